@@ -1,0 +1,217 @@
+/// A node of a scene: a name, a transform, children and components. Include component.h to use it.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/rotation.h"
+
+namespace kestrun {
+
+class Component;
+
+enum class ObjectChange { Pose, Parent, Layer };
+
+/// Objects are freed only between frames, so a plain `Object&` is safe within a step. Keep a `Ref` for longer.
+class Object final : public Referent {
+public:
+    static constexpr int layerCount = 32;
+    /// Which pose stays as it is when the parent changes.
+    enum class Keep { WorldPose, LocalPose };
+
+    ~Object() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string_view newName) { name = newName; }
+    const std::string& Tag() const { return tag; }
+    bool HasTag(std::string_view wanted) const { return tag == wanted; }
+    void SetTag(std::string_view newTag) { tag = newTag; }
+    int Layer() const { return layer; }
+    void SetLayer(int newLayer);
+    void SetLayerOfTree(int newLayer);
+
+    // Activation runs the components' steps before it returns.
+
+    /// The object's own flag.
+    bool IsActive() const { return active; }
+    bool IsActiveInScene() const { return activeInScene; }
+    void SetActive(bool on);
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+
+    /// At the end of this frame, or of the frame in which that much game time has passed.
+    void Destroy(float afterSeconds = 0);
+    /// True in the `Disabled` and `Destroyed` steps that the end of its scene, or quitting, causes.
+    bool IsSceneUnloading() const;
+
+    // The tree.
+
+    /// Empty for an object at the top of its scene.
+    Ref<Object> Parent() const;
+    /// Becomes the last child, or with an empty parent goes to the top of its scene.
+    void SetParent(Ref<Object> newParent, Keep keep = Keep::WorldPose);
+    /// The topmost object above this one, or this one.
+    Object& Root();
+    /// True also for `ancestor` itself.
+    bool IsWithin(const Object& ancestor) const;
+    Object& AddChild(std::string_view childName, Vec3 position = {}, Quat rotation = {});
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    /// Throws when there is none at that index.
+    Object& Child(int index) const { return *children.at(index); }
+    /// A copy, so that the loop over it may change the tree.
+    std::vector<Object*> Children() const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    /// The first descendant of that name, depth first, active or not.
+    Ref<Object> Find(std::string_view descendantName) const;
+    /// The names from the top down, for messages.
+    std::string Path() const;
+
+    /// Calls `visit` on this object and all below it. It must not change the tree.
+    template <class Visit>
+    void ForTree(Visit&& visit) {
+        visit(*this);
+        for (const auto& child : children) child->ForTree(visit);
+    }
+
+    // Components. Lookups find switched-off components and those of inactive objects too.
+
+    /// On an object that is active in the scene, `Created` and `Enabled` have run when this returns.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        T* component = new T(std::forward<Args>(args)...);
+        Adopt(component);
+        return *component;
+    }
+
+    template <class T>
+    Ref<T> Get() const {
+        for (const auto& component : components) {
+            if (Ref<T> found = As<T>(*component)) return found;
+        }
+        return {};
+    }
+
+    /// On this object, or else on the nearest one above it.
+    template <class T>
+    Ref<T> GetInParents() const {
+        for (const Object* object = this; object; object = object->parent) {
+            if (Ref<T> found = object->Get<T>()) return found;
+        }
+        return {};
+    }
+
+    /// On this object, or else on the first one below it.
+    template <class T>
+    Ref<T> GetInChildren() const {
+        Ref<T> found = Get<T>();
+        for (size_t i = 0; !found && i < children.size(); ++i) found = children[i]->GetInChildren<T>();
+        return found;
+    }
+
+    /// On this object and all below it.
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren() {
+        std::vector<Ref<T>> all;
+        ForTree([&](Object& object) {
+            for (const auto& component : object.components) {
+                if (Ref<T> found = As<T>(*component)) all.push_back(found);
+            }
+        });
+        return all;
+    }
+
+    /// Calls `step(component)` for each created component; an exception becomes a fault.
+    template <class Step>
+    void Deliver(Step&& step);
+    /// Reaches `Component::Received` on this object and on each above it, where they are active.
+    void SendMessageUpwards(std::string_view message);
+
+    // The transform. A value that is not finite is refused with a fault. Scales multiply axis by axis: no shear.
+
+    Vec3 LocalPosition() const { return local.position; }
+    Quat LocalRotation() const { return local.rotation; }
+    Pose LocalPose() const { return local; }
+    Vec3 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vec3 position) {
+        if (!IsFinite(position)) return RefusePose();
+        local.position = position;
+        if (!worldIsStale) MarkMoved();
+    }
+    void SetLocalRotation(Quat rotation);
+    void SetLocalPose(const Pose& pose);
+    void SetLocalScale(Vec3 scale);
+
+    const Pose& WorldPose() const {
+        if (worldIsStale) RefreshWorld();
+        return world;
+    }
+    Vec3 Position() const { return WorldPose().position; }
+    Quat Rotation() const { return WorldPose().rotation; }
+    Vec3 WorldScale() const;
+    Mat4 WorldMatrix() const;
+    void SetPosition(Vec3 position);
+    void SetRotation(Quat rotation);
+    void SetPose(const Pose& pose);
+
+    Vec3 Forward() const { return Rotation() * axis::forward; }
+    Vec3 Right() const { return Rotation() * axis::right; }
+    Vec3 Up() const { return Rotation() * axis::up; }
+    /// The heading, in [0, 360).
+    float Yaw() const { return EulerAngles(Rotation()).y; }
+
+    Vec3 PointToWorld(Vec3 localPoint) const;
+    Vec3 PointToLocal(Vec3 worldPoint) const;
+    Vec3 DirectionToWorld(Vec3 localDirection) const { return Rotation() * localDirection; }
+    Vec3 DirectionToLocal(Vec3 worldDirection) const { return Inverse(Rotation()) * worldDirection; }
+
+    void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    /// About its own axes.
+    void Rotate(Vec3 eulerAngles) { SetLocalRotation(local.rotation * Euler(eulerAngles)); }
+    void LookAt(Vec3 point, Vec3 up = axis::up);
+
+private:
+    friend class Component;
+    friend class Lifecycle;
+    friend class SceneList;
+
+    explicit Object(std::string_view objectName);
+
+    template <class T, class Base>
+    static Ref<T> As(Base& component) {
+        T* found = dynamic_cast<T*>(&component);
+        return found ? Ref<T>(*found, component) : Ref<T>();
+    }
+
+    void Adopt(Component* component);
+    std::unique_ptr<Object> Detach();
+    Object& SceneRoot() const;
+    void MarkMoved();
+    void RefreshWorld() const;
+    void RefusePose() const;
+    void TellWatchers(ObjectChange change);
+    static void ReportFault(const Component& component, const std::exception& error);
+
+    Pose local;
+    mutable bool worldIsStale = true;  ///< if so, it is for everything below too
+    bool active = true;
+    bool activeInScene = false;
+    bool dormant = false;  ///< being built or torn down, and so inactive whatever its flag says
+    bool unloading = false;
+    bool isWatched = false;
+    int layer = 0;
+    Vec3 localScale{1};
+    mutable Pose world;
+    mutable Vec3 worldScale{1};
+    Object* parent = nullptr;  ///< null only for the unseen root of a scene
+    std::vector<std::unique_ptr<Object>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    std::string name;
+    std::string tag;
+};
+
+}  // namespace kestrun
