@@ -2,10 +2,13 @@
 /// A change is on disk within a second, and when focus is lost or the game quits.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/system.h"
 
 namespace kestrun {
 
@@ -27,6 +30,23 @@ struct Prefs {
 
     /// Raised with the key, after its value has changed.
     static Event<std::string_view>& OnChanged();
+};
+
+/// The engine's keeper of the saved values, which `Prefs` reaches. It writes what changed a second after the change
+/// at most, when focus is lost, and when it ends.
+class SavedValues final : public System {
+public:
+    /// An empty folder keeps the values in memory only.
+    explicit SavedValues(std::filesystem::path folder);
+    ~SavedValues() override;
+
+    void Run(Phase phase) override;
+    void FocusChanged(bool focused) override;
+
+    struct Store;
+
+private:
+    std::unique_ptr<Store> store;
 };
 
 }  // namespace kestrun
