@@ -95,7 +95,8 @@ TileData BakeTile(const Grid& grid, int tileX, int tileZ) {
     std::vector<int> indices;
     std::vector<unsigned char> areas;
     for (int triangle : chosen) {
-        indices.insert(indices.end(), &grid.input.triangles[triangle * 3], &grid.input.triangles[triangle * 3 + 3]);
+        const int* corners = grid.input.triangles.data() + size_t(triangle) * 3;
+        indices.insert(indices.end(), corners, corners + 3);
         areas.push_back(grid.areas[triangle]);
     }
     rcRasterizeTriangles(&context, Raw(grid.input.vertices[0]), int(grid.input.vertices.size()), indices.data(),

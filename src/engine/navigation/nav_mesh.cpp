@@ -7,19 +7,16 @@ namespace {
 
 constexpr int longestPath = 256;  // polygons
 
-struct Place {
-    dtPolyRef polygon = 0;
-    Vec3 point;
-};
+}  // namespace
 
-Place Locate(const NavMesh::Detail& detail, Vec3 point, Vec3 extents) {
-    Place place;
+NavPlace Locate(const NavMesh::Detail& detail, Vec3 point, Vec3 extents) {
+    NavPlace place;
     if (!IsFinite(point) || detail.tiles == 0) return place;
     detail.query->findNearestPoly(Raw(point), Raw(extents), &detail.filter, &place.polygon, Raw(place.point));
+    // The library searches by the polygons' bounds, which can reach well below a roof; keep to the box asked for.
+    if (glm::any(glm::greaterThan(glm::abs(place.point - point), extents))) return {};
     return place;
 }
-
-}  // namespace
 
 float NavPath::Length() const {
     float length = 0;
@@ -36,8 +33,8 @@ Bounds NavMesh::Extent() const { return detail->extent; }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
     NavPath path;
-    const Place start = Locate(*detail, from, searchExtents);
-    const Place goal = Locate(*detail, to, searchExtents);
+    const NavPlace start = Locate(*detail, from);
+    const NavPlace goal = Locate(*detail, to);
     if (!start.polygon || !goal.polygon) return path;
 
     dtPolyRef polygons[longestPath];
@@ -61,13 +58,13 @@ NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
 }
 
 std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, Vec3 extents) const {
-    const Place place = Locate(*detail, point, extents);
+    const NavPlace place = Locate(*detail, point, extents);
     if (!place.polygon) return std::nullopt;
     return place.point;
 }
 
 std::optional<NavEdge> NavMesh::NearestEdge(Vec3 point, float radius) const {
-    const Place place = Locate(*detail, point, searchExtents);
+    const NavPlace place = Locate(*detail, point);
     if (!place.polygon) return std::nullopt;
     NavEdge edge;
     if (dtStatusFailed(detail->query->findDistanceToWall(place.polygon, Raw(place.point), radius, &detail->filter,
@@ -79,7 +76,7 @@ std::optional<NavEdge> NavMesh::NearestEdge(Vec3 point, float radius) const {
 }
 
 std::optional<NavRayHit> NavMesh::Raycast(Vec3 from, Vec3 to) const {
-    const Place start = Locate(*detail, from, searchExtents);
+    const NavPlace start = Locate(*detail, from);
     if (!start.polygon || !IsFinite(to)) return std::nullopt;
     dtRaycastHit hit{};
     if (dtStatusFailed(detail->query->raycast(start.polygon, Raw(start.point), Raw(to), &detail->filter, 0, &hit))) {
@@ -87,16 +84,11 @@ std::optional<NavRayHit> NavMesh::Raycast(Vec3 from, Vec3 to) const {
     }
     NavRayHit result;
     result.hit = hit.t < 1;
-    result.point = result.hit ? Lerp(start.point, to, hit.t) : to;
-    result.normal = Vec3{hit.hitNormal[0], hit.hitNormal[1], hit.hitNormal[2]};
-    if (result.hit) {
-        float height = result.point.y;
-        // The library reports no height along the way; take the floor where the ray stopped.
-        if (auto onMesh = NearestPoint(result.point)) height = onMesh->y;
-        result.point.y = height;
-    } else if (auto onMesh = NearestPoint(to)) {
-        result.point = *onMesh;
-    }
+    result.normal = {hit.hitNormal[0], hit.hitNormal[1], hit.hitNormal[2]};
+    // The ray runs straight over the surface; stand its stop on the floor there.
+    const Vec3 stop = result.hit ? Lerp(start.point, to, hit.t) : to;
+    const NavPlace floor = Locate(*detail, stop);
+    result.point = floor.polygon ? floor.point : stop;
     return result;
 }
 

@@ -91,16 +91,12 @@ void NavigationSystem::Unplace(NavAgent& agent) {
 
 bool NavigationSystem::Steer(NavAgent& agent) {
     if (!crowd || agent.slot < 0) return false;
-    const NavMesh::Detail& detail = mesh->Internals();
-    dtPolyRef polygon = 0;
-    Vec3 goal;
-    detail.query->findNearestPoly(Raw(agent.destination), Raw(NavMesh::searchExtents), &detail.filter, &polygon,
-                                  Raw(goal));
-    if (!polygon) return false;
-    agent.destination = goal;
+    const NavPlace goal = Locate(mesh->Internals(), agent.destination);
+    if (!goal.polygon) return false;
+    agent.destination = goal.point;
     agent.arrived = false;
     if (agent.stopped) return true;
-    return crowd->crowd->requestMoveTarget(agent.slot, polygon, Raw(goal));
+    return crowd->crowd->requestMoveTarget(agent.slot, goal.polygon, Raw(goal.point));
 }
 
 void NavigationSystem::Halt(NavAgent& agent) {

@@ -26,6 +26,14 @@ struct NavMesh::Detail {
     int tiles = 0;
 };
 
+struct NavPlace {
+    dtPolyRef polygon = 0;  ///< 0 when none was found
+    Vec3 point;
+};
+
+/// The nearest point on the mesh within a box of those half extents; none for a point that is not finite.
+NavPlace Locate(const NavMesh::Detail& detail, Vec3 point, Vec3 extents = NavMesh::searchExtents);
+
 /// Our vectors are laid out as the library's float triples.
 inline const float* Raw(const Vec3& v) { return &v.x; }
 inline float* Raw(Vec3& v) { return &v.x; }
