@@ -139,7 +139,7 @@ private:
     int ParameterOf(std::string_view name, ParameterType type) const;
     int StateIndex(int layer, std::string_view name) const;
     void Restart();
-    void Step(int layer, float seconds);
+    void Step(int layer, float seconds, std::vector<Contribution>& parts);
     bool Holds(const Link& link) const;
     bool TryTransitions(int layer);
     void Begin(int layer, int state, float fade);

@@ -53,37 +53,37 @@ void FireInto(const AnimationClip& clip, double from, double to, std::vector<Cli
 }  // namespace
 
 void Animator::Advance(float seconds) {
-    if (!controller) return;
-    const float elapsed = seconds * speed;
     std::vector<std::vector<Contribution>> parts(layers.size());
-    for (int layer = 0; layer < LayerCount(); ++layer) {
-        LayerRun& run = layers[layer];
-        if (run.entering) notes.push_back({true, layer, StateOf(layer, run.current.state).name});
-        run.entering = false;
-        for (Playing* playing : {&run.current, &run.next}) {
-            if (playing->state < 0) continue;
-            playing->previous = playing->time;
-            playing->time += elapsed * StateOf(layer, playing->state).speed / StateLength(layer, *playing);
-        }
-        float fadeIn = 0;
-        if (run.next.state >= 0) {
-            run.fade += elapsed;
-            fadeIn = Clamp01(run.fade / run.fadeLength);
-        }
-        AddContributions(layer, run.current, 1 - fadeIn, parts[layer]);
-        if (run.next.state >= 0) AddContributions(layer, run.next, fadeIn, parts[layer]);
-        for (const Contribution& part : parts[layer]) {
-            if (part.tellsEvents) FireInto(*part.clip, part.from, part.to, fired);
-        }
-        if (run.next.state >= 0 && run.fade >= run.fadeLength) Finish(layer);
-        if (run.next.state < 0) TryTransitions(layer);
-    }
+    for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, seconds * speed, parts[layer]);
     if (applyRootMotion && !rootBone.empty() && !parts.empty()) MoveByRoot(parts[0]);
     if (IsPosing()) {
         Pose(parts);
         ReachLimbs();
     }
     Tell();
+}
+
+void Animator::Step(int layer, float seconds, std::vector<Contribution>& parts) {
+    LayerRun& run = layers[layer];
+    if (run.entering) notes.push_back({true, layer, StateOf(layer, run.current.state).name});
+    run.entering = false;
+    for (Playing* playing : {&run.current, &run.next}) {
+        if (playing->state < 0) continue;
+        playing->previous = playing->time;
+        playing->time += seconds * StateOf(layer, playing->state).speed / StateLength(layer, *playing);
+    }
+    float fadeIn = 0;
+    if (run.next.state >= 0) {
+        run.fade += seconds;
+        fadeIn = Clamp01(run.fade / run.fadeLength);
+    }
+    AddContributions(layer, run.current, 1 - fadeIn, parts);
+    if (run.next.state >= 0) AddContributions(layer, run.next, fadeIn, parts);
+    for (const Contribution& part : parts) {
+        if (part.tellsEvents) FireInto(*part.clip, part.from, part.to, fired);
+    }
+    if (run.next.state >= 0 && run.fade >= run.fadeLength) Finish(layer);
+    if (run.next.state < 0) TryTransitions(layer);
 }
 
 void Animator::Tell() {
