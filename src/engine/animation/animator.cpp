@@ -174,13 +174,13 @@ bool Animator::Holds(const Link& link) const {
         const Condition& condition = link.transition->conditions[i];
         const float value = values[link.parameters[i]];
         bool holds = false;
-        switch (condition.test) {
-            case Test::If: holds = value != 0; break;
-            case Test::IfNot: holds = value == 0; break;
-            case Test::Greater: holds = value > condition.threshold; break;
-            case Test::Less: holds = value < condition.threshold; break;
-            case Test::Equals: holds = value == condition.threshold; break;
-            case Test::NotEqual: holds = value != condition.threshold; break;
+        switch (condition.comparison) {
+            case Comparison::True: holds = value != 0; break;
+            case Comparison::False: holds = value == 0; break;
+            case Comparison::Greater: holds = value > condition.threshold; break;
+            case Comparison::Less: holds = value < condition.threshold; break;
+            case Comparison::Equal: holds = value == condition.threshold; break;
+            case Comparison::NotEqual: holds = value != condition.threshold; break;
         }
         if (!holds) return false;
     }

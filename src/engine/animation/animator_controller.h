@@ -18,12 +18,12 @@ struct AnimatorParameter {
     float initial = 0;  ///< 0 or 1 for a flag
 };
 
-enum class Test { If, IfNot, Greater, Less, Equals, NotEqual };
+enum class Comparison { True, False, Greater, Less, Equal, NotEqual };
 
-/// `If` and `IfNot` read a bool or a trigger; the others compare a number with `threshold`.
+/// `True` and `False` read a bool or a trigger; the others compare a number with `threshold`.
 struct Condition {
     std::string parameter;
-    Test test = Test::If;
+    Comparison comparison = Comparison::True;
     float threshold = 0;
 };
 
