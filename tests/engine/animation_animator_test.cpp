@@ -134,6 +134,7 @@ TEST_F(AnimationAnimatorTest, ClipEventsFireOncePerPassAtAnyFrameRateDrawnOrNot)
             AdvanceUntil(draw, 0.2f);
             EXPECT_EQ(Bone(animator, "Hips").LocalPosition().z != stride, drawn);
             animator.Self().Destroy();
+            Frames(1);
         }
     }
 }

@@ -38,7 +38,8 @@ TEST_F(NavigationAgentTest, AnAgentWalksRoundTheBuildingAndStopsAtItsDestination
     EXPECT_TRUE(arrived);
     EXPECT_FALSE(inside);
     EXPECT_THAT(agent.Self().Position(), IsNear({10, 0, 0}, 0.2f));
-    EXPECT_NEAR(agent.Self().Yaw(), 90, 30);  // last heading east, round the building's far corner
+    // The last leg runs from a far corner, (5.5, ±5.5), to (10, 0): atan(5.5 / 4.5) off east.
+    EXPECT_NEAR(std::abs(DeltaAngle(90, agent.Self().Yaw())), 50.7f, 8);
 }
 
 TEST_F(NavigationAgentTest, StoppingDistanceStopAndResume) {
@@ -54,7 +55,8 @@ TEST_F(NavigationAgentTest, StoppingDistanceStopAndResume) {
     EXPECT_TRUE(agent.IsStopped());
     agent.Resume();
     ASSERT_TRUE(AdvanceUntil([&] { return agent.HasArrived() && Length(agent.Velocity()) < 0.05f; }, 15));
-    EXPECT_NEAR(agent.Self().Position().z, -2, 0.6f);  // it brakes from 3.5 m/s inside the last 2 m
+    // It brakes at 2 m short, from 3.5 m/s at 8 m/s², over 3.5² / (2 * 8) = 0.77 m.
+    EXPECT_NEAR(agent.Self().Position().z, -1.23f, 0.1f);
 }
 
 TEST_F(NavigationAgentTest, AgentsPassEachOtherWithoutTouching) {

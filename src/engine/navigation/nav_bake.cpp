@@ -148,6 +148,11 @@ TileData BakeTile(const Grid& grid, int tileX, int tileZ) {
     params.tileY = tileZ;
     rcVcopy(params.bmin, polygons->bmin);
     rcVcopy(params.bmax, polygons->bmax);
+    // A voxel's top lies up to a cell above the floor it stands for, and a flat floor's always a whole cell above:
+    // lower the mesh by one, so that it lies on the floor.
+    params.bmin[1] -= s.cellHeight;
+    params.bmax[1] -= s.cellHeight;
+    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= s.cellHeight;
     params.cs = s.cellSize;
     params.ch = s.cellHeight;
     params.buildBvTree = true;
