@@ -39,5 +39,26 @@ TEST(AnimationClipTest, LoopsWrapAndTravelCountsEveryPass) {
     EXPECT_EQ(looping.Travel(slide, 0.5, 2.25).y, 0);
 }
 
+TEST(AnimationClipTest, EventsComeOnceForEachPassOverTheirTime) {
+    AnimationClip clip{.length = 1, .events = {{0, "Start"}, {0.5f, "Step"}, {1, "End"}}};
+    const auto names = [&](double from, double to) {
+        std::vector<ClipEvent> fired;
+        clip.EventsBetween(from, to, fired);
+        std::string all;
+        for (const ClipEvent& event : fired) all += event.name + " ";
+        return all;
+    };
+    // A loop's end is the next pass's start, so "End" and "Start" come together.
+    EXPECT_EQ(names(0, 0.5), "Start ");
+    EXPECT_EQ(names(0.5, 1), "Step ");
+    EXPECT_EQ(names(0.9, 3.1), "End Start Step End Start Step End Start ");
+    EXPECT_EQ(names(1, 1), "");
+    clip.looping = false;
+    EXPECT_EQ(names(0, 0.5), "Start ");
+    EXPECT_EQ(names(0.5, 1), "Step End ");
+    EXPECT_EQ(names(0.9, 3.1), "End ");
+    EXPECT_EQ(names(1, 3), "");
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -4,7 +4,6 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/time/time.h"
 
 namespace kestrun {
@@ -88,26 +87,33 @@ int Animator::ParameterOf(std::string_view name, ParameterType type) const {
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = ParameterOf(name, ParameterType::Float); i >= 0 && std::isfinite(value)) values[i] = value;
 }
+
 void Animator::SetInteger(std::string_view name, int value) {
     if (const int i = ParameterOf(name, ParameterType::Integer); i >= 0) values[i] = float(value);
 }
+
 void Animator::SetBool(std::string_view name, bool value) {
     if (const int i = ParameterOf(name, ParameterType::Bool); i >= 0) values[i] = value;
 }
+
 void Animator::SetTrigger(std::string_view name) {
     if (const int i = ParameterOf(name, ParameterType::Trigger); i >= 0) values[i] = 1;
 }
+
 void Animator::ResetTrigger(std::string_view name) {
     if (const int i = ParameterOf(name, ParameterType::Trigger); i >= 0) values[i] = 0;
 }
+
 float Animator::GetFloat(std::string_view name) const {
     const int i = ParameterOf(name, ParameterType::Float);
     return i >= 0 ? values[i] : 0;
 }
+
 int Animator::GetInteger(std::string_view name) const {
     const int i = ParameterOf(name, ParameterType::Integer);
     return i >= 0 ? int(values[i]) : 0;
 }
+
 bool Animator::GetBool(std::string_view name) const {
     const int i = ParameterOf(name, ParameterType::Bool);
     return i >= 0 && values[i] != 0;
@@ -119,33 +125,12 @@ int Animator::LayerIndex(std::string_view name) const {
     }
     return -1;
 }
+
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer >= 0 && layer < LayerCount()) layers[layer].weight = Clamp01(weight);
 }
+
 float Animator::LayerWeight(int layer) const { return layer >= 0 && layer < LayerCount() ? layers[layer].weight : 0; }
-
-void Animator::CrossFade(std::string_view state, float seconds, int layer) {
-    if (layer < 0 || layer >= LayerCount()) return;
-    const int target = StateIndex(layer, state);
-    if (target < 0) return Log::Warning("{} has no animation state {}", Self().Path(), state);
-    Begin(layer, target, seconds);
-    Tell();
-}
-
-void Animator::Play(std::string_view state, int layer) { CrossFade(state, 0, layer); }
-
-bool Animator::IsInState(std::string_view state, int layer) const {
-    return layer >= 0 && layer < LayerCount() && StateOf(layer, layers[layer].current.state).name == state;
-}
-bool Animator::HasTag(std::string_view tag, int layer) const {
-    return layer >= 0 && layer < LayerCount() && StateOf(layer, layers[layer].current.state).tag == tag;
-}
-bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < LayerCount() && layers[layer].next.state >= 0;
-}
-float Animator::NormalizedTime(int layer) const {
-    return layer >= 0 && layer < LayerCount() ? float(layers[layer].current.time) : 0;
-}
 
 void Animator::OverrideClip(std::string_view clipName, ClipRef replacement) {
     overrides[std::string(clipName)] = std::move(replacement);
@@ -167,62 +152,6 @@ void Animator::Enabled() {
 void Animator::Disabled() {
     restartWhenEnabled = !Self().IsActiveInScene();
     SystemOf<AnimationSystem>().Leave(*this);
-}
-
-bool Animator::Holds(const Link& link) const {
-    for (size_t i = 0; i < link.parameters.size(); ++i) {
-        const Condition& condition = link.transition->conditions[i];
-        const float value = values[link.parameters[i]];
-        bool holds = false;
-        switch (condition.comparison) {
-            case Comparison::True: holds = value != 0; break;
-            case Comparison::False: holds = value == 0; break;
-            case Comparison::Greater: holds = value > condition.threshold; break;
-            case Comparison::Less: holds = value < condition.threshold; break;
-            case Comparison::Equal: holds = value == condition.threshold; break;
-            case Comparison::NotEqual: holds = value != condition.threshold; break;
-        }
-        if (!holds) return false;
-    }
-    return true;
-}
-
-bool Animator::TryTransitions(int layer) {
-    LayerRun& run = layers[layer];
-    const auto take = [&](const Link& link) {
-        for (size_t i = 0; i < link.parameters.size(); ++i) {
-            if (controller->parameters[link.parameters[i]].type == ParameterType::Trigger)
-                values[link.parameters[i]] = 0;
-        }
-        Begin(layer, link.target, link.transition->duration);
-        return true;
-    };
-    for (const Link& link : plans[layer].fromAnyState) {
-        if (link.target != run.current.state && Holds(link)) return take(link);
-    }
-    for (const Link& link : plans[layer].links[run.current.state]) {
-        const auto& exitTime = link.transition->exitTime;
-        if ((!exitTime || run.current.time >= *exitTime) && Holds(link)) return take(link);
-    }
-    return false;
-}
-
-void Animator::Begin(int layer, int state, float fade) {
-    LayerRun& run = layers[layer];
-    if (run.next.state >= 0) Finish(layer);
-    run.next = Playing{state};
-    run.fade = 0;
-    run.fadeLength = std::max(fade, 0.f);
-    notes.push_back({true, layer, StateOf(layer, state).name});
-    if (run.fadeLength == 0) Finish(layer);
-}
-
-void Animator::Finish(int layer) {
-    LayerRun& run = layers[layer];
-    const int leaving = run.current.state;
-    run.current = run.next;
-    run.next = Playing{};
-    notes.push_back({false, layer, StateOf(layer, leaving).name});
 }
 
 }  // namespace kestrun

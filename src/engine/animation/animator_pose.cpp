@@ -1,11 +1,9 @@
-// The animator's frame: advancing its layers, telling clip events, and posing the bones.
+// The animator's posing: binding clips to bones, blending layers, root motion and reaching limbs.
 #include "engine/animation/animator.h"
 #include "engine/animation/limb_reach.h"
 
 namespace kestrun {
 namespace {
-
-constexpr float shortestState = 1e-3f;  // s; a state's length is taken as at least this
 
 BonePose Unchanged(bool additive, const BonePose& rest) { return additive ? BonePose{} : rest; }
 
@@ -32,102 +30,7 @@ BonePose Delta(const BoneTrack& track, const BonePose& sampled) {
              ratio(sampled.scale.z, first.scale.z)}};
 }
 
-void FireInto(const AnimationClip& clip, double from, double to, std::vector<ClipEvent>& fired) {
-    if (to <= from || clip.events.empty()) return;
-    const double length = clip.length;
-    if (!clip.looping || length <= 0) {
-        for (const ClipEvent& event : clip.events) {
-            const bool ends = event.time >= length && to >= length && from < length;
-            if (from <= event.time && (event.time < to || ends)) fired.push_back(event);
-        }
-        return;
-    }
-    for (double pass = std::floor(from / length); pass * length < to; ++pass) {
-        for (const ClipEvent& event : clip.events) {
-            const double at = pass * length + event.time;
-            if (from <= at && at < to) fired.push_back(event);
-        }
-    }
-}
-
 }  // namespace
-
-void Animator::Advance(float seconds) {
-    std::vector<std::vector<Contribution>> parts(layers.size());
-    for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, seconds * speed, parts[layer]);
-    if (applyRootMotion && !rootBone.empty() && !parts.empty()) MoveByRoot(parts[0]);
-    if (IsPosing()) {
-        Pose(parts);
-        ReachLimbs();
-    }
-    Tell();
-}
-
-void Animator::Step(int layer, float seconds, std::vector<Contribution>& parts) {
-    LayerRun& run = layers[layer];
-    if (run.entering) notes.push_back({true, layer, StateOf(layer, run.current.state).name});
-    run.entering = false;
-    for (Playing* playing : {&run.current, &run.next}) {
-        if (playing->state < 0) continue;
-        playing->previous = playing->time;
-        playing->time += seconds * StateOf(layer, playing->state).speed / StateLength(layer, *playing);
-    }
-    float fadeIn = 0;
-    if (run.next.state >= 0) {
-        run.fade += seconds;
-        fadeIn = Clamp01(run.fade / run.fadeLength);
-    }
-    AddContributions(layer, run.current, 1 - fadeIn, parts);
-    if (run.next.state >= 0) AddContributions(layer, run.next, fadeIn, parts);
-    for (const Contribution& part : parts) {
-        if (part.tellsEvents) FireInto(*part.clip, part.from, part.to, fired);
-    }
-    if (run.next.state >= 0 && run.fade >= run.fadeLength) Finish(layer);
-    if (run.next.state < 0) TryTransitions(layer);
-}
-
-void Animator::Tell() {
-    while (!notes.empty() || !fired.empty()) {
-        const std::vector<Note> told = std::exchange(notes, {});
-        const std::vector<ClipEvent> events = std::exchange(fired, {});
-        for (const Note& note : told) (note.entered ? onStateEntered : onStateExited).Raise(note.layer, note.state);
-        for (const ClipEvent& event : events) onClipEvent.Raise(event);
-    }
-}
-
-const AnimationClip* Animator::Resolve(const ClipRef& clip) const {
-    if (!clip) return nullptr;
-    if (overrides.empty()) return clip.get();
-    const auto found = overrides.find(clip->name);
-    return found != overrides.end() && found->second ? found->second.get() : clip.get();
-}
-
-float Animator::StateLength(int layer, const Playing& playing) const {
-    std::vector<Contribution> parts;
-    AddContributions(layer, playing, 1, parts);
-    float length = 0;
-    for (const Contribution& part : parts) length += part.weight * part.clip->length;
-    return std::max(length, shortestState);
-}
-
-void Animator::AddContributions(int layer, const Playing& playing, float weight, std::vector<Contribution>& out) const {
-    const AnimatorState& state = StateOf(layer, playing.state);
-    const auto add = [&](const ClipRef& source, float share, bool heaviest) {
-        const AnimationClip* clip = Resolve(source);
-        if (!clip || share <= 0) return;
-        out.push_back({clip, weight * share, playing.previous * clip->length, playing.time * clip->length, heaviest});
-    };
-    if (state.blend.empty()) return add(state.clip, 1, true);
-    const float value = values[plans[layer].blendParameter[playing.state]];
-    const auto& points = state.blend;
-    if (value <= points.front().threshold) return add(points.front().clip, 1, true);
-    if (value >= points.back().threshold) return add(points.back().clip, 1, true);
-    size_t i = 0;
-    while (value >= points[i + 1].threshold) ++i;
-    const float toward = InverseLerp(points[i].threshold, points[i + 1].threshold, value);
-    add(points[i].clip, 1 - toward, toward < 0.5f);
-    add(points[i + 1].clip, toward, toward >= 0.5f);
-}
 
 Object* Animator::BoneAt(const std::string& path) {
     Object* bone = &Self();

@@ -57,6 +57,23 @@ Vec3 AnimationClip::Travel(const BoneTrack& track, double from, double to) const
     return unwrapped(to) - unwrapped(from);
 }
 
+void AnimationClip::EventsBetween(double from, double to, std::vector<ClipEvent>& fired) const {
+    if (to <= from || events.empty()) return;
+    if (!looping || length <= 0) {
+        for (const ClipEvent& event : events) {
+            const bool atEnd = event.time >= length;
+            if (atEnd ? from < length && to >= length : from <= event.time && event.time < to) fired.push_back(event);
+        }
+        return;
+    }
+    for (double pass = std::floor(from / length); pass * length < to; ++pass) {
+        for (const ClipEvent& event : events) {
+            const double at = pass * length + event.time;
+            if (from <= at && at < to) fired.push_back(event);
+        }
+    }
+}
+
 std::vector<Key<Quat>> EulerKeys(const std::vector<Key<Vec3>>& angles) {
     std::vector<Key<Quat>> keys;
     keys.reserve(angles.size());

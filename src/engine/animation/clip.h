@@ -60,6 +60,9 @@ struct AnimationClip {
     static uint8_t Sample(const BoneTrack& track, float time, BonePose& pose);
     /// How far a track's position moves between two unbounded play times, counting every loop between them.
     Vec3 Travel(const BoneTrack& track, double from, double to) const;
+    /// Appends the events that play passes from `from` up to `to`, unbounded play times in s, once for each pass.
+    /// A clip that does not loop tells an event at its very end as it gets there.
+    void EventsBetween(double from, double to, std::vector<ClipEvent>& fired) const;
 };
 
 using ClipRef = std::shared_ptr<const AnimationClip>;
