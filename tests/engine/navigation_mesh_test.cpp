@@ -104,7 +104,7 @@ TEST(NavigationBakeTest, BadGeometryIsRefused) {
     broken.vertices[1].y = NAN;
     EXPECT_THROW(NavMesh::Bake(broken), std::invalid_argument);
     broken = TownSquare();
-    broken.triangles.push_back(99);
+    broken.triangles.push_back(99);  // a missing vertex, and a triangle short of two corners
     EXPECT_THROW(NavMesh::Bake(broken), std::invalid_argument);
 
     const auto empty = NavMesh::Bake({});

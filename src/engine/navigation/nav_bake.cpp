@@ -5,162 +5,17 @@
 #include <stdexcept>
 #include <thread>
 
-#include <DetourNavMeshBuilder.h>
-#include <Recast.h>
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
 
 #include "engine/navigation/detail/nav_mesh_detail.h"
+#include "engine/navigation/detail/tile_bake.h"
 
 namespace kestrun {
 namespace {
 
 /// Stands in for the device's count of real cores.
 int RealCores() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-struct RecastFree {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-template <class T>
-using Owned = std::unique_ptr<T, RecastFree>;
-
-struct DetourFree {
-    void operator()(unsigned char* bytes) const { dtFree(bytes); }
-};
-
-struct TileData {
-    std::unique_ptr<unsigned char, DetourFree> bytes;  ///< the mesh takes it over
-    int size = 0;
-};
-
-struct Grid {
-    const NavBakeInput& input;
-    const NavBakeSettings& settings;
-    Bounds extent;
-    int tilesX = 0, tilesZ = 0;
-    int border = 0;  ///< cells baked beyond a tile's edge, so that tiles meet cleanly
-    std::vector<unsigned char> areas;
-    std::vector<std::vector<int>> trianglesOfTile;  ///< indices of the triangles that reach into each tile
-
-    float TileWidth() const { return settings.tileCells * settings.cellSize; }
-    Bounds TileBounds(int x, int z) const {
-        const Vec3 low = extent.min + Vec3{x * TileWidth(), 0, z * TileWidth()};
-        return {WithY(low, extent.min.y), Vec3{low.x + TileWidth(), extent.max.y, low.z + TileWidth()}};
-    }
-};
-
-unsigned char AreaOf(const Vec3& a, const Vec3& b, const Vec3& c, float maxSlope) {
-    const Vec3 normal = Normalized(Cross(b - a, c - a));
-    return std::abs(normal.y) >= Cos(maxSlope) ? RC_WALKABLE_AREA : RC_NULL_AREA;
-}
-
-void SortTriangles(Grid& grid) {
-    const auto& v = grid.input.vertices;
-    const auto& t = grid.input.triangles;
-    const float reach = grid.border * grid.settings.cellSize;
-    grid.trianglesOfTile.resize(size_t(grid.tilesX) * grid.tilesZ);
-    for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vec3 &a = v.at(t[i]), &b = v.at(t[i + 1]), &c = v.at(t[i + 2]);
-        grid.areas.push_back(AreaOf(a, b, c, grid.settings.maxSlope));
-        const Vec3 low = (glm::min(glm::min(a, b), c) - grid.extent.min - reach) / grid.TileWidth();
-        const Vec3 high = (glm::max(glm::max(a, b), c) - grid.extent.min + reach) / grid.TileWidth();
-        for (int z = std::max(0, int(low.z)); z <= std::min(grid.tilesZ - 1, int(high.z)); ++z) {
-            for (int x = std::max(0, int(low.x)); x <= std::min(grid.tilesX - 1, int(high.x)); ++x) {
-                grid.trianglesOfTile[size_t(z) * grid.tilesX + x].push_back(int(i / 3));
-            }
-        }
-    }
-}
-
-TileData BakeTile(const Grid& grid, int tileX, int tileZ) {
-    const auto& chosen = grid.trianglesOfTile[size_t(tileZ) * grid.tilesX + tileX];
-    if (chosen.empty()) return {};
-    const NavBakeSettings& s = grid.settings;
-    rcContext context(false);
-
-    const int climb = int(std::floor(s.agentClimb / s.cellHeight));
-    const int height = int(std::ceil(s.agentHeight / s.cellHeight));
-    const int radius = int(std::ceil(s.agentRadius / s.cellSize));
-    const Bounds tile = grid.TileBounds(tileX, tileZ);
-    const Vec3 margin{grid.border * s.cellSize, 0, grid.border * s.cellSize};
-    const Vec3 low = tile.min - margin, high = tile.max + margin;
-    const int cells = s.tileCells + 2 * grid.border;
-
-    Owned<rcHeightfield> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&context, *solid, cells, cells, Raw(low), Raw(high), s.cellSize, s.cellHeight)) {
-        throw std::runtime_error("a navigation tile's voxels could not be made");
-    }
-    std::vector<int> indices;
-    std::vector<unsigned char> areas;
-    for (int triangle : chosen) {
-        const int* corners = grid.input.triangles.data() + size_t(triangle) * 3;
-        indices.insert(indices.end(), corners, corners + 3);
-        areas.push_back(grid.areas[triangle]);
-    }
-    rcRasterizeTriangles(&context, Raw(grid.input.vertices[0]), int(grid.input.vertices.size()), indices.data(),
-                         areas.data(), int(areas.size()), *solid, climb);
-    rcFilterLowHangingWalkableObstacles(&context, climb, *solid);
-    rcFilterLedgeSpans(&context, height, climb, *solid);
-    rcFilterWalkableLowHeightSpans(&context, height, *solid);
-
-    Owned<rcCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&context, height, climb, *solid, *compact)) return {};
-    rcErodeWalkableArea(&context, radius, *compact);
-    for (const Bounds& box : grid.input.blocked) {
-        rcMarkBoxArea(&context, Raw(box.min), Raw(box.max), RC_NULL_AREA, *compact);
-    }
-    constexpr int smallestIsland = 8, mergedRegion = 20;  // cells
-    if (!rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, grid.border, smallestIsland, mergedRegion)) {
-        return {};
-    }
-    Owned<rcContourSet> contours(rcAllocContourSet());
-    const int longestEdge = int(12 / s.cellSize);  // 12 m
-    if (!rcBuildContours(&context, *compact, s.edgeError, longestEdge, *contours) || contours->nconts == 0) return {};
-    Owned<rcPolyMesh> polygons(rcAllocPolyMesh());
-    if (!rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons)) return {};
-    Owned<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    if (!rcBuildPolyMeshDetail(&context, *polygons, *compact, s.detailSpacing * s.cellSize,
-                               s.detailError * s.cellHeight, *detail)) {
-        return {};
-    }
-    for (int i = 0; i < polygons->npolys; ++i) polygons->flags[i] = polygons->areas[i] == RC_WALKABLE_AREA;
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = s.agentHeight;
-    params.walkableRadius = s.agentRadius;
-    params.walkableClimb = s.agentClimb;
-    params.tileX = tileX;
-    params.tileY = tileZ;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    // A voxel's top lies up to a cell above the floor it stands for, and a flat floor's always a whole cell above:
-    // lower the mesh by one, so that it lies on the floor.
-    params.bmin[1] -= s.cellHeight;
-    params.bmax[1] -= s.cellHeight;
-    for (int i = 0; i < detail->nverts; ++i) detail->verts[i * 3 + 1] -= s.cellHeight;
-    params.cs = s.cellSize;
-    params.ch = s.cellHeight;
-    params.buildBvTree = true;
-    unsigned char* bytes = nullptr;
-    int size = 0;
-    if (polygons->npolys == 0 || !dtCreateNavMeshData(&params, &bytes, &size)) return {};
-    return {std::unique_ptr<unsigned char, DetourFree>(bytes), size};
-}
 
 uint64_t Digest(uint64_t hash, const unsigned char* bytes, int size) {
     constexpr uint64_t prime = 1099511628211u;  // FNV-1a
@@ -178,15 +33,14 @@ int Log2Ceiling(unsigned value) {
 
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
     auto detail = std::make_unique<Detail>();
-    Grid grid{input, settings};
+    BakeGrid grid{input, settings};
     for (const Vec3& vertex : input.vertices) {
         if (!IsFinite(vertex)) throw std::invalid_argument("a navigation vertex is not finite");
         grid.extent.Include(vertex);
     }
-    for (int index : input.triangles) {
-        if (index < 0 || size_t(index) >= input.vertices.size()) {
-            throw std::invalid_argument("a navigation triangle names a missing vertex");
-        }
+    if (input.triangles.size() % 3 != 0) throw std::invalid_argument("a navigation triangle lacks a corner");
+    for (uint32_t index : input.triangles) {
+        if (index >= input.vertices.size()) throw std::invalid_argument("a navigation triangle names a missing vertex");
     }
     if (grid.extent.IsEmpty()) grid.extent = {Vec3{}, Vec3{}};
     grid.tilesX = std::max(1, int(std::ceil(grid.extent.Size().x / grid.TileWidth())));
@@ -218,7 +72,7 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeS
 
     const int tileBits = std::min(Log2Ceiling(unsigned(tileCount)), 14);
     dtNavMeshParams params{};
-    rcVcopy(params.orig, Raw(grid.extent.min));
+    dtVcopy(params.orig, Raw(grid.extent.min));
     params.tileWidth = params.tileHeight = grid.TileWidth();
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << (22 - tileBits);

@@ -13,7 +13,7 @@ namespace kestrun {
 /// What to bake from, in world space. Triangles may wind either way; their slope alone makes them walkable.
 struct NavBakeInput {
     std::vector<Vec3> vertices;
-    std::vector<int> triangles;  ///< three vertex indices each
+    std::vector<uint32_t> triangles;  ///< three vertex indices each
     /// Space that no path may cross even where a floor lies inside, such as the insides of buildings.
     std::vector<Bounds> blocked;
 };
