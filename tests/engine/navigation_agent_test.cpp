@@ -98,8 +98,13 @@ TEST_F(NavigationAgentTest, BadInputIsRefusedWithoutHarmingTheCrowd) {
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("not finite")));
     EXPECT_FALSE(agent.SetDestination({0, 0, 0}));  // no place to stand
     EXPECT_FALSE(agent.HasDestination());
+    NavAgent& broken = Walker({-10, 0, 12});
+    ASSERT_TRUE(broken.SetDestination({10, 0, 12}));
+    broken.speed = NAN;
+    broken.radius = -1;
     ASSERT_TRUE(agent.SetDestination({10, 0, 10}));
     EXPECT_TRUE(AdvanceUntil([&] { return agent.HasArrived(); }, 15));
+    EXPECT_TRUE(IsFinite(broken.Self().Position()) && IsFinite(broken.Velocity()));
 
     ASSERT_TRUE(lost.Warp({-10, 0, -10}));
     EXPECT_TRUE(lost.IsOnMesh());

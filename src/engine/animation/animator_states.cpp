@@ -11,7 +11,8 @@ constexpr float shortestState = 1e-3f;  // s; a state's length is taken as at le
 
 void Animator::Advance(float seconds) {
     std::vector<std::vector<Contribution>> parts(layers.size());
-    for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, seconds * speed, parts[layer]);
+    const float elapsed = std::isfinite(seconds * speed) ? seconds * speed : 0;
+    for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, elapsed, parts[layer]);
     if (applyRootMotion && !rootBone.empty() && !parts.empty()) MoveByRoot(parts[0]);
     if (IsPosing()) {
         Pose(parts);

@@ -13,12 +13,16 @@ constexpr float shortcutReach = 30;   // radii ahead within which the path is st
 constexpr float separation = 2;       // how hard neighbours push apart
 constexpr float slowestTurn = 0.1f;   // m/s under which an agent keeps its heading
 
+constexpr float smallestAgent = 0.05f;  // m of radius or height
+constexpr float fastestAgent = 200;     // m/s, and m/s² of acceleration
+
+/// Clamped, so that a slip such as a speed that is not a number stays with its agent and spoils no other.
 dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
     dtCrowdAgentParams params{};
-    params.radius = std::min(agent.radius, NavigationSystem::widestAgent);
-    params.height = agent.height;
-    params.maxAcceleration = agent.acceleration;
-    params.maxSpeed = agent.speed;
+    params.radius = Clamp(agent.radius, smallestAgent, NavigationSystem::widestAgent);
+    params.height = Clamp(agent.height, smallestAgent, fastestAgent);
+    params.maxAcceleration = Clamp(agent.acceleration, 0, fastestAgent);
+    params.maxSpeed = Clamp(agent.speed, 0, fastestAgent);
     params.collisionQueryRange = params.radius * neighbourReach;
     params.pathOptimizationRange = params.radius * shortcutReach;
     params.separationWeight = separation;
