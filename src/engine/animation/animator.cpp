@@ -12,7 +12,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
     controller = std::move(newController);
     plans.clear();
     bindings.clear();
-    masks.clear();
     if (!controller) return Restart();
     const auto parameter = [&](const std::string& name) {
         for (size_t i = 0; i < controller->parameters.size(); ++i) {
@@ -134,6 +133,7 @@ float Animator::LayerWeight(int layer) const { return layer >= 0 && layer < Laye
 
 void Animator::OverrideClip(std::string_view clipName, ClipRef replacement) {
     overrides[std::string(clipName)] = std::move(replacement);
+    bindings.clear();  // they are known by address, which a freed clip's successor may take
 }
 
 void Animator::MarkSeen() {

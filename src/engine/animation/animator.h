@@ -127,6 +127,11 @@ private:
         int layer;
         std::string state;
     };
+    /// Kept from frame to frame, so that posing allocates nothing once it has run.
+    struct Scratch {
+        std::vector<BonePose> pose, layer, clip;
+        std::vector<uint8_t> touched, layerTouched;
+    };
     struct Bone {
         Ref<Object> object;
         BonePose rest;
@@ -151,6 +156,8 @@ private:
     void FireEvents(const Contribution& part);
     const std::vector<int>& Binding(const AnimationClip& clip);
     bool InMask(int layer, int bone) const;
+    /// Blends what a layer plays into `scratch.layer`, marking the channels it moves in `scratch.layerTouched`.
+    void SampleLayer(int layer, const std::vector<Contribution>& parts);
     void Pose(const std::vector<std::vector<Contribution>>& parts);
     void MoveByRoot(const std::vector<Contribution>& base);
     void ReachLimbs();
@@ -166,7 +173,7 @@ private:
     std::vector<Bone> bones;
     std::unordered_map<std::string, int> boneOfPath;
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings;
-    std::vector<std::vector<bool>> masks;  ///< for each layer, for each bone; empty for a layer without a mask
+    Scratch scratch;
     std::array<LimbGoal, 4> goals{};
     std::vector<Note> notes;
     std::vector<ClipEvent> fired;

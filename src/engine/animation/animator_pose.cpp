@@ -79,59 +79,67 @@ bool Animator::InMask(int layer, int bone) const {
     return false;
 }
 
+void Animator::SampleLayer(int layer, const std::vector<Contribution>& parts) {
+    const bool additive = controller->layers[layer].blending == LayerBlending::Additive;
+    Scratch& s = scratch;
+    s.layerTouched.assign(bones.size(), 0);
+    s.layer.resize(bones.size());
+    s.clip.resize(bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) s.layer[i] = Unchanged(additive, bones[i].rest);
+    float total = 0;
+    for (const Contribution& part : parts) {
+        total += part.weight;
+        for (size_t i = 0; i < bones.size(); ++i) s.clip[i] = Unchanged(additive, bones[i].rest);
+        const std::vector<int>& binding = bindings.at(part.clip);
+        const float time = part.clip->ClipTime(part.to);
+        for (size_t track = 0; track < binding.size(); ++track) {
+            const int bone = binding[track];
+            if (bone < 0) continue;
+            const BoneTrack& source = part.clip->tracks[track];
+            const uint8_t channels = AnimationClip::Sample(source, time, s.clip[bone]);
+            if (additive) s.clip[bone] = Delta(source, s.clip[bone]);
+            s.layerTouched[bone] |= channels;
+        }
+        for (size_t i = 0; i < bones.size(); ++i) Mix(s.layer[i], s.clip[i], part.weight / total, 0xff);
+    }
+}
+
 void Animator::Pose(const std::vector<std::vector<Contribution>>& parts) {
     for (const auto& layerParts : parts) {
         for (const Contribution& part : layerParts) Binding(*part.clip);
     }
-    std::vector<BonePose> pose(bones.size());
-    for (size_t i = 0; i < bones.size(); ++i) pose[i] = bones[i].rest;
-    std::vector<uint8_t> touched(bones.size(), 0);
+    Scratch& s = scratch;
+    s.pose.resize(bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) s.pose[i] = bones[i].rest;
+    s.touched.assign(bones.size(), 0);
     const auto root = boneOfPath.find(rootBone);
     const int pinned = applyRootMotion && root != boneOfPath.end() ? root->second : -1;
 
     for (int layer = 0; layer < LayerCount(); ++layer) {
-        const bool additive = controller->layers[layer].blending == LayerBlending::Additive;
         const float weight = layer == 0 ? 1 : layers[layer].weight;
         if (weight <= 0 || parts[layer].empty()) continue;
-        std::vector<BonePose> layerPose(bones.size()), clipPose(bones.size());
-        for (size_t i = 0; i < bones.size(); ++i) layerPose[i] = Unchanged(additive, bones[i].rest);
-        std::vector<uint8_t> layerTouched(bones.size(), 0);
-        float total = 0;
-        for (const Contribution& part : parts[layer]) {
-            total += part.weight;
-            for (size_t i = 0; i < bones.size(); ++i) clipPose[i] = Unchanged(additive, bones[i].rest);
-            const std::vector<int>& binding = bindings.at(part.clip);
-            const float time = part.clip->ClipTime(part.to);
-            for (size_t track = 0; track < binding.size(); ++track) {
-                const int bone = binding[track];
-                if (bone < 0) continue;
-                const BoneTrack& source = part.clip->tracks[track];
-                const uint8_t channels = AnimationClip::Sample(source, time, clipPose[bone]);
-                if (additive) clipPose[bone] = Delta(source, clipPose[bone]);
-                layerTouched[bone] |= channels;
-            }
-            for (size_t i = 0; i < bones.size(); ++i) Mix(layerPose[i], clipPose[i], part.weight / total, 0xff);
-        }
+        SampleLayer(layer, parts[layer]);
         if (layer == 0 && pinned >= 0) {
-            layerPose[pinned].position.x = bones[pinned].rest.position.x;
-            layerPose[pinned].position.z = bones[pinned].rest.position.z;
+            s.layer[pinned].position.x = bones[pinned].rest.position.x;
+            s.layer[pinned].position.z = bones[pinned].rest.position.z;
         }
+        const bool additive = controller->layers[layer].blending == LayerBlending::Additive;
         for (size_t i = 0; i < bones.size(); ++i) {
-            if (!layerTouched[i] || !InMask(layer, int(i))) continue;
+            if (!s.layerTouched[i] || !InMask(layer, int(i))) continue;
             if (additive) {
-                Add(pose[i], layerPose[i], weight, layerTouched[i]);
+                Add(s.pose[i], s.layer[i], weight, s.layerTouched[i]);
             } else {
-                Mix(pose[i], layerPose[i], weight, layerTouched[i]);
+                Mix(s.pose[i], s.layer[i], weight, s.layerTouched[i]);
             }
-            touched[i] |= layerTouched[i];
+            s.touched[i] |= s.layerTouched[i];
         }
     }
     for (size_t i = 0; i < bones.size(); ++i) {
         Object* bone = bones[i].object.Get();
-        if (!bone || !touched[i]) continue;
-        if (touched[i] & positionChannel) bone->SetLocalPosition(pose[i].position);
-        if (touched[i] & rotationChannel) bone->SetLocalRotation(pose[i].rotation);
-        if (touched[i] & scaleChannel) bone->SetLocalScale(pose[i].scale);
+        if (!bone || !s.touched[i]) continue;
+        if (s.touched[i] & positionChannel) bone->SetLocalPosition(s.pose[i].position);
+        if (s.touched[i] & rotationChannel) bone->SetLocalRotation(s.pose[i].rotation);
+        if (s.touched[i] & scaleChannel) bone->SetLocalScale(s.pose[i].scale);
     }
 }
 

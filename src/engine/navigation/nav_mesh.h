@@ -75,11 +75,14 @@ public:
     /// Walks the mesh surface in a straight line; empty when `from` is off the mesh.
     std::optional<NavRayHit> Raycast(Vec3 from, Vec3 to) const;
 
+    /// What the navigation library holds; opaque outside the engine's navigation sources.
     struct Detail;
-    Detail& Internals() const { return *detail; }
 
 private:
+    friend class NavigationSystem;
+
     explicit NavMesh(std::unique_ptr<Detail> detail);
+    Detail& Internals() const { return *detail; }
 
     std::unique_ptr<Detail> detail;
 };
