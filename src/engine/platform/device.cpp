@@ -27,8 +27,9 @@ bool HasAcceptedScheme(std::string_view url) {
     static constexpr std::array<std::string_view, 3> schemes{"http://", "https://", "market://"};
     return std::ranges::any_of(schemes, [&](std::string_view scheme) {
         return url.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), url.begin(),
-                          [](char wanted, char given) { return wanted == std::tolower(static_cast<unsigned char>(given)); });
+               std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char given) {
+                   return wanted == std::tolower(static_cast<unsigned char>(given));
+               });
     });
 }
 

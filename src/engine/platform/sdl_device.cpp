@@ -14,8 +14,8 @@ bool SdlDevice::IsOnline() const {
     bool online = false;
     for (const ifaddrs* entry = interfaces; entry && !online; entry = entry->ifa_next) {
         const bool up = (entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_RUNNING);
-        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET ||
-                                                    entry->ifa_addr->sa_family == AF_INET6);
+        const bool hasAddress =
+            entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
         online = up && hasAddress && !(entry->ifa_flags & IFF_LOOPBACK);
     }
     freeifaddrs(interfaces);

@@ -1,9 +1,10 @@
 #include "engine/platform/window.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
-
-#include <cstdlib>
+#include <fmt/format.h>
 
 namespace kestrun {
 namespace {
@@ -83,7 +84,7 @@ void Window::State::Open(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     static_cast<int>(settings.size.x), static_cast<int>(settings.size.y), flags);
+                              static_cast<int>(settings.size.x), static_cast<int>(settings.size.y), flags);
     if (!window) Fail("no window could be opened");
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("this display offers no OpenGL ES 3.0");

@@ -13,8 +13,8 @@
 namespace kestrun {
 
 enum class CameraClear {
-    Sky,  ///< the environment's gradient sky
-    Color,  ///< `clearColor`
+    Sky,      ///< the environment's gradient sky
+    Color,    ///< `clearColor`
     Nothing,  ///< draws over what lower cameras drew
 };
 
@@ -22,8 +22,8 @@ enum class CameraClear {
 class Camera : public Component {
 public:
     float fieldOfView = 60;  ///< degrees, top to bottom
-    float nearClip = 0.3f;  ///< m
-    float farClip = 1000;  ///< m
+    float nearClip = 0.3f;   ///< m
+    float farClip = 1000;    ///< m
     bool orthographic = false;
     float orthographicSize = 5;  ///< m from the middle to the top of the view
     /// m beyond which objects of that layer are not drawn; 0 leaves it to the far clip.

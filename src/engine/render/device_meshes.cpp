@@ -39,7 +39,8 @@ void Upload(const Mesh& mesh, DeviceMesh& device) {
     std::vector<PackedVertex> packed(mesh.vertices.size());
     for (size_t i = 0; i < packed.size(); ++i) {
         const Color color = i < mesh.colors.size() ? mesh.colors[i] : Color{};
-        packed[i] = {mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : axis::up,
+        packed[i] = {mesh.vertices[i],
+                     i < mesh.normals.size() ? mesh.normals[i] : axis::up,
                      {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)},
                      i < mesh.uv.size() ? mesh.uv[i] : Vec2{}};
     }
@@ -105,11 +106,14 @@ DeviceMesh& DeviceMeshes::Get(const Mesh& mesh) {
 
 void DeviceMeshes::EndFrame() {
     ++frame;
-    std::erase_if(meshes, [&](auto& entry) {
-        if (frame - entry.second.seenFrame < idleFrames) return false;
-        Free(entry.second);
-        return true;
-    });
+    for (auto entry = meshes.begin(); entry != meshes.end();) {
+        if (frame - entry->second.seenFrame < idleFrames) {
+            ++entry;
+            continue;
+        }
+        Free(entry->second);
+        entry = meshes.erase(entry);
+    }
 }
 
 DeviceTextures::~DeviceTextures() {

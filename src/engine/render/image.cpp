@@ -9,7 +9,8 @@ uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(
 
 }  // namespace
 
-Image::Image(int w, int h, Color fill) : width(w), height(h), rgba(static_cast<size_t>(w > 0 && h > 0 ? w * h : 0) * 4) {
+Image::Image(int w, int h, Color fill)
+    : width(w), height(h), rgba(static_cast<size_t>(w > 0 && h > 0 ? w * h : 0) * 4) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) Set(x, y, fill);
     }

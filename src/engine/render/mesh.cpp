@@ -74,11 +74,11 @@ void Mesh::AddBox(Vec3 center, Vec3 size, Color color, int subMesh, Quat rotatio
     const Vec3 half = size / 2.f;
     // Each face as its outward axis and the axis that is up when one looks at it.
     static constexpr std::array<std::pair<Vec3, Vec3>, 6> faces{{{axis::right, axis::up},
-                                                                  {axis::left, axis::up},
-                                                                  {axis::forward, axis::up},
-                                                                  {axis::back, axis::up},
-                                                                  {axis::up, axis::forward},
-                                                                  {axis::down, axis::back}}};
+                                                                 {axis::left, axis::up},
+                                                                 {axis::forward, axis::up},
+                                                                 {axis::back, axis::up},
+                                                                 {axis::up, axis::forward},
+                                                                 {axis::down, axis::back}}};
     for (const auto& [out, up] : faces) {
         const Vec3 right = Cross(up, -out);
         const auto corner = [&](float across, float upward) {
@@ -115,14 +115,14 @@ void Mesh::AddMesh(const Mesh& other, const Mat4& transform) {
 }
 
 void Mesh::Refresh() {
-    const bool lacksNormals = normals.size() != vertices.size() ||
-                              std::ranges::any_of(normals, [](Vec3 normal) { return normal == Vec3{}; });
+    const bool lacksNormals =
+        normals.size() != vertices.size() || std::ranges::any_of(normals, [](Vec3 normal) { return normal == Vec3{}; });
     if (lacksNormals) RecalculateNormals();
     PadTo(colors, vertices.size(), Color{});
     PadTo(uv, vertices.size(), Vec2{});
     if (IsSkinned()) PadTo(boneWeights, vertices.size(), BoneWeights{});
     bounds = {};
-    for (const Vec3 vertex : vertices) bounds.Include(vertex);
+    for (const Vec3& vertex : vertices) bounds.Include(vertex);
     version = ++lastVersion;
 }
 

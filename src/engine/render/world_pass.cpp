@@ -124,15 +124,14 @@ void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t ins
     }
     const DeviceMesh::Range range = device.subMeshes[item.subMesh];
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(range.first * sizeof(uint32_t)),
-                            static_cast<GLsizei>(count));
+                            reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), static_cast<GLsizei>(count));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(range.count / 3 * count);
     stats.objects += static_cast<int>(count);
 }
 
-void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow,
-                     RenderStats& stats, const std::function<void()>& afterSolid) {
+void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow, RenderStats& stats,
+                     const std::function<void()>& afterSolid) {
     instances.clear();
     for (const DrawItem& item : solid) instances.push_back(item.model);
     for (const DrawItem& item : transparent) instances.push_back(item.model);

@@ -1,11 +1,11 @@
 /// The graphics library, for the renderer's own files only, with a little help for its shader programs.
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <GLES3/gl3.h>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
