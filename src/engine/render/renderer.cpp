@@ -67,8 +67,10 @@ void Renderer::Device::DrawSky(const Camera& camera, const Mat4& viewProjection,
     sky.Set("uFogColor", Linear(environment.fogColor));
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

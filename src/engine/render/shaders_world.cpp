@@ -55,7 +55,7 @@ out vec4 vColor;
 out vec2 vUv;
 
 #ifdef WATER
-// Long, slow swells: direction, m of wavelength, m of height, m/s.
+// Long, slow swells that lift the surface: direction, m of wavelength, m of height.
 const vec4 swells[3] = vec4[3](vec4(1.0, 0.3, 11.0, 0.10), vec4(-0.4, 1.0, 6.5, 0.06), vec4(0.7, -0.8, 3.7, 0.035));
 vec3 Swell(vec2 at, out vec3 normal) {
     float height = 0.0;
@@ -142,17 +142,22 @@ vec3 Lighting(vec3 normal, float sunShare) {
 float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
 
 #ifdef WATER
-// Short ripples that only shade: direction, m of wavelength, slope.
-const vec4 ripples[4] = vec4[4](vec4(1.0, 0.2, 1.9, 0.10), vec4(-0.3, 1.0, 1.3, 0.08), vec4(0.8, 0.9, 0.8, 0.06),
-                                vec4(-0.9, -0.4, 0.55, 0.05));
-vec3 Rippled(vec3 normal) {
+// Swells, then short ripples that fade with distance before they flicker: direction, m of wavelength, slope.
+const vec4 waves[7] = vec4[7](vec4(1.0, 0.3, 11.0, 0.057), vec4(-0.4, 1.0, 6.5, 0.058), vec4(0.7, -0.8, 3.7, 0.059),
+                              vec4(1.0, 0.2, 1.9, 0.10), vec4(-0.3, 1.0, 1.3, 0.08), vec4(0.8, 0.9, 0.8, 0.06),
+                              vec4(-0.9, -0.4, 0.55, 0.05));
+vec3 WaveNormal() {
+    float distance = length(uCameraPosition - vWorld);
     vec2 slope = vec2(0.0);
-    for (int i = 0; i < 4; ++i) {
-        vec2 direction = normalize(ripples[i].xy);
-        float k = 6.2832 / ripples[i].z;
-        slope += ripples[i].w * cos(k * dot(direction, vWorld.xz) - sqrt(9.8 * k) * uTime) * direction;
+    for (int i = 0; i < 7; ++i) {
+        vec2 direction = normalize(waves[i].xy);
+        float k = 6.2832 / waves[i].z;
+        // A wave shorter than a few pixels at this distance would only shimmer.
+        float fade = 1.0 - smoothstep(waves[i].z * 6.0, waves[i].z * 30.0, distance);
+        float speed = sqrt(9.8 * k) * (i < 3 ? 0.6 : 1.0);
+        slope += waves[i].w * fade * cos(k * dot(direction, vWorld.xz) - speed * uTime) * direction;
     }
-    return normalize(normal + vec3(-slope.x, 0.0, -slope.y));
+    return normalize(vec3(-slope.x, 1.0, -slope.y));
 }
 #endif
 
@@ -175,7 +180,7 @@ void main() {
 #elif defined(UNLIT)
     color = albedo + uEmission;
 #elif defined(WATER)
-    normal = Rippled(normal);
+    normal = WaveNormal();
     vec3 view = normalize(uCameraPosition - vWorld);
     float fresnel = 0.03 + 0.97 * pow(1.0 - max(dot(normal, view), 0.0), 5.0);
     vec3 body = albedo * Lighting(vec3(0.0, 1.0, 0.0), 0.7);
@@ -194,8 +199,9 @@ void main() {
     float window = inside.x * inside.y * step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
     vec3 view = normalize(uCameraPosition - vWorld);
     vec3 glass = uGlass * uGlass * Lighting(normal, 0.35) + SkyColor(reflect(-view, normal)) * 0.35;
-    float lit = step(Hash(cell + floor(vWorld.xz / 97.0)), uLitWindows);
-    glass = mix(glass, uGlow * uGlow * 1.4, lit);
+    float chance = Hash(cell + floor(vWorld.xz / 97.0));
+    glass *= 0.8 + 0.4 * fract(chance * 7.0);
+    glass = mix(glass, uGlow * uGlow * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < uLitWindows));
     color = mix(color, glass, window) + uEmission;
 #else
     color = albedo * Lighting(normal, 1.0) + uEmission;
