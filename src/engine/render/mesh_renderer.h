@@ -51,7 +51,8 @@ public:
 
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
-    /// The objects that the mesh's bone indices name, and for each the inverse of its world matrix in the bind pose.
+    /// The objects that the mesh's bone indices name, and for each the matrix from the mesh's space to the bone's in
+    /// the bind pose: the inverse of the bone's world matrix then, times the renderer's object's.
     std::vector<Ref<Object>> bones;
     std::vector<Mat4> inverseBindMatrices;
     float boundsMargin = 0.5f;  ///< m around the bones
