@@ -40,7 +40,8 @@ protected:
     /// Each frame while running, after the frame's touches, in real time.
     virtual void Update() {}
 
-    void Disabled() final;
+    /// Lets go of it; a target that overrides this calls it too.
+    void Disabled() override;
 
 private:
     int holds = 0;
