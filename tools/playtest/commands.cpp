@@ -148,8 +148,8 @@ void CheckLine(const Words& words) {
 void RunLine(Session& session, const Words& words) {
     const Command& command = Find(words);
     const Words args(words.begin() + 1, words.end());
-    const bool needsGame =
-        command.name != "saved" && command.name != "start" && command.name != "restart" && command.name != "online";
+    const bool needsGame = command.name != "saved" && command.name != "start" && command.name != "restart" &&
+                           command.name != "online" && command.name != "measure";
     if (needsGame && !session.IsStarted()) throw Failure("the game has not started");
     command.run(session, args);
 }

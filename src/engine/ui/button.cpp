@@ -6,8 +6,7 @@
 
 namespace kestrun::ui {
 
-void Button::Created() {
-    if (key.empty()) return;
+void Button::MakeKeyLabel() {
     Object& label = Self().AddChild("Key");
     label.Hide();
     RectTransform& rect = label.Add<RectTransform>();
@@ -44,7 +43,10 @@ void Button::Update() {
                          : IsHeld()        ? Color{1, 1, 1, 1}.Shaded(heldShade)
                                            : Color{});
     }
-    if (keyLabel) keyLabel->Self().SetActive(Input::KeyboardUsed());
+    if (!key.empty() && !keyLabel) MakeKeyLabel();
+    if (!keyLabel) return;
+    keyLabel->text = key;
+    keyLabel->Self().SetActive(Input::KeyboardUsed() && !key.empty());
 }
 
 }  // namespace kestrun::ui

@@ -23,12 +23,13 @@ public:
     void Click();
 
 protected:
-    void Created() override;
     void Pressed(const Pointer&) override;
     void Released(const Pointer&, bool over) override;
     void Update() override;
 
 private:
+    void MakeKeyLabel();
+
     Ref<Text> keyLabel;
 };
 

@@ -110,7 +110,7 @@ void Interface::Run(Phase phase) {
         for (PointerTarget* target : Targets()) {
             Guarded("a widget's update", [&] { target->Update(); });
         }
-    } else if (phase == Phase::Draw) {
+    } else if (phase == Phase::Particles) {
         for (const Graphic* graphic : Graphics()) {
             if (!graphic->IsClear()) Guarded("painting a widget", [&] { graphic->Paint(); });
         }

@@ -1,5 +1,6 @@
 /// The interface's system: it sends each frame's touches and keys to the widgets, and paints the canvases.
-/// It works in real time, so it answers at a time scale of 0 too.
+/// It works in real time, so it answers at a time scale of 0 too. It paints late in the frame, once the game has
+/// moved its widgets, and before the renderer draws the screen batch.
 #pragma once
 
 #include <cstdint>

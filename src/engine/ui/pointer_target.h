@@ -17,8 +17,7 @@ struct Pointer {
 class PointerTarget : public Component {
 public:
     bool interactable = true;
-    /// A key that presses it, but only while a finger could tap it; such as "Space" or "Shift". Set it before the
-    /// widget is first shown.
+    /// A key that presses it, but only while a finger could tap it; such as "Space" or "Shift".
     std::string key;
 
     /// Its own switch and its groups'.
