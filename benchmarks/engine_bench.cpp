@@ -1,10 +1,10 @@
 // The cost of the engine's core, each case beside `Floor`: a bare loop of 10,000 virtual calls that each add to a
 // vector. Budgets are multiples of the floor measured in the same run.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/engine.h"
 #include "engine/scene/template.h"

@@ -20,9 +20,7 @@ protected:
     void Created() override { Note("created", onCreated); }
     void Enabled() override { Note("enabled", onEnabled); }
     void Started() override { Note("started", {}); }
-    void Disabled() override {
-        Note(Self().IsActiveInScene() ? "disabled" : "disabled (inactive)", onDisabled);
-    }
+    void Disabled() override { Note(Self().IsActiveInScene() ? "disabled" : "disabled (inactive)", onDisabled); }
     void Destroyed() override { Note("destroyed", {}); }
     int Order() const override { return order; }
 
@@ -110,8 +108,8 @@ TEST_F(LifecycleTest, AStepMayHideReparentOrDestroyAnything) {
     a.Get<Recorder>()->onTick = [](Recorder& self) { self.Self().Destroy(); };
     journal.clear();
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("a tick", "b tick", "b disabled (inactive)", "a disabled (inactive)",
-                                     "a destroyed"));
+    EXPECT_THAT(journal,
+                ElementsAre("a tick", "b tick", "b disabled (inactive)", "a disabled (inactive)", "a destroyed"));
     EXPECT_EQ(elsewhere.ChildCount(), 1);
     EXPECT_FALSE(Scenes::Find("a"));
 
@@ -135,8 +133,8 @@ TEST_F(LifecycleTest, ADisabledStepReadsItsObjectAsInactiveWhenThatWasTheCause) 
     Object& a = Tree();
     a.Get<Recorder>()->SetEnabled(false);
     a.Hide();
-    EXPECT_THAT(journal, ElementsAre("a created", "b created", "a enabled", "b enabled", "a disabled",
-                                     "b disabled (inactive)"));
+    EXPECT_THAT(journal,
+                ElementsAre("a created", "b created", "a enabled", "b enabled", "a disabled", "b disabled (inactive)"));
 }
 
 TEST_F(LifecycleTest, ActivatingFromInsideCreatedStillCreatesTheRestFirst) {
@@ -149,8 +147,8 @@ TEST_F(LifecycleTest, ActivatingFromInsideCreatedStillCreatesTheRestFirst) {
         root.AddChild("b").Add<Recorder>();
     };
     Instantiate(source);
-    EXPECT_THAT(journal, ElementsAre("a created", "other created", "other enabled", "b created", "a enabled",
-                                     "b enabled"));
+    EXPECT_THAT(journal,
+                ElementsAre("a created", "other created", "other enabled", "b created", "a enabled", "b enabled"));
 }
 
 TEST_F(LifecycleTest, AComponentCanBeAddedAndRemovedAtRunTime) {
@@ -160,8 +158,8 @@ TEST_F(LifecycleTest, AComponentCanBeAddedAndRemovedAtRunTime) {
     Frames(1);
     added.Remove();
     Frames(1);
-    EXPECT_THAT(journal, ElementsAre("a created", "a enabled", "a started", "a tick", "a tick", "a disabled",
-                                     "a destroyed"));
+    EXPECT_THAT(journal,
+                ElementsAre("a created", "a enabled", "a started", "a tick", "a tick", "a disabled", "a destroyed"));
     EXPECT_FALSE(a.Get<Recorder>());
 }
 

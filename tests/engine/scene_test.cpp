@@ -1,9 +1,8 @@
 // Scenes, templates, events and statics.
-#include "engine/scene/scenes.h"
-
 #include "engine/core/event.h"
 #include "engine/core/static.h"
 #include "engine/math/random.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace kestrun {
@@ -21,7 +20,9 @@ public:
     static inline Ref<Object> other;
 
 protected:
-    void Enabled() override { onSomething.Add(*this, [this] { notes->push_back(Self().Name() + " heard"); }); }
+    void Enabled() override {
+        onSomething.Add(*this, [this] { notes->push_back(Self().Name() + " heard"); });
+    }
     void Disabled() override {
         onSomething.Remove(*this);
         notes->push_back(Self().Name() + (Self().IsSceneUnloading() ? " saves while unloading" : " disabled") +
@@ -41,6 +42,8 @@ protected:
         });
         Scenes::Add("menu", [](Object& root) { root.AddChild("title"); });
     }
+    // Quitting still writes notes, so it comes before they go.
+    ~SceneTest() override { engine.reset(); }
 
     std::vector<std::string> notes;
 };
@@ -61,9 +64,9 @@ TEST_F(SceneTest, UnloadingDisablesEverythingWhileAllStillExistsThenDestroys) {
     Saver::other = Scenes::Find("other");
     Scenes::Load("menu");
     Frames(1);
-    EXPECT_THAT(notes, ElementsAre("mayor saves while unloading, other still exists", "other heard",
-                                   "other saves while unloading, other still exists", "mayor destroyed",
-                                   "other destroyed"));
+    EXPECT_THAT(notes,
+                ElementsAre("mayor saves while unloading, other still exists", "other heard",
+                            "other saves while unloading, other still exists", "mayor destroyed", "other destroyed"));
     EXPECT_FALSE(Scenes::Find("mayor"));
     EXPECT_TRUE(Scenes::Find("title"));
 }

@@ -38,9 +38,9 @@ Referent::~Referent() {
 }
 
 void ThrowGoneReference(const std::type_info& pointerType, bool wasSet) {
-    throw std::logic_error(std::string(wasSet ? "used a reference whose target is gone: "
-                                              : "used an empty reference: ") +
-                           pointerType.name());
+    throw std::logic_error(
+        std::string(wasSet ? "used a reference whose target is gone: " : "used an empty reference: ") +
+        pointerType.name());
 }
 
 }  // namespace kestrun

@@ -12,7 +12,6 @@ namespace {
 
 std::vector<void*> spareObjectMemory;
 
-
 // Under AddressSanitizer every object gets fresh memory, so that a use after its end is caught.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool reuseObjectMemory = false;
@@ -178,7 +177,8 @@ void Object::SendMessageUpwards(std::string_view message) {
         chain.emplace_back(*object);
     }
     for (const Ref<Object>& object : chain) {
-        if (object && object->activeInScene) object->Deliver([&](Component& component) { component.Received(message); });
+        if (object && object->activeInScene)
+            object->Deliver([&](Component& component) { component.Received(message); });
     }
 }
 
@@ -249,7 +249,8 @@ void Object::Adopt(Component* component) {
 
 std::unique_ptr<Object> Object::Detach() {
     auto& siblings = parent->children;
-    const auto place = std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == this; });
+    const auto place =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == this; });
     std::unique_ptr<Object> self = std::move(*place);
     siblings.erase(place);
     parent = nullptr;
@@ -291,8 +292,6 @@ void Object::TellWatchers(ObjectChange change) {
     }
 }
 
-void Object::ReportFault(const Component& component, const std::exception& error) {
-    ReportStepFault(component, error);
-}
+void Object::ReportFault(const Component& component, const std::exception& error) { ReportStepFault(component, error); }
 
 }  // namespace kestrun

@@ -227,7 +227,10 @@ std::vector<Ref<Object>> Scenes::FindAll(const std::function<bool(const Object&)
 
 int Scenes::ObjectCount() {
     int count = 0;
-    const auto add = [&](Object& root) { root.ForTree([&](Object&) { ++count; }); --count; };
+    const auto add = [&](Object& root) {
+        root.ForTree([&](Object&) { ++count; });
+        --count;
+    };
     for (const LoadedScene& scene : state.loaded) add(*scene.root);
     add(*state.kept);
     return count;

@@ -1,11 +1,11 @@
 #include "engine/scene/detail/lifecycle.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
+
+#include <cxxabi.h>
 
 #include "engine/core/fault.h"
 #include "engine/time/time.h"
@@ -16,9 +16,8 @@ void ReportStepFault(const Component& component, const std::exception& error) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> type(
         abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), &std::free);
-    Faults::Report(fmt::format("{} on {}", status == 0 ? type.get() : typeid(component).name(),
-                               component.Self().Path()),
-                   error);
+    Faults::Report(
+        fmt::format("{} on {}", status == 0 ? type.get() : typeid(component).name(), component.Self().Path()), error);
 }
 
 /// One list of the components that take a kind of tick, in order of `Order`, then of enabling. Removal leaves a
@@ -271,9 +270,8 @@ void Lifecycle::TearDown(std::vector<Object*> tops, bool sceneUnloading) {
     std::sort(tops.begin(), tops.end());
     tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
     std::erase_if(tops, [&](Object* top) {
-        return std::any_of(tops.begin(), tops.end(), [&](Object* other) {
-            return other != top && top->IsWithin(*other);
-        });
+        return std::any_of(tops.begin(), tops.end(),
+                           [&](Object* other) { return other != top && top->IsWithin(*other); });
     });
 
     Scratch<Object*> objects;
