@@ -2,6 +2,7 @@
 
 #include "animation_rig.h"
 #include "engine/core/fault.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace kestrun {
@@ -137,6 +138,29 @@ TEST_F(AnimationAnimatorTest, ClipEventsFireOncePerPassAtAnyFrameRateDrawnOrNot)
             Frames(1);
         }
     }
+}
+
+TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileDrawn) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layers = {{.states = {StateOf("Sway", Hold("Sway", "Hips", {0, 0, 0}, {0, 0, 1}))}}};
+    Animator& animator = EngineTest::Spawn<Animator>([&](Animator& a) {
+        AddSkeleton(a.Self());
+        a.Self().AddChild("Body").Add<SkinnedMeshRenderer>();
+        a.SetController(controller);
+    });
+    const auto sway = [&] { return Bone(animator, "Hips").LocalPosition().z; };
+    Frames(Animator::unseenFrames);  // just shown, it counts as seen
+    EXPECT_TRUE(animator.IsPosing());
+    Frames(2);
+    EXPECT_FALSE(animator.IsPosing());
+    const float held = sway();
+    Frames(3);
+    EXPECT_EQ(sway(), held);
+    EXPECT_GT(animator.NormalizedTime(), 7.5f / 60);  // its logic went on
+
+    animator.Self().Find("Body")->Get<SkinnedMeshRenderer>()->onDrawn.Raise();
+    Frames(1);
+    EXPECT_NEAR(sway(), animator.NormalizedTime(), 1e-4f);
 }
 
 TEST_F(AnimationAnimatorTest, AClipThatEndsTellsItsLastEventOnce) {

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 
 namespace kestrun {
@@ -138,12 +139,20 @@ void Animator::OverrideClip(std::string_view clipName, ClipRef replacement) {
 
 void Animator::MarkSeen() {
     seenFrame = Time::FrameCount();
-    everSeen = true;
+    posesDrawnBody = true;
 }
 
-bool Animator::IsPosing() const { return !everSeen || Time::FrameCount() - seenFrame <= unseenFrames; }
+bool Animator::IsPosing() const { return !posesDrawnBody || Time::FrameCount() - seenFrame <= unseenFrames; }
+
+void Animator::Created() {
+    for (const Ref<SkinnedMeshRenderer>& body : Self().GetAllInChildren<SkinnedMeshRenderer>()) {
+        body->onDrawn.Add(*this, &Animator::MarkSeen);
+        posesDrawnBody = true;
+    }
+}
 
 void Animator::Enabled() {
+    seenFrame = Time::FrameCount();
     if (restartWhenEnabled) Restart();
     restartWhenEnabled = false;
     SystemOf<AnimationSystem>().Join(*this);

@@ -82,12 +82,14 @@ public:
     void SetLimbGoal(Limb limb, const LimbGoal& goal) { goals[int(limb)] = goal; }
     void ClearLimbGoal(Limb limb) { goals[int(limb)].weight = 0; }
 
-    /// The renderer calls this for each frame in which it draws a body that this animator poses.
+    /// For each frame in which a body that this animator poses is drawn. The skinned renderers below it when it is
+    /// first active call it themselves; from the first call on, posing waits for it.
     void MarkSeen();
-    /// True unless a renderer has drawn it once and has not for `unseenFrames`.
+    /// True unless it poses a drawn body that nothing has drawn for `unseenFrames`. A body just shown counts as seen.
     bool IsPosing() const;
 
 protected:
+    void Created() override;
     void Enabled() override;
     void Disabled() override;
 
@@ -178,7 +180,7 @@ private:
     std::vector<Note> notes;
     std::vector<ClipEvent> fired;
     int64_t seenFrame = 0;
-    bool everSeen = false;
+    bool posesDrawnBody = false;
     bool restartWhenEnabled = false;
 };
 

@@ -10,12 +10,10 @@
 
 #include "engine/navigation/detail/nav_mesh_detail.h"
 #include "engine/navigation/detail/tile_bake.h"
+#include "engine/platform/device.h"
 
 namespace kestrun {
 namespace {
-
-/// Stands in for the device's count of real cores.
-int RealCores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 uint64_t Digest(uint64_t hash, const unsigned char* bytes, int size) {
     constexpr uint64_t prime = 1099511628211u;  // FNV-1a
@@ -61,7 +59,8 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeS
             }
         }
     };
-    const int threads = std::clamp(settings.threads > 0 ? settings.threads : RealCores(), 1, tileCount);
+    const int threads =
+        std::clamp(settings.threads > 0 ? settings.threads : Device::RealProcessorCount(), 1, tileCount);
     std::vector<std::jthread> workers;
     for (int i = 1; i < threads; ++i) workers.emplace_back(work);
     work();
