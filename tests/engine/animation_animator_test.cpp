@@ -239,6 +239,18 @@ TEST_F(AnimationAnimatorTest, AControllerThatNamesWhatItLacksIsRefused) {
     EXPECT_THROW(EngineTest::Spawn<Animator>().SetController(controller), std::invalid_argument);
     controller->layers = {{.states = {StateOf("Idle", nullptr, {{.to = "Idle", .conditions = {{"Gone"}}}})}}};
     EXPECT_THROW(EngineTest::Spawn<Animator>().SetController(controller), std::invalid_argument);
+    controller->parameters = {{"Speed"}};
+    controller->layers = {
+        {.states = {{.name = "Move", .blendParameter = "Speed", .blend = {{1, nullptr}, {0, nullptr}}}}}};
+    EXPECT_THROW(EngineTest::Spawn<Animator>().SetController(controller), std::invalid_argument);
+
+    // A refused controller leaves the one before it playing.
+    Animator& animator = Spawn(std::make_shared<AnimatorController>(
+        AnimatorController{.layers = {{.states = {StateOf("Idle", Hold("Idle", "Hips", {1, 0, 0}))}}}}));
+    EXPECT_THROW(animator.SetController(controller), std::invalid_argument);
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    EXPECT_THAT(Bone(animator, "Hips").LocalPosition(), IsNear({1, 0, 0}));
 }
 
 }  // namespace

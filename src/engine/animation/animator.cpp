@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/animation/animation_system.h"
@@ -9,47 +10,66 @@
 
 namespace kestrun {
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
-    controller = std::move(newController);
-    plans.clear();
-    bindings.clear();
-    if (!controller) return Restart();
+namespace {
+
+int IndexOf(const std::vector<AnimatorState>& states, std::string_view name) {
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i].name == name) return int(i);
+    }
+    return -1;
+}
+
+void Refuse(const std::string& what) { throw std::invalid_argument("an animator controller " + what); }
+
+}  // namespace
+
+std::vector<Animator::LayerPlan> Animator::Plan(const AnimatorController& definition) {
     const auto parameter = [&](const std::string& name) {
-        for (size_t i = 0; i < controller->parameters.size(); ++i) {
-            if (controller->parameters[i].name == name) return int(i);
+        for (size_t i = 0; i < definition.parameters.size(); ++i) {
+            if (definition.parameters[i].name == name) return int(i);
         }
-        throw std::invalid_argument("an animator controller reads a parameter it lacks: " + name);
+        Refuse("reads a parameter it lacks: " + name);
+        return -1;
     };
-    const auto link = [&](int layer, const AnimatorTransition& transition) {
-        const int target = StateIndex(layer, transition.to);
-        if (target < 0)
-            throw std::invalid_argument("an animator transition goes to a state it lacks: " + transition.to);
-        Link made{&transition, target, {}};
-        for (const Condition& condition : transition.conditions)
+    const auto link = [&](const AnimatorLayer& layer, const AnimatorTransition& transition) {
+        Link made{&transition, IndexOf(layer.states, transition.to), {}};
+        if (made.target < 0) Refuse("goes to a state it lacks: " + transition.to);
+        for (const Condition& condition : transition.conditions) {
             made.parameters.push_back(parameter(condition.parameter));
+        }
         return made;
     };
-    for (size_t layer = 0; layer < controller->layers.size(); ++layer) {
-        const AnimatorLayer& definition = controller->layers[layer];
-        if (definition.states.empty())
-            throw std::invalid_argument("an animator layer has no states: " + definition.name);
-        plans.emplace_back();
-        LayerPlan& plan = plans.back();
-        for (const AnimatorState& state : definition.states) {
-            plan.links.emplace_back();
-            for (const AnimatorTransition& transition : state.transitions) {
-                plan.links.back().push_back(link(int(layer), transition));
-            }
+    std::vector<LayerPlan> plans;
+    for (const AnimatorLayer& layer : definition.layers) {
+        if (layer.states.empty()) Refuse("has a layer without states: " + layer.name);
+        LayerPlan& plan = plans.emplace_back();
+        for (const AnimatorState& state : layer.states) {
+            std::vector<Link>& links = plan.links.emplace_back();
+            for (const AnimatorTransition& transition : state.transitions) links.push_back(link(layer, transition));
             plan.blendParameter.push_back(state.blend.empty() ? -1 : parameter(state.blendParameter));
+            const auto falls = [](const BlendPoint& a, const BlendPoint& b) { return b.threshold < a.threshold; };
+            if (std::adjacent_find(state.blend.begin(), state.blend.end(), falls) != state.blend.end()) {
+                Refuse("blends by falling thresholds in " + state.name);
+            }
         }
-        for (const AnimatorTransition& transition : definition.fromAnyState) {
-            plan.fromAnyState.push_back(link(int(layer), transition));
+        for (const AnimatorTransition& transition : layer.fromAnyState) {
+            plan.fromAnyState.push_back(link(layer, transition));
         }
-        plan.initial = definition.initialState.empty() ? 0 : StateIndex(int(layer), definition.initialState);
-        if (plan.initial < 0) throw std::invalid_argument("an animator layer lacks its initial state");
+        plan.initial = layer.initialState.empty() ? 0 : IndexOf(layer.states, layer.initialState);
+        if (plan.initial < 0) Refuse("lacks the initial state " + layer.initialState);
     }
+    return plans;
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
+    std::vector<LayerPlan> newPlans = newController ? Plan(*newController) : std::vector<LayerPlan>();
+    controller = std::move(newController);
+    plans = std::move(newPlans);
+    bindings.clear();
     values.clear();
-    for (const AnimatorParameter& parameter : controller->parameters) values.push_back(parameter.initial);
+    for (size_t i = 0; controller && i < controller->parameters.size(); ++i) {
+        values.push_back(controller->parameters[i].initial);
+    }
     Restart();
 }
 
@@ -68,11 +88,7 @@ void Animator::Restart() {
 const AnimatorState& Animator::StateOf(int layer, int state) const { return controller->layers[layer].states[state]; }
 
 int Animator::StateIndex(int layer, std::string_view name) const {
-    const auto& states = controller->layers[layer].states;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].name == name) return int(i);
-    }
-    return -1;
+    return IndexOf(controller->layers[layer].states, name);
 }
 
 int Animator::ParameterOf(std::string_view name, ParameterType type) const {

@@ -140,6 +140,8 @@ private:
         std::string path;
     };
 
+    /// Throws for a controller that names what it lacks, before anything changes.
+    static std::vector<LayerPlan> Plan(const AnimatorController& definition);
     /// One frame of logic, and of posing while seen.
     void Advance(float seconds);
     const AnimatorState& StateOf(int layer, int state) const;
