@@ -27,7 +27,8 @@ struct LimbGoal {
     float weight = 0;  ///< 0..1; 0 leaves the limb as animated
 };
 
-/// A switched-off animator holds its pose; one whose object is hidden starts from the initial states when shown.
+/// A switched-off animator holds its pose; one whose object is hidden starts from the initial states when shown, with
+/// its parameters as they were.
 class Animator : public Component {
 public:
     static constexpr int unseenFrames = 3;  ///< frames without a `MarkSeen` after which posing stops
