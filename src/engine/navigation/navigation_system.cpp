@@ -14,13 +14,14 @@ constexpr float separation = 2;       // how hard neighbours push apart
 constexpr float slowestTurn = 0.1f;   // m/s under which an agent keeps its heading
 
 constexpr float smallestAgent = 0.05f;  // m of radius or height
+constexpr float tallestAgent = 20;      // m
 constexpr float fastestAgent = 200;     // m/s, and m/s² of acceleration
 
 /// Clamped, so that a slip such as a speed that is not a number stays with its agent and spoils no other.
 dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
     dtCrowdAgentParams params{};
     params.radius = Clamp(agent.radius, smallestAgent, NavigationSystem::widestAgent);
-    params.height = Clamp(agent.height, smallestAgent, fastestAgent);
+    params.height = Clamp(agent.height, smallestAgent, tallestAgent);
     params.maxAcceleration = Clamp(agent.acceleration, 0, fastestAgent);
     params.maxSpeed = Clamp(agent.speed, 0, fastestAgent);
     params.collisionQueryRange = params.radius * neighbourReach;
@@ -57,17 +58,13 @@ void NavigationSystem::Use(std::shared_ptr<NavMesh> newMesh) {
     }
     crowd->crowd->getEditableFilter(0)->setIncludeFlags(walkableFlag);
     for (const Ref<NavAgent>& agent : std::vector(agents)) {
-        if (agent && !Place(*agent, agent->Self().Position())) {
-            Faults::Report("an agent is off the navigation mesh at " + agent->Self().Path());
-        }
+        if (agent) PlaceWhereItStands(*agent);
     }
 }
 
 void NavigationSystem::Join(NavAgent& agent) {
     agents.push_back(agent);
-    if (crowd && !Place(agent, agent.Self().Position())) {
-        Faults::Report("an agent is off the navigation mesh at " + agent.Self().Path());
-    }
+    if (crowd) PlaceWhereItStands(agent);
 }
 
 void NavigationSystem::Leave(NavAgent& agent) {
@@ -86,6 +83,12 @@ bool NavigationSystem::Place(NavAgent& agent, Vec3 position) {
     if (agent.movesObject) agent.Self().SetPosition(*onMesh);
     if (agent.hasDestination) Steer(agent);
     return true;
+}
+
+void NavigationSystem::PlaceWhereItStands(NavAgent& agent) {
+    if (!Place(agent, agent.Self().Position())) {
+        Faults::Report("an agent is off the navigation mesh at " + agent.Self().Path());
+    }
 }
 
 void NavigationSystem::Unplace(NavAgent& agent) {

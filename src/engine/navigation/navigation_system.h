@@ -33,6 +33,8 @@ private:
     void Leave(NavAgent& agent);
     /// Puts an agent on the mesh near its object; false when there is none near.
     bool Place(NavAgent& agent, Vec3 position);
+    /// An agent that comes into a crowd away from the mesh is a slip of the scene's, and a fault.
+    void PlaceWhereItStands(NavAgent& agent);
     void Unplace(NavAgent& agent);
     bool Steer(NavAgent& agent);
     void Halt(NavAgent& agent);
