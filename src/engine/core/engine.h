@@ -64,6 +64,8 @@ private:
 
     void Adopt(System*& slot, std::unique_ptr<System> system);
     void RunPhase(Phase phase);
+    /// Drops what is left of frames: ticks, calls, routines, tweens, posted work.
+    static void ClearFrameState();
 
     static inline Engine* current = nullptr;
     std::vector<Installed> systems;

@@ -35,6 +35,7 @@ public:
     Static(T firstValue = {}) : first(firstValue), value(firstValue) {}
 
     operator T&() { return value; }
+    operator const T&() const { return value; }
     T& operator*() { return value; }
     T& operator=(T newValue) { return value = newValue; }
 

@@ -25,6 +25,10 @@ public:
 
     ~Object() override;
 
+    /// Objects come and go by the thousand, so they keep their memory for the next ones. Main thread only.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory);
+
     const std::string& Name() const { return name; }
     void SetName(std::string_view newName) { name = newName; }
     const std::string& Tag() const { return tag; }
@@ -169,7 +173,10 @@ public:
     Vec3 DirectionToWorld(Vec3 localDirection) const { return Rotation() * localDirection; }
     Vec3 DirectionToLocal(Vec3 worldDirection) const { return Inverse(Rotation()) * worldDirection; }
 
-    void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+    void Move(Vec3 worldOffset) {
+        if (parent && parent->parent) return SetPosition(Position() + worldOffset);
+        SetLocalPosition(local.position + worldOffset);
+    }
     /// About its own axes.
     void Rotate(Vec3 eulerAngles) { SetLocalRotation(local.rotation * Euler(eulerAngles)); }
     void LookAt(Vec3 point, Vec3 up = axis::up);
@@ -196,6 +203,8 @@ private:
     void TellWatchers(ObjectChange change);
     static void ReportFault(const Component& component, const std::exception& error);
 
+    // The fields that a tick touches most come first, to share a cache line.
+    Object* parent = nullptr;  ///< null only for the unseen root of a scene
     Pose local;
     mutable bool worldIsStale = true;  ///< if so, it is for everything below too
     bool active = true;
@@ -207,7 +216,6 @@ private:
     Vec3 localScale{1};
     mutable Pose world;
     mutable Vec3 worldScale{1};
-    Object* parent = nullptr;  ///< null only for the unseen root of a scene
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
     std::string name;

@@ -32,8 +32,10 @@ public:
     bool IsRunning() const;
     void Stop() const;
 
+    bool operator==(const RoutineHandle&) const = default;
+
 private:
-    friend class RoutineRunner;
+    friend struct HandleAccess;
 
     uint32_t slot = 0;
     uint32_t generation = 0;  ///< 0 names nothing

@@ -1,0 +1,107 @@
+#include "engine/core/engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/fault.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/static.h"
+#include "engine/math/random.h"
+#include "engine/scene/detail/lifecycle.h"
+#include "engine/scene/detail/scene_list.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/detail/delayed_calls.h"
+#include "engine/time/detail/frame_clock.h"
+#include "engine/time/detail/routine_runner.h"
+#include "engine/time/detail/tween_runner.h"
+
+namespace kestrun {
+
+void Engine::ClearFrameState() {
+    Lifecycle::Reset();
+    DelayedCalls::Reset();
+    RoutineRunner::Reset();
+    TweenRunner::Reset();
+    MainThread::DropPosted();
+}
+
+Engine::Engine(const ClockSource& clock, const EngineSettings& settings) {
+    if (current) throw std::logic_error("only one engine may run at a time");
+    current = this;
+    Resettable::ResetAll();
+    detail::FrameClock::Start(clock);
+    SeedRandom(settings.seed);
+    ClearFrameState();
+    SceneList::Reset();
+    Install<SavedValues>(settings.dataFolder);
+}
+
+Engine::~Engine() {
+    SceneList::UnloadAll();
+    ClearFrameState();
+    while (!systems.empty()) {
+        *systems.back().slot = nullptr;
+        systems.pop_back();
+    }
+    current = nullptr;
+}
+
+void Engine::RunFrame() {
+    const int physicsSteps = detail::FrameClock::BeginFrame();
+    RunPhase(Phase::Input);
+    RunPhase(Phase::Interface);
+    MainThread::RunPosted();
+    Lifecycle::StartPending();
+
+    RunPhase(Phase::BeforePhysics);
+    for (int step = 0; step < physicsSteps; ++step) {
+        detail::FrameClock::BeginPhysicsStep();
+        Lifecycle::RunPhysicsTicks();
+        RunPhase(Phase::PhysicsStep);
+        detail::FrameClock::EndPhysicsStep();
+    }
+    RunPhase(Phase::AfterPhysics);
+
+    Lifecycle::RunTicks();
+    DelayedCalls::RunDue();
+    RoutineRunner::RunDue(RoutineRunner::Pass::Frame);
+    TweenRunner::Update();
+    RunPhase(Phase::Navigation);
+    RunPhase(Phase::Animation);
+    Lifecycle::RunLateTicks();
+
+    RunPhase(Phase::Particles);
+    RunPhase(Phase::Sound);
+    RunPhase(Phase::Draw);
+    RoutineRunner::RunDue(RoutineRunner::Pass::EndOfFrame);
+    Lifecycle::EndDue();
+    SceneList::ApplyPending();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (focused == hasFocus) return;
+    focused = hasFocus;
+    for (size_t i = 0; i < systems.size(); ++i) {
+        System& system = *systems[i].system;
+        Guarded("a system's focus change", [&] { system.FocusChanged(hasFocus); });
+    }
+    for (const Ref<Object>& object : Scenes::FindAll([](const Object&) { return true; })) {
+        if (object) object->Deliver([&](Component& component) { component.FocusChanged(hasFocus); });
+    }
+}
+
+void Engine::Adopt(System*& slot, std::unique_ptr<System> system) {
+    if (slot) throw std::logic_error("a system was installed twice");
+    slot = system.get();
+    systems.push_back({&slot, std::move(system)});
+}
+
+void Engine::RunPhase(Phase phase) {
+    // A system made during the phase joins it at once.
+    for (size_t i = 0; i < systems.size(); ++i) {
+        System& system = *systems[i].system;
+        Guarded("a system", [&] { system.Run(phase); });
+    }
+}
+
+}  // namespace kestrun

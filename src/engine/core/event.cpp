@@ -1,0 +1,7 @@
+#include "engine/core/event.h"
+
+namespace kestrun {
+
+template class Event<>;
+
+}  // namespace kestrun
