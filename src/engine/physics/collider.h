@@ -55,6 +55,7 @@ protected:
 private:
     friend class detail::ContactBook;
     friend class detail::PhysicsWorld;
+    friend class CapsuleMover;
 
     /// The shape at that world scale, about the centre; null, after a fault, when it would have no volume.
     virtual std::unique_ptr<detail::Shape> MakeShape(Vec3 scale) const = 0;

@@ -68,7 +68,8 @@ void PhysicsWorld::WritePoses(bool between) {
     for (Rigidbody* body : std::vector(bodies)) {
         BodyState& state = *body->state;
         const btRigidBody& rigid = *state.body;
-        if (rigid.isStaticOrKinematicObject()) continue;
+        // A body whose object was put somewhere goes there, and is not drawn back.
+        if (rigid.isStaticOrKinematicObject() || state.teleport) continue;
         if (!rigid.isActive() && !state.drawnBetween) continue;
         Pose pose = FromBullet(rigid.getWorldTransform());
         if (between) {
@@ -79,6 +80,7 @@ void PhysicsWorld::WritePoses(bool between) {
         state.writing = true;
         body->Self().SetPose(pose);
         // Reading the poses back asks for word of the next change.
+        body->Self().WorldPose();
         for (Collider* collider : state.solids) collider->Self().WorldPose();
         for (Collider* collider : state.triggers) collider->Self().WorldPose();
         state.writing = false;

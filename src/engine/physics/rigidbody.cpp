@@ -32,6 +32,10 @@ bool Rigidbody::Refuses(Vec3 value, const char* what) const {
     return true;
 }
 
+void Rigidbody::Ready() {
+    if (state->queued) PhysicsWorld::Get().Sync();
+}
+
 void Rigidbody::Changed() {
     state->rebuild = true;
     if (IsRunning()) PhysicsWorld::Get().Queue(*this);
@@ -91,6 +95,7 @@ Quat Rigidbody::Rotation() const {
 Vec3 Rigidbody::Velocity() const { return FromBullet(state->body->getLinearVelocity()); }
 void Rigidbody::SetVelocity(Vec3 metresPerSecond) {
     if (Refuses(metresPerSecond, "velocity")) return;
+    Ready();
     state->body->setLinearVelocity(ToBullet(metresPerSecond));
     WakeUp();
 }
@@ -98,6 +103,7 @@ void Rigidbody::SetVelocity(Vec3 metresPerSecond) {
 Vec3 Rigidbody::AngularVelocity() const { return FromBullet(state->body->getAngularVelocity()) * (180 / pi); }
 void Rigidbody::SetAngularVelocity(Vec3 degreesPerSecond) {
     if (Refuses(degreesPerSecond, "angular velocity")) return;
+    Ready();
     state->body->setAngularVelocity(ToRadians(degreesPerSecond));
     WakeUp();
 }
@@ -109,6 +115,7 @@ Vec3 Rigidbody::VelocityAt(Vec3 worldPoint) const {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (Refuses(force, "force") || kinematic) return;
+    Ready();
     btRigidBody& body = *state->body;
     const btVector3 value = ToBullet(force);
     switch (mode) {
@@ -122,6 +129,7 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
 
 void Rigidbody::AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     if (Refuses(force, "force") || Refuses(worldPoint, "point of force") || kinematic) return;
+    Ready();
     btRigidBody& body = *state->body;
     const bool scaled = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
     const btVector3 value = ToBullet(force) * (scaled ? mass : 1.f);
@@ -136,6 +144,7 @@ void Rigidbody::AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (Refuses(torque, "torque") || kinematic) return;
+    Ready();
     btRigidBody& body = *state->body;
     switch (mode) {
         case ForceMode::Force: body.applyTorque(ToBullet(torque)); break;

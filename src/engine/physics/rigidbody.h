@@ -84,6 +84,8 @@ private:
     friend class detail::PhysicsWorld;
 
     bool Refuses(Vec3 value, const char* what) const;
+    /// Brings the body up to date with its settings, for what acts at once.
+    void Ready();
     void Changed();
 
     std::unique_ptr<detail::BodyState> state;

@@ -22,6 +22,29 @@ float InnerRadius(const btCompoundShape& compound) {
     return radius;
 }
 
+/// The parts share the mass by the volume of their boxes, each about its own centre and then moved out to it.
+btVector3 Inertia(const btCompoundShape& compound, float mass) {
+    std::vector<float> volumes;
+    float total = 0;
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        btVector3 low, high;
+        compound.getChildShape(i)->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 size = high - low;
+        volumes.push_back(size.x() * size.y() * size.z());
+        total += volumes.back();
+    }
+    btVector3 inertia(0, 0, 0);
+    for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        const float share = total > 0 ? mass * volumes[i] / total : mass / compound.getNumChildShapes();
+        btVector3 own(0, 0, 0);
+        compound.getChildShape(i)->calculateLocalInertia(share, own);
+        const btVector3 d = compound.getChildTransform(i).getOrigin();
+        inertia += own + share * btVector3(d.y() * d.y() + d.z() * d.z(), d.x() * d.x() + d.z() * d.z(),
+                                           d.x() * d.x() + d.y() * d.y());
+    }
+    return inertia;
+}
+
 }  // namespace
 
 void PhysicsWorld::Queue(Collider& collider) {
@@ -108,7 +131,7 @@ void PhysicsWorld::PlaceStandalone(Collider& collider) {
     } else {
         state.object->setWorldTransform(pose);
     }
-    world.updateSingleAabb(state.object.get());
+    if (state.object->getBroadphaseHandle()) world.updateSingleAabb(state.object.get());
 }
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
@@ -214,8 +237,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         rigid.forceActivationState(DISABLE_DEACTIVATION);
     } else {
-        btVector3 inertia(0, 0, 0);
-        if (state.compound.getNumChildShapes() > 0) state.compound.calculateLocalInertia(body.Mass(), inertia);
+        btVector3 inertia = Inertia(state.compound, body.Mass());
         // A body without shapes turns like a ball of half a metre.
         if (inertia.isZero()) inertia = btVector3(1, 1, 1) * (0.1f * body.Mass());
         rigid.setMassProps(body.Mass(), inertia);
