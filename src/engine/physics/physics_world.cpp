@@ -57,6 +57,7 @@ void PhysicsWorld::Step(float seconds) {
         state.angularBefore = state.body->getAngularVelocity();
     }
     world.stepSimulation(seconds, 0, seconds);
+    ClampFastBodies();
     WritePoses(false);
     SweepFastBodies();
     contacts.Scan(*this);
@@ -92,6 +93,39 @@ void PhysicsWorld::WritePoses(bool between) {
                 world.updateSingleAabb(&object);
             }
         }
+    }
+}
+
+void PhysicsWorld::ClampFastBodies() {
+    struct FirstSolid : btCollisionWorld::ClosestConvexResultCallback {
+        const PhysicsWorld* world;
+        const btCollisionObject* self;
+        FirstSolid(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return object.hasContactResponse() && world->MayPair(object, *self) && world->Meets(object, *self);
+        }
+    };
+    for (Rigidbody* body : bodies) {
+        btRigidBody& rigid = *body->state->body;
+        const btTransform& from = body->state->previous;
+        btTransform to = rigid.getWorldTransform();
+        const float threshold = rigid.getCcdMotionThreshold();
+        if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
+        if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
+        const btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        FirstSolid sweep(from.getOrigin(), to.getOrigin());
+        sweep.world = this;
+        sweep.self = &rigid;
+        sweep.m_collisionFilterGroup = -1;
+        sweep.m_collisionFilterMask = -1;
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
+                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
+        if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+        to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+        rigid.setWorldTransform(to);
+        rigid.setInterpolationWorldTransform(to);
+        world.updateSingleAabb(&rigid);
     }
 }
 

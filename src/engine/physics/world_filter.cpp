@@ -60,12 +60,12 @@ bool PhysicsWorld::MayPair(const btCollisionObject& a, const btCollisionObject& 
 
 bool PhysicsWorld::Meets(const btCollisionObject& a, const btCollisionObject& b) const {
     if (!(layerMasks[a.getUserIndex2()] & LayerBit(b.getUserIndex2()))) return false;
-    return ignoredObjects.empty() || !ignoredObjects.contains(std::minmax(&a, &b));
+    return ignoredObjects.empty() || !ignoredObjects.contains(Ordered(&a, &b));
 }
 
 bool PhysicsWorld::Meets(const Collider& a, const Collider& b) const {
     if (!(layerMasks[a.Self().Layer()] & LayerBit(b.Self().Layer()))) return false;
-    return ignored.empty() || !ignored.contains(std::minmax(&a, &b));
+    return ignored.empty() || !ignored.contains(Ordered(&a, &b));
 }
 
 bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -95,7 +95,7 @@ void PhysicsWorld::RefreshIgnored() {
     for (auto [a, b] : ignored) {
         const btCollisionObject* objectA = ObjectOf(*a);
         const btCollisionObject* objectB = ObjectOf(*b);
-        if (objectA && objectB) ignoredObjects.insert(std::minmax(objectA, objectB));
+        if (objectA && objectB) ignoredObjects.insert(Ordered(objectA, objectB));
     }
 }
 
