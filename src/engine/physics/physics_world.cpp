@@ -140,7 +140,8 @@ void PhysicsWorld::SweepFastBodies() {
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
             Collider* trigger = ColliderOf(result.m_hitCollisionObject, -1);
-            if (trigger && world->Meets(*trigger, *self)) found.emplace_back(trigger, FromBullet(result.m_hitPointLocal));
+            if (trigger && world->Meets(*trigger, *self))
+                found.emplace_back(trigger, FromBullet(result.m_hitPointLocal));
             return 1;
         }
     };

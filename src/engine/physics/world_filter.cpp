@@ -40,7 +40,8 @@ const btConvexShape& PhysicsWorld::ConvexOf(const Collider& collider) {
 btVector3 PhysicsWorld::VelocityBefore(const btCollisionObject& object, const btVector3& point) {
     if (const Rigidbody* owner = OwnerOf(object)) {
         const BodyState& state = *owner->state;
-        if (state.body->isKinematicObject()) return state.body->getVelocityInLocalPoint(point - state.body->getCenterOfMassPosition());
+        if (state.body->isKinematicObject())
+            return state.body->getVelocityInLocalPoint(point - state.body->getCenterOfMassPosition());
         return state.linearBefore + state.angularBefore.cross(point - state.previous.getOrigin());
     }
     if (const auto* body = btRigidBody::upcast(&object)) return body->getLinearVelocity();
@@ -111,8 +112,8 @@ void PhysicsWorld::FindInside(Collider& trigger) {
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (point.getDistance() > 0) return 0;
             const bool triggerIsA = a->getCollisionObject() == ObjectOf(*trigger);
-            Collider* other = triggerIsA ? ColliderOf(b->getCollisionObject(), indexB)
-                                         : ColliderOf(a->getCollisionObject(), indexA);
+            Collider* other =
+                triggerIsA ? ColliderOf(b->getCollisionObject(), indexB) : ColliderOf(a->getCollisionObject(), indexA);
             if (other && world->Meets(*trigger, *other)) {
                 world->Contacts().NoteInside(*trigger, *other, FromBullet(point.getPositionWorldOnB()));
             }
