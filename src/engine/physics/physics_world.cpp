@@ -57,6 +57,7 @@ void PhysicsWorld::Step(float seconds) {
         state.angularBefore = state.body->getAngularVelocity();
     }
     world.stepSimulation(seconds, 0, seconds);
+    RebalanceStatics();
     ClampFastBodies();
     WritePoses(false);
     SweepFastBodies();
@@ -94,6 +95,16 @@ void PhysicsWorld::WritePoses(bool between) {
             }
         }
     }
+}
+
+void PhysicsWorld::RebalanceStatics() {
+    // Bullet moves what stays still into a tree of its own one leaf at a time, which leaves a lopsided tree after a
+    // scene loads: rebuild it once many have arrived.
+    constexpr int manyArrivals = 64;
+    btDbvt& still = broadphase.m_sets[1];
+    if (std::abs(still.m_leaves - balancedLeaves) < manyArrivals) return;
+    still.optimizeTopDown();
+    balancedLeaves = still.m_leaves;
 }
 
 void PhysicsWorld::ClampFastBodies() {

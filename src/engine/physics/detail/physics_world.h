@@ -106,6 +106,7 @@ private:
     /// Stops a fast body where a sweep of its inner sphere first meets something solid, as Bullet does only for
     /// bodies of one convex shape.
     void ClampFastBodies();
+    void RebalanceStatics();
     void SweepFastBodies();
     /// Writes each moving body's pose to its object: the simulated one, or one drawn between the last two steps.
     void WritePoses(bool between);
@@ -128,6 +129,7 @@ private:
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
+    int balancedLeaves = 0;  ///< in Bullet's tree of what stays still, when it was last rebuilt
 };
 
 }  // namespace detail
