@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/physics/physics.h"
 
 namespace kestrun {
 
@@ -54,13 +55,16 @@ struct NavRayHit {
     Vec3 normal;       ///< the wall's level normal, when it hit one
 };
 
-/// Main thread only, apart from `Bake`, which may run anywhere.
+/// Main thread only, apart from `Bake`, which may run on any thread.
 class NavMesh {
 public:
     /// How far from a point to look for the mesh, as half a box: m across and m up or down.
     static constexpr Vec3 searchExtents{2, 4, 2};
 
     static std::shared_ptr<NavMesh> Bake(const NavBakeInput& input, const NavBakeSettings& settings = {});
+    /// Bakes the static, solid colliders of the loaded scenes on those layers. Main thread only.
+    static std::shared_ptr<NavMesh> BakeFromScene(LayerMask layers, std::vector<Bounds> blocked = {},
+                                                  const NavBakeSettings& settings = {});
     ~NavMesh();
 
     int TileCount() const;
