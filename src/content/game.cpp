@@ -1,0 +1,12 @@
+#include "content/game.h"
+
+#include "content/art/models.h"
+
+namespace kestrun::content {
+
+void RegisterGame() {
+    // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
+    art::RegisterModels();
+}
+
+}  // namespace kestrun::content
