@@ -17,7 +17,7 @@ struct PoseKey {
 };
 
 /// Samples a clip's poses a second.
-inline constexpr float keyRate = 30;
+inline constexpr float keyRate = 60;
 
 /// Bakes any pose over time. A looping clip's `at` must give the same pose at 0 and at `length`.
 ClipRef Bake(std::string name, float length, bool looping, const std::function<Pose(float time)>& at,

@@ -93,19 +93,26 @@ ClipRef Death(const char* name, float pitch) {
     Pose stand = Stand();
     for (FootGoal& foot : stand.feet) foot.on = false;
     stand.Both(Bone::RightUpperLeg, {0, 0, 2});
+    stand.hips.y = HipsHeight();  // straight legs stand taller
     Pose buckle = stand;
-    buckle.hips = {0, 0.8f, pitch < 0 ? -0.12f : 0.1f};
+    buckle.hips = {0, 0.9f, pitch < 0 ? -0.12f : 0.1f};
     buckle[Bone::Hips] = {pitch * 0.25f, 0, 0};
-    buckle.Both(Bone::RightUpperLeg, {-20, 0, 4});
-    buckle.Both(Bone::RightLowerLeg, {40, 0, 0});
+    buckle.Both(Bone::RightUpperLeg, {-25, 0, 4});
+    buckle.Both(Bone::RightLowerLeg, {50, 0, 0});
+    buckle.Both(Bone::RightFoot, {-(pitch * 0.25f + 25), 0, 0});  // level, while the toes still touch the ground
     buckle[Bone::Spine] = {pitch < 0 ? -20.f : 25.f, 0, 0};
     buckle[Bone::Head] = {pitch < 0 ? -30.f : 20.f, 0, 0};
     buckle.Both(Bone::RightUpperArm, {pitch < 0 ? -60.f : 20.f, 0, 40});
     Pose falling = Lying(pitch);
-    falling.hips = {0, 0.45f, falling.hips.z * 0.7f};
+    falling.hips = {0, 0.64f, falling.hips.z * 0.7f};
     falling[Bone::Hips].x = pitch * 0.75f;
-    return FromKeys(name, 1.3f, false,
-                    {{0, stand}, {0.25f, buckle}, {0.7f, falling}, {0.95f, Lying(pitch)}, {1.3f, Lying(pitch)}});
+    falling.Both(Bone::RightFoot, {pitch < 0 ? -20.f : 20.f, 0, 0});
+    // The knees give before the hips sink, so that the feet stay on the ground.
+    Pose giving = Mix(stand, buckle, 0.5f);
+    giving.hips.y = 0.955f;
+    return FromKeys(
+        name, 1.3f, false,
+        {{0, stand}, {0.12f, giving}, {0.25f, buckle}, {0.7f, falling}, {0.95f, Lying(pitch)}, {1.3f, Lying(pitch)}});
 }
 
 }  // namespace

@@ -112,18 +112,31 @@ ClipRef Roll() {
     Pose stand = Stand();
     for (FootGoal& foot : stand.feet) foot.on = false;
     stand.Both(Bone::RightUpperLeg, {0, 0, 2});
-    std::vector<PoseKey> keys{{0, stand}};
-    const float turns[] = {40, 130, 230, 320};
-    const float heights[] = {0.62f, 0.42f, 0.44f, 0.6f};
+    stand.hips.y = HipsHeight();  // straight legs stand taller
+    // Down into a crouch, over the shoulder once round, and up out of the crouch again.
+    Pose crouch = stand;
+    crouch.hips.y = 0.7f;
+    crouch.Both(Bone::RightUpperLeg, {-60, 0, 3});
+    crouch.Both(Bone::RightLowerLeg, {100, 0, 0});
+    crouch.Both(Bone::RightFoot, {-40, 0, 0});
+    crouch[Bone::Spine] = {30, 0, 0};
+    crouch.Both(Bone::RightUpperArm, {-40, 0, 10});
+    // Halfway down the hips stay high enough for the half-bent legs to keep the feet off the ground.
+    Pose bending = Mix(stand, crouch, 0.5f);
+    bending.hips.y = 0.9f;
+    std::vector<PoseKey> keys{{0, stand}, {0.05f, bending}, {0.1f, crouch}};
+    const float turns[] = {60, 150, 240, 315};
+    const float heights[] = {0.74f, 0.56f, 0.56f, 0.7f};  // m, so that the tucked feet clear the ground
     for (int i = 0; i < 4; ++i) {
         Pose pose = tuck;
         pose.hips = {0, heights[i], 0};
         pose[Bone::Hips].x = turns[i];
-        keys.push_back({0.14f + 0.14f * float(i), pose});
+        keys.push_back({0.2f + 0.11f * float(i), pose});
     }
+    for (Pose* risen : {&crouch, &bending, &stand}) (*risen)[Bone::Hips].x = 360;
+    keys.push_back({0.68f, crouch});
+    keys.push_back({0.765f, bending});
     keys.push_back({0.85f, stand});
-    Pose& end = keys.back().pose;
-    end[Bone::Hips].x = 360;
     return FromKeys("Roll", 0.85f, false, keys);
 }
 

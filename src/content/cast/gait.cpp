@@ -7,8 +7,8 @@
 namespace kestrun::content::cast {
 namespace {
 
-constexpr float reachShare = 0.97f;  // of the leg's length that a planted leg may stretch to
-constexpr float swingToes = 0.3f;    // share of the foot's tip that the toes take back in the air
+constexpr float reachShare = 0.985f;  // of the leg's length that a planted leg may stretch to
+constexpr float swingToes = 0.3f;     // share of the foot's tip that the toes take back in the air
 
 float Cosine(float cycles) { return std::cos(cycles * 2 * pi); }
 
@@ -36,13 +36,14 @@ Foot Place(const Gait& gait, float phase, float side) {
     goal.ankle.z = front - stretch + stretch * (swing - std::sin(swing * 2 * pi) / (2 * pi));
     goal.ankle.y += gait.lift * std::sin(pi * std::pow(swing, gait.kick));
     goal.pitch = Lerp(gait.toeOff, -gait.heelStrike, Smooth(swing));
-    goal.toesLevel = swingToes;
+    // The toes let go of the ground as the foot rises, not before.
+    goal.toesLevel = Lerp(1, swingToes, Smooth(std::min(swing * 3, 1.f)));
     return {goal, false};
 }
 
-/// The highest the hips may be for a planted leg to reach its ankle.
-float Reachable(const FootGoal& goal, float side) {
-    const Vec3 hip = Spec(Bone::RightUpperLeg).offset * Vec3{side, 1, 1};
+/// The highest the hips may be for a planted leg to reach its ankle, with the hips turned by `turn`.
+float Reachable(const FootGoal& goal, float side, Vec3 hips, Quat turn) {
+    const Vec3 hip = Flat(hips) + turn * (Spec(Bone::RightUpperLeg).offset * Vec3{side, 1, 1});
     const float length = -(Spec(Bone::RightLowerLeg).offset.y + Spec(Bone::RightFoot).offset.y) * reachShare;
     const Vec3 ankle = AnkleOf(goal, side);
     const float level = std::min(std::hypot(ankle.x - hip.x, ankle.z - hip.z), length);
@@ -54,14 +55,16 @@ Pose At(const Gait& gait, float time) {
     const float settle = phase - gait.stance / 2;  // 0 at the right foot's mid-stance
     Pose pose;
     pose.hips = {gait.sway * Cosine(settle), gait.hipsHeight + gait.bob * Cosine(2 * settle), 0};
+    const float twist = -gait.hipTwist * Cosine(phase);
+    pose[Bone::Hips] = {0, twist, gait.hipRoll * Cosine(settle)};
     const std::array<Foot, 2> feet{Place(gait, std::fmod(phase + 0.5f, 1.f), -1), Place(gait, phase, 1)};
     for (int side = 0; side < 2; ++side) {
-        if (feet[side].planted) pose.hips.y = std::min(pose.hips.y, Reachable(feet[side].goal, side ? 1.f : -1.f));
+        if (!feet[side].planted) continue;
+        const float highest = Reachable(feet[side].goal, side ? 1.f : -1.f, pose.hips, Euler(pose[Bone::Hips]));
+        pose.hips.y = std::min(pose.hips.y, highest);
     }
     pose.feet = {feet[0].goal, feet[1].goal};
 
-    const float twist = -gait.hipTwist * Cosine(phase);
-    pose[Bone::Hips] = {0, twist, gait.hipRoll * Cosine(settle)};
     pose[Bone::Spine] = {gait.lean * 0.5f, -twist * 0.6f, -gait.hipRoll * 0.6f * Cosine(settle)};
     pose[Bone::Chest] = {gait.lean * 0.5f, -twist * 0.9f, -gait.hipRoll * 0.3f * Cosine(settle)};
     pose[Bone::Neck] = {-gait.lean * 0.4f, twist * 0.3f, 0};
