@@ -37,7 +37,7 @@ BoneWeights Hanging(float share, float angle) {
     return weights;
 }
 
-void AddSkirt(Shaper& shaper, float top, float hem, Vec2 waist, Vec2 flare, Region region, bool openFront) {
+void AddSkirt(Shaper& shaper, float top, float hem, Vec2 waist, Vec2 flare, Region region) {
     std::vector<Ring> rings;
     constexpr int steps = 4;
     for (int i = 0; i <= steps; ++i) {
@@ -46,8 +46,6 @@ void AddSkirt(Shaper& shaper, float top, float hem, Vec2 waist, Vec2 flare, Regi
     }
     TubeStyle style{.sides = 14, .square = 2.2f, .closeStart = false, .closeEnd = false};
     style.weigh = [](int ring, float angle) { return Hanging(0.65f * float(ring) / steps, angle); };
-    // A coat hangs open in front: its front panel folds back inside, out of sight.
-    if (openFront) style.push = [](int ring, float angle) { return ring > 0 && std::abs(angle) < 20 ? -0.08f : 0.f; };
     shaper.Tube(rings, style);
 }
 
@@ -112,10 +110,10 @@ void AddTorso(Shaper& shaper, const Figure& figure, const Outfit& outfit) {
 
     const Knot hips = KnotAt(knots, 0.96f);
     if (outfit.legs == Legwear::Skirt) {
-        AddSkirt(shaper, 1.0f, 0.6f, hips.radius + Vec2(0.012f), {0.2f, 0.165f}, Region::Trousers, false);
+        AddSkirt(shaper, 1.0f, 0.6f, hips.radius + Vec2(0.012f), {0.2f, 0.165f}, Region::Trousers);
     }
     if (outfit.top == Top::Coat) {
-        AddSkirt(shaper, 0.95f, 0.5f, hips.radius + Vec2(0.02f), {0.22f, 0.18f}, Region::Jacket, true);
+        AddSkirt(shaper, 0.95f, 0.62f, hips.radius + Vec2(0.02f), {0.21f, 0.17f}, Region::Jacket);
     }
 }
 
