@@ -112,7 +112,5 @@ int main(int argc, char** argv) {
         const auto cross = size.find('x');
         options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
     }
-    const int status = Run(options);
-    SDL_Quit();
-    return status;
+    return Run(options);
 }
