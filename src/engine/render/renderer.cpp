@@ -45,6 +45,7 @@ struct Renderer::Device {
     void Finish(GLuint screenFramebuffer, Vec2 screen, const Camera* main, bool smoothEdges);
 
     WorldPass world;
+    EffectsPass effects;
     ShadowMap shadow;
     ScreenPass screen;
     Program sky;
@@ -100,10 +101,12 @@ void Renderer::Device::DrawCamera(const Camera& camera, const Lighting& lighting
     glFrontFace(GL_CW);
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Vec3 eye = camera.Self().Position();
-    world.Collect(Frustum::Of(viewProjection), eye, camera.cullingMask, &camera, false);
+    const Frustum frustum = Frustum::Of(viewProjection);
+    world.Collect(frustum, eye, camera.cullingMask, &camera, false);
     world.Draw(viewProjection, eye, lighting, false, frameStats, [&] {
         if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProjection, lighting);
     });
+    effects.Draw(camera, frustum, viewProjection, world.textures, frameStats);
 }
 
 void Renderer::Device::DrawShadow(const Camera& main, const RenderSettings& settings, Lighting& lighting,

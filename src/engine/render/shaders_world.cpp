@@ -27,10 +27,12 @@ vec3 SkyColor(vec3 direction) {
     return color;
 }
 
-vec3 Fogged(vec3 color, vec3 world) {
+float FogAmount(vec3 world) {
     float beyond = max(distance(world, uCameraPosition) - uFogStart, 0.0);
-    return mix(color, uFogColor, 1.0 - exp(-uFogDensity * beyond));
+    return 1.0 - exp(-uFogDensity * beyond);
 }
+
+vec3 Fogged(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(world)); }
 )";
 
 const char* const worldVertex = R"(
@@ -229,6 +231,38 @@ void main() {
     vec4 near = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
     fragColor = vec4(sqrt(SkyColor(direction)), 1.0);
+}
+)";
+
+const char* const effectsVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vWorld = aPosition;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const effectsFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform float uAdditive;  // 1 adds light, which fades in fog rather than turning the fog's colour
+void main() {
+    vec4 color = texture(uTexture, vUv) * vColor;
+    vec3 linear = color.rgb * color.rgb;
+    vec3 fogged = uAdditive > 0.5 ? linear * (1.0 - FogAmount(vWorld)) : Fogged(linear, vWorld);
+    fragColor = vec4(sqrt(max(fogged, 0.0)), color.a);
 }
 )";
 
