@@ -25,18 +25,10 @@ bool SameLook(const EffectLook& a, const EffectLook& b) { return a.texture == b.
 
 EffectsPass::EffectsPass()
     : program(shaders::effectsVertex, std::string(shaders::environment) + shaders::effectsFragment) {
-    glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &buffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+    vertexArray =
+        MakeVertexArray(buffer, sizeof(Vertex),
+                        {{3, offsetof(Vertex, position)}, {2, offsetof(Vertex, uv)}, {4, offsetof(Vertex, color)}});
     program.Use();
     program.Set("uTexture", 0);
 }
