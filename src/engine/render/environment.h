@@ -17,7 +17,7 @@ struct EnvironmentSettings {
     float fogStart = 60;                         ///< m from the camera
     Color ambientSky = Color::Hex(0x86a9e2);     ///< light from above on surfaces out of the sun
     Color ambientGround = Color::Hex(0x8a7f72);  ///< light bounced up from the ground
-    float ambientIntensity = 0.5f;
+    float ambientIntensity = 0.8f;
     /// 0 by day, 1 at night: how many lit windows glow.
     float windowLight = 0;
 };

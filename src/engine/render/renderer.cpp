@@ -31,9 +31,7 @@ bool DrawnBefore(const Camera* a, const Camera* b) {
 
 struct Renderer::Device {
     explicit Device(int shadowMapSize)
-        : shadow(shadowMapSize),
-          sky(shaders::skyVertex, std::string(shaders::environment) + shaders::skyFragment),
-          post(shaders::postVertex, shaders::postFragment) {}
+        : shadow(shadowMapSize), sky(shaders::skyVertex, std::string(shaders::environment) + shaders::skyFragment) {}
     ~Device() {
         scene.Free();
         for (auto& [texture, canvas] : targets) canvas.Free();
@@ -49,7 +47,8 @@ struct Renderer::Device {
     ShadowMap shadow;
     ScreenPass screen;
     Program sky;
-    Program post;
+    /// By whether it smooths edges and whether it blurs.
+    std::array<std::unique_ptr<Program>, 4> post;
     Canvas scene;
     std::unordered_map<uint32_t, Canvas> targets;
     RenderStats stats;
@@ -131,14 +130,20 @@ void Renderer::Device::Finish(GLuint screenFramebuffer, Vec2 size, const Camera*
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    post.Use();
+    const float blur = main ? Clamp01(main->radialBlur) : 0.f;
+    auto& program = post[(smoothEdges ? 1 : 0) + (blur > 0 ? 2 : 0)];
+    if (!program) {
+        const std::string defines =
+            std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") + (blur > 0 ? "#define RADIAL_BLUR\n" : "");
+        program = std::make_unique<Program>(shaders::postVertex, shaders::postFragment, defines);
+    }
+    program->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.color);
-    post.Set("uScene", 0);
-    post.Set("uTexel", 1.f / size);
-    post.Set("uSmoothEdges", smoothEdges ? 1.f : 0.f);
-    post.Set("uRadialBlur", main ? Clamp01(main->radialBlur) : 0.f);
-    post.Set("uBlurCenter", main ? main->radialBlurCenter : Vec2{0.5f});
+    program->Set("uScene", 0);
+    program->Set("uTexel", 1.f / size);
+    program->Set("uRadialBlur", blur);
+    program->Set("uBlurCenter", main ? main->radialBlurCenter : Vec2{0.5f});
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }

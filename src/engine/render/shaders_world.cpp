@@ -124,11 +124,8 @@ uniform float uLitWindows;  // share of windows lit now
 float Shadow(vec3 normal) {
     vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    vec2 texel = vec2(1.0 / float(textureSize(uShadowMap, 0).x));
-    float light = 0.25 * (texture(uShadowMap, at + vec3(-0.5, -0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(0.5, -0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(-0.5, 0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(0.5, 0.5, 0.0) * texel.xyy));
+    // The comparison's own filtering blends the four nearest texels.
+    float light = texture(uShadowMap, at);
     // Fade out towards the edge of the map rather than end in a line.
     vec2 edge = abs(at.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
@@ -192,7 +189,8 @@ void main() {
     alpha = mix(alpha, 1.0, fresnel);
 #elif defined(WINDOWS)
     color = albedo * Lighting(normal, 1.0);
-    vec3 along = normalize(vec3(-normal.z, 0.0, normal.x));
+    // Along the wall, level; roofs and floors, which have no windows, take any direction.
+    vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
     vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
     vec2 cell = floor(wall / uWindowCell.xy);
     vec2 within = abs(fract(wall / uWindowCell.xy) - 0.5) * 2.0;
