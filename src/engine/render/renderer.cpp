@@ -8,6 +8,7 @@
 #include "engine/render/detail/passes.h"
 #include "engine/render/detail/screen_list.h"
 #include "engine/render/detail/shaders.h"
+#include "engine/render/detail/texture_table.h"
 #include "engine/time/time.h"
 
 namespace kestrun {
@@ -195,6 +196,15 @@ void Renderer::Draw() {
     device->Finish(window.ScreenFramebuffer(), size, main, settings.smoothEdges);
     device->screen.Draw(window.ScreenFramebuffer(), size, device->world.textures, stats);
     device->world.meshes.EndFrame();
+    for (auto target = device->targets.begin(); target != device->targets.end();) {
+        if (Table().Find(TextureId{target->first})) {
+            ++target;
+            continue;
+        }
+        target->second.Free();
+        target = device->targets.erase(target);
+    }
+    device->world.textures.EndFrame();
 }
 
 Image Renderer::ReadFrame() const { return window.ReadFrame(); }
