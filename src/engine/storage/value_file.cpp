@@ -18,6 +18,12 @@ namespace {
 
 std::string Reason(int error) { return std::strerror(error); }
 
+/// Puts what failed, and why, into `error`; false for the caller to return.
+bool FailedAt(const fs::path& path, std::string& error) {
+    error = fmt::format("{}: {}", path.string(), Reason(errno));
+    return false;
+}
+
 /// Closes a descriptor when it goes, for the paths that fail half way.
 class Descriptor {
 public:
@@ -50,7 +56,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 bool WriteSynced(const fs::path& path, std::string_view bytes, std::string& error) {
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0 || !WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0 || !file.Close()) {
-        error = fmt::format("{}: {}", path.string(), Reason(errno));
+        FailedAt(path, error);
         ::unlink(path.c_str());
         return false;
     }
@@ -142,19 +148,10 @@ bool ValueFile::Save(const SavedMap& values, std::string& error) {
         return false;
     }
     if (!WriteSynced(partial, EncodeValues(values), error)) return false;
-    if (currentIsGood && !KeepAsPrevious(current, previous)) {
-        error = fmt::format("{}: {}", previous.string(), Reason(errno));
-        return false;
-    }
-    if (::rename(partial.c_str(), current.c_str()) != 0) {
-        error = fmt::format("{}: {}", current.string(), Reason(errno));
-        return false;
-    }
+    if (currentIsGood && !KeepAsPrevious(current, previous)) return FailedAt(previous, error);
+    if (::rename(partial.c_str(), current.c_str()) != 0) return FailedAt(current, error);
     currentIsGood = true;
-    if (!SyncFolder(folder)) {
-        error = fmt::format("{}: {}", folder.string(), Reason(errno));
-        return false;
-    }
+    if (!SyncFolder(folder)) return FailedAt(folder, error);
     return true;
 }
 
