@@ -165,7 +165,6 @@ Image Window::ReadFrame() const {
     Image image(static_cast<int>(size.x), static_cast<int>(size.y));
     if (image.IsEmpty()) return image;
     glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
-    // A real window's last frame has been swapped away; what is read is the frame being drawn.
     glReadBuffer(state->offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> bottomUp(image.rgba.size());
