@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include "app/offline_device.h"
+#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_device.h"
@@ -18,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock_source.h"
+#include "engine/ui/glyph_atlas.h"
 
 namespace {
 
@@ -72,7 +74,10 @@ int Run(const Options& options) {
 
     SystemClock clock;
     Engine engine(clock, {.dataFolder = SaveFolder(options)});
+    // The atlas has already said which fonts are missing, in a notice.
+    if (!ui::GlyphAtlas::Get().HasFonts()) return 1;
     engine.Install<Renderer>(*window);
+    engine.Install<Audio>(Audio::Output::Device);
     WindowEvents events(*window);
     // The world starts empty until the game's scenes are registered ahead of it.
     Scenes::Add("Empty", [](Object&) {});
@@ -112,7 +117,5 @@ int main(int argc, char** argv) {
         const auto cross = size.find('x');
         options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
     }
-    const int status = Run(options);
-    SDL_Quit();
-    return status;
+    return Run(options);
 }
