@@ -6,7 +6,6 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <SDL2/SDL.h>
 #include <malloc.h>
 
 #include "app/offline_device.h"
@@ -34,11 +33,7 @@ struct Options {
 
 std::filesystem::path SaveFolder(const Options& options) {
     if (!options.data.empty()) return options.data;
-    char* folder = SDL_GetPrefPath("Kestrun", "Kestrun");
-    if (!folder) return {};
-    std::filesystem::path path = folder;
-    SDL_free(folder);
-    return path;
+    return SdlDevice::UserDataFolder();
 }
 
 /// Sleeps out the rest of the frame when showing it did not wait for the display.

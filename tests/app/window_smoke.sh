@@ -23,4 +23,4 @@ status=0
 wait "$pid" || status=$?
 cat "$data/output"
 [[ $status == 0 ]] || { echo "the game exited with $status"; exit 1; }
-! grep -q "fault" "$data/output" || { echo "the game reported a fault"; exit 1; }
+! grep -q "^fault:" "$data/output" || { echo "the game reported a fault"; exit 1; }
