@@ -31,6 +31,7 @@ struct Motion {
     float gravityScale = 1;        ///< times the world's gravity
     std::optional<float> faceYaw;  ///< degrees to turn to; none turns towards the direction of travel
     bool moves = true;             ///< false holds the character where it is, as a ragdoll does
+    bool sticksToGround = true;    ///< presses it down onto the ground it stands on
 };
 
 class Ability : public Referent {
@@ -68,6 +69,8 @@ public:
     /// Game time of its latest start, s.
     float StartTime() const { return startTime; }
     CharacterLocomotion& Locomotion() const { return *locomotion; }
+    /// Whether the character faces the view while this runs.
+    virtual bool Strafes() const { return false; }
     Object& Character() const;
 
 protected:

@@ -32,10 +32,9 @@ inline constexpr std::string_view itemId = "ItemID";                ///< int, of
 namespace abilityIndex {
 inline constexpr int jump = 1;
 inline constexpr int fall = 2;
-inline constexpr int speedChange = 3;
-inline constexpr int swim = 4;
-inline constexpr int ragdoll = 5;
-inline constexpr int moveTowards = 6;
+inline constexpr int swim = 3;
+inline constexpr int ragdoll = 4;
+inline constexpr int moveTowards = 5;
 }  // namespace abilityIndex
 
 class CharacterLocomotion : public Component {
@@ -55,7 +54,7 @@ public:
     float speedScale = 1;        // times every speed; the game scales swimming by it
     float airForceScale = 1;     // times the steering in the air
     UpdateLocation updateLocation = UpdateLocation::Frame;
-    /// The camera whose heading the input follows; none: the character's own.
+    /// The camera whose heading the input follows; none: the world's axes.
     Ref<Object> lookSource;
     /// Found below the character when it is created, unless set before.
     Ref<Animator> animator;
@@ -97,7 +96,7 @@ public:
 
     /// False when it runs, is switched off, cannot start or is blocked. One with a start location is walked there
     /// first, and starts on arrival: that gives true.
-    bool TryStartAbility(Ability& ability);
+    bool TryStartAbility(Ability& ability, bool ignoreBlocks = false);
     /// `force` stops it at once without asking it. Otherwise a refused stop gives false, and an accepted one stops it
     /// as soon as it can, which may be at once.
     bool TryStopAbility(Ability& ability, bool force = false);
@@ -110,6 +109,8 @@ public:
 
     CapsuleMover& Mover() const;
     bool IsGrounded() const { return grounded; }
+    /// s since it last stood on the ground; 0 while it does.
+    float TimeInAir() const { return airTime; }
     /// m/s, as of the latest move.
     Vec3 Velocity() const { return velocity; }
     /// m/s up, kept between moves; a jump sets it.
@@ -143,6 +144,8 @@ private:
     Motion WantedMotion() const;
     void MoveBody(const Motion& motion, float seconds);
     void Turn(const Motion& motion, float seconds);
+    /// Lifts it onto a ledge that blocked the move, when the ledge is within the mover's step. Gives the new bits.
+    uint8_t ClimbStep(Vec3 across, uint8_t blocked);
     void FollowPlatform();
     void SetAnimatorParameters();
     /// The abilities, highest priority first, as a copy that a step may change the list under.
@@ -152,7 +155,9 @@ private:
     Ref<Object> platform;
     Pose platformPose;  ///< the platform, as of the latest step
     Vec3 velocity;
+    Vec3 planar;  ///< the level velocity it means to keep, m/s
     float verticalSpeed = 0;
+    float airTime = 0;
     bool grounded = false;
     int shownAbilityIndex = 0;
 };

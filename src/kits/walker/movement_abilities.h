@@ -36,7 +36,6 @@ public:
 protected:
     bool CanStart() override;
     void Update() override;
-    void Stopped(bool forced) override;
 
 private:
     float landingSpeed = 0;
