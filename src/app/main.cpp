@@ -1,0 +1,118 @@
+// Kestrun on the desktop: a window, the real clock and device, and frames paced to the display.
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <SDL2/SDL.h>
+#include <malloc.h>
+
+#include "app/offline_device.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/sdl_device.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_events.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/clock_source.h"
+
+namespace {
+
+using namespace kestrun;
+
+struct Options {
+    bool verbose = false;
+    bool offline = false;
+    std::string data;
+    Vec2 size{1280, 720};
+};
+
+std::filesystem::path SaveFolder(const Options& options) {
+    if (!options.data.empty()) return options.data;
+    char* folder = SDL_GetPrefPath("Kestrun", "Kestrun");
+    if (!folder) return {};
+    std::filesystem::path path = folder;
+    SDL_free(folder);
+    return path;
+}
+
+/// Sleeps out the rest of the frame when showing it did not wait for the display.
+class FramePacer {
+public:
+    explicit FramePacer(int framesPerSecond)
+        : frame(std::chrono::nanoseconds(1'000'000'000 / std::max(framesPerSecond, 1))) {}
+
+    void Wait() {
+        next += frame;
+        const auto now = std::chrono::steady_clock::now();
+        if (next < now - frame) next = now;  // fell far behind: start afresh rather than rush
+        std::this_thread::sleep_until(next);
+    }
+
+private:
+    std::chrono::steady_clock::duration frame;
+    std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
+};
+
+int Run(const Options& options) {
+    Log::SetVerbose(options.verbose);
+    std::optional<Window> window;
+    try {
+        window.emplace(WindowSettings{.title = "Kestrun", .size = options.size});
+    } catch (const WindowError& error) {
+        std::fprintf(stderr, "kestrun: %s\n", error.what());
+        return 1;
+    }
+    SdlDevice realDevice;
+    OfflineDevice offlineDevice(realDevice);
+    Device::Use(options.offline ? static_cast<DeviceServices&>(offlineDevice) : realDevice);
+
+    SystemClock clock;
+    Engine engine(clock, {.dataFolder = SaveFolder(options)});
+    engine.Install<Renderer>(*window);
+    WindowEvents events(*window);
+    // The world starts empty until the game's scenes are registered ahead of it.
+    Scenes::Add("Empty", [](Object&) {});
+    Scenes::Load(0);
+
+    FramePacer pacer(window->RefreshRate());
+    while (!engine.QuitRequested()) {
+        events.Pump(engine);
+        engine.RunFrame();
+        window->Present();
+        pacer.Wait();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Without this, returning memory to the system costs some runs two to three times their frame time.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+
+    Options options;
+    std::string size;
+    CLI::App app{"Kestrun: a super-hero in an open city."};
+    app.add_flag("--verbose", options.verbose, "Print the log");
+    app.add_flag("--offline", options.offline, "Behave as if there were no network");
+    app.add_option("--data", options.data, "Keep the saved values in this folder");
+    app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return std::regex_match(text, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? ""
+                                                                                             : "expected WIDTHxHEIGHT";
+            },
+            "WxH"));
+    CLI11_PARSE(app, argc, argv);
+    if (!size.empty()) {
+        const auto cross = size.find('x');
+        options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
+    }
+    const int status = Run(options);
+    SDL_Quit();
+    return status;
+}

@@ -1,0 +1,153 @@
+#include "engine/physics/detail/casts.h"
+
+#include <map>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/physics_world.h"
+#include "engine/physics/rigidbody.h"
+
+namespace kestrun::detail {
+
+namespace {
+
+/// A hit nearer than this share of the cast is one that began inside the collider.
+constexpr float startedInside = 1e-5f;
+
+const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
+    return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
+/// Keeps the nearest hit of each collider.
+struct Gathered {
+    std::map<Collider*, std::pair<float, RaycastHit>> nearest;
+
+    void Note(Collider* collider, float fraction, float length, const btVector3& point, const btVector3& normal) {
+        if (fraction < startedInside) return;
+        auto [entry, added] = nearest.try_emplace(collider, fraction, RaycastHit{});
+        if (!added && entry->second.first <= fraction) return;
+        entry->second = {fraction,
+                         {FromBullet(point), FromBullet(normal.normalized()), fraction * length, *collider,
+                          collider->Body(), collider->Self()}};
+    }
+
+    std::vector<RaycastHit> Sorted(bool nearestOnly) {
+        std::vector<std::pair<float, RaycastHit>> all;
+        for (auto& [collider, hit] : nearest) all.push_back(hit);
+        std::ranges::sort(all, {}, [](const auto& hit) { return hit.first; });
+        if (nearestOnly && all.size() > 1) all.resize(1);
+        std::vector<RaycastHit> hits;
+        for (auto& [fraction, hit] : all) hits.push_back(hit);
+        return hits;
+    }
+};
+
+}  // namespace
+
+bool QueryFilter::Admits(const btCollisionObject& object) const {
+    if (&object == skip) return false;
+    const bool trigger = !object.hasContactResponse();
+    if (onlyTriggers ? !trigger : trigger && triggers == Triggers::Ignore) return false;
+    // A body's colliders are judged one by one.
+    return object.getUserIndex() == bodyItem || (layers & LayerBit(object.getUserIndex2()));
+}
+
+bool QueryFilter::Admits(const Collider& collider) const { return layers & LayerBit(collider.Self().Layer()); }
+
+std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                                bool nearestOnly) {
+    struct Callback : btCollisionWorld::RayResultCallback {
+        const QueryFilter* filter;
+        Gathered gathered;
+        btVector3 from, to;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
+            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, child);
+            if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
+            const btVector3 normal =
+                normalInWorld ? result.m_hitNormalLocal
+                              : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            const float fraction = result.m_hitFraction;
+            gathered.Note(collider, fraction, (to - from).length(), from.lerp(to, fraction), normal);
+            return m_closestHitFraction;
+        }
+    };
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    Callback callback;
+    callback.filter = &filter;
+    callback.from = from;
+    callback.to = to;
+    // A query's own group and mask must let every object through: the filter above judges.
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = -1;
+    world.Bullet().rayTest(from, to, callback);
+    return callback.gathered.Sorted(nearestOnly);
+}
+
+std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                                  const QueryFilter& filter, bool nearestOnly) {
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        const QueryFilter* filter;
+        Gathered gathered;
+        float length;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, child);
+            if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
+            const btVector3 normal =
+                normalInWorld ? result.m_hitNormalLocal
+                              : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            gathered.Note(collider, result.m_hitFraction, length, result.m_hitPointLocal, normal);
+            return m_closestHitFraction;
+        }
+    };
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    Callback callback;
+    callback.filter = &filter;
+    callback.length = (to.getOrigin() - from.getOrigin()).length();
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = -1;
+    world.Bullet().convexSweepTest(&shape, from, to, callback);
+    return callback.gathered.Sorted(nearestOnly);
+}
+
+std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) {
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        const QueryFilter* filter;
+        const btCollisionObject* probe;
+        std::vector<Ref<Collider>> found;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) override {
+            if (point.getDistance() > 0) return 0;
+            const bool probeIsA = a->getCollisionObject() == probe;
+            Collider* collider = probeIsA ? PhysicsWorld::ColliderOf(b->getCollisionObject(), indexB)
+                                          : PhysicsWorld::ColliderOf(a->getCollisionObject(), indexA);
+            if (collider && filter->Admits(*collider) &&
+                std::ranges::find(found, Ref<Collider>(collider)) == found.end()) {
+                found.emplace_back(*collider);
+            }
+            return 0;
+        }
+    };
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    Callback callback;
+    callback.filter = &filter;
+    callback.probe = &probe;
+    callback.m_collisionFilterGroup = -1;
+    callback.m_collisionFilterMask = -1;
+    world.Bullet().contactTest(&probe, callback);
+    return callback.found;
+}
+
+}  // namespace kestrun::detail

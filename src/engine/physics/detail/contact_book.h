@@ -1,0 +1,64 @@
+/// Which colliders touch and which stand in triggers, from step to step, and the contacts that this brings.
+#pragma once
+
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/contact.h"
+#include "engine/physics/detail/bullet.h"
+
+namespace kestrun::detail {
+
+class PhysicsWorld;
+
+class ContactBook {
+public:
+    /// `a` is the trigger for a trigger's pair. The normal points towards `a`; the velocity is b's less a's.
+    struct Touch {
+        Collider* a;
+        Collider* b;
+        Vec3 point;
+        Vec3 normal;
+        Vec3 relativeVelocity;
+    };
+
+    /// Reads the manifolds after a step, and queues what changed since the last scan.
+    void Scan(PhysicsWorld& world);
+    /// Hands the queued contacts to both sides. Handlers may change anything, the world included.
+    void Deliver();
+
+    /// A trigger that something went through within one step.
+    void NotePassed(Collider& trigger, Collider& other, Vec3 point);
+    /// A touch that a collider moving itself made, kept until the next scan.
+    void NoteTouch(const Touch& touch);
+    /// A collider that moves itself moved, and so its touches start afresh.
+    void NoteMoved(const Collider& mover);
+    /// A pair found overlapping outside a step, such as a trigger shown over a sleeping body.
+    void NoteInside(Collider& trigger, Collider& other, Vec3 point);
+    /// Drops its pairs without a word, as when it leaves the world.
+    void Forget(const Collider& collider);
+
+private:
+    enum class Kind { Entered, Exited, Collided };
+    using Key = std::pair<const Collider*, const Collider*>;
+    struct Event {
+        Kind kind;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Vec3 point;
+        Vec3 normal;
+        Vec3 relativeVelocity;
+    };
+
+    static Key KeyOf(const Collider* a, const Collider* b) { return a < b ? Key{a, b} : Key{b, a}; }
+    void Queue(Kind kind, const Touch& touch);
+    void ReadManifold(PhysicsWorld& world, const btPersistentManifold& manifold);
+
+    std::map<Key, Touch> inside, touching, seenInside, seenTouching, held, passed, moverTouches;
+    std::set<const Collider*> moved;
+    std::vector<Event> events;
+};
+
+}  // namespace kestrun::detail

@@ -1,0 +1,136 @@
+/// The physics world: the engine's system that keeps the Bullet world in step with the objects.
+#pragma once
+
+#include <array>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/physics/detail/contact_book.h"
+#include "engine/physics/detail/state.h"
+#include "engine/physics/physics.h"
+
+namespace kestrun {
+
+class Joint;
+class WheelCollider;
+
+namespace detail {
+
+/// The pair in a set's order, whichever way round it is given.
+template <class T>
+std::pair<T*, T*> Ordered(T* a, T* b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+class PhysicsWorld final : public System {
+public:
+    /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
+    static constexpr float ccdThreshold = 0.5f;
+    static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    /// The world of the running engine, made on first use.
+    static PhysicsWorld& Get();
+    /// Null once the engine has ended it, or before anything made it.
+    static PhysicsWorld* Find();
+
+    void Run(Phase phase) override;
+
+    /// Brings the Bullet world up to date with every collider and body that changed since the last call.
+    void Sync();
+
+    void Queue(Collider& collider);
+    void Queue(Rigidbody& body);
+    /// Its object's pose changed.
+    void Moved(Collider& collider);
+    /// Out of the world at once and without a word.
+    void Remove(Collider& collider);
+    void Remove(Rigidbody& body);
+    void Forget(const Collider& collider);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    void Add(WheelCollider& wheel) { wheels.push_back(&wheel); }
+    void Remove(WheelCollider& wheel) { std::erase(wheels, &wheel); }
+
+    /// The collider that a Bullet object and its child index stand for; null for one of ours that has none.
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    static Rigidbody* BodyOf(const btCollisionObject* object);
+    /// The world's object for a collider, which is its body's when it is a part of one.
+    static const btCollisionObject* ObjectOf(const Collider& collider);
+    static const btCollisionObject* ObjectOf(const Rigidbody& body);
+    /// The world pose of a collider's shape were its object at `position`, as it is turned now.
+    static btTransform ShapePose(const Collider& collider, Vec3 position);
+    /// The shape of a collider that stands in the world and is convex.
+    static const btConvexShape& ConvexOf(const Collider& collider);
+    /// The body that the object is, or rides on.
+    static Rigidbody* OwnerOf(const btCollisionObject& object);
+    /// The velocity of a point of it at the start of the latest step, in m/s.
+    static btVector3 VelocityBefore(const btCollisionObject& object, const btVector3& point);
+
+    /// Whether the two may ever touch or trigger, which holds for as long as they stay in the world as they are.
+    bool MayPair(const btCollisionObject& a, const btCollisionObject& b) const;
+    /// Whether their layers meet and they do not ignore each other, as of now.
+    bool Meets(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool Meets(const Collider& a, const Collider& b) const;
+
+    btDiscreteDynamicsWorld& Bullet() { return world; }
+    ContactBook& Contacts() { return contacts; }
+
+    std::array<LayerMask, 32> layerMasks;
+    std::set<std::pair<const Collider*, const Collider*>> ignored;
+    /// World objects of ignored pairs, which the near phase skips.
+    std::set<std::pair<const btCollisionObject*, const btCollisionObject*>> ignoredObjects;
+    bool ignoredChanged = false;
+    bool resort = false;  ///< a body moved in the tree
+
+private:
+    struct Filter : btOverlapFilterCallback {
+        const PhysicsWorld* world;
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    static void NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+
+    void Step(float seconds);
+    void SyncCollider(Collider& collider);
+    void SyncBody(Rigidbody& body);
+    void Attach(Collider& collider, Rigidbody* body);
+    void Detach(Collider& collider);
+    void PlaceStandalone(Collider& collider);
+    void RebuildBody(Rigidbody& body);
+    void RefreshIgnored();
+    /// Stops a fast body where a sweep of its inner sphere first meets something solid, as Bullet does only for
+    /// bodies of one convex shape.
+    void ClampFastBodies();
+    void RebalanceStatics();
+    void SweepFastBodies();
+    /// Writes each moving body's pose to its object: the simulated one, or one drawn between the last two steps.
+    void WritePoses(bool between);
+    void SyncJoints();
+    void SortBodies();
+    /// Notes what a trigger that just came into the world holds, which the step would miss where all sleeps.
+    void FindInside(Collider& trigger);
+    void Release(Rigidbody& body);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Filter filter;
+    ContactBook contacts;
+
+    std::vector<Collider*> dirtyColliders;
+    std::vector<Rigidbody*> dirtyBodies;
+    std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
+    std::vector<Joint*> joints;
+    std::vector<WheelCollider*> wheels;
+    int balancedLeaves = 0;  ///< in Bullet's tree of what stays still, when it was last rebuilt
+};
+
+}  // namespace detail
+}  // namespace kestrun

@@ -1,0 +1,179 @@
+#include "engine/physics/detail/physics_world.h"
+
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/time/time.h"
+
+namespace kestrun::detail {
+
+PhysicsWorld::PhysicsWorld() {
+    layerMasks.fill(everyLayer);
+    filter.world = this;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    dispatcher.setNearCallback(&PhysicsWorld::NearPhase);
+    // Only what moved needs a new box; whatever moves something by hand updates its box there and then.
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBullet(Physics::defaultGravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (int i = world.getNumConstraints() - 1; i >= 0; --i) world.removeConstraint(world.getConstraint(i));
+    for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i) {
+        world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return SystemOf<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find() { return Engine::Find<PhysicsWorld>(); }
+
+void PhysicsWorld::Run(Phase phase) {
+    switch (phase) {
+        case Phase::BeforePhysics: WritePoses(false); break;
+        case Phase::PhysicsStep: Step(Time::Delta()); break;
+        case Phase::AfterPhysics: WritePoses(true); break;
+        default: break;
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    if (!(seconds > 0)) return;
+    Sync();
+    std::map<const Rigidbody*, int> groundedWheels;
+    for (WheelCollider* wheel : std::vector(wheels)) {
+        if (wheel->Probe(seconds)) ++groundedWheels[wheel->body.Get()];
+    }
+    for (WheelCollider* wheel : std::vector(wheels)) {
+        if (wheel->hit.grounded) wheel->Push(seconds, groundedWheels[wheel->body.Get()]);
+    }
+    for (Rigidbody* body : bodies) {
+        BodyState& state = *body->state;
+        state.previous = state.body->getWorldTransform();
+        state.linearBefore = state.body->getLinearVelocity();
+        state.angularBefore = state.body->getAngularVelocity();
+    }
+    world.stepSimulation(seconds, 0, seconds);
+    RebalanceStatics();
+    ClampFastBodies();
+    WritePoses(false);
+    SweepFastBodies();
+    contacts.Scan(*this);
+    contacts.Deliver();
+}
+
+void PhysicsWorld::WritePoses(bool between) {
+    const float blend = Time::PhysicsBlend();
+    for (Rigidbody* body : std::vector(bodies)) {
+        BodyState& state = *body->state;
+        const btRigidBody& rigid = *state.body;
+        // A body whose object was put somewhere goes there, and is not drawn back.
+        if (rigid.isStaticOrKinematicObject() || state.teleport) continue;
+        if (!rigid.isActive() && !state.drawnBetween) continue;
+        Pose pose = FromBullet(rigid.getWorldTransform());
+        if (between) {
+            const Pose from = FromBullet(state.previous);
+            pose = {Lerp(from.position, pose.position, blend), Slerp(from.rotation, pose.rotation, blend)};
+        }
+        state.drawnBetween = between;
+        state.writing = true;
+        body->Self().SetPose(pose);
+        // Reading the poses back asks for word of the next change.
+        body->Self().WorldPose();
+        for (Collider* collider : state.solids) collider->Self().WorldPose();
+        for (Collider* collider : state.triggers) collider->Self().WorldPose();
+        state.writing = false;
+        state.teleport = false;
+        if (!between) {
+            for (Collider* collider : state.triggers) {
+                btCollisionObject& object = *collider->state->object;
+                object.setWorldTransform(rigid.getWorldTransform() * collider->state->offset);
+                world.updateSingleAabb(&object);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::RebalanceStatics() {
+    // Bullet moves what stays still into a tree of its own one leaf at a time, which leaves a lopsided tree after a
+    // scene loads: rebuild it once many have arrived.
+    constexpr int manyArrivals = 64;
+    btDbvt& still = broadphase.m_sets[1];
+    if (std::abs(still.m_leaves - balancedLeaves) < manyArrivals) return;
+    still.optimizeTopDown();
+    balancedLeaves = still.m_leaves;
+}
+
+void PhysicsWorld::ClampFastBodies() {
+    struct FirstSolid : btCollisionWorld::ClosestConvexResultCallback {
+        const PhysicsWorld* world;
+        const btCollisionObject* self;
+        FirstSolid(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return object.hasContactResponse() && world->MayPair(object, *self) && world->Meets(object, *self);
+        }
+    };
+    for (Rigidbody* body : bodies) {
+        btRigidBody& rigid = *body->state->body;
+        const btTransform& from = body->state->previous;
+        btTransform to = rigid.getWorldTransform();
+        const float threshold = rigid.getCcdMotionThreshold();
+        if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
+        if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
+        const btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        FirstSolid sweep(from.getOrigin(), to.getOrigin());
+        sweep.world = this;
+        sweep.self = &rigid;
+        sweep.m_collisionFilterGroup = -1;
+        sweep.m_collisionFilterMask = -1;
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
+                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
+        if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+        to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+        rigid.setWorldTransform(to);
+        rigid.setInterpolationWorldTransform(to);
+        world.updateSingleAabb(&rigid);
+    }
+}
+
+void PhysicsWorld::SweepFastBodies() {
+    struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
+        PhysicsWorld* world;
+        Collider* self;
+        std::vector<std::pair<Collider*, Vec3>> found;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return !object.hasContactResponse() && world->MayPair(object, *ObjectOf(*self));
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+            Collider* trigger = ColliderOf(result.m_hitCollisionObject, -1);
+            if (trigger && world->Meets(*trigger, *self))
+                found.emplace_back(trigger, FromBullet(result.m_hitPointLocal));
+            return 1;
+        }
+    };
+    for (Rigidbody* body : bodies) {
+        const BodyState& state = *body->state;
+        const btRigidBody& rigid = *state.body;
+        const float travel = (rigid.getWorldTransform().getOrigin() - state.previous.getOrigin()).length();
+        if (!rigid.isActive() || travel <= rigid.getCcdMotionThreshold()) continue;
+        for (Collider* collider : state.solids) {
+            auto* convex = dynamic_cast<btConvexShape*>(collider->state->shape->shape.get());
+            if (!convex) continue;
+            TriggerSweep sweep;
+            sweep.world = this;
+            sweep.self = collider;
+            sweep.m_collisionFilterGroup = -1;
+            sweep.m_collisionFilterMask = -1;
+            const btTransform& offset = collider->state->offset;
+            world.convexSweepTest(convex, state.previous * offset, rigid.getWorldTransform() * offset, sweep);
+            for (auto [trigger, point] : sweep.found) contacts.NotePassed(*trigger, *collider, point);
+        }
+    }
+}
+
+}  // namespace kestrun::detail

@@ -1,0 +1,127 @@
+/// The renderer's passes and what they share within a frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/detail/device_meshes.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace kestrun::detail {
+
+/// Six planes that face inwards, as (normal, distance).
+struct Frustum {
+    std::array<Vec4, 6> planes;
+
+    static Frustum Of(const Mat4& viewProjection);
+    bool Overlaps(const Bounds& bounds) const;
+};
+
+/// One sub-mesh to draw with one material.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    Mat4 model{1};
+    const SkinnedMeshRenderer* skin = nullptr;
+    float distance = 0;  ///< m from the camera, for the order of transparent things
+};
+
+/// The sun, sky and fog as the shaders take them.
+struct Lighting {
+    Vec3 towardsSun;
+    Vec3 sunColor;
+    float shadowStrength = 0;
+    Mat4 shadowMatrix{1};
+    float shadowTexel = 0;  ///< m
+    GLuint shadowMap = 0;
+    float time = 0;  ///< s, for waves
+};
+
+/// The programs for surfaces, made as first needed.
+class WorldPrograms {
+public:
+    Program& For(ShaderKind kind, bool skinned, bool shadow);
+
+private:
+    std::unordered_map<int, std::unique_ptr<Program>> programs;
+};
+
+class WorldPass {
+public:
+    WorldPass();
+    ~WorldPass();
+
+    /// What a camera at `eye` sees through `frustum`, solid things grouped for drawing together.
+    void Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow);
+    /// Draws what was collected; `afterSolid` runs between the solid and the transparent things.
+    void Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow, RenderStats& stats,
+              const std::function<void()>& afterSolid = {});
+
+    DeviceMeshes meshes;
+    DeviceTextures textures;
+
+private:
+    void DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats);
+    void SetMaterial(Program& program, const Material& material);
+
+    WorldPrograms programs;
+    std::vector<DrawItem> solid;
+    std::vector<DrawItem> transparent;
+    std::vector<Mat4> instances;
+    std::vector<Mat4> bones;
+    GLuint instanceBuffer = 0;
+    uint32_t drawnFrame = 0;
+};
+
+class ShadowMap {
+public:
+    explicit ShadowMap(int size);
+    ~ShadowMap();
+
+    /// Fits the map to the ground near the camera, and gives the view-projection of the light.
+    Mat4 Fit(Vec3 eye, Vec3 forward, Vec3 towardsSun, float distance);
+    void Begin();
+    GLuint Texture() const { return depth; }
+    int Size() const { return size; }
+
+private:
+    int size;
+    GLuint framebuffer = 0;
+    GLuint depth = 0;
+};
+
+/// A colour texture with depth, drawn into and then read.
+struct Canvas {
+    GLuint framebuffer = 0;
+    GLuint color = 0;  ///< owned unless borrowed from a render texture
+    GLuint depth = 0;
+    Vec2 size;
+    bool ownsColor = true;
+
+    void Make(Vec2 pixels, GLuint borrowedColor = 0);
+    void Free();
+};
+
+class ScreenPass {
+public:
+    ScreenPass();
+    ~ScreenPass();
+
+    /// Paints what `ScreenBatch` gathered, then forgets it.
+    void Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures, RenderStats& stats);
+
+private:
+    Program program;
+    GLuint vertexArray = 0;
+    GLuint buffer = 0;
+};
+
+}  // namespace kestrun::detail

@@ -1,0 +1,66 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/detail/enrolment.h"
+
+namespace kestrun {
+namespace {
+
+Bounds Transformed(const Bounds& local, const Mat4& matrix) {
+    Bounds world;
+    if (local.IsEmpty()) return world;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                      corner & 4 ? local.max.z : local.min.z};
+        world.Include(Vec3(matrix * Vec4(at, 1)));
+    }
+    return world;
+}
+
+}  // namespace
+
+MeshRenderer& MeshRenderer::Set(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> material) {
+    mesh = std::move(shape);
+    materials = {std::move(material)};
+    return *this;
+}
+
+const Mesh* MeshRenderer::MeshAt(float distance) const {
+    if (cullDistance > 0 && distance > cullDistance) return nullptr;
+    const Mesh* chosen = mesh.get();
+    for (const MeshLevel& level : levels) {
+        if (distance >= level.fromDistance && level.mesh) chosen = level.mesh.get();
+    }
+    return chosen;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return mesh ? Transformed(mesh->LocalBounds(), Self().WorldMatrix()) : Bounds{};
+}
+
+void MeshRenderer::Enabled() { detail::Enrolment<MeshRenderer>::Join(*this); }
+
+void MeshRenderer::Disabled() { detail::Enrolment<MeshRenderer>::Leave(*this); }
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    Bounds bounds;
+    for (const Ref<Object>& bone : bones) {
+        if (bone) bounds.Include(bone->Position());
+    }
+    if (bounds.IsEmpty()) bounds.Include(Self().Position());
+    return bounds.Grown(boundsMargin);
+}
+
+void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {
+    matrices.assign(std::min<size_t>(bones.size(), mostBones), Mat4(1));
+    for (size_t i = 0; i < matrices.size(); ++i) {
+        const Mat4 inverseBind = i < inverseBindMatrices.size() ? inverseBindMatrices[i] : Mat4(1);
+        const Mat4 world = bones[i] ? bones[i]->WorldMatrix() : Self().WorldMatrix();
+        matrices[i] = world * inverseBind;
+    }
+}
+
+void SkinnedMeshRenderer::Enabled() { detail::Enrolment<SkinnedMeshRenderer>::Join(*this); }
+
+void SkinnedMeshRenderer::Disabled() { detail::Enrolment<SkinnedMeshRenderer>::Leave(*this); }
+
+}  // namespace kestrun

@@ -1,0 +1,48 @@
+/// The renderer: it draws every camera's view of the world, then the flat layer over it, once a frame.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/system.h"
+#include "engine/render/image.h"
+
+namespace kestrun {
+
+class Window;
+
+struct RenderSettings {
+    int shadowMapSize = 2048;   ///< texels along each side
+    float shadowDistance = 70;  ///< m across the patch of ground near the camera that shadows cover
+    bool smoothEdges = true;    ///< a pass that blends jagged edges, about 4 ms on a software renderer
+};
+
+/// What the last frame cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int objects = 0;  ///< renderers drawn, in any camera or the shadow
+};
+
+class Renderer final : public System {
+public:
+    /// The window must outlive the renderer.
+    explicit Renderer(Window& window, const RenderSettings& settings = {});
+    ~Renderer() override;
+
+    void Run(Phase phase) override;
+    /// Draws a frame now, as the draw phase does.
+    void Draw();
+    /// What the last frame showed.
+    Image ReadFrame() const;
+    const RenderStats& Stats() const;
+
+    RenderSettings settings;
+
+    struct Device;
+
+private:
+    Window& window;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace kestrun

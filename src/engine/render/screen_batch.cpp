@@ -1,0 +1,61 @@
+#include "engine/render/screen_batch.h"
+
+#include "engine/core/static.h"
+#include "engine/render/detail/screen_list.h"
+
+namespace kestrun {
+namespace {
+
+bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->min == b->min && a->size == b->size);
+}
+
+/// The screen's size until a window or a run says otherwise.
+struct ScreenSize {
+    Vec2 pixels{1280, 720};
+};
+
+Static<ScreenSize> screenSize;
+
+}  // namespace
+
+namespace detail {
+
+ScreenList& Screens() {
+    static Static<ScreenList> list;
+    return list;
+}
+
+}  // namespace detail
+
+void ScreenBatch::Add(TextureId texture, std::span<const ScreenVertex> triangles, std::optional<ScreenRect> clip) {
+    auto& list = detail::Screens();
+    if (!list.collecting || triangles.empty()) return;
+    if (!texture) texture = Textures::White();
+    if (list.runs.empty() || list.runs.back().texture != texture || !SameClip(list.runs.back().clip, clip)) {
+        list.runs.push_back({texture, clip, list.vertices.size(), 0});
+    }
+    list.vertices.insert(list.vertices.end(), triangles.begin(), triangles.end());
+    list.runs.back().count += triangles.size();
+}
+
+void ScreenBatch::AddRect(const ScreenRect& rect, Color color, TextureId texture, Vec2 uvMin, Vec2 uvMax,
+                          std::optional<ScreenRect> clip) {
+    if (!detail::Screens().collecting) return;
+    const Vec2 low = rect.min;
+    const Vec2 high = rect.min + rect.size;
+    // Texture rows run from the top, screen rows from the bottom.
+    const ScreenVertex bottomLeft{low, {uvMin.x, uvMax.y}, color};
+    const ScreenVertex bottomRight{{high.x, low.y}, uvMax, color};
+    const ScreenVertex topLeft{{low.x, high.y}, uvMin, color};
+    const ScreenVertex topRight{high, {uvMax.x, uvMin.y}, color};
+    const ScreenVertex corners[] = {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight};
+    Add(texture, corners, clip);
+}
+
+Vec2 Screen::Size() { return screenSize.pixels; }
+
+void Screen::SetSize(Vec2 pixels) { screenSize.pixels = pixels; }
+
+}  // namespace kestrun

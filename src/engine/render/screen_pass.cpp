@@ -1,0 +1,68 @@
+#include "engine/render/detail/passes.h"
+#include "engine/render/detail/screen_list.h"
+#include "engine/render/detail/shaders.h"
+
+namespace kestrun::detail {
+
+ScreenPass::ScreenPass() : program(shaders::screenVertex, shaders::screenFragment) {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    constexpr GLsizei stride = sizeof(ScreenVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ScreenVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(ScreenVertex, color)));
+    glBindVertexArray(0);
+    program.Use();
+    program.Set("uTexture", 0);
+}
+
+ScreenPass::~ScreenPass() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &buffer);
+}
+
+void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures, RenderStats& stats) {
+    ScreenList& list = Screens();
+    if (list.runs.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program.Use();
+    program.Set("uScreen", screen);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(ScreenVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const ScreenRun& run : list.runs) {
+        if (run.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const Vec2 low = glm::floor(run.clip->min);
+            const Vec2 size = glm::max(glm::ceil(run.clip->min + run.clip->size) - low, Vec2{0});
+            glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLsizei>(size.x),
+                      static_cast<GLsizei>(size.y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, textures.Get(run.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+        ++stats.drawCalls;
+        stats.triangles += static_cast<int>(run.count / 3);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    list.Clear();
+}
+
+}  // namespace kestrun::detail

@@ -1,0 +1,94 @@
+#include "engine/render/detail/shaders.h"
+
+namespace kestrun::detail::shaders {
+
+const char* const postVertex = R"(
+precision highp float;
+out vec2 vUv;
+void main() {
+    vec2 device = vec2(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0);
+    vUv = device * 0.5 + 0.5;
+    gl_Position = vec4(device, 0.0, 1.0);
+}
+)";
+
+const char* const postFragment = R"(
+precision highp float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel, in texture coordinates
+uniform float uSmoothEdges;  // 0 or 1
+uniform float uRadialBlur;  // 0..1
+uniform vec2 uBlurCenter;
+
+const vec3 lumaWeights = vec3(0.299, 0.587, 0.114);
+
+// Finds the run of an edge from the contrast around each pixel, and blends along it.
+vec3 SmoothedEdges(vec2 uv) {
+    vec3 northWest = texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb;
+    vec3 northEast = texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb;
+    vec3 southWest = texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb;
+    vec3 southEast = texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb;
+    vec3 middle = texture(uScene, uv).rgb;
+    float lumaNorthWest = dot(northWest, lumaWeights);
+    float lumaNorthEast = dot(northEast, lumaWeights);
+    float lumaSouthWest = dot(southWest, lumaWeights);
+    float lumaSouthEast = dot(southEast, lumaWeights);
+    float lumaMiddle = dot(middle, lumaWeights);
+    float lumaLow = min(lumaMiddle, min(min(lumaNorthWest, lumaNorthEast), min(lumaSouthWest, lumaSouthEast)));
+    float lumaHigh = max(lumaMiddle, max(max(lumaNorthWest, lumaNorthEast), max(lumaSouthWest, lumaSouthEast)));
+    if (lumaHigh - lumaLow < max(0.0312, lumaHigh * 0.125)) return middle;
+
+    vec2 direction = vec2(-((lumaNorthWest + lumaNorthEast) - (lumaSouthWest + lumaSouthEast)),
+                          (lumaNorthWest + lumaSouthWest) - (lumaNorthEast + lumaSouthEast));
+    float reduce = max((lumaNorthWest + lumaNorthEast + lumaSouthWest + lumaSouthEast) * 0.03125, 1.0 / 128.0);
+    float scale = 1.0 / (min(abs(direction.x), abs(direction.y)) + reduce);
+    direction = clamp(direction * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+
+    vec3 near = 0.5 * (texture(uScene, uv + direction * (1.0 / 3.0 - 0.5)).rgb +
+                       texture(uScene, uv + direction * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 wide = near * 0.5 + 0.25 * (texture(uScene, uv - direction * 0.5).rgb +
+                                     texture(uScene, uv + direction * 0.5).rgb);
+    float lumaWide = dot(wide, lumaWeights);
+    return lumaWide < lumaLow || lumaWide > lumaHigh ? near : wide;
+}
+
+void main() {
+    vec3 color = uSmoothEdges > 0.5 ? SmoothedEdges(vUv) : texture(uScene, vUv).rgb;
+    if (uRadialBlur > 0.0) {
+        // Streaks grow with the distance from the centre, and the centre stays sharp.
+        vec2 towardsCenter = (uBlurCenter - vUv) * uRadialBlur * 0.12;
+        vec3 streak = color;
+        for (int i = 1; i < 8; ++i) streak += texture(uScene, vUv + towardsCenter * float(i) / 7.0).rgb;
+        color = streak / 8.0;
+    }
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+const char* const screenVertex = R"(
+precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;  // pixels
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const screenFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace kestrun::detail::shaders

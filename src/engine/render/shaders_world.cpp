@@ -1,0 +1,235 @@
+#include "engine/render/detail/shaders.h"
+
+namespace kestrun::detail::shaders {
+
+// Shared by the world and the sky: the environment's light and the sky's colour in a direction, in linear space.
+const char* const environment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uFogStart;
+
+vec3 SkyColor(vec3 direction) {
+    float height = direction.y;
+    vec3 color = height > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(height, 0.6))
+                              : mix(uSkyHorizon, uSkyGround, min(1.0, -height * 6.0));
+    // Melt into the fog along the horizon.
+    color = mix(color, uFogColor, (1.0 - smoothstep(0.0, 0.12, abs(height))) * 0.7);
+    float toSun = max(dot(direction, uSunDirection), 0.0);
+    color += uSunColor * (pow(toSun, 900.0) * 4.0 + pow(toSun, 12.0) * 0.18);
+    return color;
+}
+
+vec3 Fogged(vec3 color, vec3 world) {
+    float beyond = max(distance(world, uCameraPosition) - uFogStart, 0.0);
+    return mix(color, uFogColor, 1.0 - exp(-uFogDensity * beyond));
+}
+)";
+
+const char* const worldVertex = R"(
+precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aBoneWeights;
+layout(location = 5) in uvec4 aBones;
+layout(location = 8) in mat4 aModel;
+
+uniform mat4 uViewProjection;
+uniform float uTime;
+#ifdef SKINNED
+uniform mat4 uBones[48];
+#endif
+
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+
+#ifdef WATER
+// Long, slow swells that lift the surface: direction, m of wavelength, m of height.
+const vec4 swells[3] = vec4[3](vec4(1.0, 0.3, 11.0, 0.10), vec4(-0.4, 1.0, 6.5, 0.06), vec4(0.7, -0.8, 3.7, 0.035));
+vec3 Swell(vec2 at, out vec3 normal) {
+    float height = 0.0;
+    vec2 slope = vec2(0.0);
+    for (int i = 0; i < 3; ++i) {
+        vec2 direction = normalize(swells[i].xy);
+        float k = 6.2832 / swells[i].z;
+        float phase = k * dot(direction, at) - sqrt(9.8 * k) * uTime * 0.6;
+        height += swells[i].w * sin(phase);
+        slope += swells[i].w * k * cos(phase) * direction;
+    }
+    normal = normalize(vec3(-slope.x, 1.0, -slope.y));
+    return vec3(0.0, height, 0.0);
+}
+#endif
+
+void main() {
+#ifdef SKINNED
+    mat4 model = uBones[aBones.x] * aBoneWeights.x + uBones[aBones.y] * aBoneWeights.y +
+                 uBones[aBones.z] * aBoneWeights.z + uBones[aBones.w] * aBoneWeights.w;
+#else
+    mat4 model = aModel;
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
+    // A scaled model stretches normals the other way: dividing by each axis' squared scale undoes it.
+    mat3 turn = mat3(model);
+    vec3 squaredScale = vec3(dot(turn[0], turn[0]), dot(turn[1], turn[1]), dot(turn[2], turn[2]));
+    vec3 normal = normalize(turn * (aNormal / squaredScale));
+#ifdef WATER
+    world.xyz += Swell(world.xz, normal);
+#endif
+    vWorld = world.xyz;
+    vNormal = normal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const worldFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+
+uniform float uTime;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform sampler2D uTexture;
+uniform vec4 uTextureTransform;  // offset, scale
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;  // m of world a shadow texel covers
+uniform vec4 uWindowCell;  // m across and up, then the opening's share of each
+uniform float uGroundFloor;
+uniform vec3 uGlass;
+uniform vec3 uGlow;
+uniform float uLitWindows;  // share of windows lit now
+
+float Shadow(vec3 normal) {
+    vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
+    if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
+    vec2 texel = vec2(1.0 / float(textureSize(uShadowMap, 0).x));
+    float light = 0.25 * (texture(uShadowMap, at + vec3(-0.5, -0.5, 0.0) * texel.xyy) +
+                          texture(uShadowMap, at + vec3(0.5, -0.5, 0.0) * texel.xyy) +
+                          texture(uShadowMap, at + vec3(-0.5, 0.5, 0.0) * texel.xyy) +
+                          texture(uShadowMap, at + vec3(0.5, 0.5, 0.0) * texel.xyy));
+    // Fade out towards the edge of the map rather than end in a line.
+    vec2 edge = abs(at.xy * 2.0 - 1.0);
+    return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
+}
+
+vec3 Lighting(vec3 normal, float sunShare) {
+    float facing = max(dot(normal, uSunDirection), 0.0);
+    float shadow = facing > 0.0 ? Shadow(normal) : 1.0;
+    vec3 sun = uSunColor * facing * (1.0 - uShadowStrength * (1.0 - shadow)) * sunShare;
+    return sun + mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+}
+
+float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
+
+#ifdef WATER
+// Swells, then short ripples that fade with distance before they flicker: direction, m of wavelength, slope.
+const vec4 waves[7] = vec4[7](vec4(1.0, 0.3, 11.0, 0.057), vec4(-0.4, 1.0, 6.5, 0.058), vec4(0.7, -0.8, 3.7, 0.059),
+                              vec4(1.0, 0.2, 1.9, 0.10), vec4(-0.3, 1.0, 1.3, 0.08), vec4(0.8, 0.9, 0.8, 0.06),
+                              vec4(-0.9, -0.4, 0.55, 0.05));
+vec3 WaveNormal() {
+    float distance = length(uCameraPosition - vWorld);
+    vec2 slope = vec2(0.0);
+    for (int i = 0; i < 7; ++i) {
+        vec2 direction = normalize(waves[i].xy);
+        float k = 6.2832 / waves[i].z;
+        // A wave shorter than a few pixels at this distance would only shimmer.
+        float fade = 1.0 - smoothstep(waves[i].z * 6.0, waves[i].z * 30.0, distance);
+        float speed = sqrt(9.8 * k) * (i < 3 ? 0.6 : 1.0);
+        slope += waves[i].w * fade * cos(k * dot(direction, vWorld.xz) - speed * uTime) * direction;
+    }
+    return normalize(vec3(-slope.x, 1.0, -slope.y));
+}
+#endif
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    vec4 surface = uColor * vColor;
+#if !defined(SHADOW) && !defined(SKY) && !defined(WATER)
+    surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
+#endif
+    vec3 albedo = surface.rgb * surface.rgb;
+    float alpha = surface.a;
+    vec3 color;
+#if defined(SHADOW)
+    fragColor = vec4(1.0);
+    return;
+#elif defined(SKY)
+    color = SkyColor(normalize(vWorld - uCameraPosition));
+    fragColor = vec4(sqrt(color), 1.0);
+    return;
+#elif defined(UNLIT)
+    color = albedo + uEmission;
+#elif defined(WATER)
+    normal = WaveNormal();
+    vec3 view = normalize(uCameraPosition - vWorld);
+    float fresnel = 0.03 + 0.97 * pow(1.0 - max(dot(normal, view), 0.0), 5.0);
+    vec3 body = albedo * Lighting(vec3(0.0, 1.0, 0.0), 0.7);
+    vec3 reflected = SkyColor(reflect(-view, normal));
+    float glint = pow(max(dot(reflect(-uSunDirection, normal), view), 0.0), 180.0);
+    color = mix(body, reflected, fresnel) + uSunColor * glint * 1.5 + uEmission;
+    alpha = mix(alpha, 1.0, fresnel);
+#elif defined(WINDOWS)
+    color = albedo * Lighting(normal, 1.0);
+    vec3 along = normalize(vec3(-normal.z, 0.0, normal.x));
+    vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
+    vec2 cell = floor(wall / uWindowCell.xy);
+    vec2 within = abs(fract(wall / uWindowCell.xy) - 0.5) * 2.0;
+    vec2 blur = fwidth(wall / uWindowCell.xy) * 2.0;
+    vec2 inside = 1.0 - smoothstep(uWindowCell.zw - blur, uWindowCell.zw + blur, within);
+    float window = inside.x * inside.y * step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
+    vec3 view = normalize(uCameraPosition - vWorld);
+    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35) + SkyColor(reflect(-view, normal)) * 0.35;
+    float chance = Hash(cell + floor(vWorld.xz / 97.0));
+    glass *= 0.8 + 0.4 * fract(chance * 7.0);
+    glass = mix(glass, uGlow * uGlow * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < uLitWindows));
+    color = mix(color, glass, window) + uEmission;
+#else
+    color = albedo * Lighting(normal, 1.0) + uEmission;
+#endif
+    fragColor = vec4(sqrt(Fogged(color, vWorld)), alpha);
+}
+)";
+
+const char* const skyVertex = R"(
+precision highp float;
+out vec2 vDevice;
+void main() {
+    // One triangle that covers the screen, on the far plane.
+    vDevice = vec2(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0);
+    gl_Position = vec4(vDevice, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+in vec2 vDevice;
+out vec4 fragColor;
+uniform mat4 uInverseViewProjection;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
+    fragColor = vec4(sqrt(SkyColor(direction)), 1.0);
+}
+)";
+
+}  // namespace kestrun::detail::shaders

@@ -1,0 +1,204 @@
+#include "engine/render/detail/enrolment.h"
+#include "engine/render/detail/passes.h"
+#include "engine/time/time.h"
+
+namespace kestrun::detail {
+namespace {
+
+const Material& Fallback() {
+    static const Material plain;
+    return plain;
+}
+
+const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materials, size_t subMesh) {
+    if (materials.empty()) return Fallback();
+    const auto& chosen = materials[std::min(subMesh, materials.size() - 1)];
+    return chosen ? *chosen : Fallback();
+}
+
+/// Solid things in an order that puts what can be drawn together side by side, and changes programs least.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    const auto key = [](const DrawItem& item) {
+        return std::tuple(item.material->shader, item.skin != nullptr, item.material, item.mesh, item.subMesh);
+    };
+    return key(a) < key(b);
+}
+
+bool DrawsWith(const DrawItem& a, const DrawItem& b) {
+    return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+}
+
+bool CastsShadow(const Material& material) {
+    return material.castsShadows && !material.transparent && material.shader != ShaderKind::Water &&
+           material.shader != ShaderKind::Sky;
+}
+
+}  // namespace
+
+WorldPass::WorldPass() { glGenBuffers(1, &instanceBuffer); }
+
+WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer); }
+
+void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow) {
+    solid.clear();
+    transparent.clear();
+    const auto admit = [&](const Component& renderer, const Bounds& bounds, float cullDistance) {
+        const int layer = renderer.Self().Layer();
+        if (!(layerMask >> layer & 1u) || bounds.IsEmpty() || !frustum.Overlaps(bounds)) return -1.f;
+        const float distance = Distance(eye, bounds.Nearest(eye));
+        const float layerDistance = camera ? camera->layerCullDistances[layer] : 0;
+        if (layerDistance > 0 && distance > layerDistance) return -1.f;
+        if (cullDistance > 0 && distance > cullDistance) return -1.f;
+        return distance;
+    };
+    const auto add = [&](const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
+                         const SkinnedMeshRenderer* skin, float distance) {
+        for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
+            if (mesh.subMeshes[sub].empty()) continue;
+            const Material& material = MaterialFor(materials, sub);
+            if (forShadow && !CastsShadow(material)) continue;
+            const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance};
+            (material.transparent && !forShadow ? transparent : solid).push_back(item);
+        }
+    };
+
+    for (const MeshRenderer* renderer : Enrolment<MeshRenderer>::All()) {
+        if (forShadow && !renderer->castsShadows) continue;
+        const float distance = admit(*renderer, renderer->WorldBounds(), renderer->cullDistance);
+        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance);
+        if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance);
+    }
+    std::vector<SkinnedMeshRenderer*> seen;
+    for (SkinnedMeshRenderer* renderer : Enrolment<SkinnedMeshRenderer>::All()) {
+        if (!renderer->mesh || (forShadow && !renderer->castsShadows)) continue;
+        const float distance = admit(*renderer, renderer->WorldBounds(), 0);
+        if (distance < 0) continue;
+        add(*renderer->mesh, renderer->materials, Mat4(1), renderer, distance);
+        if (!forShadow && renderer->drawnFrame != Time::FrameCount()) seen.push_back(renderer);
+    }
+    // Handlers may change the scene, so they hear of it only after the walk.
+    for (SkinnedMeshRenderer* renderer : seen) {
+        renderer->drawnFrame = Time::FrameCount();
+        renderer->onDrawn.Raise();
+    }
+
+    std::sort(solid.begin(), solid.end(), DrawsBefore);
+    std::sort(transparent.begin(), transparent.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void WorldPass::SetMaterial(Program& program, const Material& material) {
+    program.Set("uColor", AsVec4(material.color));
+    program.Set("uEmission", Linear(material.emission));
+    program.Set("uTextureTransform", Vec4(material.textureOffset, material.textureScale));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures.Get(material.texture));
+    if (material.shader == ShaderKind::BuildingWindows) {
+        const WindowGrid& windows = material.windows;
+        program.Set("uWindowCell", Vec4(windows.cell, windows.opening));
+        program.Set("uGroundFloor", windows.groundFloor);
+        program.Set("uGlass", Vec3(windows.glass.r, windows.glass.g, windows.glass.b));
+        program.Set("uGlow", Vec3(windows.glow.r, windows.glow.g, windows.glow.b));
+        program.Set("uLitWindows", windows.litShare * Environment::Current().windowLight);
+    }
+}
+
+void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats) {
+    const DrawItem& item = first < solid.size() ? solid[first] : transparent[first - solid.size()];
+    const DeviceMesh& device = meshes.Get(*item.mesh);
+    if (item.subMesh >= static_cast<int>(device.subMeshes.size())) return;
+    if (item.skin) {
+        item.skin->BoneMatrices(bones);
+        if (!bones.empty()) {
+            glUniformMatrix4fv(program.Uniform("uBones"), static_cast<GLsizei>(bones.size()), GL_FALSE,
+                               &bones[0][0][0]);
+        }
+    }
+    glBindVertexArray(device.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(8 + column);
+        glVertexAttribPointer(8 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(instanceOffset * sizeof(Mat4) + column * sizeof(Vec4)));
+        glVertexAttribDivisor(8 + column, 1);
+    }
+    const DeviceMesh::Range range = device.subMeshes[item.subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), static_cast<GLsizei>(count));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(range.count / 3 * count);
+    stats.objects += static_cast<int>(count);
+}
+
+void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow, RenderStats& stats,
+                     const std::function<void()>& afterSolid) {
+    instances.clear();
+    for (const DrawItem& item : solid) instances.push_back(item.model);
+    for (const DrawItem& item : transparent) instances.push_back(item.model);
+    if (instances.empty()) {
+        if (afterSolid) afterSolid();
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Mat4)), instances.data(),
+                 GL_STREAM_DRAW);
+
+    const EnvironmentSettings& environment = Environment::Current();
+    std::vector<Program*> prepared;
+    const auto use = [&](const DrawItem& item) -> Program& {
+        Program& program =
+            programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr, forShadow);
+        program.Use();
+        if (std::find(prepared.begin(), prepared.end(), &program) != prepared.end()) return program;
+        prepared.push_back(&program);
+        program.Set("uViewProjection", viewProjection);
+        program.Set("uCameraPosition", eye);
+        program.Set("uTime", lighting.time);
+        program.Set("uSunDirection", lighting.towardsSun);
+        program.Set("uSunColor", lighting.sunColor);
+        program.Set("uShadowStrength", lighting.shadowStrength);
+        program.Set("uShadowMatrix", lighting.shadowMatrix);
+        program.Set("uShadowTexel", lighting.shadowTexel);
+        program.Set("uSkyTop", Linear(environment.skyTop));
+        program.Set("uSkyHorizon", Linear(environment.skyHorizon));
+        program.Set("uSkyGround", Linear(environment.skyGround));
+        program.Set("uFogColor", Linear(environment.fogColor));
+        program.Set("uFogDensity", environment.fogDensity);
+        program.Set("uFogStart", environment.fogStart);
+        program.Set("uAmbientSky", Linear(environment.ambientSky) * environment.ambientIntensity);
+        program.Set("uAmbientGround", Linear(environment.ambientGround) * environment.ambientIntensity);
+        return program;
+    };
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, lighting.shadowMap);
+
+    const Material* current = nullptr;
+    Program* currentProgram = nullptr;
+    for (size_t first = 0; first < solid.size();) {
+        size_t end = first + 1;
+        while (end < solid.size() && DrawsWith(solid[first], solid[end])) ++end;
+        Program& program = use(solid[first]);
+        if (current != solid[first].material || currentProgram != &program) {
+            SetMaterial(program, *solid[first].material);
+            current = solid[first].material;
+            currentProgram = &program;
+        }
+        DrawRun(program, first, end - first, first, stats);
+        first = end;
+    }
+    if (afterSolid) afterSolid();
+    if (transparent.empty() || forShadow) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (size_t i = 0; i < transparent.size(); ++i) {
+        Program& program = use(transparent[i]);
+        SetMaterial(program, *transparent[i].material);
+        DrawRun(program, solid.size() + i, 1, solid.size() + i, stats);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace kestrun::detail

@@ -1,0 +1,23 @@
+#include <fmt/format.h>
+
+#include "engine/render/detail/passes.h"
+#include "engine/render/detail/shaders.h"
+
+namespace kestrun::detail {
+
+Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow) {
+    const int key = static_cast<int>(kind) * 4 + (skinned ? 2 : 0) + (shadow ? 1 : 0);
+    auto& program = programs[key];
+    if (program) return *program;
+    static constexpr const char* kinds[] = {"LIT", "UNLIT", "WATER", "SKY", "WINDOWS"};
+    const std::string defines = fmt::format("#define {}\n{}{}", kinds[static_cast<int>(kind)],
+                                            skinned ? "#define SKINNED\n" : "", shadow ? "#define SHADOW\n" : "");
+    const std::string fragment = std::string(shaders::environment) + shaders::worldFragment;
+    program = std::make_unique<Program>(shaders::worldVertex, fragment, defines);
+    program->Use();
+    program->Set("uTexture", 0);
+    program->Set("uShadowMap", 1);
+    return *program;
+}
+
+}  // namespace kestrun::detail

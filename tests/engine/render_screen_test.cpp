@@ -1,0 +1,65 @@
+#include "engine/render/screen_batch.h"
+#include "engine/render/texture.h"
+#include "render_scene.h"
+
+namespace kestrun {
+namespace {
+
+class RenderScreenTest : public RenderTest {
+protected:
+    /// The pixel at that screen position, counted from the bottom left.
+    static Color At(const Image& picture, Vec2 screen) {
+        return picture.At(static_cast<int>(screen.x), picture.height - 1 - static_cast<int>(screen.y));
+    }
+};
+
+const Color red = Color::Hex(0xff0000);
+const Color blue = Color::Hex(0x0000ff);
+
+TEST_F(RenderScreenTest, PaintsInOrderWithinTheirClips) {
+    // Drawing happens late in the frame, so what a component adds in its tick shows in the same frame.
+    struct Painter : Component {
+        void Tick() override {
+            ScreenBatch::AddRect({{10, 10}, {60, 60}}, red);
+            ScreenBatch::AddRect({{40, 40}, {60, 60}}, blue, {}, {0, 0}, {1, 1}, ScreenRect{{0, 0}, {80, 120}});
+        }
+    };
+    Spawn<Painter>();
+    const Image picture = Draw();
+    EXPECT_EQ(At(picture, {20, 20}), red);
+    EXPECT_EQ(At(picture, {60, 60}), blue) << "later over earlier";
+    EXPECT_EQ(At(picture, {90, 60}), Color::Hex(0x000000)) << "outside the clip";
+    Frames(1);
+    EXPECT_EQ(At(renderer->ReadFrame(), {20, 20}), red) << "filled again each frame";
+}
+
+TEST_F(RenderScreenTest, TexturesMadeBeforeDrawingShowTheRightWayUp) {
+    Image image(2, 2, red);
+    image.Set(0, 1, blue);  // the bottom-left pixel
+    image.Set(1, 1, blue);
+    const TextureId texture = Textures::Create(image, TextureFilter::Pixelated);
+    ScreenBatch::AddRect({{0, 0}, pictureSize}, {}, texture);
+    const Image picture = Draw();
+    EXPECT_EQ(At(picture, {80, 10}), blue);
+    EXPECT_EQ(At(picture, {80, 110}), red);
+
+    Textures::Update(texture, Image(1, 1, Color::Hex(0x00ff00)));
+    ScreenBatch::AddRect({{0, 0}, pictureSize}, {}, texture);
+    EXPECT_EQ(At(Draw(), {80, 10}), Color::Hex(0x00ff00));
+}
+
+TEST_F(RenderScreenTest, AWorldSeenIntoATextureShowsOnTheScreen) {
+    Camera& map = AddCamera({0, 0, 0}, {0, 0, 1});
+    map.target = RenderTexture::Make(32, 32);
+    map.clear = CameraClear::Color;
+    map.clearColor = blue;
+    AddBox({0, 0, 5}, Vec3(1), red).materials[0]->shader = ShaderKind::Unlit;
+    Draw();
+    ScreenBatch::AddRect({{0, 0}, pictureSize}, {}, map.target->Texture());
+    const Image picture = Draw();
+    EXPECT_EQ(Hue(At(picture, pictureSize / 2.f)), 'r');
+    EXPECT_EQ(Hue(At(picture, {5, 5})), 'b');
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,63 @@
+#include "engine/time/time.h"
+#include "render_scene.h"
+
+namespace kestrun {
+namespace {
+
+/// Two boxes, one on each bone, side by side.
+class RenderSkinTest : public RenderTest {
+protected:
+    RenderSkinTest() {
+        camera = &AddCamera({0, 0, 0}, {0, 0, 10});
+        auto mesh = Mesh::Make();
+        mesh->AddBox({-1.5f, 0, 0}, Vec3(1));
+        mesh->boneWeights.resize(mesh->vertices.size());
+        mesh->AddBox({1.5f, 0, 0}, Vec3(1));
+        BoneWeights second;
+        second.bones = {1, 0, 0, 0};
+        mesh->boneWeights.resize(mesh->vertices.size(), second);
+        mesh->Refresh();
+
+        Object& root = NewObject("Figure", {{0, 0, 10}, {}});
+        // Bind pose: the bones stand at the figure's origin.
+        for (const char* name : {"Left", "Right"}) bones.push_back(&root.AddChild(name));
+        skin = &root.Add<SkinnedMeshRenderer>();
+        skin->mesh = mesh;
+        skin->materials = {Material::Make(Color::Hex(0xd03020), ShaderKind::Unlit)};
+        skin->bones = {*bones[0], *bones[1]};
+        for (const Object* bone : bones) {
+            skin->inverseBindMatrices.push_back(glm::inverse(bone->WorldMatrix()) * root.WorldMatrix());
+        }
+        skin->onDrawn.Add(*skin, [this] { ++drawnCount; });
+    }
+
+    Camera* camera = nullptr;
+    std::vector<Object*> bones;
+    SkinnedMeshRenderer* skin = nullptr;
+    int drawnCount = 0;
+};
+
+TEST_F(RenderSkinTest, VerticesFollowTheirBones) {
+    const Image bound = Draw();
+    EXPECT_EQ(Hue(Seen(bound, *camera, {1.5f, 0, 10})), 'r');
+    EXPECT_NE(Hue(Seen(bound, *camera, {1.5f, 2.5f, 10})), 'r');
+
+    bones[1]->SetLocalPosition({0, 2.5f, 0});
+    const Image raised = Draw();
+    EXPECT_NE(Hue(Seen(raised, *camera, {1.5f, 0, 10})), 'r');
+    EXPECT_EQ(Hue(Seen(raised, *camera, {1.5f, 2.5f, 10})), 'r');
+    EXPECT_EQ(Hue(Seen(raised, *camera, {-1.5f, 0, 10})), 'r') << "the other bone's box stays";
+}
+
+TEST_F(RenderSkinTest, TellsWhoeverListensWhenItIsSeen) {
+    Frames(3);
+    EXPECT_EQ(drawnCount, 3);
+    EXPECT_EQ(skin->DrawnFrame(), Time::FrameCount());
+
+    camera->Self().SetRotation(LookRotation(axis::back));
+    Frames(2);
+    EXPECT_EQ(drawnCount, 3) << "out of view";
+}
+
+}  // namespace
+}  // namespace kestrun
