@@ -87,7 +87,8 @@ std::vector<Vec3> LanePoints() {
     for (const CarLane& lane : plan.carLanes) {
         for (size_t i = 1; i < lane.points.size(); ++i) {
             const float length = Distance(lane.points[i - 1], lane.points[i]);
-            for (float at = 0; at < length; at += 2) points.push_back(Lerp(lane.points[i - 1], lane.points[i], at / length));
+            for (float at = 0; at < length; at += 2)
+                points.push_back(Lerp(lane.points[i - 1], lane.points[i], at / length));
         }
     }
     return points;
@@ -126,8 +127,8 @@ TEST(CityPlan, BuildingsKeepOffTheStreetsAndEachOther) {
             const Vec2 a = Ground(plan.junctions[road.from]), b = Ground(plan.junctions[road.to]);
             const float half = StreetPlan::CorridorHalfWidth() - 0.01f;
             const Area street{glm::min(a, b) - half, glm::max(a, b) + half};
-            const bool clear = area.max.x <= street.min.x || street.max.x <= area.min.x ||
-                               area.max.y <= street.min.y || street.max.y <= area.min.y;
+            const bool clear = area.max.x <= street.min.x || street.max.x <= area.min.x || area.max.y <= street.min.y ||
+                               street.max.y <= area.min.y;
             EXPECT_TRUE(clear) << "a building on a street at " << area.min.x << ", " << area.min.y;
         }
         for (const Building& other : plan.buildings) {
@@ -216,14 +217,14 @@ TEST(CityPlan, SpawnsAndCheckpointsAreSpreadOverTheCity) {
     EXPECT_GT(widest(SpotPositions(plan.policeSpawns)), 500);
     EXPECT_GT(widest(PropPositions(plan.vehicles)), 600);
     for (const char* kind : {"Car", "Bike", "Taxi", "Ambulance", "PoliceCar", "Tank", "Helicopter", "Jetpack"}) {
-        EXPECT_TRUE(std::any_of(plan.vehicles.begin(), plan.vehicles.end(),
-                                [&](const Prop& vehicle) { return vehicle.kind == kind; }))
-            << kind;
+        EXPECT_TRUE(std::any_of(plan.vehicles.begin(), plan.vehicles.end(), [&](const Prop& vehicle) {
+            return vehicle.kind == kind;
+        })) << kind;
     }
 }
 
 TEST(CityPlan, ASwimmerCanAlwaysGetOutAndNobodyGetsOutOfTheWorld) {
-    constexpr float cell = 4;        // m
+    constexpr float cell = 4;         // m
     constexpr float steepest = 0.7f;  // rise over run that a walker still climbs
     const Vec2 from{-600, -600};
     constexpr int cells = 300;

@@ -7,10 +7,10 @@ namespace kestrun::city {
 namespace {
 
 constexpr uint64_t layoutSeed = 0x6b657374;  // the city's own, so that it never changes with play
-constexpr Vec2 downtownMiddle{0, 55};       // m; the plaza, around which the towers rise highest
-constexpr float tallest = 80;               // m
-constexpr float tallestWithin = 50;         // m from the plaza
-constexpr float downtownReach = 350;        // m from the plaza at which towers have come down to low blocks
+constexpr Vec2 downtownMiddle{0, 55};        // m; the plaza, around which the towers rise highest
+constexpr float tallest = 80;                // m
+constexpr float tallestWithin = 50;          // m from the plaza
+constexpr float downtownReach = 350;         // m from the plaza at which towers have come down to low blocks
 
 /// How a district divides its blocks: a row of lots along each side, m deep and wide, set back from the pavement.
 struct LotRule {
@@ -40,7 +40,7 @@ constexpr std::array<Landmark, 2> landmarks{{
     {"PoliceStation", Style::PoliceStation, {220, -55}, {46, 28}, {0, 1}, {{{0, 9}, {6, 14}, {12, 16}}}},
 }};
 constexpr Vec2 bankNear{-75, 55};  // m; the bank faces the plaza from the west
-constexpr float bankHeight = 17;    // m
+constexpr float bankHeight = 17;   // m
 
 struct Lot {
     Area area;
@@ -101,7 +101,8 @@ std::vector<Tier> TowerTiers(float height, const Area& footprint, RandomSequence
     if (height < 30 || narrowest < 18 || random.Chance(0.2f)) return {{0, height}};
     const float step = random.Float(2, 3.5f);
     if (height < 50 || narrowest < 26) return {{0, height * random.Float(0.6f, 0.8f)}, {step, height}};
-    return {{0, height * random.Float(0.45f, 0.6f)}, {step, height * random.Float(0.75f, 0.88f)}, {step * 2.2f, height}};
+    return {
+        {0, height * random.Float(0.45f, 0.6f)}, {step, height * random.Float(0.75f, 0.88f)}, {step * 2.2f, height}};
 }
 
 Building Raise(const Lot& lot, const LotRule& rule, RandomSequence& random) {
@@ -160,7 +161,7 @@ void RaiseLandmark(StreetPlan& plan, const Landmark& landmark, const Block& bloc
 /// Stacks of shipping containers in rows across the quay, with lanes left open to the piers.
 void StackContainers(StreetPlan& plan, const Block& quay, RandomSequence& random) {
     constexpr Vec2 container{12.2f, 2.5f};  // m
-    constexpr float layer = 2.6f;          // m a container stands high
+    constexpr float layer = 2.6f;           // m a container stands high
     const Area yard = quay.area.Inset(StreetPlan::pavementWidth + 4);
     for (float z = yard.min.y; z + container.y * 2 < yard.max.y; z += 16) {
         if (std::fmod(z - yard.min.y, 48.f) > 32) continue;  // every third row is a lane
@@ -184,7 +185,8 @@ void MakeBank(StreetPlan& plan) {
     Building* nearest = nullptr;
     for (Building& building : plan.buildings) {
         if (building.front != Vec2{1, 0}) continue;
-        if (!nearest || Distance(building.footprint.Center(), bankNear) < Distance(nearest->footprint.Center(), bankNear)) {
+        if (!nearest ||
+            Distance(building.footprint.Center(), bankNear) < Distance(nearest->footprint.Center(), bankNear)) {
             nearest = &building;
         }
     }

@@ -35,7 +35,8 @@ float CoastDistance(Vec2 at) {
 float RiverMiddle(float z) { return riverX + 5 * Sin(z * 0.6f); }
 
 float BeachShare(Vec2 at) {
-    const float across = SmoothStep(0, 1, InverseLerp(-440, -360, at.x)) * (1 - SmoothStep(0, 1, InverseLerp(10, 60, at.x)));
+    const float across =
+        SmoothStep(0, 1, InverseLerp(-440, -360, at.x)) * (1 - SmoothStep(0, 1, InverseLerp(10, 60, at.x)));
     return across * SmoothStep(0, 1, InverseLerp(-200, -320, at.y));
 }
 

@@ -5,9 +5,9 @@
 
 namespace kestrun::city::island {
 
-constexpr Vec2 halfSize{465, 440};  ///< m from the middle to the coast, before the corners are rounded
-constexpr float cornerRadius = 140;  ///< m
-constexpr float riverX = 110;       ///< m; the river runs from the north coast to the south one about here
+constexpr Vec2 halfSize{465, 440};       ///< m from the middle to the coast, before the corners are rounded
+constexpr float cornerRadius = 140;      ///< m
+constexpr float riverX = 110;            ///< m; the river runs from the north coast to the south one about here
 constexpr float riverBedHalfWidth = 16;  ///< m of flat river bed either side of its middle
 constexpr float riverHalfWidth = 30;     ///< m from the middle to the top of the banks
 

@@ -54,7 +54,8 @@ std::vector<Vec3> TurnCurve(const CarLane& in, const CarLane& out) {
         control = start + inDirection * reach;
     }
     std::vector<Vec3> points;
-    for (int i = 0; i <= turnPoints; ++i) points.push_back(Bezier(start, control, end, static_cast<float>(i) / turnPoints));
+    for (int i = 0; i <= turnPoints; ++i)
+        points.push_back(Bezier(start, control, end, static_cast<float>(i) / turnPoints));
     return points;
 }
 

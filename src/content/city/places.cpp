@@ -9,7 +9,7 @@ constexpr float checkpointLift = 2;  // m above the ground or roof, the middle o
 constexpr size_t roofCheckpoints = 8;
 constexpr size_t policeCars = 6;
 constexpr size_t streetVehicles = 9;  // a taxi, cars and bikes standing in the streets
-constexpr float lowestRoof = 20;  // m; roofs below this hold no checkpoint
+constexpr float lowestRoof = 20;      // m; roofs below this hold no checkpoint
 
 /// From `candidates`, `count` indices that lie as far from each other as can be, starting with `first`.
 std::vector<int> Spread(const std::vector<Vec3>& candidates, size_t count, int first) {
@@ -68,7 +68,7 @@ void AddPlaces(StreetPlan& plan) {
     const Block& park = *std::find_if(plan.blocks.begin(), plan.blocks.end(),
                                       [](const Block& block) { return block.district == District::Park; });
     plan.places = {
-        {"Plaza", {at({0, 55}), 0}},
+        {"Plaza", {at({0, 35}), 0}},
         before("Hospital", 10),
         before("PoliceStation", 10),
         before("Bank", StreetPlan::pavementWidth / 2),
@@ -113,8 +113,8 @@ void AddStands(StreetPlan& plan) {
 }
 
 void AddCheckpoints(StreetPlan& plan) {
-    constexpr Vec2 grounds[]{{0, 85},   {240, 195}, {-250, -392}, {510, -140}, {110, 0},  {110, -220},
-                             {110, 220}, {-273, 300}, {-205, 240}, {-385, 0},  {385, 200}, {-150, 365}};
+    constexpr Vec2 grounds[]{{0, 85},    {240, 195},  {-250, -392}, {510, -140}, {110, 0},   {110, -220},
+                             {110, 220}, {-273, 300}, {-205, 240},  {-385, 0},   {385, 200}, {-150, 365}};
     for (Vec2 point : grounds) plan.checkpoints.push_back(Lift(point, plan.SurfaceHeight(point) + checkpointLift));
     std::vector<const Building*> tall;
     std::vector<Vec3> roofs;

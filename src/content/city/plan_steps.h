@@ -16,10 +16,4 @@ void MarkPlaces(StreetPlan& plan);
 /// Street furniture, trees and loose things.
 void PlaceProps(StreetPlan& plan);
 
-/// The level unit vector of a heading and back, and the yaw that looks along a level direction.
-inline Vec2 Along(Vec3 from, Vec3 to) { return Normalized(Ground(to) - Ground(from)); }
-inline float YawAlong(Vec2 direction) { return YawOf(Lift(direction)); }
-/// The right of a level direction, in left-handed space.
-inline Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
-
 }  // namespace kestrun::city

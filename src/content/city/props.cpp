@@ -7,14 +7,14 @@ namespace kestrun::city {
 namespace {
 
 constexpr uint64_t propSeed = 0x70726f70;
-constexpr float lampSpacing = 32;         // m between street lights on one side of a road
-constexpr float treeSpacing = 16;         // m between street trees
-constexpr float kerbSide = 0.6f;          // m from the kerb to a street light or hydrant
-constexpr float clearOfJunction = 13;     // m from a junction's middle that the pavement keeps free
-constexpr float parkTreeSpacing = 13;     // m
-constexpr Vec2 helipad{310, 190};         // m; the park's lawn where the helicopter stands
-constexpr float helipadClearance = 14;    // m
-constexpr float pathHalfWidth = 4;        // m; the park's paths cross at its middle
+constexpr float lampSpacing = 32;       // m between street lights on one side of a road
+constexpr float treeSpacing = 16;       // m between street trees
+constexpr float kerbSide = 0.6f;        // m from the kerb to a street light or hydrant
+constexpr float clearOfJunction = 13;   // m from a junction's middle that the pavement keeps free
+constexpr float parkTreeSpacing = 13;   // m
+constexpr Vec2 helipad{310, 190};       // m; the park's lawn where the helicopter stands
+constexpr float helipadClearance = 14;  // m
+constexpr float pathHalfWidth = 4;      // m; the park's paths cross at its middle
 
 struct Placer {
     StreetPlan& plan;
@@ -53,7 +53,8 @@ void Streets(Placer& placer) {
             if (!leafy) continue;
             for (float at = clearOfJunction + 4; at < length - clearOfJunction; at += treeSpacing) {
                 const Vec2 point = a + along * at + across * (StreetPlan::CorridorHalfWidth() - 1.1f);
-                placer.Add(placer.random.Chance(0.25f) ? "TreeConifer" : "TreeRound", point, placer.random.Float(0, 360));
+                placer.Add(placer.random.Chance(0.25f) ? "TreeConifer" : "TreeRound", point,
+                           placer.random.Float(0, 360));
             }
         }
     }
@@ -61,13 +62,16 @@ void Streets(Placer& placer) {
     for (size_t junction = 0; junction < plan.junctions.size(); ++junction) {
         std::vector<Vec2> arms;
         for (const Road& road : plan.roads) {
-            if (road.from == static_cast<int>(junction)) arms.push_back(Along(plan.junctions[road.from], plan.junctions[road.to]));
-            if (road.to == static_cast<int>(junction)) arms.push_back(Along(plan.junctions[road.to], plan.junctions[road.from]));
+            if (road.from == static_cast<int>(junction))
+                arms.push_back(Along(plan.junctions[road.from], plan.junctions[road.to]));
+            if (road.to == static_cast<int>(junction))
+                arms.push_back(Along(plan.junctions[road.to], plan.junctions[road.from]));
         }
         if (arms.size() < 3) continue;
         const Vec2 middle = Ground(plan.junctions[junction]);
         for (Vec2 arm : arms) {
-            const Vec2 point = middle + arm * (StreetPlan::CorridorHalfWidth() + 0.8f) + RightOf(-arm) * (kerb + kerbSide);
+            const Vec2 point =
+                middle + arm * (StreetPlan::CorridorHalfWidth() + 0.8f) + RightOf(-arm) * (kerb + kerbSide);
             placer.Add("TrafficLight", point, YawAlong(arm));
         }
     }
@@ -129,7 +133,8 @@ void Beach(Placer& placer) {
 }
 
 void Docks(Placer& placer) {
-    constexpr std::array<const char*, 6> yardKinds{"Plastic_Barrel", "Crate", "Barrel", "Cone", "RoadBlock_Type1", "Crate"};
+    constexpr std::array<const char*, 6> yardKinds{"Plastic_Barrel", "Crate",           "OilDrum",
+                                                   "TrafficCone",    "RoadBlock_Type1", "Crate"};
     for (int i = 0; i < 12; ++i) {
         const float angle = 30.f * static_cast<float>(i);
         placer.Add(yardKinds[i % yardKinds.size()], Vec2{330, -275} + Ground(Heading(angle)) * 11.f, angle);
@@ -140,7 +145,7 @@ void Docks(Placer& placer) {
         placer.Add(fences[i], {455, z + 4.5f}, 90);
         placer.Add("Plastic_Barrel", {470, z - 4}, 0);
         placer.Add("Crate", {490, z - 4}, 15);
-        placer.Add("Cone", {505, z + 3}, 0);
+        placer.Add("TrafficCone", {505, z + 3}, 0);
     }
     placer.Add("Billboard6", {76, -150}, 270);
 }
@@ -149,9 +154,9 @@ void Docks(Placer& placer) {
 void Riverside(Placer& placer) {
     for (float x : {69.f, 151.f}) {
         for (float z = -320; z < 330; z += 20) {
-            const bool nearBridge = std::any_of(placer.plan.roads.begin(), placer.plan.roads.end(), [&](const Road& road) {
-                return road.bridge && std::abs(placer.plan.junctions[road.from].z - z) < 14;
-            });
+            const bool nearBridge = std::any_of(
+                placer.plan.roads.begin(), placer.plan.roads.end(),
+                [&](const Road& road) { return road.bridge && std::abs(placer.plan.junctions[road.from].z - z) < 14; });
             if (nearBridge) continue;
             placer.Add(static_cast<int>(z) % 40 == 0 ? "Bench" : "TreeRound", {x, z}, x < 110 ? 90.f : 270.f);
         }
@@ -166,7 +171,8 @@ void Housing(Placer& placer) {
         ++count;
         const Vec2 yard = building.Door() + building.front * 1.6f;
         if (building.style == Style::House && count % 3 == 0) {
-            placer.Add(count % 2 ? "Fence_1" : "Fence_4", yard + RightOf(building.front) * 3.f, YawAlong(RightOf(building.front)));
+            placer.Add(count % 2 ? "Fence_1" : "Fence_4", yard + RightOf(building.front) * 3.f,
+                       YawAlong(RightOf(building.front)));
         }
         if (building.style == Style::Apartment && count % 4 == 0) {
             placer.Add("Trashbox2", yard + RightOf(building.front) * 4.f, YawAlong(building.front));

@@ -28,6 +28,11 @@ struct Area {
 
 inline Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
 inline Vec3 Lift(Vec2 point, float y = 0) { return {point.x, y, point.y}; }
+/// The level direction from one point to another, and the yaw that looks along a level direction.
+inline Vec2 Along(Vec3 from, Vec3 to) { return Normalized(Ground(to) - Ground(from)); }
+inline float YawAlong(Vec2 direction) { return YawOf(Vec3{direction.x, 0, direction.y}); }
+/// The right of a level direction, in left-handed space.
+inline Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
 
 enum class District { Downtown, Housing, Park, Docks, Quay, Plaza, Walkway };
 enum class Style { Office, Glass, Apartment, House, Warehouse, Container, Hospital, PoliceStation, Bank };
@@ -85,16 +90,16 @@ struct Prop {
 };
 
 struct StreetPlan {
-    static constexpr float laneWidth = 4;          // m; a street has one lane each way
-    static constexpr float pavementWidth = 3.5f;   // m
-    static constexpr float kerbHeight = 0.15f;     // m of pavement above the road
-    static constexpr float waterLevel = -2;        // m; the sea and the river
-    static constexpr float crossingLength = 3;     // m of zebra crossing beyond a junction's corners
-    static constexpr float seaDepth = -10;         // m; the sea floor off the shore
-    static constexpr float worldHalfSize = 900;    // m from the middle to the world's invisible walls
-    static constexpr float worldHeight = 600;      // m up to the top of the walls
-    static constexpr float carSpeedLimit = 14;     // m/s in the streets
-    static constexpr float turnSpeedLimit = 7;     // m/s through a turn
+    static constexpr float laneWidth = 4;         // m; a street has one lane each way
+    static constexpr float pavementWidth = 3.5f;  // m
+    static constexpr float kerbHeight = 0.15f;    // m of pavement above the road
+    static constexpr float waterLevel = -2;       // m; the sea and the river
+    static constexpr float crossingLength = 3;    // m of zebra crossing beyond a junction's corners
+    static constexpr float seaDepth = -10;        // m; the sea floor off the shore
+    static constexpr float worldHalfSize = 900;   // m from the middle to the world's invisible walls
+    static constexpr float worldHeight = 600;     // m up to the top of the walls
+    static constexpr float carSpeedLimit = 14;    // m/s in the streets
+    static constexpr float turnSpeedLimit = 7;    // m/s through a turn
     static constexpr float CorridorHalfWidth() { return laneWidth + pavementWidth; }
 
     std::vector<Vec3> junctions;

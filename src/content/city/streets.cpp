@@ -73,13 +73,14 @@ void AddBlocks(StreetPlan& plan) {
             const District district = CellDistrict(static_cast<int>(x), static_cast<int>(z));
             float east = avenues[x + 1];
             if (district == District::Park && x + 1 == parkAvenue) east = avenues[x + 2];
-            plan.blocks.push_back({{{avenues[x] + edge, streets[z] + edge}, {east - edge, streets[z + 1] - edge}},
-                                   district});
+            plan.blocks.push_back(
+                {{{avenues[x] + edge, streets[z] + edge}, {east - edge, streets[z + 1] - edge}}, district});
         }
     }
     for (const OuterBlock& outer : outerBlocks) plan.blocks.push_back({outer.area, outer.district});
     for (float z : piers) {
-        plan.blocks.push_back({{{pierStart, z - pierHalfWidth}, {pierEnd, z + pierHalfWidth}}, District::Walkway, true});
+        plan.blocks.push_back(
+            {{{pierStart, z - pierHalfWidth}, {pierEnd, z + pierHalfWidth}}, District::Walkway, true});
     }
 }
 
@@ -107,7 +108,9 @@ void AddPavementStrips(StreetPlan& plan) {
         const Vec2 along = Normalized(b - a);
         for (float side : {-1.f, 1.f}) {
             const Vec2 across = RightOf(along) * side;
-            const auto bordered = [&](float share) { return AnyBlockHolds(plan, Lerp(a, b, share) + across * (outer - 1)); };
+            const auto bordered = [&](float share) {
+                return AnyBlockHolds(plan, Lerp(a, b, share) + across * (outer - 1));
+            };
             if (bordered(0) && bordered(0.5f) && bordered(1)) continue;
             // Across a junction with no road on this side the strip runs on round the corner.
             const float startReach = HasArm(plan, road.from, across) ? inner : -outer;
