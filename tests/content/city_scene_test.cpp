@@ -5,6 +5,7 @@
 #include "content/city/city_lanes.h"
 #include "content/city/time_of_day.h"
 #include "content/game.h"
+#include "engine/navigation/navigation_system.h"
 #include "engine/physics/queries.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -82,6 +83,24 @@ TEST_F(CityScene, TheGroundIsSolidWhereThePlanSaysItIs) {
         const auto wall = Raycast({0, 200, 0}, out, 2 * StreetPlan::worldHalfSize);
         ASSERT_TRUE(wall);
         EXPECT_NEAR(wall->distance, StreetPlan::worldHalfSize, 1);
+    }
+}
+
+TEST_F(CityScene, PathsOnFootJoinEveryPlaceOnLand) {
+    const NavMesh* mesh = SystemOf<NavigationSystem>().Mesh();
+    ASSERT_NE(mesh, nullptr);
+    const Vec3 plaza = CityPlan().PlaceNamed("Plaza").spot.position;
+    for (const Place& place : CityPlan().places) {
+        if (place.name == "Sea") continue;
+        const NavPath path = mesh->FindPath(plaza, place.spot.position);
+        EXPECT_EQ(path.status, PathStatus::Complete) << place.name;
+        // Nobody walks through the walls: the path keeps out of every building.
+        for (size_t i = 1; i < path.corners.size(); ++i) {
+            for (float t = 0; t < 1; t += 0.05f) {
+                EXPECT_EQ(CityPlan().BuildingAt(Lerp(path.corners[i - 1], path.corners[i], t) + Vec3{0, 1, 0}), nullptr)
+                    << place.name;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/city/city_scene.h"
 
 #include "content/city/city_lanes.h"
+#include "content/city/city_navigation.h"
 #include "content/city/geometry.h"
 #include "content/city/time_of_day.h"
 #include "engine/physics/colliders.h"
@@ -26,6 +27,7 @@ void AddChunks(Object& city, const StreetPlan& plan) {
     AddGround(plan, grid);
     AddBuildings(plan, grid);
     const auto& materials = look::Materials();
+    std::vector<const TriangleMesh*> solids;
     int index = 0;
     for (Geometry& geometry : grid.All()) {
         Object& chunk = city.AddChild(fmt::format("Chunk{}", index++));
@@ -36,7 +38,9 @@ void AddChunks(Object& city, const StreetPlan& plan) {
         renderer.materials.assign(materials.begin(), materials.end());
         renderer.levels = {{farDetailFrom, geometry.far}};
         chunk.Add<MeshCollider>().SetMesh(geometry.solid);
+        solids.push_back(geometry.solid.get());
     }
+    city.Add<CityNavigation>().mesh = BakeCityNavigation(plan, solids);
 }
 
 void AddWater(Object& city) {
