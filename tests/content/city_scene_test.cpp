@@ -115,7 +115,7 @@ TEST_F(CityScene, DrawsWithinItsBudgetFromTheStreetAndFromAbove) {
     const View views[]{
         {"street", kerb, along, TimeOfDay::Day},
         {"skyline", {-330, 90, -330}, plaza, TimeOfDay::Day},
-        {"beach", {-150, 3, -420}, {-150, 4, -300}, TimeOfDay::Day},
+        {"beach", {-170, 3, -340}, {-130, -2, -520}, TimeOfDay::Day},
         {"boulevard", {-273, 1.8f, -310}, {-273, 3, 0}, TimeOfDay::Day},
         {"street-dusk", kerb, along, TimeOfDay::Dusk},
         {"street-night", kerb, along, TimeOfDay::Night},

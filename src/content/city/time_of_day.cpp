@@ -54,7 +54,7 @@ Preset PresetOf(TimeOfDay time) {
                     true};
         case TimeOfDay::Day: break;
     }
-    return {EnvironmentSettings{.fogDensity = 0.0022f, .fogStart = 90},
+    return {EnvironmentSettings{.fogDensity = 0.0015f, .fogStart = 120},
             {48, 35, 0},
             Color::Hex(0xfff1d6),
             1.15f,
