@@ -44,12 +44,13 @@ uint8_t CapsuleMover::Move(Vec3 displacement) {
     if (up.hit) blocked |= above;
     const float stepped = std::max(0.f, up.reached.y - start.y - rise);
     Sweep down = Cast(Slide(up.reached, across, blocked), axis::down * (stepped + fall));
-    if (stepped > 0 && down.hit && !Walkable(down.normal)) {
+    const bool tooHigh = down.hit && down.point.y > Foot(start) + stepOffset + skinWidth;
+    if (stepped > 0 && down.hit && (tooHigh || !StandsOn(down, down.reached))) {
         // Stepped onto ground too steep to stand on: take the move again without the step.
         blocked = up.hit ? above : free;
         down = Cast(Slide(start + axis::up * (up.reached.y - start.y - stepped), across, blocked), axis::down * fall);
     }
-    if (down.hit) blocked |= Walkable(down.normal) ? below : sides;
+    if (down.hit) blocked |= StandsOn(down, down.reached) ? below : sides;
     const Vec3 end = down.reached;
     NotePassedTriggers(start, end);
     Self().SetPosition(end);
@@ -64,7 +65,8 @@ void CapsuleMover::NotePassedTriggers(Vec3 from, Vec3 to) {
     filter.onlyTriggers = true;
     filter.skip = PhysicsWorld::ObjectOf(*this);
     const btConvexShape& shape = PhysicsWorld::ConvexOf(*this);
-    for (const RaycastHit& passed : detail::CastShape(shape, PhysicsWorld::ShapePose(*this, from), PhysicsWorld::ShapePose(*this, to), filter, false)) {
+    for (const RaycastHit& passed : detail::CastShape(shape, PhysicsWorld::ShapePose(*this, from),
+                                                      PhysicsWorld::ShapePose(*this, to), filter, false)) {
         PhysicsWorld::Get().Contacts().NotePassed(*passed.collider, *this, passed.point);
     }
 }
@@ -78,7 +80,8 @@ CapsuleMover::Sweep CapsuleMover::Cast(Vec3 from, Vec3 motion, bool touches) con
     const Vec3 direction = motion / distance;
     // The sweep reaches a skin further, so that what lies within the skin is met too.
     const auto hits =
-        detail::CastShape(shape, PhysicsWorld::ShapePose(*this, from), PhysicsWorld::ShapePose(*this, from + direction * (distance + skinWidth)), filter, true);
+        detail::CastShape(shape, PhysicsWorld::ShapePose(*this, from),
+                          PhysicsWorld::ShapePose(*this, from + direction * (distance + skinWidth)), filter, true);
     if (hits.empty()) return {from + motion};
     const RaycastHit& hit = hits.front();
     if (touches) {
@@ -88,7 +91,7 @@ CapsuleMover::Sweep CapsuleMover::Cast(Vec3 from, Vec3 motion, bool touches) con
             {const_cast<CapsuleMover*>(this), hit.collider.Get(), hit.point, hit.normal, otherVelocity - velocity});
     }
     const float open = std::min(distance, std::max(0.f, hit.distance - skinWidth));
-    return {from + direction * open, true, hit.normal, hit.collider, hit.distance};
+    return {from + direction * open, true, hit.normal, hit.collider, hit.point, hit.distance};
 }
 
 Vec3 CapsuleMover::Slide(Vec3 from, Vec3 motion, uint8_t& blocked) {
@@ -112,10 +115,34 @@ Vec3 CapsuleMover::Slide(Vec3 from, Vec3 motion, uint8_t& blocked) {
 
 void CapsuleMover::FindGround(Vec3 at) {
     const Sweep below = Cast(at, axis::down * groundReach, false);
-    grounded = below.hit && Walkable(below.normal);
-    groundNormal = grounded ? below.normal : axis::up;
+    grounded = StandsOn(below, at);
+    groundNormal = grounded ? SurfaceNormal(below) : axis::up;
     ground = grounded ? below.collider : nullptr;
     if (ground) groundPose = ground->Self().WorldPose();
+}
+
+float CapsuleMover::Foot(Vec3 at) const {
+    return PhysicsWorld::ShapePose(*this, at).getOrigin().y() - Height() * Self().WorldScale().y / 2;
+}
+
+bool CapsuleMover::StandsOn(const Sweep& sweep, Vec3 at) const {
+    // The highest that ground within the slope limit can touch the round foot.
+    const float reach = Radius() * Self().WorldScale().x * (1 - Cos(slopeLimit)) + skinWidth;
+    return WalkableHit(sweep) && sweep.point.y <= Foot(at) + reach;
+}
+
+Vec3 CapsuleMover::SurfaceNormal(const Sweep& sweep) const {
+    // A short ray just inside the edge, from above, finds the face there.
+    constexpr float probe = 0.05f;  // m
+    const Vec3 inwards = Normalized(Flat(-sweep.normal)) * (probe / 5);
+    const Vec3 from = sweep.point + inwards + axis::up * probe;
+    detail::QueryFilter filter{LayerBit(sweep.collider->Self().Layer())};
+    filter.skip = PhysicsWorld::ObjectOf(*this);
+    for (const RaycastHit& face :
+         detail::CastRay(ToBullet(from), ToBullet(from + axis::down * (2 * probe)), filter, true)) {
+        if (face.collider == sweep.collider) return face.normal;
+    }
+    return sweep.normal;
 }
 
 Vec3 CapsuleMover::Carried() {
@@ -132,7 +159,7 @@ Vec3 CapsuleMover::Carried() {
 float CapsuleMover::GroundDistance(float within) const {
     if (!IsInWorld() || !(within > 0)) return std::numeric_limits<float>::infinity();
     const Sweep below = Cast(Self().Position(), axis::down * within, false);
-    return below.hit ? std::max(0.f, below.distance - skinWidth) : std::numeric_limits<float>::infinity();
+    return below.hit ? below.distance : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace kestrun

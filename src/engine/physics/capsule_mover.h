@@ -17,9 +17,9 @@ public:
     /// Bits of what a move ran into.
     enum Blocked : uint8_t { free = 0, sides = 1, above = 2, below = 4 };
 
-    float slopeLimit = 45;     // degrees from level of the steepest ground it walks up
-    float stepOffset = 0.3f;   // m of ledge it steps up onto while grounded
-    float skinWidth = 0.02f;   // m kept between it and what it touches
+    float slopeLimit = 45;      // degrees from level of the steepest ground it walks up
+    float stepOffset = 0.3f;    // m of ledge it steps up onto while grounded
+    float skinWidth = 0.02f;    // m kept between it and what it touches
     float groundReach = 0.08f;  // m below its foot within which ground holds it
 
     /// Moves at once, as far as the world allows, sliding along what it meets. Gives the `Blocked` bits.
@@ -41,6 +41,7 @@ private:
         bool hit = false;
         Vec3 normal;
         Ref<Collider> collider;
+        Vec3 point;
         float distance = 0;  ///< m to the hit
     };
     /// How far the capsule gets along `motion` from `from`, keeping its skin; notes what it touches if `touches`.
@@ -49,6 +50,13 @@ private:
     Vec3 Slide(Vec3 from, Vec3 motion, uint8_t& blocked);
     void NotePassedTriggers(Vec3 from, Vec3 to);
     void FindGround(Vec3 at);
+    /// The face that the capsule's round foot met on an edge, which its sweep sees as a slant.
+    Vec3 SurfaceNormal(const Sweep& sweep) const;
+    bool WalkableHit(const Sweep& sweep) const { return sweep.hit && Walkable(SurfaceNormal(sweep)); }
+    /// The lowest point of the capsule with its object at `at`.
+    float Foot(Vec3 at) const;
+    /// Whether the sweep met what the capsule may stand on: low enough on its round foot, and level enough.
+    bool StandsOn(const Sweep& sweep, Vec3 at) const;
     Vec3 Carried();
     bool Walkable(Vec3 normal) const { return Dot(normal, axis::up) >= Cos(slopeLimit) - 1e-4f; }
 

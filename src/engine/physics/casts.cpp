@@ -25,8 +25,9 @@ struct Gathered {
         if (fraction < startedInside) return;
         auto [entry, added] = nearest.try_emplace(collider, fraction, RaycastHit{});
         if (!added && entry->second.first <= fraction) return;
-        entry->second = {fraction, {FromBullet(point), FromBullet(normal.normalized()), fraction * length, *collider,
-                                    collider->Body(), collider->Self()}};
+        entry->second = {fraction,
+                         {FromBullet(point), FromBullet(normal.normalized()), fraction * length, *collider,
+                          collider->Body(), collider->Self()}};
     }
 
     std::vector<RaycastHit> Sorted(bool nearestOnly) {
@@ -64,9 +65,9 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, child);
             if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
-            const btVector3 normal = normalInWorld ? result.m_hitNormalLocal
-                                                   : result.m_collisionObject->getWorldTransform().getBasis() *
-                                                         result.m_hitNormalLocal;
+            const btVector3 normal =
+                normalInWorld ? result.m_hitNormalLocal
+                              : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
             const float fraction = result.m_hitFraction;
             gathered.Note(collider, fraction, (to - from).length(), from.lerp(to, fraction), normal);
             return m_closestHitFraction;
@@ -97,9 +98,9 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, child);
             if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
-            const btVector3 normal = normalInWorld ? result.m_hitNormalLocal
-                                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                         result.m_hitNormalLocal;
+            const btVector3 normal =
+                normalInWorld ? result.m_hitNormalLocal
+                              : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
             gathered.Note(collider, result.m_hitFraction, length, result.m_hitPointLocal, normal);
             return m_closestHitFraction;
         }
@@ -128,7 +129,8 @@ std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransfor
             const bool probeIsA = a->getCollisionObject() == probe;
             Collider* collider = probeIsA ? PhysicsWorld::ColliderOf(b->getCollisionObject(), indexB)
                                           : PhysicsWorld::ColliderOf(a->getCollisionObject(), indexA);
-            if (collider && filter->Admits(*collider) && std::ranges::find(found, Ref<Collider>(collider)) == found.end()) {
+            if (collider && filter->Admits(*collider) &&
+                std::ranges::find(found, Ref<Collider>(collider)) == found.end()) {
                 found.emplace_back(*collider);
             }
             return 0;

@@ -69,9 +69,9 @@ void ContactBook::ReadManifold(PhysicsWorld& world, const btPersistentManifold& 
         Collider* b = PhysicsWorld::ColliderOf(objectB, point.m_index1);
         if (!a || !b || !world.Meets(*a, *b)) continue;
         const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2;
-        Touch touch{a, b, FromBullet(where), FromBullet(point.m_normalWorldOnB),
-                    FromBullet(PhysicsWorld::VelocityBefore(*objectB, where) -
-                               PhysicsWorld::VelocityBefore(*objectA, where))};
+        Touch touch{
+            a, b, FromBullet(where), FromBullet(point.m_normalWorldOnB),
+            FromBullet(PhysicsWorld::VelocityBefore(*objectB, where) - PhysicsWorld::VelocityBefore(*objectA, where))};
         if (swap) touch = {b, a, touch.point, -touch.normal, -touch.relativeVelocity};
         auto& seen = triggers ? seenInside : seenTouching;
         const auto [entry, added] = seen.try_emplace(KeyOf(a, b), touch);
@@ -96,9 +96,7 @@ void ContactBook::NoteInside(Collider& trigger, Collider& other, Vec3 point) {
 }
 
 void ContactBook::Forget(const Collider& collider) {
-    const auto involves = [&](const auto& entry) {
-        return entry.second.a == &collider || entry.second.b == &collider;
-    };
+    const auto involves = [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; };
     for (auto* pairs : {&inside, &touching, &held, &passed, &moverTouches}) std::erase_if(*pairs, involves);
     moved.erase(&collider);
 }
@@ -117,7 +115,8 @@ void ContactBook::Deliver() {
             }
         };
         self.Self().Deliver(step);
-        if (const Rigidbody* body = self.Body().Get(); body && &body->Self() != &self.Self()) body->Self().Deliver(step);
+        if (const Rigidbody* body = self.Body().Get(); body && &body->Self() != &self.Self())
+            body->Self().Deliver(step);
     };
     for (const Event& event : std::exchange(events, {})) {
         Collider* a = event.a.Get();

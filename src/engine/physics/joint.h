@@ -57,8 +57,8 @@ private:
     Ref<Rigidbody> connected;
     Vec3 anchor;
     Vec3 axis = axis::right;
-    float hingeLow = -90, hingeHigh = 90;              // degrees
-    float swing = 45, crossSwing = 45, twist = 30;     // degrees
+    float hingeLow = -90, hingeHigh = 90;           // degrees
+    float swing = 45, crossSwing = 45, twist = 30;  // degrees
 };
 
 }  // namespace kestrun

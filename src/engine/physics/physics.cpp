@@ -46,13 +46,13 @@ LayerMask Physics::CollisionMask(int layer) { return IsLayer(layer) ? PhysicsWor
 
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    const auto pair = std::minmax(&a, &b);
+    const auto pair = detail::Ordered(&a, &b);
     const bool changed = ignore ? world.ignored.insert(pair).second : world.ignored.erase(pair) > 0;
     world.ignoredChanged = world.ignoredChanged || changed;
 }
 
 bool Physics::IsIgnoring(const Collider& a, const Collider& b) {
-    return PhysicsWorld::Get().ignored.contains(std::minmax(&a, &b));
+    return PhysicsWorld::Get().ignored.contains(detail::Ordered(&a, &b));
 }
 
 }  // namespace kestrun

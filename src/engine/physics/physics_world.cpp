@@ -57,6 +57,8 @@ void PhysicsWorld::Step(float seconds) {
         state.angularBefore = state.body->getAngularVelocity();
     }
     world.stepSimulation(seconds, 0, seconds);
+    RebalanceStatics();
+    ClampFastBodies();
     WritePoses(false);
     SweepFastBodies();
     contacts.Scan(*this);
@@ -95,6 +97,49 @@ void PhysicsWorld::WritePoses(bool between) {
     }
 }
 
+void PhysicsWorld::RebalanceStatics() {
+    // Bullet moves what stays still into a tree of its own one leaf at a time, which leaves a lopsided tree after a
+    // scene loads: rebuild it once many have arrived.
+    constexpr int manyArrivals = 64;
+    btDbvt& still = broadphase.m_sets[1];
+    if (std::abs(still.m_leaves - balancedLeaves) < manyArrivals) return;
+    still.optimizeTopDown();
+    balancedLeaves = still.m_leaves;
+}
+
+void PhysicsWorld::ClampFastBodies() {
+    struct FirstSolid : btCollisionWorld::ClosestConvexResultCallback {
+        const PhysicsWorld* world;
+        const btCollisionObject* self;
+        FirstSolid(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return object.hasContactResponse() && world->MayPair(object, *self) && world->Meets(object, *self);
+        }
+    };
+    for (Rigidbody* body : bodies) {
+        btRigidBody& rigid = *body->state->body;
+        const btTransform& from = body->state->previous;
+        btTransform to = rigid.getWorldTransform();
+        const float threshold = rigid.getCcdMotionThreshold();
+        if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
+        if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
+        const btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        FirstSolid sweep(from.getOrigin(), to.getOrigin());
+        sweep.world = this;
+        sweep.self = &rigid;
+        sweep.m_collisionFilterGroup = -1;
+        sweep.m_collisionFilterMask = -1;
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
+                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
+        if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
+        to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+        rigid.setWorldTransform(to);
+        rigid.setInterpolationWorldTransform(to);
+        world.updateSingleAabb(&rigid);
+    }
+}
+
 void PhysicsWorld::SweepFastBodies() {
     struct TriggerSweep : btCollisionWorld::ConvexResultCallback {
         PhysicsWorld* world;
@@ -106,7 +151,8 @@ void PhysicsWorld::SweepFastBodies() {
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
             Collider* trigger = ColliderOf(result.m_hitCollisionObject, -1);
-            if (trigger && world->Meets(*trigger, *self)) found.emplace_back(trigger, FromBullet(result.m_hitPointLocal));
+            if (trigger && world->Meets(*trigger, *self))
+                found.emplace_back(trigger, FromBullet(result.m_hitPointLocal));
             return 1;
         }
     };

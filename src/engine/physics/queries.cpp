@@ -32,8 +32,7 @@ std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
 
 }  // namespace
 
-std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
-                                  Triggers triggers) {
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
     const auto segment = Segment(origin, direction, maxDistance);
     if (!segment) return std::nullopt;
     return First(detail::CastRay(segment->first, segment->second, {layers, triggers}, true));
@@ -59,7 +58,8 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
         return std::nullopt;
     }
     const btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), segment->first), to(btQuaternion::getIdentity(), segment->second);
+    const btTransform from(btQuaternion::getIdentity(), segment->first),
+        to(btQuaternion::getIdentity(), segment->second);
     return First(detail::CastShape(sphere, from, to, {layers, triggers}, true));
 }
 

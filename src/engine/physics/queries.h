@@ -38,7 +38,7 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = everyLayer,
                                          Triggers triggers = Triggers::Ignore);
-std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {},
-                                      LayerMask layers = everyLayer, Triggers triggers = Triggers::Ignore);
+std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {}, LayerMask layers = everyLayer,
+                                      Triggers triggers = Triggers::Ignore);
 
 }  // namespace kestrun

@@ -89,8 +89,8 @@ private:
     void Changed();
 
     std::unique_ptr<detail::BodyState> state;
-    float mass = 1;            // kg
-    float drag = 0;            // 1/s
+    float mass = 1;             // kg
+    float drag = 0;             // 1/s
     float angularDrag = 0.05f;  // 1/s
     bool gravity = true;
     bool kinematic = false;

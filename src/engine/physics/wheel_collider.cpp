@@ -21,13 +21,13 @@ Vec3 GroundVelocity(const WheelHit& hit) {
 }  // namespace
 
 bool WheelCollider::Probe(float seconds) {
-    const float inputs[] = {radius, restLength, travel, stiffness, damping, maxForce, grip, rollInfluence, inertia,
-                            motorTorque, brakeTorque, steerAngle};
+    const float inputs[] = {radius, restLength,    travel,  stiffness,   damping,     maxForce,
+                            grip,   rollInfluence, inertia, motorTorque, brakeTorque, steerAngle};
     body = Self().GetInParents<Rigidbody>();
     hit = {};
     if (!std::ranges::all_of(inputs, [](float value) { return std::isfinite(value); }) || radius <= 0 || inertia <= 0) {
-        Faults::Report(fmt::format("{}: a wheel's settings must be finite, and its radius and inertia positive",
-                                   Self().Path()));
+        Faults::Report(
+            fmt::format("{}: a wheel's settings must be finite, and its radius and inertia positive", Self().Path()));
         return false;
     }
     if (!body || !body->IsRunning() || body->IsKinematic()) return false;

@@ -40,7 +40,8 @@ const btConvexShape& PhysicsWorld::ConvexOf(const Collider& collider) {
 btVector3 PhysicsWorld::VelocityBefore(const btCollisionObject& object, const btVector3& point) {
     if (const Rigidbody* owner = OwnerOf(object)) {
         const BodyState& state = *owner->state;
-        if (state.body->isKinematicObject()) return state.body->getVelocityInLocalPoint(point - state.body->getCenterOfMassPosition());
+        if (state.body->isKinematicObject())
+            return state.body->getVelocityInLocalPoint(point - state.body->getCenterOfMassPosition());
         return state.linearBefore + state.angularBefore.cross(point - state.previous.getOrigin());
     }
     if (const auto* body = btRigidBody::upcast(&object)) return body->getLinearVelocity();
@@ -60,12 +61,12 @@ bool PhysicsWorld::MayPair(const btCollisionObject& a, const btCollisionObject& 
 
 bool PhysicsWorld::Meets(const btCollisionObject& a, const btCollisionObject& b) const {
     if (!(layerMasks[a.getUserIndex2()] & LayerBit(b.getUserIndex2()))) return false;
-    return ignoredObjects.empty() || !ignoredObjects.contains(std::minmax(&a, &b));
+    return ignoredObjects.empty() || !ignoredObjects.contains(Ordered(&a, &b));
 }
 
 bool PhysicsWorld::Meets(const Collider& a, const Collider& b) const {
     if (!(layerMasks[a.Self().Layer()] & LayerBit(b.Self().Layer()))) return false;
-    return ignored.empty() || !ignored.contains(std::minmax(&a, &b));
+    return ignored.empty() || !ignored.contains(Ordered(&a, &b));
 }
 
 bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
@@ -95,7 +96,7 @@ void PhysicsWorld::RefreshIgnored() {
     for (auto [a, b] : ignored) {
         const btCollisionObject* objectA = ObjectOf(*a);
         const btCollisionObject* objectB = ObjectOf(*b);
-        if (objectA && objectB) ignoredObjects.insert(std::minmax(objectA, objectB));
+        if (objectA && objectB) ignoredObjects.insert(Ordered(objectA, objectB));
     }
 }
 
@@ -111,8 +112,8 @@ void PhysicsWorld::FindInside(Collider& trigger) {
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (point.getDistance() > 0) return 0;
             const bool triggerIsA = a->getCollisionObject() == ObjectOf(*trigger);
-            Collider* other = triggerIsA ? ColliderOf(b->getCollisionObject(), indexB)
-                                         : ColliderOf(a->getCollisionObject(), indexA);
+            Collider* other =
+                triggerIsA ? ColliderOf(b->getCollisionObject(), indexB) : ColliderOf(a->getCollisionObject(), indexA);
             if (other && world->Meets(*trigger, *other)) {
                 world->Contacts().NoteInside(*trigger, *other, FromBullet(point.getPositionWorldOnB()));
             }

@@ -158,7 +158,8 @@ void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
     object.setUserPointer(&collider);
     object.setUserIndex(standaloneItem);
     object.setUserIndex2(collider.Self().Layer());
-    if (collider.IsTrigger()) object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (collider.IsTrigger())
+        object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (owner) {
         owner->state->triggers.push_back(&collider);
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -266,8 +267,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     }
     world.addRigidBody(&rigid, -1, -1);
     rigid.setGravity(body.UsesGravity() ? world.getGravity() : btVector3(0, 0, 0));
-    if (!body.UsesGravity()) rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    else rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    if (!body.UsesGravity())
+        rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    else
+        rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     rigid.activate(true);
     for (Collider* collider : state.triggers) PlaceStandalone(*collider);
 }

@@ -11,7 +11,7 @@ namespace kestrun {
 class Window;
 
 struct RenderSettings {
-    int shadowMapSize = 2048;   ///< texels along each side
+    int shadowMapSize = 1024;   ///< texels along each side
     float shadowDistance = 70;  ///< m across the patch of ground near the camera that shadows cover
     bool smoothEdges = true;    ///< a pass that blends jagged edges, about 4 ms on a software renderer
 };

@@ -18,6 +18,12 @@ class WheelCollider;
 
 namespace detail {
 
+/// The pair in a set's order, whichever way round it is given.
+template <class T>
+std::pair<T*, T*> Ordered(T* a, T* b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
 class PhysicsWorld final : public System {
 public:
     /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
@@ -97,6 +103,10 @@ private:
     void PlaceStandalone(Collider& collider);
     void RebuildBody(Rigidbody& body);
     void RefreshIgnored();
+    /// Stops a fast body where a sweep of its inner sphere first meets something solid, as Bullet does only for
+    /// bodies of one convex shape.
+    void ClampFastBodies();
+    void RebalanceStatics();
     void SweepFastBodies();
     /// Writes each moving body's pose to its object: the simulated one, or one drawn between the last two steps.
     void WritePoses(bool between);
@@ -119,6 +129,7 @@ private:
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
+    int balancedLeaves = 0;  ///< in Bullet's tree of what stays still, when it was last rebuilt
 };
 
 }  // namespace detail

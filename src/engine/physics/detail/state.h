@@ -42,16 +42,16 @@ struct ColliderState {
 struct BodyState {
     btCompoundShape compound{false};
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> solids;    ///< the compound's children, in its order
-    std::vector<Collider*> triggers;  ///< triggers that ride on the body as objects of their own
+    std::vector<Collider*> solids;                      ///< the compound's children, in its order
+    std::vector<Collider*> triggers;                    ///< triggers that ride on the body as objects of their own
     btTransform previous = btTransform::getIdentity();  ///< before the latest step, to draw and sweep from
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
     bool inWorld = false;
     bool queued = false;
-    bool rebuild = true;    ///< its colliders or mass changed
-    bool teleport = false;  ///< its object was put somewhere
-    bool writing = false;   ///< the world is writing its pose to its object
+    bool rebuild = true;        ///< its colliders or mass changed
+    bool teleport = false;      ///< its object was put somewhere
+    bool writing = false;       ///< the world is writing its pose to its object
     bool drawnBetween = false;  ///< its object carries an interpolated pose
 };
 

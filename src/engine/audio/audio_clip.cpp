@@ -1,0 +1,81 @@
+#include "engine/audio/audio_clip.h"
+
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/core/fault.h"
+#include "engine/core/main_thread.h"
+#include "engine/core/static.h"
+#include "engine/platform/device.h"
+
+namespace kestrun {
+
+struct AudioClip::Data {
+    std::string name;
+    Samples samples;
+    bool loaded = false;
+};
+
+namespace {
+
+Static<std::map<std::string, std::function<Samples()>, std::less<>>> makers;
+
+void Check(const Samples& samples, std::string_view name) {
+    if (samples.channels != 1 && samples.channels != 2) {
+        Faults::Report(fmt::format("The sound {} has {} channels; it must have 1 or 2", name, samples.channels));
+    }
+}
+
+}  // namespace
+
+AudioClip AudioClip::FromSamples(std::string_view name, Samples samples) {
+    Check(samples, name);
+    return AudioClip(std::make_shared<Data>(Data{std::string(name), std::move(samples), true}));
+}
+
+void AudioClip::Add(std::string_view name, std::function<Samples()> make) { makers[std::string(name)] = make; }
+
+AudioClip AudioClip::Load(std::string_view name) {
+    const auto maker = makers.find(name);
+    if (maker == makers.end()) return {};
+    auto data = std::make_shared<Data>(Data{std::string(name)});
+    // A run that must repeat exactly makes it at once, so that it is ready in the same frame every time.
+    if (Device::ProcessorCount() <= 1) {
+        data->samples = maker->second();
+        Check(data->samples, name);
+        data->loaded = true;
+        return AudioClip(data);
+    }
+    std::thread([make = maker->second, data] {
+        try {
+            auto made = std::make_shared<Samples>(make());
+            MainThread::Post([made, data] {
+                Check(*made, data->name);
+                data->samples = std::move(*made);
+                data->loaded = true;
+            });
+        } catch (const std::exception& error) {
+            Faults::Report("making the sound " + data->name, error);
+        }
+    }).detach();
+    return AudioClip(data);
+}
+
+bool AudioClip::IsLoaded() const { return data && data->loaded; }
+
+const std::string& AudioClip::Name() const {
+    static const std::string none;
+    return data ? data->name : none;
+}
+
+float AudioClip::Length() const {
+    if (!IsLoaded() || data->samples.rate <= 0 || data->samples.channels <= 0) return 0;
+    return float(data->samples.values.size()) / float(data->samples.channels) / float(data->samples.rate);
+}
+
+const Samples* AudioClip::Loaded() const { return IsLoaded() ? &data->samples : nullptr; }
+
+}  // namespace kestrun

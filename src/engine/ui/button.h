@@ -1,0 +1,36 @@
+/// A button: it tells when it is pressed, let go of, and clicked (let go of over itself). Once a keyboard has been
+/// used, it shows the key that presses it.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer_target.h"
+
+namespace kestrun::ui {
+
+class Text;
+
+class Button : public PointerTarget {
+public:
+    static constexpr float keyLabelSize = 26;   ///< reference pixels
+    static constexpr float heldShade = 0.75f;   ///< how dark its graphic turns while held
+    static constexpr float lockedAlpha = 0.5f;  ///< how faint it turns while not interactable
+
+    Event<> onPress;
+    Event<> onRelease;
+    Event<> onClick;
+
+    /// Presses and lets go of it in one, as a tap would.
+    void Click();
+
+protected:
+    void Pressed(const Pointer&) override;
+    void Released(const Pointer&, bool over) override;
+    void Update() override;
+
+private:
+    void MakeKeyLabel();
+
+    Ref<Text> keyLabel;
+};
+
+}  // namespace kestrun::ui

@@ -1,0 +1,73 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/triangles.h"
+
+namespace kestrun::ui {
+namespace {
+
+/// A point of a rectangle with its picture's coordinate.
+ScreenVertex At(const ScreenRect& rect, Vec2 fraction, Vec2 uvMin, Vec2 uvMax, Color color) {
+    return {rect.min + rect.size * fraction,
+            {Lerp(uvMin.x, uvMax.x, fraction.x), Lerp(uvMax.y, uvMin.y, fraction.y)},
+            color};
+}
+
+/// Where a ray from the middle at that angle (clockwise from the top, in degrees) meets the rectangle's edge, as a
+/// fraction of its size.
+Vec2 EdgeAt(float degrees) {
+    const Vec2 direction{Sin(degrees), Cos(degrees)};
+    const float reach = 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
+    return Vec2{0.5f} + direction * reach;
+}
+
+void AddRadial(Triangles& triangles, const Image& image, const ScreenRect& rect, Color color) {
+    const float sweep = 360 * Clamp01(image.fillAmount);
+    // Between the corners the edge is straight, so one triangle spans each stretch between them.
+    std::vector<float> angles{0};
+    for (float corner : {45.f, 135.f, 225.f, 315.f}) {
+        if (corner < sweep) angles.push_back(corner);
+    }
+    angles.push_back(sweep);
+    const float turn = image.fillFromEnd ? -1.f : 1.f;
+    const ScreenVertex middle = At(rect, Vec2{0.5f}, image.uvMin, image.uvMax, color);
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        const Vec2 from = EdgeAt(turn * angles[i]), to = EdgeAt(turn * angles[i + 1]);
+        triangles.AddTriangle(middle, At(rect, from, image.uvMin, image.uvMax, color),
+                              At(rect, to, image.uvMin, image.uvMax, color));
+    }
+}
+
+}  // namespace
+
+void Image::Paint() const {
+    const ScreenRect rect = Rect().LocalRect();
+    const Color painted = PaintedColor();
+    const float amount = Clamp01(fillAmount);
+    Triangles triangles(Rect().ToScreen());
+    if (fill == Fill::Radial) {
+        AddRadial(triangles, *this, rect, painted);
+    } else if (fill == Fill::Whole || amount > 0) {
+        // The kept part of the rectangle, as fractions.
+        Vec2 low{0, 0}, high{1, 1};
+        const int axis = fill == Fill::Vertical ? 1 : 0;
+        if (fill != Fill::Whole) {
+            if (fillFromEnd) {
+                low[axis] = 1 - amount;
+            } else {
+                high[axis] = amount;
+            }
+        }
+        const ScreenVertex a = At(rect, low, uvMin, uvMax, painted);
+        const ScreenVertex b = At(rect, {high.x, low.y}, uvMin, uvMax, painted);
+        const ScreenVertex c = At(rect, high, uvMin, uvMax, painted);
+        const ScreenVertex d = At(rect, {low.x, high.y}, uvMin, uvMax, painted);
+        triangles.AddTriangle(a, c, b);
+        triangles.AddTriangle(a, d, c);
+    }
+    triangles.Submit(texture);
+}
+
+}  // namespace kestrun::ui

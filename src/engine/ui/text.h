@@ -1,0 +1,41 @@
+/// A text widget. See text_marks.h for its colour marks; `\n`, `\r` and "\r\n" break lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace kestrun::ui {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    TextStyle style;
+
+    /// Texts let touches through unless asked.
+    Text() { raycastTarget = false; }
+
+    /// The text without its marks, as it reads.
+    std::string PlainText() const { return WithoutMarks(text); }
+    /// Laid out for the widget's rectangle on the present screen, in the widget's own space.
+    const std::vector<PlacedGlyph>& Glyphs() const;
+
+    void Paint() const override;
+
+private:
+    struct Laid {
+        std::string text;
+        TextStyle style;
+        ScreenRect box;
+        float pixelsPerUnit = 0;
+        uint32_t generation = 0;
+        bool operator==(const Laid&) const;
+    };
+
+    mutable Laid laid;
+    mutable std::vector<PlacedGlyph> glyphs;
+};
+
+}  // namespace kestrun::ui

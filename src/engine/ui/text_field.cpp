@@ -1,0 +1,75 @@
+#include "engine/ui/text_field.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+
+namespace kestrun::ui {
+namespace {
+
+bool StartsCharacter(char byte) { return (static_cast<uint8_t>(byte) & 0xc0) != 0x80; }
+
+int CharacterCount(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+
+}  // namespace
+
+void TextField::SetValue(std::string_view newValue) {
+    if (value == newValue) return;
+    value = newValue;
+    Show();
+    onValueChanged.Raise(value);
+}
+
+void TextField::EndEdit() {
+    if (!editing) return;
+    editing = false;
+    Show();
+    onEndEdit.Raise(value);
+}
+
+void TextField::Pressed(const Pointer&) {
+    if (editing) return;
+    editing = true;
+    editingSince = Time::RealNow();
+    Show();
+}
+
+void TextField::Update() {
+    if (!editing) return;
+    if (!IsInteractable()) return EndEdit();
+    for (const InputEvent& event : Input::Events()) {
+        if (event.kind == InputEvent::Kind::Text) Type(event.text);
+        if (event.kind != InputEvent::Kind::KeyDown) continue;
+        if (event.text == "Backspace" && !value.empty()) {
+            std::string shorter = value;
+            do shorter.pop_back();
+            while (!shorter.empty() && !StartsCharacter(value[shorter.size()]));
+            SetValue(shorter);
+        } else if (event.text == "Return" || event.text == "Enter" || event.text == "Keypad Enter") {
+            return EndEdit();
+        }
+    }
+    Show();
+}
+
+void TextField::Type(std::string_view typed) {
+    std::string longer = value;
+    for (size_t at = 0; at < typed.size();) {
+        size_t next = at + 1;
+        while (next < typed.size() && !StartsCharacter(typed[next])) ++next;
+        if (characterLimit > 0 && CharacterCount(longer) >= characterLimit) break;
+        longer.append(typed.substr(at, next - at));
+        at = next;
+    }
+    SetValue(longer);
+}
+
+void TextField::Show() {
+    const bool caretShown = editing && std::fmod(Time::RealNow() - editingSince, 2 * caretBlink) < caretBlink;
+    if (textView) textView->text = value + (caretShown ? "|" : "");
+    if (placeholder) placeholder->Self().SetActive(value.empty() && !editing);
+}
+
+}  // namespace kestrun::ui

@@ -1,0 +1,46 @@
+/// A field that the player types into. A tap gives it the keyboard; Return, or a tap elsewhere, ends the editing.
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer_target.h"
+
+namespace kestrun::ui {
+
+class Text;
+
+class TextField : public PointerTarget {
+public:
+    static constexpr float caretBlink = 0.5f;  ///< s of real time that the caret is shown, and then hidden
+
+    /// Shows what has been typed.
+    Ref<Text> textView;
+    /// Shows instead while nothing has been typed and the field is not being edited.
+    Ref<Text> placeholder;
+    int characterLimit = 0;  ///< characters; 0 for none
+
+    Event<std::string_view> onValueChanged;
+    /// Raised with the value when the editing ends.
+    Event<std::string_view> onEndEdit;
+
+    const std::string& Value() const { return value; }
+    void SetValue(std::string_view newValue);
+    bool IsEditing() const { return editing; }
+    void EndEdit();
+
+protected:
+    void Pressed(const Pointer&) override;
+    void Deselected() override { EndEdit(); }
+    void Update() override;
+
+private:
+    void Type(std::string_view typed);
+    void Show();
+
+    std::string value;
+    bool editing = false;
+    float editingSince = 0;  ///< real time, for the caret
+};
+
+}  // namespace kestrun::ui

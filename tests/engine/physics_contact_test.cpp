@@ -1,0 +1,133 @@
+#include "engine/scene/scenes.h"
+#include "physics_fixture.h"
+
+namespace kestrun {
+namespace {
+
+class PhysicsContactTest : public PhysicsTest {};
+
+TEST_F(PhysicsContactTest, ALandingIsHeardOnceOnBothSidesWithTheSpeedOfImpact) {
+    auto& floorLog = Floor().Add<ContactLog>();
+    Rigidbody& ball = Ball("ball", {0, 5, 0});
+    auto& ballLog = ball.Self().Add<ContactLog>();
+    Advance(3);
+    EXPECT_EQ(ballLog.heard, std::vector<std::string>{"Collided floor"});
+    EXPECT_EQ(floorLog.heard, std::vector<std::string>{"Collided ball"});
+    // Falling 4.5 m gives sqrt(2 g h) = 9.4 m/s; the floor comes up at the ball at that speed.
+    const Contact& landing = ballLog.contacts.front();
+    EXPECT_NEAR(landing.relativeVelocity.y, std::sqrt(2 * 9.81f * 4.5f), 0.25f);
+    EXPECT_THAT(landing.normal, IsNear(axis::up));
+    EXPECT_NEAR(landing.point.y, 0, 0.1f);
+    EXPECT_THAT(floorLog.contacts.front().normal, IsNear(axis::down));
+    EXPECT_EQ(landing.body.Get(), nullptr);
+    EXPECT_EQ(floorLog.contacts.front().body.Get(), &ball);
+}
+
+TEST_F(PhysicsContactTest, TriggersHearDynamicAndKinematicBodiesPassing) {
+    auto& gate = Box("gate", {0, 2, 0}, {4, 1, 4}, true).Add<ContactLog>();
+    Rigidbody& ball = Ball("ball", {0, 5, 0});
+    auto& ballLog = ball.Self().Add<ContactLog>();
+    Rigidbody& lift = Ball("lift", {2.5f, 0, 0});
+    lift.SetKinematic(true);
+    for (int i = 0; i < 50; ++i) {
+        lift.MovePosition(lift.Position() + Vec3{0, 0.1f, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(gate.Count("Entered ball"), 1);
+    EXPECT_EQ(gate.Count("Exited ball"), 1);
+    EXPECT_EQ(gate.Count("Entered lift"), 1);
+    EXPECT_EQ(gate.Count("Exited lift"), 1);
+    EXPECT_EQ(ballLog.heard, (std::vector<std::string>{"Entered gate", "Exited gate"}));
+}
+
+TEST_F(PhysicsContactTest, HidingInsideATriggerSendsNoExitAndShowingEntersAgain) {
+    Floor();
+    Object& zone = Box("zone", {0, 1, 0}, {4, 2, 4}, true);
+    auto& heard = zone.Add<ContactLog>();
+    Rigidbody& ball = Ball("ball", {0, 0.5f, 0});
+    Advance(3);
+    ASSERT_TRUE(ball.IsSleeping());
+    EXPECT_EQ(heard.heard, std::vector<std::string>{"Entered ball"});
+
+    ball.Self().Hide();
+    Frames(2);
+    ball.Self().Show();
+    Frames(2);
+    // The zone over a sleeping ball: nothing in the step would find it.
+    zone.Hide();
+    Frames(2);
+    zone.Show();
+    Advance(1);
+    EXPECT_EQ(heard.heard, (std::vector<std::string>{"Entered ball", "Entered ball", "Entered ball"}));
+}
+
+/// Destroys the trigger it enters, and hides itself.
+class Wrecker : public Component {
+public:
+    void TriggerEntered(const Contact& contact) override {
+        contact.other->Destroy();
+        Self().Hide();
+    }
+};
+
+/// Hides whatever enters its object's trigger, but a wrecker.
+class Trap : public Component {
+public:
+    void TriggerEntered(const Contact& contact) override {
+        if (!contact.other->Get<Wrecker>()) contact.other->Hide();
+    }
+};
+
+TEST_F(PhysicsContactTest, HandlersMayHideOrDestroyEitherSide) {
+    Object& trap = Box("trap", {0, 0, 0}, {8, 1, 1}, true);
+    trap.Add<Trap>();
+    std::vector<ContactLog*> logs;
+    for (float x : {-3.f, -1.f, 1.f, 3.f}) {
+        Rigidbody& ball = Ball("ball", {x, 1.6f, 0});
+        logs.push_back(&ball.Self().Add<ContactLog>());
+        if (x == 1) ball.Self().Add<Wrecker>();
+    }
+    Advance(1);
+    EXPECT_FALSE(Scenes::Find("trap"));
+    for (ContactLog* log : logs) {
+        EXPECT_FALSE(log->Self().IsActive());
+        EXPECT_LE(log->Count("Entered trap"), 1);
+        EXPECT_EQ(log->Count("Exited trap"), 0);
+    }
+}
+
+TEST_F(PhysicsContactTest, FastBallsNeitherTunnelNorSkipTriggers) {
+    for (float start : {0.f, 0.37f, 0.81f, 1.23f}) {
+        Object& wall = Box("wall", {10, 0, 0}, {0.3f, 4, 4});
+        auto& thin = Box("thin", {5, 0, 0}, {0.05f, 4, 4}, true).Add<ContactLog>();
+        Rigidbody& ball = Ball("ball", {start, 0, 0}, 0.2f);
+        ball.SetUseGravity(false);
+        ball.SetVelocity({80, 0, 0});
+        Advance(0.5f);
+        EXPECT_LT(ball.Position().x, 10) << start;
+        ASSERT_GE(thin.heard.size(), 2u);
+        EXPECT_EQ(thin.heard[0], "Entered ball") << start;
+        EXPECT_EQ(thin.heard[1], "Exited ball") << start;
+        for (Object* object : {&wall, &thin.Self(), &ball.Self()}) object->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsContactTest, LayersThatDoNotMeetAndIgnoredPairsPassThrough) {
+    Object& floor = Floor();
+    Rigidbody& ghost = Ball("ghost", {0, 2, 0});
+    ghost.Self().SetLayer(3);
+    Physics::SetLayersCollide(3, 0, false);
+    Rigidbody& ignored = Ball("ignored", {3, 2, 0});
+    Physics::IgnoreCollision(*ignored.Self().Get<SphereCollider>(), *floor.Get<MeshCollider>());
+    Rigidbody& solid = Ball("solid", {-3, 2, 0});
+    Advance(2);
+    EXPECT_LT(ghost.Position().y, -5);
+    EXPECT_LT(ignored.Position().y, -5);
+    EXPECT_NEAR(solid.Position().y, 0.5f, 0.02f);
+    EXPECT_FALSE(Physics::LayersCollide(0, 3));
+    EXPECT_TRUE(Physics::LayersCollide(3, 3));
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,147 @@
+#include "engine/physics/capsule_mover.h"
+#include "engine/time/time.h"
+#include "physics_fixture.h"
+
+namespace kestrun {
+namespace {
+
+/// Moves its capsule each step by a set velocity, and down: gently on the ground, faster in the air.
+class Walker : public Component {
+public:
+    Vec3 velocity;
+    bool falls = true;
+    uint8_t blocked = 0;
+
+    void PhysicsTick() override {
+        auto& mover = *Self().Get<CapsuleMover>();
+        const float fall = falls ? (mover.IsGrounded() ? -0.5f : -5.f) : 0;  // m/s
+        blocked = mover.Move((velocity + Vec3{0, fall, 0}) * Time::Delta());
+    }
+};
+
+class PhysicsMoverTest : public PhysicsTest {
+protected:
+    /// A capsule 2 m tall and 0.5 m in radius, its foot at the object's origin.
+    CapsuleMover& Mover(Vec3 foot, Vec3 velocity = {}) {
+        Object& hero = NewObject("mover", {foot, {}});
+        auto& mover = hero.Add<CapsuleMover>();
+        mover.SetCenter({0, 1, 0});
+        hero.Add<Walker>().velocity = velocity;
+        return mover;
+    }
+
+    Object& Ramp(float degrees, float z) {
+        Object& ramp = Box("ramp", {0, 0, z}, {4, 0.2f, 20});
+        ramp.SetRotation(Euler(-degrees, 0, 0));
+        return ramp;
+    }
+};
+
+TEST_F(PhysicsMoverTest, SlidesAlongWallsAndStandsOnTheGround) {
+    Floor();
+    Box("wall", {2, 1, 0}, {0.3f, 2, 40});
+    CapsuleMover& mover = Mover({0, 0.01f, 0}, {2, 0, 4});
+    Advance(2);
+    EXPECT_NEAR(mover.Self().Position().x, 2 - 0.15f - 0.5f - mover.skinWidth, 0.02f);
+    EXPECT_NEAR(mover.Self().Position().z, 8, 0.3f);
+    EXPECT_NEAR(mover.Self().Position().y, 0, 0.03f);
+    EXPECT_TRUE(mover.IsGrounded());
+    EXPECT_TRUE(mover.Self().Get<Walker>()->blocked & CapsuleMover::sides);
+    EXPECT_EQ(mover.Ground()->Self().Name(), "floor");
+}
+
+TEST_F(PhysicsMoverTest, WalksUpSlopesWithinItsLimitAndStepsOntoLowLedges) {
+    struct Case {
+        const char* what;
+        float slope;  // degrees of a ramp ahead, or 0 for none
+        float ledge;  // m of a box ahead, or 0 for none
+        bool climbs;
+    };
+    const Case cases[] = {{"gentle ramp", 30, 0, true},
+                          {"steep ramp", 60, 0, false},
+                          {"low ledge", 0, 0.25f, true},
+                          {"high ledge", 0, 0.6f, false}};
+    for (const Case& test : cases) {
+        Object& floor = Floor();
+        Object& obstacle =
+            test.slope > 0 ? Ramp(test.slope, 12) : Box("ledge", {0, test.ledge / 2, 12}, {4, test.ledge, 20});
+        CapsuleMover& mover = Mover({0, 0.01f, 0}, {0, 0, 4});
+        Advance(3);
+        const float height = mover.Self().Position().y;
+        EXPECT_EQ(height > 0.2f, test.climbs) << test.what << " reached " << height;
+        for (Object* object : {&floor, &obstacle, &mover.Self()}) object->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsMoverTest, KnowsItsGroundAndHowFarBelowItLies) {
+    Floor();
+    CapsuleMover& mover = Mover({0, 3, 0});
+    mover.Self().Get<Walker>()->falls = false;
+    Frames(2);
+    EXPECT_FALSE(mover.IsGrounded());
+    EXPECT_NEAR(mover.GroundDistance(), 3, 0.01f);
+    EXPECT_EQ(mover.GroundDistance(1), std::numeric_limits<float>::infinity());
+    mover.Self().Get<Walker>()->falls = true;
+    Advance(2);
+    EXPECT_TRUE(mover.IsGrounded());
+    EXPECT_THAT(mover.GroundNormal(), IsNear(axis::up));
+}
+
+TEST_F(PhysicsMoverTest, RidesAKinematicPlatform) {
+    Rigidbody& platform = Ball("platform", {0, -0.5f, 0});
+    platform.Self().Get<SphereCollider>()->Remove();
+    platform.Self().Add<BoxCollider>().SetSize({4, 1, 4});
+    platform.SetKinematic(true);
+    CapsuleMover& mover = Mover({0, 0.01f, 0});
+    Advance(0.5f);
+    ASSERT_TRUE(mover.IsGrounded());
+    for (int i = 0; i < 50; ++i) {
+        platform.MovePosition(platform.Position() + Vec3{0.02f, 0, 0.01f});
+        Frames(1);
+    }
+    EXPECT_NEAR(mover.Self().Position().x, 1, 0.05f);
+    EXPECT_NEAR(mover.Self().Position().z, 0.5f, 0.05f);
+    EXPECT_NEAR(mover.Self().Position().y, 0, 0.03f);
+}
+
+TEST_F(PhysicsMoverTest, ItsTouchesAreHeardOnceOnBothSides) {
+    Floor();
+    auto& box = Box("crate", {0, 1, 3}, Vec3{2}).Add<ContactLog>();
+    CapsuleMover& mover = Mover({0, 0.01f, 0}, {0, 0, 3});
+    auto& heard = mover.Self().Add<ContactLog>();
+    Advance(2);
+    EXPECT_EQ(box.heard, std::vector<std::string>{"Collided mover"});
+    EXPECT_EQ(heard.Count("Collided crate"), 1);
+    EXPECT_THAT(heard.contacts.back().normal, IsNear(axis::back, 0.01f));
+}
+
+TEST_F(PhysicsMoverTest, AtFortyMetresASecondItHearsThinTriggersAndStopsAtThinWalls) {
+    for (float start : {0.f, 0.29f, 0.53f}) {
+        Object& wall = Box("wall", {0, 1, 20}, {4, 4, 0.3f});
+        auto& thin = Box("thin", {0, 1, 10}, {4, 4, 0.05f}, true).Add<ContactLog>();
+        CapsuleMover& mover = Mover({0, 0, start}, {0, 0, 40});
+        mover.Self().Get<Walker>()->falls = false;
+        Advance(1);
+        EXPECT_NEAR(mover.Self().Position().z, 20 - 0.15f - 0.5f - mover.skinWidth, 0.02f) << start;
+        EXPECT_EQ(thin.heard, (std::vector<std::string>{"Entered mover", "Exited mover"})) << start;
+        for (Object* object : {&wall, &thin.Self(), &mover.Self()}) object->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsMoverTest, StopsACarAtTwentyMetresASecondDead) {
+    CapsuleMover& mover = Mover({0, 0, 0});
+    mover.Self().Get<Walker>()->falls = false;
+    Object& car = Box("car", {0, 1, -6}, {1.8f, 1, 4.2f});
+    auto& body = car.Add<Rigidbody>();
+    body.SetMass(1200);
+    body.SetUseGravity(false);
+    body.SetVelocity({0, 0, 20});
+    Advance(0.5f);
+    EXPECT_LT(std::abs(body.Velocity().z), 1);
+    EXPECT_THAT(mover.Self().Position(), IsNear({0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,130 @@
+#include "engine/core/fault.h"
+#include "engine/physics/queries.h"
+#include "physics_fixture.h"
+
+namespace kestrun {
+namespace {
+
+class PhysicsQueryTest : public PhysicsTest {};
+
+TEST_F(PhysicsQueryTest, RaysFindTheNearestAndAllInOrder) {
+    Floor();
+    Box("near", {0, 1, 5}, Vec3{1});
+    Box("far", {0, 1, 10}, Vec3{2});
+    Box("zone", {0, 1, 2}, Vec3{1}, true);
+    const auto hit = Raycast({0, 1, 0}, axis::forward, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->Name(), "near");
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+    EXPECT_THAT(hit->point, IsNear({0, 1, 4.5f}));
+    EXPECT_THAT(hit->normal, IsNear(axis::back));
+
+    std::vector<std::string> names;
+    for (const RaycastHit& each : RaycastAll({0, 1, 0}, axis::forward, 100, everyLayer, Triggers::Include)) {
+        names.push_back(each.object->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"zone", "near", "far"}));
+
+    const auto down = Linecast({3, 5, 0}, {3, -5, 0});
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->object->Name(), "floor");
+    EXPECT_NEAR(down->distance, 5, 1e-3f);
+    EXPECT_FALSE(Raycast({0, 1, 0}, axis::forward, 4));
+}
+
+TEST_F(PhysicsQueryTest, LayerMasksAndTriggersChooseWhatIsSeen) {
+    Box("wall", {0, 0, 5}, Vec3{1}).SetLayer(4);
+    Box("zone", {0, 0, 3}, Vec3{1}, true);
+    EXPECT_EQ(Raycast({}, axis::forward, 10)->object->Name(), "wall");
+    EXPECT_EQ(Raycast({}, axis::forward, 10, everyLayer, Triggers::Include)->object->Name(), "zone");
+    EXPECT_FALSE(Raycast({}, axis::forward, 10, everyLayer & ~LayerBit(4)));
+    EXPECT_EQ(OverlapSphere({0, 0, 5}, 0.1f, LayerBit(4)).size(), 1u);
+    EXPECT_TRUE(OverlapSphere({0, 0, 5}, 0.1f, LayerBit(0)).empty());
+}
+
+TEST_F(PhysicsQueryTest, CastsIgnoreWhatHoldsTheStartWhileOverlapsFindIt) {
+    Box("room", {}, Vec3{4});
+    Box("beyond", {0, 0, 6}, Vec3{1});
+    EXPECT_EQ(Raycast({}, axis::forward, 10)->object->Name(), "beyond");
+    EXPECT_EQ(SphereCast({}, 0.5f, axis::forward, 10)->object->Name(), "beyond");
+    const auto overlapping = OverlapSphere({}, 0.1f);
+    ASSERT_EQ(overlapping.size(), 1u);
+    EXPECT_EQ(overlapping.front()->Self().Name(), "room");
+    EXPECT_EQ(OverlapBox({0, 0, 4}, Vec3{0.5f, 0.5f, 2}).size(), 2u);
+}
+
+TEST_F(PhysicsQueryTest, SphereCastsStopAtTheSurface) {
+    Floor();
+    const auto hit = SphereCast({0, 5, 0}, 0.5f, axis::down, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 0.01f);
+    EXPECT_THAT(hit->normal, IsNear(axis::up));
+}
+
+TEST_F(PhysicsQueryTest, QueriesSeeWhatWasShownOrMovedThisFrame) {
+    Object& wall = Box("wall", {0, 0, 5}, Vec3{1});
+    Frames(1);
+    wall.SetPosition({0, 0, 8});
+    EXPECT_NEAR(Raycast({}, axis::forward, 20)->distance, 7.5f, 1e-3f);
+    wall.Hide();
+    EXPECT_FALSE(Raycast({}, axis::forward, 20));
+    wall.Show();
+    EXPECT_TRUE(Raycast({}, axis::forward, 20));
+    Object& fresh = Box("fresh", {0, 0, 3}, Vec3{1});
+    EXPECT_EQ(Raycast({}, axis::forward, 20)->object.Get(), &fresh);
+    fresh.Get<BoxCollider>()->SetSize({1, 1, 3});
+    EXPECT_NEAR(Raycast({}, axis::forward, 20)->distance, 1.5f, 1e-3f);
+}
+
+TEST_F(PhysicsQueryTest, HitsOnABodyNameItsPartAndTheBody) {
+    Rigidbody& car = Ball("car", {0, 0, 5});
+    car.SetKinematic(true);
+    Object& bumper = car.Self().AddChild("bumper", {0, 0, -1});
+    bumper.SetLayer(6);
+    bumper.Add<BoxCollider>().SetSize({2, 0.5f, 0.2f});
+    const auto hit = Raycast({}, axis::forward, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object.Get(), &bumper);
+    EXPECT_EQ(hit->body.Get(), &car);
+    EXPECT_EQ(Raycast({}, axis::forward, 10, ~LayerBit(6))->object.Get(), &car.Self());
+}
+
+TEST_F(PhysicsQueryTest, StaticGeometryListsWorldTriangles) {
+    Floor(10);
+    Box("crate", {5, 1, 0}, {2, 2, 2});
+    Box("zone", {0, 1, 0}, Vec3{2}, true);
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> indices;
+    Physics::CollectStaticGeometry(everyLayer, vertices, indices);
+    EXPECT_EQ(indices.size(), 3u * (2 + 12));
+    Bounds bounds;
+    for (uint32_t index : indices) bounds.Include(vertices.at(index));
+    EXPECT_THAT(bounds.min, IsNear({-10, 0, -10}));
+    EXPECT_THAT(bounds.max, IsNear({10, 2, 10}));
+}
+
+TEST_F(PhysicsQueryTest, BadInputIsAFaultOrACleanRefusal) {
+    Floor();
+    Rigidbody& ball = Ball("ball", {0, 0.5f, 0});
+    ball.AddForce({NAN, 0, 0});
+    ball.SetVelocity({0, INFINITY, 0});
+    ball.Self().Get<SphereCollider>()->SetRadius(0);
+    ball.SetMass(-1);
+    EXPECT_FALSE(Raycast({NAN, 0, 0}, axis::forward, 10));
+    EXPECT_TRUE(OverlapSphere({}, -1).empty());
+    EXPECT_EQ(Faults::Take().size(), 6u);
+    Advance(1);
+    EXPECT_NEAR(ball.Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(IsFinite(ball.Velocity()));
+
+    Object& flat = NewObject("flat");
+    flat.SetLocalScale({1, 0, 1});
+    flat.Add<BoxCollider>();
+    Frames(1);
+    EXPECT_FALSE(flat.Get<BoxCollider>()->IsInWorld());
+    EXPECT_EQ(Faults::Take().size(), 1u);
+    EXPECT_FALSE(Raycast({0, 5, 0}, axis::down, 10, everyLayer)->object.Get() == &flat);
+}
+
+}  // namespace
+}  // namespace kestrun

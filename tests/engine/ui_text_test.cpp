@@ -1,0 +1,114 @@
+// Texts: colour marks, broken marks and bytes, line breaks, wrapping and the fallback font.
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+namespace kestrun {
+namespace {
+
+using ui::MarkedCharacter;
+
+std::u32string Codes(const std::vector<MarkedCharacter>& characters) {
+    std::u32string codes;
+    for (const MarkedCharacter& character : characters) codes += character.code;
+    return codes;
+}
+
+TEST(TextMarks, ColourMarksColourOnlyWhatTheyHold) {
+    const auto characters = ui::ReadMarks("a<color=#FF8000>b<color=red>c</color>d</color>e");
+    EXPECT_EQ(Codes(characters), U"abcde");
+    const std::optional<Color> orange = Color::Hex(0xff8000), red = Color::Hex(0xff0000);
+    const std::vector<std::optional<Color>> expected{std::nullopt, orange, red, orange, std::nullopt};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(characters[i].color, expected[i]) << i;
+    EXPECT_EQ(ui::ReadMarks("<color=\"blue\">x</color>").front().color, Color::Hex(0x0000ff));
+    EXPECT_EQ(ui::ReadMarks("<color=#FF000080>x</color>").front().color, Color::Hex(0xff0000, 128 / 255.f));
+}
+
+TEST(TextMarks, BrokenMarksAndBadBytesStayPlainText) {
+    struct Case {
+        std::string_view text;
+        std::string_view reads;
+    };
+    const Case cases[] = {
+        {"<color=#GG0000>x</color>", "<color=#GG0000>x</color>"},
+        {"<color=nosuch>x</color>", "<color=nosuch>x</color>"},
+        {"<color=red>never closed", "<color=red>never closed"},
+        {"stray</color>", "stray</color>"},
+        {"<color=red", "<color=red"},
+        {"<color=#12345>x</color>", "<color=#12345>x</color>"},
+        {"\xe9t\xe9", "\xc3\xa9t\xc3\xa9"},            // lone Latin-1 bytes read as such
+        {"\xc3", "\xc3\x83"},                          // a sequence cut short
+        {"\xc0\xaf", "\xc3\x80\xc2\xaf"},              // an overlong form
+        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},  // a surrogate
+        {"\xe2\x9c\x93 ok", "\xe2\x9c\x93 ok"},        // ✓ is fine
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ui::WithoutMarks(each.text), each.reads) << each.text;
+        for (const MarkedCharacter& character : ui::ReadMarks(each.text)) EXPECT_FALSE(character.color) << each.text;
+    }
+}
+
+class TextTest : public InterfaceTest {
+protected:
+    ui::Text& AddText(std::string_view content, Vec2 size = {600, 400}) {
+        ui::Text& text = Add<ui::Text>("Label", {960, 540}, size);
+        text.text = content;
+        text.style.size = 40;
+        return text;
+    }
+
+    static std::vector<int> Lines(const ui::Text& text) {
+        std::vector<int> lines;
+        for (const ui::PlacedGlyph& glyph : text.Glyphs()) lines.push_back(glyph.line);
+        return lines;
+    }
+};
+
+TEST_F(TextTest, BreaksLinesAtEachKindOfBreak) {
+    ASSERT_TRUE(ui::GlyphAtlas::Get().HasFonts());
+    const ui::Text& text = AddText("a\nb\rc\r\nd");
+    EXPECT_EQ(Lines(text), (std::vector{0, 1, 2, 3}));
+    // Each line lies below the one before.
+    const auto& glyphs = text.Glyphs();
+    for (size_t i = 1; i < glyphs.size(); ++i) EXPECT_LT(glyphs[i].rect.min.y, glyphs[i - 1].rect.min.y);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndKeepsWithinItsWidth) {
+    ui::Text& text = AddText("wrap these words", {150, 400});
+    const auto lines = Lines(text);
+    EXPECT_GT(lines.back(), 0);
+    const ScreenRect box = text.Rect().LocalRect();
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) {
+        EXPECT_GE(glyph.rect.min.x, box.min.x - 1);
+        EXPECT_LE(glyph.rect.min.x + glyph.rect.size.x, box.min.x + box.size.x + 1);
+    }
+    text.style.wrap = false;
+    EXPECT_EQ(Lines(text).back(), 0);
+}
+
+TEST_F(TextTest, AlignsEachLine) {
+    ui::Text& text = AddText("ab");
+    const ScreenRect box = text.Rect().LocalRect();
+    text.style.horizontal = ui::Align::Start;
+    const float left = text.Glyphs().front().rect.min.x;
+    text.style.horizontal = ui::Align::End;
+    const ui::PlacedGlyph last = text.Glyphs().back();
+    EXPECT_NEAR(left, box.min.x, 5);
+    EXPECT_NEAR(last.rect.min.x + last.rect.size.x, box.min.x + box.size.x, 5);
+}
+
+TEST_F(TextTest, SymbolsThatSpartanLacksComeFromTheFallback) {
+    const ui::Text& text = AddText("\xe2\x9c\x93\xe2\x9a\xa0");  // ✓ ⚠
+    ASSERT_EQ(text.Glyphs().size(), 2u);
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) EXPECT_GT(glyph.rect.size.x, 10);
+}
+
+TEST_F(TextTest, BrokenMarksAndBadBytesAreDrawnAsTheyRead) {
+    const ui::Text& text = AddText("<color=#GG0000>\xe9</color>", {1800, 400});
+    // Every character but the spaceless marks' own has a picture: nothing is dropped.
+    EXPECT_EQ(text.Glyphs().size(), ui::ReadMarks(text.text).size());
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) EXPECT_FALSE(glyph.color);
+}
+
+}  // namespace
+}  // namespace kestrun

@@ -1,0 +1,157 @@
+#include "playtest/commands.h"
+
+#include <array>
+#include <iostream>
+
+#include "engine/input/input_feed.h"
+#include "engine/input/look_area.h"
+#include "engine/input/touch_stick.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
+#include "playtest/conditions.h"
+#include "playtest/fingers.h"
+#include "playtest/session.h"
+#include "playtest/world.h"
+
+namespace playtest {
+namespace {
+
+using kestrun::InputFeed;
+
+/// `expect [not] CONDITION [within SECONDS]`, taken apart.
+struct Expectation {
+    bool negated = false;
+    Words condition;
+    double within = 0;
+};
+
+Expectation ReadExpectation(const Words& args) {
+    Expectation expectation;
+    auto begin = args.begin(), end = args.end();
+    if (begin != end && *begin == "not") {
+        expectation.negated = true;
+        ++begin;
+    }
+    if (end - begin >= 2 && *(end - 2) == "within") {
+        expectation.within = NeedNumber(*(end - 1));
+        if (expectation.within < 0) throw BadLine("a time cannot be negative");
+        end -= 2;
+    }
+    expectation.condition.assign(begin, end);
+    CheckCondition(expectation.condition);
+    return expectation;
+}
+
+void Expect(Session& session, const Words& args) {
+    const Expectation expectation = ReadExpectation(args);
+    Verdict verdict;
+    const auto holds = [&] {
+        verdict = Evaluate(session, expectation.condition);
+        return verdict.holds != expectation.negated;
+    };
+    if (session.WaitUntil(holds, expectation.within)) return;
+    throw Failure(expectation.negated ? "it still holds" : verdict.seen);
+}
+
+void NeedSeconds(const Words& args) {
+    if (NeedNumber(args[0]) < 0) throw BadLine("a time cannot be negative");
+}
+
+struct Command {
+    std::string_view name;
+    size_t least, most;
+    std::string_view form;
+    void (*check)(const Words& args);
+    void (*run)(Session& session, const Words& args);
+};
+
+const std::array commands{
+    Command{"saved", 2, 2, "saved KEY VALUE", nullptr,
+            [](Session& session, const Words& args) { session.PresetSaved(args[0], args[1]); }},
+    Command{"start", 0, 1, "start [SCENE]", nullptr,
+            [](Session& session, const Words& args) {
+                if (session.IsStarted()) throw Failure("the game has started already; restart it instead");
+                session.Start(args.empty() ? "" : args[0]);
+            }},
+    Command{"restart", 0, 1, "restart [SCENE]", nullptr,
+            [](Session& session, const Words& args) { session.Start(args.empty() ? "" : args[0]); }},
+    Command{"online", 1, 1, "online yes|no", [](const Words& args) { NeedYesNo(args[0]); },
+            [](Session& session, const Words& args) { session.SetOnline(NeedYesNo(args[0])); }},
+    Command{"focus", 1, 1, "focus yes|no", [](const Words& args) { NeedYesNo(args[0]); },
+            [](Session& session, const Words& args) { session.SetFocus(NeedYesNo(args[0])); }},
+    Command{"wait", 1, 1, "wait SECONDS", NeedSeconds,
+            [](Session& session, const Words& args) { session.Wait(NeedNumber(args[0])); }},
+    Command{"tap", 1, 1, "tap WIDGET", nullptr, [](Session& session, const Words& args) { Tap(session, args[0]); }},
+    Command{"press", 1, 1, "press WIDGET", nullptr,
+            [](Session& session, const Words& args) { Press(session, args[0]); }},
+    Command{"release", 1, 1, "release WIDGET", nullptr,
+            [](Session& session, const Words& args) { Release(session, args[0]); }},
+    Command{"stick", 2, 2, "stick X Y",
+            [](const Words& args) {
+                NeedNumber(args[0]);
+                NeedNumber(args[1]);
+            },
+            [](Session& session, const Words& args) {
+                HoldStick(session, {float(NeedNumber(args[0])), float(NeedNumber(args[1]))});
+            }},
+    Command{"drag", 2, 2, "drag DX DY",
+            [](const Words& args) {
+                NeedNumber(args[0]);
+                NeedNumber(args[1]);
+            },
+            [](Session& session, const Words& args) {
+                Drag(session, {float(NeedNumber(args[0])), float(NeedNumber(args[1]))});
+            }},
+    Command{"key", 2, 2, "key NAME down|up",
+            [](const Words& args) {
+                if (args[1] != "down" && args[1] != "up") throw BadLine("a key goes down or up");
+            },
+            [](Session& session, const Words& args) {
+                if (args[1] == "down") {
+                    InputFeed::KeyDown(args[0]);
+                } else {
+                    InputFeed::KeyUp(args[0]);
+                }
+                session.Frame();
+            }},
+    Command{"type", 1, 1, "type TEXT", nullptr,
+            [](Session& session, const Words& args) {
+                InputFeed::Text(args[0]);
+                session.Frame();
+            }},
+    Command{"monkey", 1, 1, "monkey SECONDS", NeedSeconds,
+            [](Session& session, const Words& args) { Monkey(session, NeedNumber(args[0])); }},
+    Command{"expect", 1, SIZE_MAX, "expect [not] CONDITION [within SECONDS]",
+            [](const Words& args) { ReadExpectation(args); }, Expect},
+    Command{"show", 0, 0, "show", nullptr, [](Session&, const Words&) { std::cout << Show() << '\n'; }},
+    Command{"measure", 0, 0, "measure", nullptr, [](Session& session, const Words&) { session.Stats().Restart(); }},
+};
+
+const Command& Find(const Words& words) {
+    for (const Command& command : commands) {
+        if (command.name == words[0]) return command;
+    }
+    throw BadLine("\"" + words[0] + "\" is no command");
+}
+
+}  // namespace
+
+void CheckLine(const Words& words) {
+    const Command& command = Find(words);
+    const Words args(words.begin() + 1, words.end());
+    if (args.size() < command.least || args.size() > command.most) {
+        throw BadLine("the command reads: " + std::string(command.form));
+    }
+    if (command.check) command.check(args);
+}
+
+void RunLine(Session& session, const Words& words) {
+    const Command& command = Find(words);
+    const Words args(words.begin() + 1, words.end());
+    const bool needsGame = command.name != "saved" && command.name != "start" && command.name != "restart" &&
+                           command.name != "online" && command.name != "measure";
+    if (needsGame && !session.IsStarted()) throw Failure("the game has not started");
+    command.run(session, args);
+}
+
+}  // namespace playtest

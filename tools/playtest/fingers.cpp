@@ -1,0 +1,134 @@
+#include "playtest/fingers.h"
+
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/look_area.h"
+#include "engine/input/touch_stick.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
+#include "playtest/world.h"
+
+namespace playtest {
+
+using namespace kestrun;
+
+namespace {
+
+constexpr int dragSteps = 4;                ///< frames that a drag is spread over
+constexpr float monkeyHoldLongest = 1;      ///< s
+constexpr float monkeyPauseLongest = 0.4f;  ///< s between the monkey's moves
+constexpr float monkeyDragLongest = 300;    ///< pixels
+
+Vec2 CenterOf(const ui::PointerTarget& widget) { return widget.Self().Get<ui::RectTransform>()->ScreenCenter(); }
+
+bool Quits(const std::string& name) {
+    return name.find("Quit") != std::string::npos || name.find("Exit") != std::string::npos;
+}
+
+template <class Widget>
+bool IsTappable(const Ref<Widget>& widget) {
+    return widget && ui::Interface::Get().WhyNotTappable(widget->Self()).empty();
+}
+
+}  // namespace
+
+void Tap(Session& session, const std::string& widget) {
+    const Vec2 center = CenterOf(NeedTappable(widget));
+    const int finger = session.NewFinger();
+    InputFeed::FingerDown(finger, center);
+    session.Frame();
+    InputFeed::FingerUp(finger, center);
+    session.Frame();
+}
+
+void Press(Session& session, const std::string& widget) {
+    if (session.pressedWidgets.contains(widget)) throw Failure(widget + " is pressed already");
+    const Vec2 center = CenterOf(NeedTappable(widget));
+    const int finger = session.NewFinger();
+    session.pressedWidgets[widget] = finger;
+    InputFeed::FingerDown(finger, center);
+    session.Frame();
+}
+
+void Release(Session& session, const std::string& widget) {
+    const auto pressed = session.pressedWidgets.find(widget);
+    if (pressed == session.pressedWidgets.end()) throw Failure(widget + " was not pressed");
+    const int finger = pressed->second;
+    session.pressedWidgets.erase(pressed);
+    // Where it is now, if it is still there; the finger lifts all the same.
+    Vec2 where;
+    if (!Input::FingerPosition(finger, where)) throw Failure(widget + " is no longer held");
+    if (const Ref<ui::PointerTarget> shown = FindWidget(widget)) where = CenterOf(*shown);
+    InputFeed::FingerUp(finger, where);
+    session.Frame();
+}
+
+void HoldStick(Session& session, Vec2 push) {
+    if (push == Vec2{}) {
+        if (session.stickFinger) InputFeed::FingerUp(*session.stickFinger, {});
+        session.stickFinger.reset();
+        return session.Frame();
+    }
+    const Ref<TouchStick> stick = Scenes::FindComponent<TouchStick>();
+    if (!stick) throw Failure("there is no move stick shown");
+    const std::string why = ui::Interface::Get().WhyNotTappable(stick->Self());
+    if (!session.stickFinger && !why.empty()) throw Failure("the move stick " + why);
+    const ui::RectTransform& rect = *stick->Self().Get<ui::RectTransform>();
+    const ScreenRect local = rect.LocalRect();
+    const float reach = stick->radius > 0 ? stick->radius : local.size.x / 2;
+    const Vec2 middle = local.min + local.size / 2.f;
+    if (!session.stickFinger) {
+        session.stickFinger = session.NewFinger();
+        InputFeed::FingerDown(*session.stickFinger, rect.ToScreen()(middle));
+    }
+    InputFeed::FingerMoved(*session.stickFinger, rect.ToScreen()(middle + ClampLength(push, 1) * reach));
+    session.Frame();
+}
+
+void Drag(Session& session, Vec2 pixels) {
+    const Ref<LookArea> area = Scenes::FindComponent<LookArea>();
+    if (!area) throw Failure("there is no look area shown");
+    const std::string why = ui::Interface::Get().WhyNotTappable(area->Self());
+    if (!why.empty()) throw Failure("the look area " + why);
+    const Vec2 start = CenterOf(*area);
+    const int finger = session.NewFinger();
+    InputFeed::FingerDown(finger, start);
+    session.Frame();
+    for (int step = 1; step <= dragSteps; ++step) {
+        InputFeed::FingerMoved(finger, start + pixels * (float(step) / dragSteps));
+        session.Frame();
+    }
+    InputFeed::FingerUp(finger, start + pixels);
+    session.Frame();
+}
+
+void Monkey(Session& session, double seconds) {
+    RandomSequence& random = session.Random();
+    const double end = session.Now() + seconds;
+    while (session.Now() < end) {
+        std::vector<std::string> names = TappableNames();
+        std::erase_if(names, Quits);
+        const int move = random.Int(0, 4);
+        if (move <= 1 && !names.empty()) {
+            const std::string name = random.Pick(names);
+            if (move == 0) {
+                Tap(session, name);
+            } else {
+                Press(session, name);
+                session.Wait(random.Float(0, monkeyHoldLongest));
+                if (session.pressedWidgets.contains(name)) Release(session, name);
+            }
+        } else if (move == 2 && (session.stickFinger || IsTappable(Scenes::FindComponent<TouchStick>()))) {
+            HoldStick(session, random.InUnitCircle());
+        } else if (move == 3 && IsTappable(Scenes::FindComponent<LookArea>())) {
+            Drag(session, random.InUnitCircle() * monkeyDragLongest);
+        }
+        session.Wait(random.Float(0, monkeyPauseLongest));
+    }
+    if (session.stickFinger) HoldStick(session, {});
+}
+
+}  // namespace playtest

@@ -1,0 +1,147 @@
+#include "playtest/session.h"
+
+#include <charconv>
+#include <chrono>
+#include <regex>
+#include <thread>
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/screen_batch.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "playtest/script.h"
+
+namespace playtest {
+namespace {
+
+constexpr double longestSceneLoad = 30;  ///< s of game clock that `start` waits for its scene
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+void SimulatedDevice::OpenAcceptedLink(const std::string& url) { kestrun::Log::Info("Opened the link {}", url); }
+
+Session::Session(const Options& chosen) : options(chosen), random(chosen.seed) {
+    if (options.threads) {
+        clock = std::make_unique<kestrun::SystemClock>();
+        device.processors = kestrun::Device::RealProcessorCount();
+    } else {
+        clock = std::make_unique<kestrun::SimulatedClock>();
+    }
+    folder = options.data;
+    if (folder.empty()) {
+        folder = MakeTemporaryFolder();
+        ownsFolder = true;
+    }
+    kestrun::Device::Use(device);
+    kestrun::Log::SetVerbose(options.verbose);
+}
+
+Session::~Session() {
+    try {
+        Quit();
+    } catch (const Failure&) {
+        // The run has already ended with its verdict.
+    }
+    kestrun::Log::SetListener({});
+    std::error_code ignored;
+    if (ownsFolder) std::filesystem::remove_all(folder, ignored);
+}
+
+void Session::Start(const std::string& scene) {
+    Quit();
+    logLines.clear();
+    kestrun::Log::SetListener([this](std::string_view line) { logLines.emplace_back(line); });
+    engine.emplace(*clock, kestrun::EngineSettings{folder, options.seed});
+    kestrun::Screen::SetSize(options.size);
+    engine->Install<kestrun::Audio>(kestrun::Audio::Output::Memory);
+    for (const auto& [key, value] : std::exchange(presets, {})) PresetSaved(key, value);
+    Frame();
+    if (scene.empty()) return;
+    if (!kestrun::Scenes::Exists(scene)) throw Failure("there is no scene " + scene);
+    kestrun::Scenes::Load(scene);
+    if (!WaitUntil([&] { return kestrun::Scenes::IsLoaded(scene); }, longestSceneLoad)) {
+        throw Failure("the scene " + scene + " did not load");
+    }
+}
+
+void Session::Quit() {
+    if (!engine) return;
+    pressedWidgets.clear();
+    stickFinger.reset();
+    engine.reset();
+    const std::vector<std::string> faults = kestrun::Faults::Take();
+    if (!faults.empty()) throw Failure("engine fault while quitting: " + faults.front());
+}
+
+void Session::Frame() {
+    if (!engine) throw Failure("the game has not started");
+    if (auto* simulated = dynamic_cast<kestrun::SimulatedClock*>(clock.get())) {
+        simulated->Advance(FrameLength());
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(FrameLength()));
+    }
+    const std::vector<std::string> loadedBefore = kestrun::Scenes::LoadedNames();
+    const auto begin = std::chrono::steady_clock::now();
+    engine->RunFrame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    stats.AddFrame(ms);
+    if (kestrun::Scenes::LoadedNames() != loadedBefore) stats.SceneLoaded(ms);
+    // Mixing keeps the sound going as on a device, and the same on every run.
+    if (kestrun::Audio* audio = kestrun::Engine::Find<kestrun::Audio>()) {
+        audio->Mix(int(FrameLength() * kestrun::Audio::defaultRate));
+    }
+    const std::vector<std::string> faults = kestrun::Faults::Take();
+    if (!faults.empty()) throw Failure("engine fault: " + faults.front());
+    if (engine->QuitRequested()) throw Failure("the game quit");
+}
+
+void Session::Wait(double seconds) {
+    const double end = Now() + seconds;
+    while (Now() + FrameLength() / 2 < end) Frame();
+}
+
+bool Session::WaitUntil(const std::function<bool()>& done, double seconds) {
+    const double end = Now() + seconds;
+    while (!done()) {
+        if (Now() + FrameLength() / 2 >= end) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::PresetSaved(const std::string& key, const std::string& value) {
+    if (!engine) {
+        presets.emplace_back(key, value);
+        return;
+    }
+    static const std::regex integer("-?[0-9]+");
+    static const std::regex decimal("-?[0-9]*\\.[0-9]+|-?[0-9]+\\.[0-9]*");
+    int whole = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), whole);
+    if (std::regex_match(value, integer) && error == std::errc() && end == value.data() + value.size()) {
+        kestrun::Prefs::SetInt(key, whole);
+    } else if (std::regex_match(value, decimal)) {
+        kestrun::Prefs::SetFloat(key, std::stof(value));
+    } else {
+        kestrun::Prefs::SetString(key, value);
+    }
+}
+
+void Session::SetFocus(bool focused) {
+    if (!engine) throw Failure("the game has not started");
+    engine->SetFocus(focused);
+    if (!focused) kestrun::InputFeed::ReleaseAll();
+    Frame();
+}
+
+}  // namespace playtest

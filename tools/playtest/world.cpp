@@ -1,0 +1,96 @@
+#include "playtest/world.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/time.h"
+#include "engine/ui/interface.h"
+#include "playtest/script.h"
+
+namespace playtest {
+
+using namespace kestrun;
+
+namespace {
+
+constexpr std::string_view tagPrefix = "tag:";
+constexpr std::string_view countPrefix = "count:";
+
+std::string Number(double value) { return fmt::format("{:g}", value); }
+
+}  // namespace
+
+Ref<Object> FindObject(const std::string& name) {
+    if (name.starts_with(tagPrefix)) return Scenes::FindWithTag(name.substr(tagPrefix.size()));
+    return Scenes::Find(name);
+}
+
+Ref<ui::PointerTarget> FindWidget(const std::string& name) {
+    const auto found =
+        Scenes::FindAll([&](const Object& object) { return object.Name() == name && object.Get<ui::PointerTarget>(); });
+    if (found.empty()) return {};
+    for (const Ref<Object>& object : found) {
+        if (ui::Interface::Get().WhyNotTappable(*object).empty()) return object->Get<ui::PointerTarget>();
+    }
+    return found.front()->Get<ui::PointerTarget>();
+}
+
+ui::PointerTarget& NeedTappable(const std::string& name) {
+    const Ref<ui::PointerTarget> widget = FindWidget(name);
+    if (!widget) throw Failure("there is no shown widget " + name);
+    const std::string why = ui::Interface::Get().WhyNotTappable(widget->Self());
+    if (!why.empty()) throw Failure(name + " " + why);
+    return *widget;
+}
+
+std::vector<const ui::Text*> VisibleTexts() {
+    std::vector<const ui::Text*> texts;
+    for (const ui::Graphic* graphic : ui::Interface::Get().Graphics()) {
+        const auto* text = dynamic_cast<const ui::Text*>(graphic);
+        if (text && !text->IsClear() && !text->text.empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<std::string> TappableNames() {
+    std::vector<std::string> names;
+    for (const Ref<ui::PointerTarget>& target : ui::Interface::Get().TappableTargets()) {
+        names.push_back(target->Self().Name());
+    }
+    return names;
+}
+
+bool IsProbe(const std::string& name) {
+    return name == "timescale" || name == "volume" ||
+           (name.starts_with(countPrefix) && name.size() > countPrefix.size());
+}
+
+std::optional<double> Probe(const std::string& name) {
+    if (name == "timescale") return Time::Scale();
+    if (name == "volume") return AudioListener::Volume();
+    if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
+    return std::nullopt;
+}
+
+std::string SavedValue(const std::string& key) {
+    if (!Prefs::Has(key)) return "0";
+    constexpr int unlikely = std::numeric_limits<int>::min();
+    if (const int whole = Prefs::Int(key, unlikely); whole != unlikely) return std::to_string(whole);
+    if (const float number = Prefs::Float(key, std::numeric_limits<float>::quiet_NaN()); !std::isnan(number)) {
+        return Number(number);
+    }
+    return Prefs::String(key);
+}
+
+std::string Show() {
+    std::string shown = "scenes: " + fmt::format("{}", fmt::join(Scenes::LoadedNames(), ", "));
+    shown += fmt::format("\nprobes: timescale {}, volume {}", Number(*Probe("timescale")), Number(*Probe("volume")));
+    shown += "\ntappable: " + fmt::format("{}", fmt::join(TappableNames(), ", "));
+    shown += "\ntexts:";
+    for (const ui::Text* text : VisibleTexts()) shown += fmt::format(" \"{}\"", text->PlainText());
+    return shown;
+}
+
+}  // namespace playtest

@@ -1,0 +1,33 @@
+/// Finding what a script names, and reading what it asks about.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_target.h"
+#include "engine/ui/text.h"
+
+namespace playtest {
+
+/// An object's name, or `tag:TAG`; of several, the first active one.
+kestrun::Ref<kestrun::Object> FindObject(const std::string& name);
+/// The shown widget of that name that a tap would reach, or else the first shown one.
+kestrun::Ref<kestrun::ui::PointerTarget> FindWidget(const std::string& name);
+/// The widget, or a failure that says why a tap would not reach it.
+kestrun::ui::PointerTarget& NeedTappable(const std::string& name);
+
+std::vector<const kestrun::ui::Text*> VisibleTexts();
+std::vector<std::string> TappableNames();
+
+/// A probe's value; none for an unknown probe.
+std::optional<double> Probe(const std::string& name);
+bool IsProbe(const std::string& name);
+/// The saved value as it reads: a number, or a string; a missing key is 0.
+std::string SavedValue(const std::string& key);
+
+/// What `show` prints.
+std::string Show();
+
+}  // namespace playtest
