@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
@@ -13,7 +14,8 @@ namespace kestrun::walker {
 /// On the object of a `Camera`.
 class CameraController : public Component {
 public:
-    /// Followed; its locomotion takes this camera as its look source.
+    /// Followed; its locomotion takes this camera as its look source. The camera's own layer and the character's are
+    /// left out of `obstructionLayers`.
     Ref<Object> character;
     Vec3 anchorOffset{0, 1.6f, 0};         // m from the character's feet to the pivot, in the view's level frame
     Vec3 viewOffset{0.45f, 0.15f, -3.2f};  // m right, up and ahead of the pivot, in the view's frame
@@ -37,8 +39,9 @@ public:
     /// The zoom input: aiming holds it.
     void SetZoom(bool zoom, bool immediate = false);
     bool IsZoomed() const { return zoomed; }
-    /// A shake that fades over `duration`; a stronger one replaces a weaker.
-    void Shake(float amplitude = 0.2f, float duration = 0.4f, float frequency = 18);
+    /// A shake of the view by up to `amplitude` degrees that fades over `duration` s, `frequency` times a second. A
+    /// stronger one replaces a weaker; the lens stays where it is, so a shake never takes it into a wall.
+    void Shake(float amplitude = 1.5f, float duration = 0.4f, float frequency = 18);
     /// Kicks the view up, as a gun's recoil does.
     void Kick(float degrees);
 
@@ -59,7 +62,8 @@ private:
     Vec3 PivotTarget() const;
     float TargetFieldOfView() const;
     void EaseFieldOfView(float seconds);
-    Vec3 ShakeOffset() const;
+    /// Degrees of pitch and yaw.
+    Vec2 ShakeOffset() const;
     /// How far out it may go before it meets a wall, in m.
     float ClearDistance(Vec3 from, Vec3 direction, float wanted) const;
 

@@ -21,7 +21,7 @@ public:
     float aimReach = 0.45f;    // m from the shoulder to the hand along the aim
     std::string headBone;      ///< path below the animator's object; empty for no looking
 
-    /// Where the head looks and the hands aim; zero for the body's own forward.
+    /// Where the head looks and the hands aim; zero follows the camera that the character's locomotion looks by.
     Vec3 lookDirection;
 
 protected:
@@ -29,6 +29,8 @@ protected:
 
 private:
     Object* Bone(const std::string& path) const;
+    /// Unit, or zero when there is nothing to look by.
+    Vec3 LookDirection() const;
     void PlaceFoot(Limb limb);
     void TurnHead();
     void AimHand();

@@ -16,7 +16,7 @@ public:
 
     /// What it found in the latest look, or empty.
     const Ref<Object>& DetectedObject() const { return detected; }
-    /// Looks around again, as every step does while the ability is not active.
+    /// Looks around again, as `CanStart` does each time it is asked.
     void Detect();
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 

@@ -14,6 +14,8 @@ class Aim : public Ability {
 public:
     Aim();
 
+    bool Strafes() const override { return true; }
+
 protected:
     void Started() override;
     void Stopped(bool forced) override;
@@ -33,6 +35,8 @@ public:
 
     Use();
 
+    /// The character faces where it shoots.
+    bool Strafes() const override { return true; }
     /// Where the crosshair points: along the camera's forward, or the character's without a camera.
     AimRay AimFrom() const;
 
