@@ -2,12 +2,17 @@
 
 #include "content/art/models.h"
 #include "content/city/city_scene.h"
+#include "content/templates/hero.h"
+#include "content/templates/props.h"
 
 namespace kestrun::content {
 
 void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
+    // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
+    templates::RegisterProps();
+    templates::RegisterHeroes();
     city::RegisterCity();
 }
 

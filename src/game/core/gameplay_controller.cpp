@@ -12,6 +12,11 @@
 #include "engine/ui/image.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/saved_keys.h"
+#include "kits/walker/camera_controller.h"
+#include "kits/walker/character_locomotion.h"
+#include "kits/walker/event_hub.h"
+#include "kits/walker/health.h"
+#include "kits/walker/inventory.h"
 
 namespace kestrun::game {
 namespace {
@@ -41,7 +46,9 @@ void GameplayController::Created() {
 
 void GameplayController::SpawnHero() {
     player = SpawnBody("");
-    if (player) Log::Info("Player name=={}", player->Name());
+    if (!player) return;
+    Log::Info("Player name=={}", player->Name());
+    if (cameraController) cameraController->character = player;
     Ref<Object>* bodies[] = {&CarDrive, &FlyPlayer, &Superpower1Player, &Superpower2Player, &Superpower3Player};
     for (size_t i = 0; i < std::size(bodies); ++i) *bodies[i] = SpawnBody(bodySuffixes[i]);
     Show(canvasGroup, true);
@@ -57,6 +64,17 @@ Ref<Object> GameplayController::SpawnBody(const std::string& suffix) {
     if (!source) return {};
     const Pose pose = playerSpawnPoint ? playerSpawnPoint->WorldPose() : Pose{};
     return Instantiate(source, pose);
+}
+
+void GameplayController::Enabled() {
+    if (!player) return;
+    walker::EventHub::Of(*player)
+        .Named<Vec3, Vec3, Ref<Object>>(walker::event::death)
+        .Add(*this, &GameplayController::OnDeath);
+}
+
+void GameplayController::Destroyed() {
+    if (player) walker::EventHub::Of(*player).Remove(walker::event::death, *this);
 }
 
 void GameplayController::Started() {
@@ -186,6 +204,22 @@ void GameplayController::EnablePlayerIconInMinimap() { Show(MininMapPlayerIcon, 
 void GameplayController::GetAnimatorAndLocomtion() {
     if (!player) return;
     if (Ref<Animator> animator = player->GetInChildren<Animator>()) playerAnimator = animator;
+    if (Ref<walker::CharacterLocomotion> locomotion = player->Get<walker::CharacterLocomotion>()) {
+        playerLocomotion = locomotion;
+    }
+}
+
+void GameplayController::Respawn() {
+    player->Get<walker::Health>()->ResetMe();
+    playerLocomotion->SetPositionAndRotation(playerSpawnPoint->Position(), playerSpawnPoint->Rotation());
+}
+
+void GameplayController::ResetCh() {
+    playerLocomotion->SetPositionAndRotation(player->Position(), YawRotation(Self().Yaw()));
+}
+
+void GameplayController::GetInventoryForAmmo() {
+    Log::Error("{}", player->Get<walker::Inventory>() ? "Componant Exist" : "Componant Not Exist");
 }
 
 void GameplayController::EnableCullingCam() { Show(cullingCam, true); }

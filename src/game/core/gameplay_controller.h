@@ -22,6 +22,11 @@ class Image;
 }
 }  // namespace kestrun
 
+namespace kestrun::walker {
+class CameraController;
+class CharacterLocomotion;
+}  // namespace kestrun::walker
+
 namespace kestrun::game {
 
 class GameplayController : public Component {
@@ -34,6 +39,7 @@ public:
     static constexpr const char* gameplayScene = "ZGameplay";
     static constexpr const char* fallbackHero = "Kestrun_0";
     static constexpr float fieldOfViewSettled = 0.5f;  ///< degrees short of the first ease's target that end it
+    static constexpr float levelDelay = 0.25f;         // s of game time
 
     static inline Static<Ref<GameplayController>> Instance;
     static inline Static<_PoliceActivate> onPoliceActivate;
@@ -48,6 +54,7 @@ public:
     /// The walking hero's root; spawned in the city, authored elsewhere.
     Ref<Object> player;
     Ref<Animator> playerAnimator;
+    Ref<walker::CharacterLocomotion> playerLocomotion;
     /// Shown once the hero is spawned.
     Ref<Object> canvasGroup;
 
@@ -108,6 +115,8 @@ public:
 
     Ref<ui::Image> blendImage;
     Ref<Object> playerCamera;  ///< the walking hero's camera object
+    /// Follows the hero once it is spawned.
+    Ref<walker::CameraController> cameraController;
     Ref<Object> playerControls;
     Ref<Object> dialogPanel;
     Ref<Camera> Camera_Player;
@@ -153,6 +162,12 @@ public:
     void UpdatePlayerInMinimap(Object& body);
     void EnablePlayerIconInMinimap();
     void GetAnimatorAndLocomtion();
+    /// Heals the walking hero fully and puts it back at the spawn point.
+    void Respawn();
+    /// Levels the walking hero to the hub's heading a moment later, once whatever moved it has let go.
+    void ResetPlayerPos() { CallAfter(levelDelay, &GameplayController::ResetCh); }
+    void ResetCh();
+    void GetInventoryForAmmo();
     void EnableCullingCam();
     void MissionBlendAnimation();
     void DeActivateBlendImage();
@@ -164,7 +179,10 @@ public:
 protected:
     int Order() const override { return std::numeric_limits<int>::min(); }
     void Created() override;
+    /// Hears the walking hero's death.
+    void Enabled() override;
     void Started() override;
+    void Destroyed() override;
 
 private:
     void Tick() override;
