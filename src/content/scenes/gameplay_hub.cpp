@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/city_sounds.h"
 #include "content/templates/props.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -85,6 +86,7 @@ void AddGameplayHub(Object& root) {
     AddInterface(hub, root);
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
+    AddCitySounds(root, hub);
 }
 
 }  // namespace kestrun::content::scenes
