@@ -25,6 +25,14 @@ double PeakMegabytes() {
 
 }  // namespace
 
+void FrameStats::AddFrame(double simulationMs, const std::optional<Drawn>& drawn) {
+    simulation.push_back(simulationMs);
+    if (!drawn) return;
+    drawing.push_back(drawn->milliseconds);
+    mostDrawCalls = std::max(mostDrawCalls, drawn->drawCalls);
+    mostTriangles = std::max(mostTriangles, drawn->triangles);
+}
+
 std::string FrameStats::Json(int objects) const {
     const double total = std::accumulate(simulation.begin(), simulation.end(), 0.0);
     const nlohmann::ordered_json figures{
@@ -33,6 +41,9 @@ std::string FrameStats::Json(int objects) const {
         {"sim_ms_p99", Percentile(simulation, 0.99)},
         {"sim_ms_max", simulation.empty() ? 0 : *std::ranges::max_element(simulation)},
         {"sim_ms_mean", simulation.empty() ? 0 : total / double(simulation.size())},
+        {"draw_ms_median", Percentile(drawing, 0.5)},
+        {"draw_calls_max", mostDrawCalls},
+        {"triangles_max", mostTriangles},
         {"objects", objects},
         {"peak_mb", PeakMegabytes()},
         {"load_ms", latestLoadMs},
