@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include "app/offline_device.h"
+#include "content/game.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -74,8 +75,7 @@ int Run(const Options& options) {
     engine.Install<Renderer>(*window);
     engine.Install<Audio>(Audio::Output::Device);
     WindowEvents events(*window);
-    // The world starts empty until the game's scenes are registered ahead of it.
-    Scenes::Add("Empty", [](Object&) {});
+    content::RegisterGame();
     Scenes::Load(0);
 
     FramePacer pacer(window->RefreshRate());

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/fault.h"
@@ -161,10 +163,16 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Run(Phase phase) {
-    if (phase == Phase::Draw) Guarded("drawing", [this] { Draw(); });
+    if (phase != Phase::Draw) return;
+    if (settings.drawsEachFrame) {
+        Guarded("drawing", [this] { Draw(); });
+    } else {
+        Screens().Clear();
+    }
 }
 
 void Renderer::Draw() {
+    const auto begin = std::chrono::steady_clock::now();
     RenderStats& stats = device->stats;
     stats = {};
     const Vec2 size = window.Size();
@@ -205,6 +213,9 @@ void Renderer::Draw() {
         target = device->targets.erase(target);
     }
     device->world.textures.EndFrame();
+    // Nothing shows an unseen window, so wait for the device here, to know what the frame cost.
+    if (window.IsOffscreen()) glFinish();
+    stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
 Image Renderer::ReadFrame() const { return window.ReadFrame(); }
