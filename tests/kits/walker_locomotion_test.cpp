@@ -101,5 +101,24 @@ TEST_F(WalkerLocomotionTest, FallsOffALedgeAndLandsThroughTheFallAbility) {
     EXPECT_NEAR(fall.LandingSpeed(), std::sqrt(2 * 9.81f * 5), 0.6f);
 }
 
+TEST_F(WalkerLocomotionTest, SprintReachesItsCappedSpeedAndStopsWhenLetGo) {
+    Floor(300);
+    CharacterLocomotion& hero = Character();
+    hero.runSpeed = 6;
+    SpeedChange& sprint = hero.AddAbility<SpeedChange>();
+    sprint.speedChangeMultiplier = 6;
+    sprint.maxSpeedChangeValue = 30;
+    std::vector<bool> heard;
+    sprint.onActiveChanged.Add(hero, [&](bool active) { heard.push_back(active); });
+    ASSERT_TRUE(hero.TryStartAbility(sprint));
+    Hold(hero, {0, 1}, 2);
+    hero.inputVector = {0, 1};
+    EXPECT_NEAR(Length(hero.Velocity()), 30, 0.1f);
+    hero.TryStopAbility(sprint);
+    Hold(hero, {0, 1}, 1.5f);
+    EXPECT_NEAR(Length(hero.Velocity()), 6, 0.1f);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
 }  // namespace kestrun::walker

@@ -125,7 +125,7 @@ void CharacterLocomotion::SetVerticalSpeed(float metresPerSecond) {
 }
 
 void CharacterLocomotion::SetPositionAndRotation(Vec3 position, Quat rotation) {
-    Self().SetPose({position, rotation});
+    Self().SetPose({position + Vec3{0, Mover().skinWidth, 0}, rotation});
     planar = velocity = {};
     verticalSpeed = 0;
     grounded = false;

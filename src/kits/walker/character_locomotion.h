@@ -118,7 +118,8 @@ public:
     void SetVerticalSpeed(float metresPerSecond);
     /// The heading the input is taken relative to, in degrees.
     float LookYaw() const;
-    /// Places it at once, without sweeping: the move starts afresh from there, at rest.
+    /// Places it at once, without sweeping, its skin above `position` so that feet put on the ground stay on it. The
+    /// move starts afresh from there, at rest.
     void SetPositionAndRotation(Vec3 position, Quat rotation);
     /// While set, the character neither falls nor sticks to the ground, and goes where the platform takes it.
     void SetMovingPlatform(Ref<Object> platform);

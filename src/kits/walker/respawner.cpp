@@ -13,6 +13,7 @@
 namespace kestrun::walker {
 namespace {
 Static<std::vector<Ref<SpawnPoint>>> spawnPoints;
+constexpr float groundClearance = 0.1f;  // m between the ground and the space that must be clear
 }  // namespace
 
 void SpawnPoint::Enabled() { spawnPoints.push_back(*this); }
@@ -25,7 +26,9 @@ std::vector<Ref<SpawnPoint>> SpawnPoint::All() {
 }
 
 bool SpawnPoint::IsFree(const Object& arriving) const {
-    return std::ranges::none_of(OverlapSphere(Self().Position() + Vec3{0, size, 0}, size, blockingLayers),
+    // Lifted clear of the ground the point stands on.
+    const Vec3 center = Self().Position() + Vec3{0, size + groundClearance, 0};
+    return std::ranges::none_of(OverlapSphere(center, size, blockingLayers),
                                 [&](const Ref<Collider>& collider) { return !collider->Self().IsWithin(arriving); });
 }
 

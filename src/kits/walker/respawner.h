@@ -10,7 +10,7 @@
 
 namespace kestrun::walker {
 
-/// A place to appear at. Free while nothing on its blocking layers stands within `size` of it.
+/// A place to appear at. Free while nothing on its blocking layers stands in the ball of `size` above it.
 class SpawnPoint : public Component {
 public:
     int grouping = -1;  ///< -1 serves every respawner
