@@ -58,7 +58,8 @@ float Curve::At(float seconds) const {
         value = points.back().value;
     } else {
         const Point& from = *(next - 1);
-        value = Blend(from, *next, (seconds - from.time) / (next->time - from.time));
+        const float span = next->time - from.time;
+        value = span > 0 ? Blend(from, *next, (seconds - from.time) / span) : next->value;
     }
     if (wobbleDepth != 0) value *= 1 + wobbleDepth * std::sin(2 * std::numbers::pi_v<float> * wobbleRate * seconds);
     return value * scale + offset;
@@ -66,12 +67,36 @@ float Curve::At(float seconds) const {
 
 std::vector<float> Curve::Frames(int count) const {
     std::vector<float> values(std::max(count, 0));
-    const bool still = points.size() == 1 && wobbleDepth == 0;
-    for (int i = 0; i < count; ++i) values[i] = still ? points[0].value * scale + offset : At(float(i) / sampleRate);
+    // Walks the segments in step with the frames, and turns the wobble by a fixed rotation each frame.
+    size_t next = 0;
+    const double turn = 2 * std::numbers::pi * wobbleRate / sampleRate;
+    const double turnCos = std::cos(turn), turnSin = std::sin(turn);
+    double wobbleSin = 0, wobbleCos = 1;
+    for (int i = 0; i < count; ++i) {
+        const float seconds = float(i) / sampleRate;
+        while (next < points.size() && points[next].time <= seconds) ++next;
+        float value = 0;
+        if (next == 0) {
+            value = points.front().value;
+        } else if (next == points.size()) {
+            value = points.back().value;
+        } else {
+            const Point& from = points[next - 1];
+            value = Blend(from, points[next], (seconds - from.time) / (points[next].time - from.time));
+        }
+        if (wobbleDepth != 0) {
+            value *= 1 + wobbleDepth * float(wobbleSin);
+            const double sin = wobbleSin * turnCos + wobbleCos * turnSin;
+            wobbleCos = wobbleCos * turnCos - wobbleSin * turnSin;
+            wobbleSin = sin;
+        }
+        values[i] = value * scale + offset;
+    }
     return values;
 }
 
 Curve Adsr(float attack, float decay, float sustain, float hold, float release) {
+    hold = std::max(hold, 0.f);
     return {{0, 0},
             {attack, 1},
             {attack + decay, sustain, Curve::Bend::Fast},

@@ -26,7 +26,7 @@ struct Comb {
         const float out = line[at];
         held = out * (1 - damping) + held * damping;
         line[at] = input + held * feedback;
-        at = (at + 1) % line.size();
+        if (++at == line.size()) at = 0;
         return out;
     }
 };
@@ -39,7 +39,7 @@ struct Diffuser {
         const float delayed = line[at];
         const float out = delayed - input;
         line[at] = input + delayed * diffusion;
-        at = (at + 1) % line.size();
+        if (++at == line.size()) at = 0;
         return out;
     }
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr float lowestCutoff = 10;      // Hz
 constexpr float highestCutoff = 0.45f;  // of the sample rate, short of where the filter folds over
 constexpr float leastResonance = 0.1f;
+constexpr size_t coefficientBlock = 8;  // frames between updates of a moving cutoff, far too few to hear
 
 enum class Pass { Low, High, Band };
 
@@ -21,7 +22,7 @@ void Filter(std::vector<float>& values, const Curve& cutoff, float resonance, Pa
     float state1 = 0, state2 = 0;
     float lastCutoff = -1, a1 = 0, a2 = 0, a3 = 0;
     for (size_t i = 0; i < values.size(); ++i) {
-        if (cutoffs[i] != lastCutoff) {
+        if (i % coefficientBlock == 0 && cutoffs[i] != lastCutoff) {
             lastCutoff = cutoffs[i];
             const float hz = std::clamp(lastCutoff, lowestCutoff, highestCutoff * sampleRate);
             const float g = std::tan(std::numbers::pi_v<float> * hz / sampleRate);

@@ -80,8 +80,9 @@ Wave Supersaw(float seconds, const Curve& frequency, int voices, float cents) {
     Wave wave = Wave::Silence(seconds);
     for (int voice = 0; voice < voices; ++voice) {
         const float place = voices > 1 ? float(voice) / float(voices - 1) * 2 - 1 : 0;
+        const float ratio = std::pow(2.f, place * cents / 1200);
         std::vector<float> detuned = hz;
-        for (float& value : detuned) value *= std::pow(2.f, place * cents / 1200);
+        for (float& value : detuned) value *= ratio;
         // Each voice starts at its own point of the cycle, or they would all click together at the start.
         wave.Mix(Oscillate(Shape::Saw, detuned, 0.5f, float(voice) * voiceOffset), 1 / std::sqrt(float(voices)));
     }

@@ -86,10 +86,19 @@ Wave& Wave::Normalize(float peak) {
 Wave& Wave::Loop(float crossfade) {
     const int fade = std::min(FramesOf(crossfade), int(values.size()) / 2);
     const size_t length = values.size() - fade;
-    // Equal power, since the two ends are mostly unrelated: their sum keeps its loudness through the fold.
+    // How alike the two ends are decides the fold: alike ends add as they are, unrelated ones by power, and
+    // either way the loudness holds through the fold.
+    double both = 0, head = 0, tail = 0;
     for (int i = 0; i < fade; ++i) {
-        const float t = (float(i) + 0.5f) / float(fade);
-        values[i] = values[i] * std::sqrt(t) + values[length + i] * std::sqrt(1 - t);
+        both += double(values[i]) * values[length + i];
+        head += double(values[i]) * values[i];
+        tail += double(values[length + i]) * values[length + i];
+    }
+    const float likeness = head > 0 && tail > 0 ? std::clamp(float(both / std::sqrt(head * tail)), 0.f, 1.f) : 0;
+    for (int i = 0; i < fade; ++i) {
+        const float in = (float(i) + 0.5f) / float(fade), out = 1 - in;
+        const float power = std::sqrt(in * in + out * out + 2 * likeness * in * out);
+        values[i] = (values[i] * in + values[length + i] * out) / power;
     }
     values.resize(length);
     return *this;
