@@ -1,9 +1,16 @@
 #include "content/game.h"
 
+#include "content/art/models.h"
+#include "content/city/city_scene.h"
 #include "content/sound/sounds.h"
 
 namespace kestrun::content {
 
-void RegisterGame() { sound::RegisterSounds(); }
+void RegisterGame() {
+    // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
+    art::RegisterModels();
+    city::RegisterCity();
+    sound::RegisterSounds();
+}
 
 }  // namespace kestrun::content
