@@ -2,6 +2,7 @@
 
 #include "content/art/models.h"
 #include "content/city/city_scene.h"
+#include "content/sound/sounds.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
 
@@ -14,6 +15,7 @@ void RegisterGame() {
     templates::RegisterProps();
     templates::RegisterHeroes();
     city::RegisterCity();
+    sound::RegisterSounds();
 }
 
 }  // namespace kestrun::content
