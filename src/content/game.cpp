@@ -1,7 +1,7 @@
 #include "content/game.h"
 
 #include "content/art/models.h"
-#include "content/city/city_scene.h"
+#include "content/scenes/gameplay.h"
 #include "content/sound/sounds.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
@@ -14,7 +14,7 @@ void RegisterGame() {
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
-    city::RegisterCity();
+    scenes::RegisterGameplay();
     sound::RegisterSounds();
 }
 

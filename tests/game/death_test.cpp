@@ -56,7 +56,8 @@ TEST_F(HubTest, RespawningHealsTheHeroAndPutsItBackAtTheSpawnPoint) {
     health.Damage(30);
     hub.Respawn();
     EXPECT_EQ(health.HealthValue(), health.startHealth);
-    EXPECT_THAT(hub.player->Position(), IsNear({0, 0, 5}));
+    // Placing lifts the character by the mover's skin, so that it stands on the floor rather than in it.
+    EXPECT_THAT(hub.player->Position(), IsNear({0, 0, 5}, 0.05f));
 }
 
 }  // namespace
