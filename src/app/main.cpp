@@ -6,10 +6,11 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <SDL2/SDL.h>
 #include <malloc.h>
 
 #include "app/offline_device.h"
+#include "content/game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_device.h"
@@ -18,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock_source.h"
+#include "engine/ui/glyph_atlas.h"
 
 namespace {
 
@@ -32,11 +34,7 @@ struct Options {
 
 std::filesystem::path SaveFolder(const Options& options) {
     if (!options.data.empty()) return options.data;
-    char* folder = SDL_GetPrefPath("Kestrun", "Kestrun");
-    if (!folder) return {};
-    std::filesystem::path path = folder;
-    SDL_free(folder);
-    return path;
+    return SdlDevice::UserDataFolder();
 }
 
 /// Sleeps out the rest of the frame when showing it did not wait for the display.
@@ -72,10 +70,12 @@ int Run(const Options& options) {
 
     SystemClock clock;
     Engine engine(clock, {.dataFolder = SaveFolder(options)});
+    // The atlas has already said which fonts are missing, in a notice.
+    if (!ui::GlyphAtlas::Get().HasFonts()) return 1;
     engine.Install<Renderer>(*window);
+    engine.Install<Audio>(Audio::Output::Device);
     WindowEvents events(*window);
-    // The world starts empty until the game's scenes are registered ahead of it.
-    Scenes::Add("Empty", [](Object&) {});
+    content::RegisterGame();
     Scenes::Load(0);
 
     FramePacer pacer(window->RefreshRate());
@@ -112,7 +112,5 @@ int main(int argc, char** argv) {
         const auto cross = size.find('x');
         options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
     }
-    const int status = Run(options);
-    SDL_Quit();
-    return status;
+    return Run(options);
 }

@@ -2,6 +2,10 @@
 
 #include "content/art/models.h"
 #include "content/cast/cast.h"
+#include "content/scenes/gameplay.h"
+#include "content/sound/sounds.h"
+#include "content/templates/hero.h"
+#include "content/templates/props.h"
 
 namespace kestrun::content {
 
@@ -9,6 +13,11 @@ void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
+    // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
+    templates::RegisterProps();
+    templates::RegisterHeroes();
+    scenes::RegisterGameplay();
+    sound::RegisterSounds();
 }
 
 }  // namespace kestrun::content

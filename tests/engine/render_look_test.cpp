@@ -95,5 +95,13 @@ TEST_F(RenderLookTest, WindowsLightUpAtNight) {
     EXPECT_GT(Glowing(picture, wall->windows.glow), 300);
 }
 
+TEST_F(RenderLookTest, RoofsOfWindowedWallsAreWall) {
+    const Camera& camera = AddCamera({0, 30, 0}, {0, 0, 0.1f});
+    AddSun();
+    AddBox({0, 10, 0}, {10, 20, 10}, {}).materials = {
+        Material::Make(Color::Hex(0xd03020), ShaderKind::BuildingWindows)};
+    EXPECT_EQ(Hue(Seen(Draw(), camera, {1, 20, 1})), 'r');
+}
+
 }  // namespace
 }  // namespace kestrun

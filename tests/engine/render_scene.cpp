@@ -8,9 +8,10 @@
 namespace kestrun {
 namespace {
 
-/// Opening a context costs a good part of a second, so the tests share one.
+/// Opening a context costs a good part of a second, so the tests share one. It stays open until the program ends:
+/// closing it unloads the graphics driver, whose own allocations would then read as leaks.
 Window& SharedWindow() {
-    static Window window(WindowSettings{.size = RenderTest::pictureSize, .offscreen = true});
+    static Window& window = *new Window(WindowSettings{.size = RenderTest::pictureSize, .offscreen = true});
     return window;
 }
 

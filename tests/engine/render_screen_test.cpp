@@ -34,10 +34,12 @@ TEST_F(RenderScreenTest, PaintsInOrderWithinTheirClips) {
 }
 
 TEST_F(RenderScreenTest, TexturesMadeBeforeDrawingShowTheRightWayUp) {
+    Restart();
     Image image(2, 2, red);
     image.Set(0, 1, blue);  // the bottom-left pixel
     image.Set(1, 1, blue);
     const TextureId texture = Textures::Create(image, TextureFilter::Pixelated);
+    renderer = &engine->Install<Renderer>(window);
     ScreenBatch::AddRect({{0, 0}, pictureSize}, {}, texture);
     const Image picture = Draw();
     EXPECT_EQ(At(picture, {80, 10}), blue);

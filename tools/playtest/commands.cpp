@@ -123,6 +123,11 @@ const std::array commands{
             [](Session& session, const Words& args) { Monkey(session, NeedNumber(args[0])); }},
     Command{"expect", 1, SIZE_MAX, "expect [not] CONDITION [within SECONDS]",
             [](const Words& args) { ReadExpectation(args); }, Expect},
+    Command{"shot", 1, 1, "shot FILE.png",
+            [](const Words& args) {
+                if (!args[0].ends_with(".png")) throw BadLine("a shot is a .png file");
+            },
+            [](Session& session, const Words& args) { session.Shot(args[0]); }},
     Command{"show", 0, 0, "show", nullptr, [](Session&, const Words&) { std::cout << Show() << '\n'; }},
     Command{"measure", 0, 0, "measure", nullptr, [](Session& session, const Words&) { session.Stats().Restart(); }},
 };

@@ -1,6 +1,7 @@
 /// The figures of a run's frames since the last `measure`, for `--stats`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,25 @@ namespace playtest {
 
 class FrameStats {
 public:
-    void Restart() { simulation.clear(); }
-    void AddFrame(double simulationMs) { simulation.push_back(simulationMs); }
+    struct Drawn {
+        double milliseconds;
+        int drawCalls;
+        int triangles;
+    };
+
+    void Restart() { *this = FrameStats{}; }
+    void AddFrame(double simulationMs, double physicsMs, const std::optional<Drawn>& drawn);
     void SceneLoaded(double loadMs) { latestLoadMs = loadMs; }
 
     /// One line of JSON.
     std::string Json(int objects) const;
 
 private:
-    std::vector<double> simulation;  ///< ms of each frame
+    std::vector<double> simulation;  ///< ms of each frame, drawing left out
+    std::vector<double> drawing;     ///< ms of each frame that was drawn
+    double physicsTotalMs = 0;
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
     double latestLoadMs = 0;
 };
 

@@ -6,10 +6,13 @@
 #include <thread>
 #include <utility>
 
+#include "content/game.h"
 #include "engine/audio/audio.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen_batch.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -64,14 +67,42 @@ void Session::Start(const std::string& scene) {
     engine.emplace(*clock, kestrun::EngineSettings{folder, options.seed});
     kestrun::Screen::SetSize(options.size);
     engine->Install<kestrun::Audio>(kestrun::Audio::Output::Memory);
+    if (options.draw || window) InstallRenderer();
+    kestrun::content::RegisterGame();
     for (const auto& [key, value] : std::exchange(presets, {})) PresetSaved(key, value);
+    // Without a scene named, the game starts where a player's does: at the first scene.
+    if (scene.empty()) {
+        kestrun::Scenes::Load(0);
+        Frame();
+        return;
+    }
     Frame();
-    if (scene.empty()) return;
     if (!kestrun::Scenes::Exists(scene)) throw Failure("there is no scene " + scene);
     kestrun::Scenes::Load(scene);
     if (!WaitUntil([&] { return kestrun::Scenes::IsLoaded(scene); }, longestSceneLoad)) {
         throw Failure("the scene " + scene + " did not load");
     }
+}
+
+void Session::InstallRenderer() {
+    if (!window) {
+        try {
+            window.emplace(kestrun::WindowSettings{.size = options.size, .offscreen = true, .vsync = false});
+        } catch (const kestrun::WindowError& error) {
+            throw Failure(std::string("cannot draw: ") + error.what());
+        }
+    }
+    engine->Install<kestrun::Renderer>(*window).settings.drawsEachFrame = options.draw;
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+    if (!engine) throw Failure("the game has not started");
+    if (!kestrun::Engine::Find<kestrun::Renderer>()) InstallRenderer();
+    kestrun::Renderer& renderer = *kestrun::Engine::Find<kestrun::Renderer>();
+    renderer.settings.drawsEachFrame = true;
+    Frame();
+    renderer.settings.drawsEachFrame = options.draw;
+    if (!kestrun::SavePng(renderer.ReadFrame(), file)) throw Failure("cannot write " + file.string());
 }
 
 void Session::Quit() {
@@ -94,7 +125,14 @@ void Session::Frame() {
     const auto begin = std::chrono::steady_clock::now();
     engine->RunFrame();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    stats.AddFrame(ms);
+    const kestrun::Renderer* renderer = kestrun::Engine::Find<kestrun::Renderer>();
+    if (renderer && renderer->settings.drawsEachFrame) {
+        const kestrun::RenderStats& drawn = renderer->Stats();
+        stats.AddFrame(ms - drawn.milliseconds, engine->LastPhysicsMilliseconds(),
+                       FrameStats::Drawn{drawn.milliseconds, drawn.drawCalls, drawn.triangles});
+    } else {
+        stats.AddFrame(ms, engine->LastPhysicsMilliseconds(), std::nullopt);
+    }
     if (kestrun::Scenes::LoadedNames() != loadedBefore) stats.SceneLoaded(ms);
     // Mixing keeps the sound going as on a device, and the same on every run.
     if (kestrun::Audio* audio = kestrun::Engine::Find<kestrun::Audio>()) {

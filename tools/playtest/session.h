@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/math/random.h"
 #include "engine/platform/device.h"
+#include "engine/platform/window.h"
 #include "engine/time/clock_source.h"
 #include "playtest/frame_stats.h"
 
@@ -23,6 +24,7 @@ struct Options {
     double fps = 60;
     std::filesystem::path data;  ///< empty for a temporary folder
     bool threads = false;
+    bool draw = false;  ///< draws every frame; otherwise only for `shot`
     bool stats = false;
     bool verbose = false;
 };
@@ -58,6 +60,9 @@ public:
     /// Runs frames until `done` holds, for at most that long; whether it came to hold.
     bool WaitUntil(const std::function<bool()>& done, double seconds);
 
+    /// Draws the current frame into a PNG file.
+    void Shot(const std::filesystem::path& file);
+
     void PresetSaved(const std::string& key, const std::string& value);
     void SetOnline(bool online) { device.online = online; }
     void SetFocus(bool focused);
@@ -75,11 +80,15 @@ public:
     std::optional<int> stickFinger;
 
 private:
+    void InstallRenderer();
+
     Options options;
     std::unique_ptr<kestrun::ClockSource> clock;
     SimulatedDevice device;
     std::filesystem::path folder;
     bool ownsFolder = false;
+    /// Unseen, made when the first picture is wanted; it outlives every engine that draws into it.
+    std::optional<kestrun::Window> window;
     std::optional<kestrun::Engine> engine;
     std::vector<std::pair<std::string, std::string>> presets;
     std::vector<std::string> logLines;

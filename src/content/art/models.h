@@ -39,10 +39,13 @@ struct Model {
 };
 
 /// Vehicles: each root holds "Body" and its moving parts. Wheels are named "Wheel" + FrontLeft, FrontRight,
-/// RearLeft or RearRight: they spin about their x axis, and front ones steer about y. "DoorLeft" and "DoorRight"
+/// RearLeft or RearRight (a motorbike's WheelFront and WheelRear): they spin about their x axis, and front ones steer
+/// about y; a motorbike steers its "FrontFork" about the fork's own y axis. "DoorLeft" and "DoorRight"
 /// turn about y at their hinge. "SteeringWheel" turns about its z axis. "DriverSeat" carries the point "Driver",
 /// where the driver's hips go. Rotors ("MainRotor", "TailRotor") spin about their own y and x axes; a tank's "Turret"
-/// turns about y and its "Barrel" about x, with the point "Muzzle" at the barrel's end.
+/// turns about y and its "Barrel" about x, with the point "Muzzle" at the barrel's end. Police vehicles carry
+/// "LightBar" with the lamps "LightRed" and "LightBlue"; the jetpack's "NozzleLeft" and "NozzleRight" each hold a
+/// hidden "Flame".
 const std::vector<Model>& Vehicles();
 
 /// The guns in the order that the game counts them, then the grenade. Each is held at the origin (its grip),

@@ -38,4 +38,12 @@ void SdlDevice::OpenAcceptedLink(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("could not open {}: {}", url, SDL_GetError());
 }
 
+std::filesystem::path SdlDevice::UserDataFolder() {
+    char* folder = SDL_GetPrefPath("Kestrun", "Kestrun");
+    if (!folder) return {};
+    std::filesystem::path path = folder;
+    SDL_free(folder);
+    return path;
+}
+
 }  // namespace kestrun

@@ -1,6 +1,8 @@
 /// The device that the game runs on, as the desktop reports it.
 #pragma once
 
+#include <filesystem>
+
 #include "engine/platform/device.h"
 
 namespace kestrun {
@@ -14,6 +16,9 @@ public:
     int ProcessorCount() const override;
     void SetScreenSleep(bool allowed) override;
     void OpenAcceptedLink(const std::string& url) override;
+
+    /// The user's own folder for this game's saved values, made if missing; empty when the desktop has none.
+    static std::filesystem::path UserDataFolder();
 };
 
 }  // namespace kestrun

@@ -11,6 +11,14 @@ namespace {
 
 constexpr int fallbackRefreshRate = 60;  // frames a second, when the display does not say
 
+/// The video system and the graphics driver stay loaded for the life of the program, once opened: unloading the
+/// driver only makes its caches read as leaks at exit, and a later window opens faster.
+bool KeepVideoLoaded() {
+    static const bool loaded =
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    return loaded;
+}
+
 [[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{}: {}", what, SDL_GetError())); }
 
 }  // namespace
@@ -74,7 +82,12 @@ void Window::State::Open(const WindowSettings& settings) {
     // Holds the software renderer to what phones offer.
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("there is no display");
+    if (!KeepVideoLoaded() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Fail("there is no display");
+    // SDL falls back on drivers that show nothing when it finds no display.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!settings.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        throw WindowError("there is no display to open a window on");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -152,7 +165,6 @@ Image Window::ReadFrame() const {
     Image image(static_cast<int>(size.x), static_cast<int>(size.y));
     if (image.IsEmpty()) return image;
     glBindFramebuffer(GL_FRAMEBUFFER, state->framebuffer);
-    // A real window's last frame has been swapped away; what is read is the frame being drawn.
     glReadBuffer(state->offscreen ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> bottomUp(image.rgba.size());

@@ -48,7 +48,7 @@ public:
 
     /// Shows what was drawn. An unseen window keeps it for `ReadFrame`.
     void Present();
-    /// What was drawn last, as the player would see it.
+    /// What was drawn, as the player sees it. A real window must be read before `Present`, which hands the frame on.
     Image ReadFrame() const;
     /// The framebuffer that stands for the screen, for the renderer.
     unsigned ScreenFramebuffer() const;

@@ -120,6 +120,17 @@ DeviceTextures::~DeviceTextures() {
     for (auto& [id, entry] : textures) glDeleteTextures(1, &entry.name);
 }
 
+void DeviceTextures::EndFrame() {
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        if (Table().Find(TextureId{entry->first})) {
+            ++entry;
+            continue;
+        }
+        glDeleteTextures(1, &entry->second.name);
+        entry = textures.erase(entry);
+    }
+}
+
 GLuint DeviceTextures::Get(TextureId texture) {
     const TextureEntry* source = Table().Find(texture);
     if (!source) {

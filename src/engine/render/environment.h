@@ -9,15 +9,15 @@ namespace kestrun {
 
 /// The world's settings, which start at a clear afternoon with each new engine.
 struct EnvironmentSettings {
-    Color skyTop = Color::Hex(0x3f7fd8);
-    Color skyHorizon = Color::Hex(0xbcd7ee);
+    Color skyTop = Color::Hex(0x2d6bd4);
+    Color skyHorizon = Color::Hex(0xaecdec);
     Color skyGround = Color::Hex(0x8e9aa6);      ///< below the horizon, where no ground hides it
-    Color fogColor = Color::Hex(0xbcd7ee);       ///< keep near the horizon's colour, so that far things melt into it
-    float fogDensity = 0.004f;                   ///< per m beyond the start
-    float fogStart = 40;                         ///< m from the camera
-    Color ambientSky = Color::Hex(0x8fb3e6);     ///< light from above on surfaces out of the sun
+    Color fogColor = Color::Hex(0xaecdec);       ///< keep near the horizon's colour, so that far things melt into it
+    float fogDensity = 0.003f;                   ///< per m beyond the start
+    float fogStart = 60;                         ///< m from the camera
+    Color ambientSky = Color::Hex(0x86a9e2);     ///< light from above on surfaces out of the sun
     Color ambientGround = Color::Hex(0x8a7f72);  ///< light bounced up from the ground
-    float ambientIntensity = 0.55f;
+    float ambientIntensity = 0.8f;
     /// 0 by day, 1 at night: how many lit windows glow.
     float windowLight = 0;
 };

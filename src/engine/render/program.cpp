@@ -53,4 +53,19 @@ GLint Program::Uniform(const char* name) {
     return uniforms[name] = glGetUniformLocation(id, name);
 }
 
+GLuint MakeVertexArray(GLuint buffer, GLsizei stride, std::initializer_list<FloatAttribute> attributes) {
+    GLuint vertexArray = 0;
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    GLuint index = 0;
+    for (const FloatAttribute& attribute : attributes) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index++, attribute.components, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+    glBindVertexArray(0);
+    return vertexArray;
+}
+
 }  // namespace kestrun::detail

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/fault.h"
@@ -8,6 +10,7 @@
 #include "engine/render/detail/passes.h"
 #include "engine/render/detail/screen_list.h"
 #include "engine/render/detail/shaders.h"
+#include "engine/render/detail/texture_table.h"
 #include "engine/time/time.h"
 
 namespace kestrun {
@@ -31,9 +34,7 @@ bool DrawnBefore(const Camera* a, const Camera* b) {
 
 struct Renderer::Device {
     explicit Device(int shadowMapSize)
-        : shadow(shadowMapSize),
-          sky(shaders::skyVertex, std::string(shaders::environment) + shaders::skyFragment),
-          post(shaders::postVertex, shaders::postFragment) {}
+        : shadow(shadowMapSize), sky(shaders::skyVertex, std::string(shaders::environment) + shaders::skyFragment) {}
     ~Device() {
         scene.Free();
         for (auto& [texture, canvas] : targets) canvas.Free();
@@ -45,10 +46,12 @@ struct Renderer::Device {
     void Finish(GLuint screenFramebuffer, Vec2 screen, const Camera* main, bool smoothEdges);
 
     WorldPass world;
+    EffectsPass effects;
     ShadowMap shadow;
     ScreenPass screen;
     Program sky;
-    Program post;
+    /// By whether it smooths edges and whether it blurs.
+    std::array<std::unique_ptr<Program>, 4> post;
     Canvas scene;
     std::unordered_map<uint32_t, Canvas> targets;
     RenderStats stats;
@@ -100,10 +103,12 @@ void Renderer::Device::DrawCamera(const Camera& camera, const Lighting& lighting
     glFrontFace(GL_CW);
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Vec3 eye = camera.Self().Position();
-    world.Collect(Frustum::Of(viewProjection), eye, camera.cullingMask, &camera, false);
+    const Frustum frustum = Frustum::Of(viewProjection);
+    world.Collect(frustum, eye, camera.cullingMask, &camera, false);
     world.Draw(viewProjection, eye, lighting, false, frameStats, [&] {
         if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProjection, lighting);
     });
+    effects.Draw(camera, frustum, viewProjection, world.textures, frameStats);
 }
 
 void Renderer::Device::DrawShadow(const Camera& main, const RenderSettings& settings, Lighting& lighting,
@@ -128,14 +133,20 @@ void Renderer::Device::Finish(GLuint screenFramebuffer, Vec2 size, const Camera*
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    post.Use();
+    const float blur = main ? Clamp01(main->radialBlur) : 0.f;
+    auto& program = post[(smoothEdges ? 1 : 0) + (blur > 0 ? 2 : 0)];
+    if (!program) {
+        const std::string defines =
+            std::string(smoothEdges ? "#define SMOOTH_EDGES\n" : "") + (blur > 0 ? "#define RADIAL_BLUR\n" : "");
+        program = std::make_unique<Program>(shaders::postVertex, shaders::postFragment, defines);
+    }
+    program->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, scene.color);
-    post.Set("uScene", 0);
-    post.Set("uTexel", 1.f / size);
-    post.Set("uSmoothEdges", smoothEdges ? 1.f : 0.f);
-    post.Set("uRadialBlur", main ? Clamp01(main->radialBlur) : 0.f);
-    post.Set("uBlurCenter", main ? main->radialBlurCenter : Vec2{0.5f});
+    program->Set("uScene", 0);
+    program->Set("uTexel", 1.f / size);
+    program->Set("uRadialBlur", blur);
+    program->Set("uBlurCenter", main ? main->radialBlurCenter : Vec2{0.5f});
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -152,10 +163,16 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Run(Phase phase) {
-    if (phase == Phase::Draw) Guarded("drawing", [this] { Draw(); });
+    if (phase != Phase::Draw) return;
+    if (settings.drawsEachFrame) {
+        Guarded("drawing", [this] { Draw(); });
+    } else {
+        Screens().Clear();
+    }
 }
 
 void Renderer::Draw() {
+    const auto begin = std::chrono::steady_clock::now();
     RenderStats& stats = device->stats;
     stats = {};
     const Vec2 size = window.Size();
@@ -187,6 +204,18 @@ void Renderer::Draw() {
     device->Finish(window.ScreenFramebuffer(), size, main, settings.smoothEdges);
     device->screen.Draw(window.ScreenFramebuffer(), size, device->world.textures, stats);
     device->world.meshes.EndFrame();
+    for (auto target = device->targets.begin(); target != device->targets.end();) {
+        if (Table().Find(TextureId{target->first})) {
+            ++target;
+            continue;
+        }
+        target->second.Free();
+        target = device->targets.erase(target);
+    }
+    device->world.textures.EndFrame();
+    // Nothing shows an unseen window, so wait for the device here, to know what the frame cost.
+    if (window.IsOffscreen()) glFinish();
+    stats.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
 Image Renderer::ReadFrame() const { return window.ReadFrame(); }

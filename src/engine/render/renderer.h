@@ -11,16 +11,19 @@ namespace kestrun {
 class Window;
 
 struct RenderSettings {
-    int shadowMapSize = 2048;   ///< texels along each side
+    int shadowMapSize = 1024;   ///< texels along each side
     float shadowDistance = 70;  ///< m across the patch of ground near the camera that shadows cover
     bool smoothEdges = true;    ///< a pass that blends jagged edges, about 4 ms on a software renderer
+    /// Off for a run that draws only when asked (`Draw`); the flat layer is then dropped each frame.
+    bool drawsEachFrame = true;
 };
 
 /// What the last frame cost.
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int objects = 0;  ///< renderers drawn, in any camera or the shadow
+    int objects = 0;          ///< renderers drawn, in any camera or the shadow
+    double milliseconds = 0;  ///< spent in `Draw`, device work included
 };
 
 class Renderer final : public System {

@@ -5,20 +5,10 @@
 namespace kestrun::detail {
 
 ScreenPass::ScreenPass() : program(shaders::screenVertex, shaders::screenFragment) {
-    glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &buffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    constexpr GLsizei stride = sizeof(ScreenVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ScreenVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(ScreenVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(ScreenVertex, color)));
-    glBindVertexArray(0);
+    vertexArray = MakeVertexArray(
+        buffer, sizeof(ScreenVertex),
+        {{2, offsetof(ScreenVertex, position)}, {2, offsetof(ScreenVertex, uv)}, {4, offsetof(ScreenVertex, color)}});
     program.Use();
     program.Set("uTexture", 0);
 }

@@ -18,19 +18,21 @@ in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uScene;
 uniform vec2 uTexel;  // one pixel, in texture coordinates
-uniform float uSmoothEdges;  // 0 or 1
 uniform float uRadialBlur;  // 0..1
 uniform vec2 uBlurCenter;
 
 const vec3 lumaWeights = vec3(0.299, 0.587, 0.114);
 
-// Finds the run of an edge from the contrast around each pixel, and blends along it.
+// Finds the run of an edge from the contrast around each pixel, and blends along it. The neighbours are fetched
+// unfiltered, which costs a software renderer far less.
 vec3 SmoothedEdges(vec2 uv) {
-    vec3 northWest = texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb;
-    vec3 northEast = texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb;
-    vec3 southWest = texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb;
-    vec3 southEast = texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb;
-    vec3 middle = texture(uScene, uv).rgb;
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 northWest = texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+    vec3 northEast = texelFetch(uScene, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb;
+    vec3 southWest = texelFetch(uScene, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+    vec3 southEast = texelFetch(uScene, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb;
+    vec3 middle = texelFetch(uScene, at, 0).rgb;
     float lumaNorthWest = dot(northWest, lumaWeights);
     float lumaNorthEast = dot(northEast, lumaWeights);
     float lumaSouthWest = dot(southWest, lumaWeights);
@@ -38,7 +40,6 @@ vec3 SmoothedEdges(vec2 uv) {
     float lumaMiddle = dot(middle, lumaWeights);
     float lumaLow = min(lumaMiddle, min(min(lumaNorthWest, lumaNorthEast), min(lumaSouthWest, lumaSouthEast)));
     float lumaHigh = max(lumaMiddle, max(max(lumaNorthWest, lumaNorthEast), max(lumaSouthWest, lumaSouthEast)));
-    if (lumaHigh - lumaLow < max(0.0312, lumaHigh * 0.125)) return middle;
 
     vec2 direction = vec2(-((lumaNorthWest + lumaNorthEast) - (lumaSouthWest + lumaSouthEast)),
                           (lumaNorthWest + lumaSouthWest) - (lumaNorthEast + lumaSouthEast));
@@ -48,21 +49,26 @@ vec3 SmoothedEdges(vec2 uv) {
 
     vec3 near = 0.5 * (texture(uScene, uv + direction * (1.0 / 3.0 - 0.5)).rgb +
                        texture(uScene, uv + direction * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 wide = near * 0.5 + 0.25 * (texture(uScene, uv - direction * 0.5).rgb +
-                                     texture(uScene, uv + direction * 0.5).rgb);
-    float lumaWide = dot(wide, lumaWeights);
-    return lumaWide < lumaLow || lumaWide > lumaHigh ? near : wide;
+    float lumaNear = dot(near, lumaWeights);
+    // Flat areas, and blends that overshoot the neighbourhood, keep the pixel as it was.
+    bool keep = lumaHigh - lumaLow < max(0.0312, lumaHigh * 0.125) || lumaNear < lumaLow || lumaNear > lumaHigh;
+    return keep ? middle : near;
 }
 
+// Each step is a program of its own: a software renderer pays for a branch not taken.
 void main() {
-    vec3 color = uSmoothEdges > 0.5 ? SmoothedEdges(vUv) : texture(uScene, vUv).rgb;
-    if (uRadialBlur > 0.0) {
-        // Streaks grow with the distance from the centre, and the centre stays sharp.
-        vec2 towardsCenter = (uBlurCenter - vUv) * uRadialBlur * 0.12;
-        vec3 streak = color;
-        for (int i = 1; i < 8; ++i) streak += texture(uScene, vUv + towardsCenter * float(i) / 7.0).rgb;
-        color = streak / 8.0;
-    }
+#ifdef SMOOTH_EDGES
+    vec3 color = SmoothedEdges(vUv);
+#else
+    vec3 color = texture(uScene, vUv).rgb;
+#endif
+#ifdef RADIAL_BLUR
+    // Streaks grow with the distance from the centre, and the centre stays sharp.
+    vec2 towardsCenter = (uBlurCenter - vUv) * uRadialBlur * 0.12;
+    vec3 streak = color;
+    for (int i = 1; i < 8; ++i) streak += texture(uScene, vUv + towardsCenter * float(i) / 7.0).rgb;
+    color = streak / 8.0;
+#endif
     fragColor = vec4(color, 1.0);
 }
 )";

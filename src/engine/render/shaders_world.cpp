@@ -27,10 +27,12 @@ vec3 SkyColor(vec3 direction) {
     return color;
 }
 
-vec3 Fogged(vec3 color, vec3 world) {
+float FogAmount(vec3 world) {
     float beyond = max(distance(world, uCameraPosition) - uFogStart, 0.0);
-    return mix(color, uFogColor, 1.0 - exp(-uFogDensity * beyond));
+    return 1.0 - exp(-uFogDensity * beyond);
 }
+
+vec3 Fogged(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(world)); }
 )";
 
 const char* const worldVertex = R"(
@@ -122,11 +124,8 @@ uniform float uLitWindows;  // share of windows lit now
 float Shadow(vec3 normal) {
     vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    vec2 texel = vec2(1.0 / float(textureSize(uShadowMap, 0).x));
-    float light = 0.25 * (texture(uShadowMap, at + vec3(-0.5, -0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(0.5, -0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(-0.5, 0.5, 0.0) * texel.xyy) +
-                          texture(uShadowMap, at + vec3(0.5, 0.5, 0.0) * texel.xyy));
+    // The comparison's own filtering blends the four nearest texels.
+    float light = texture(uShadowMap, at);
     // Fade out towards the edge of the map rather than end in a line.
     vec2 edge = abs(at.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
@@ -190,7 +189,8 @@ void main() {
     alpha = mix(alpha, 1.0, fresnel);
 #elif defined(WINDOWS)
     color = albedo * Lighting(normal, 1.0);
-    vec3 along = normalize(vec3(-normal.z, 0.0, normal.x));
+    // Along the wall, level; roofs and floors, which have no windows, take any direction.
+    vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
     vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
     vec2 cell = floor(wall / uWindowCell.xy);
     vec2 within = abs(fract(wall / uWindowCell.xy) - 0.5) * 2.0;
@@ -207,28 +207,6 @@ void main() {
     color = albedo * Lighting(normal, 1.0) + uEmission;
 #endif
     fragColor = vec4(sqrt(Fogged(color, vWorld)), alpha);
-}
-)";
-
-const char* const skyVertex = R"(
-precision highp float;
-out vec2 vDevice;
-void main() {
-    // One triangle that covers the screen, on the far plane.
-    vDevice = vec2(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0);
-    gl_Position = vec4(vDevice, 1.0, 1.0);
-}
-)";
-
-const char* const skyFragment = R"(
-in vec2 vDevice;
-out vec4 fragColor;
-uniform mat4 uInverseViewProjection;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    fragColor = vec4(sqrt(SkyColor(direction)), 1.0);
 }
 )";
 

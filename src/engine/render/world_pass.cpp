@@ -16,10 +16,12 @@ const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materi
     return chosen ? *chosen : Fallback();
 }
 
-/// Solid things in an order that puts what can be drawn together side by side, and changes programs least.
+/// Solid things in an order that puts what can be drawn together side by side, and changes programs least. Within
+/// that, nearest first, so that what lies behind fails the depth test before it is shaded.
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
-        return std::tuple(item.material->shader, item.skin != nullptr, item.material, item.mesh, item.subMesh);
+        return std::tuple(item.material->shader, item.skin != nullptr, item.material, item.mesh, item.subMesh,
+                          item.distance);
     };
     return key(a) < key(b);
 }

@@ -77,13 +77,9 @@ Bounds ModelBounds(Object& object) {
     object.ForTree([&](Object& part) {
         const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>();
         if (!renderer || !renderer->mesh || !ShownWithin(part, object)) return;
-        const Bounds& own = renderer->mesh->LocalBounds();
+        // Each vertex rather than the mesh's box, which would grow with every turn of a part.
         const Mat4 toModel = toLocal * part.WorldMatrix();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? own.max.x : own.min.x, corner & 2 ? own.max.y : own.min.y,
-                             corner & 4 ? own.max.z : own.min.z};
-            bounds.Include(Vec3(toModel * Vec4(point, 1)));
-        }
+        for (const Vec3& vertex : renderer->mesh->vertices) bounds.Include(Vec3(toModel * Vec4(vertex, 1)));
     });
     return bounds;
 }

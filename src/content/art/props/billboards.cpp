@@ -1,13 +1,9 @@
 // Billboards: a tall one on a pole, a low one on two posts, and a lit panel on the pavement.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 constexpr float layer = 0.012f;  // m between the layers of a picture, so that they never fight
 

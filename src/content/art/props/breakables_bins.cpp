@@ -1,13 +1,9 @@
 // Breakable bins and the beach umbrella.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 void Litter(Sculpt& s, Vec3 at, int pieces) {
     const Color colors[] = {cream, charcoal, heroGold, lime, white};
@@ -103,7 +99,7 @@ MeshPointer WheelieBin() {
 
 MeshPointer WheelieBinToppled() {
     Sculpt s;
-    s.With(Place({0, 0.36f, 0}, {90, 0, 0}) * Place({0, -0.55f, 0.35f}), [&] { Wheelie(s, 70); });
+    s.With(Place({0, 0.7f, 0}, {90, 0, 0}) * Place({0, -0.55f, 0.35f}), [&] { Wheelie(s, 70); });
     Litter(s, {0, 0, 1.2f}, 6);
     return s.Finish();
 }

@@ -1,13 +1,9 @@
 // Breakable things of the streets and the beach: cash machines, grills, phones, barrels, loungers and tables.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 void AtmBody(Sculpt& s, bool smashed) {
     s.Paint(steelDark).Box({0, 0.05f, 0}, {0.9f, 0.1f, 0.7f}, 0.02f);
@@ -63,9 +59,10 @@ void Barrel(Sculpt& s) {
     s.Paint(white).Cylinder({0.14f, 0.86f, 0}, 0.05f, 0.02f, 6);
 }
 
-void SunbedFrame(Sculpt& s, float backAngle) {
+void SunbedFrame(Sculpt& s, float backAngle, bool standing) {
     s.Mirrored([&] {
         s.Paint(white).Box({0.3f, 0.3f, -0.15f}, {0.04f, 0.04f, 1.3f});
+        if (!standing) return;
         for (const float z : {-0.7f, 0.4f}) s.Paint(white).Box({0.3f, 0.15f, z}, {0.04f, 0.3f, 0.04f});
     });
     s.Paint(teal).Box({0, 0.35f, -0.2f}, {0.6f, 0.07f, 1.2f}, 0.02f);
@@ -105,7 +102,7 @@ MeshPointer Atm() {
 
 MeshPointer AtmSmashed() {
     Sculpt s;
-    s.With(Place({0, 0, 0.1f}, {-12, 0, 3}), [&] { AtmBody(s, true); });
+    s.With(Place({0, 0.09f, 0.1f}, {-12, 0, 3}), [&] { AtmBody(s, true); });
     for (int i = 0; i < 5; ++i) {
         s.Paint(lime).With(Place(Vec3{0.7f, 0.01f, 0.6f} + Heading(70.f * float(i)) * 0.3f, {0, 35.f * float(i), 0}),
                            [&] {
@@ -161,13 +158,13 @@ MeshPointer PlasticBarrelCrushed() {
 
 MeshPointer Sunbed() {
     Sculpt s;
-    SunbedFrame(s, 40);
+    SunbedFrame(s, 40, true);
     return s.Finish();
 }
 
 MeshPointer SunbedCollapsed() {
     Sculpt s;
-    s.With(Place({0, -0.27f, 0}, {0, 0, 4}), [&] { SunbedFrame(s, -5); });
+    s.With(Place({0, -0.27f, 0}, {0, 0, 2}), [&] { SunbedFrame(s, -5, false); });
     s.Mirrored([&] {
         s.Paint(white).With(Place({0.45f, 0.02f, -0.3f}, {0, 30, 90}), [&] { s.Box({}, {0.04f, 0.3f, 0.04f}); });
     });
@@ -182,7 +179,7 @@ MeshPointer RoundTable() {
 
 MeshPointer RoundTableBroken() {
     Sculpt s;
-    s.With(Place({0, 0.4f, 0.35f}, {-68, 0, 0}) * Place({0, -0.76f, 0}), [&] { CafeTable(s); });
+    s.With(Place({0, 0.53f, 0.35f}, {-68, 0, 0}) * Place({0, -0.76f, 0}), [&] { CafeTable(s); });
     return s.Finish();
 }
 

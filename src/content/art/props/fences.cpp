@@ -1,13 +1,9 @@
 // Fences, wire fences, planters and road blocks: sections 2.5 m long along x, standing on the origin.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 constexpr float section = 2.5f;  // m, the length of a fence section
 constexpr float wireHeight = 2;  // m, the height of a wire fence's mesh
@@ -163,7 +159,7 @@ MeshPointer RoadBlock() {
 
 MeshPointer RoadBlockToppled() {
     Sculpt s;
-    s.With(Place({0, 0.06f, 0.4f}, {82, 10, 0}), [&] { Barrier(s); });
+    s.With(Place({0, 0.3f, 0.4f}, {82, 10, 0}), [&] { Barrier(s); });
     return s.Finish();
 }
 

@@ -1,13 +1,9 @@
 // Trees, hurdles and the loose props that get knocked about.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 void Stump(Sculpt& s, float radius) {
     const Vec2 stump[] = {{radius * 1.3f, 0}, {radius, 0.15f}, {radius * 0.95f, 0.4f}, {radius * 0.6f, 0.45f}};
@@ -108,7 +104,8 @@ MeshPointer RoundTree() {
 MeshPointer RoundTreeFelled() {
     Sculpt s;
     Stump(s, 0.2f);
-    s.With(Place({0.4f, 0.2f, 0}, {0, 0, -88}) * Place({0, -0.5f, 0}), [&] { RoundCrown(s); });
+    // Resting on its crown, the trunk's foot still on the stump.
+    s.With(Place({0.4f, 0.42f, 0}, {0, 0, -56}) * Place({0, -0.45f, 0}), [&] { RoundCrown(s); });
     return s.Finish();
 }
 
@@ -134,7 +131,7 @@ MeshPointer Palm() {
 MeshPointer PalmFelled() {
     Sculpt s;
     Stump(s, 0.2f);
-    s.With(Place({0, 1.1f, 0.4f}, {0, -90, -70}) * Place({0, -0.45f, 0}), [&] { PalmCrown(s); });
+    s.With(Place({0, 0.45f, 0.3f}, {0, -90, -50}) * Place({0, -0.45f, 0}), [&] { PalmCrown(s); });
     return s.Finish();
 }
 
@@ -146,7 +143,7 @@ MeshPointer StripedHurdle() {
 
 MeshPointer StripedHurdleDown() {
     Sculpt s;
-    s.With(Place({0, 0.03f, 0.05f}, {86, 0, 0}), [&] { StripedBoard(s); });
+    s.With(Place({0, 0.33f, 0.05f}, {86, 0, 0}), [&] { StripedBoard(s); });
     return s.Finish();
 }
 

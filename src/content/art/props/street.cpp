@@ -1,13 +1,9 @@
 // Street lights, traffic lights, hydrants and benches.
+#include "content/art/kit/modelling.h"
 #include "content/art/props/prop_meshes.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 constexpr float lampHeight = 6;       // m, the top of a street light's pole
 constexpr float signalHeight = 3.4f;  // m, where a traffic light's arm leaves its pole

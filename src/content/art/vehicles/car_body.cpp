@@ -1,14 +1,10 @@
 #include "content/art/vehicles/car_body.h"
 
+#include "content/art/kit/modelling.h"
 #include "content/art/vehicles/vehicle_parts.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 constexpr float archClearance = 0.07f;  // m between a tyre and its arch
 constexpr float doorLength = 1.05f;     // m
@@ -29,7 +25,8 @@ std::vector<Vec2> SideOutline(const CarShape& c) {
         outline.push_back({axle + arch, c.floor});
         for (int step = 0; step <= 6; ++step) {
             const float angle = 30.f * float(step);
-            outline.push_back({axle + Cos(angle) * arch, std::max(c.wheelRadius + Sin(angle) * arch, c.floor)});
+            const float y = c.wheelRadius + Sin(angle) * arch;
+            if (y > c.floor) outline.push_back({axle + Cos(angle) * arch, y});
         }
         outline.push_back({axle - arch, c.floor});
     }

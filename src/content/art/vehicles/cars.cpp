@@ -1,15 +1,11 @@
 // The cars: four bodies for traffic, the taxi, the police car and a burnt wreck.
+#include "content/art/kit/modelling.h"
 #include "content/art/vehicles/car_body.h"
 #include "content/art/vehicles/vehicle_list.h"
 #include "content/art/vehicles/vehicle_parts.h"
 
 namespace kestrun::content::art {
 namespace {
-
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
 
 void PickupBed(Sculpt& s, const CarShape& c) {
     const float rear = -c.length / 2, start = c.cabinRear - 0.1f;

@@ -6,6 +6,8 @@ const std::vector<Model>& Vehicles() {
     static const std::vector<Model> models = [] {
         std::vector<Model> all;
         AddCars(all);
+        AddHeavyVehicles(all);
+        AddRiddenVehicles(all);
         return all;
     }();
     return models;

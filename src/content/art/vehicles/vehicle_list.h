@@ -9,6 +9,7 @@ namespace kestrun::content::art {
 
 void AddCars(std::vector<Model>& models);
 void AddHeavyVehicles(std::vector<Model>& models);
+void AddTank(std::vector<Model>& models);
 void AddRiddenVehicles(std::vector<Model>& models);
 
 }  // namespace kestrun::content::art

@@ -1,11 +1,8 @@
 #include "content/art/vehicles/vehicle_parts.h"
 
-namespace kestrun::content::art {
+#include "content/art/kit/modelling.h"
 
-using namespace palette;
-using kit::Place;
-using kit::Sculpt;
-using kit::Surface;
+namespace kestrun::content::art {
 
 std::shared_ptr<Mesh> WheelMesh(float radius, float width, Color rim, bool tyre) {
     Sculpt s;
@@ -57,6 +54,24 @@ Object& AddSteeringWheel(Object& root, Vec3 center, float tilt) {
         return s.Finish();
     });
     return kit::AddPart(root, "SteeringWheel", mesh, center, Euler(tilt, 0, 0));
+}
+
+void ArchedSlab(Sculpt& s, float length, float width, float floor, float top, std::span<const float> axles,
+                float wheelRadius) {
+    constexpr float clearance = 0.08f;  // m between a tyre and its arch
+    const float rear = -length / 2, front = length / 2, arch = wheelRadius + clearance;
+    std::vector<Vec2> outline = {{rear, floor + 0.1f}, {rear, top - 0.1f},  {rear + 0.1f, top},
+                                 {front - 0.1f, top},  {front, top - 0.1f}, {front, floor + 0.1f}};
+    for (const float axle : axles) {
+        outline.push_back({axle + arch, floor});
+        for (int step = 0; step <= 6; ++step) {
+            const float angle = 30.f * float(step);
+            const float y = wheelRadius + Sin(angle) * arch;
+            if (y > floor) outline.push_back({axle + Cos(angle) * arch, y});
+        }
+        outline.push_back({axle - arch, floor});
+    }
+    s.With(Place({}, {0, -90, 0}), [&] { s.Extrude(outline, width); });
 }
 
 void Lamps(Sculpt& s, Vec3 right, Vec2 size, Vec3 out, Color color) {

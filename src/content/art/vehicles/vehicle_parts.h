@@ -17,6 +17,10 @@ Object& AddWheel(Object& root, std::string_view place, Vec3 hub, const std::shar
 Object& AddDriverSeat(Object& root, Vec3 hips, Color cushion);
 /// "SteeringWheel" at `center`, its column tilted `tilt` degrees down from level.
 Object& AddSteeringWheel(Object& root, Vec3 center, float tilt = 27);
+/// A slab of body `width` m across, from `floor` up to `top`, `length` m long about z = 0, with arches cut out over
+/// wheels of `wheelRadius` on the axles at `axles` (z, front first).
+void ArchedSlab(kit::Sculpt& s, float length, float width, float floor, float top, std::span<const float> axles,
+                float wheelRadius);
 /// A pair of lamps mirrored across x, facing along `out` (forward or back).
 void Lamps(kit::Sculpt& s, Vec3 right, Vec2 size, Vec3 out, Color color);
 

@@ -51,6 +51,8 @@ public:
 
     /// Up to date with the image; white for an unknown handle.
     GLuint Get(TextureId texture);
+    /// Frees the copies of released textures.
+    void EndFrame();
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 /// The graphics library, for the renderer's own files only, with a little help for its shader programs.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,15 @@ private:
     GLuint id = 0;
     std::unordered_map<std::string, GLint> uniforms;
 };
+
+/// One float attribute of an interleaved vertex.
+struct FloatAttribute {
+    GLint components;
+    size_t offset;  ///< bytes into the vertex
+};
+
+/// A vertex array over `buffer` whose attributes are numbered from 0 in the order given.
+GLuint MakeVertexArray(GLuint buffer, GLsizei stride, std::initializer_list<FloatAttribute> attributes);
 
 /// sRGB with the gamma of 2 that the shaders assume, as they light in linear space.
 inline Vec3 Linear(Color color) { return Vec3{color.r * color.r, color.g * color.g, color.b * color.b}; }

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/device_meshes.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -108,6 +109,40 @@ struct Canvas {
 
     void Make(Vec2 pixels, GLuint borrowedColor = 0);
     void Free();
+};
+
+/// Particles, lines and sprites: camera-facing shapes, drawn after everything else in the world.
+class EffectsPass {
+public:
+    EffectsPass();
+    ~EffectsPass();
+
+    void Draw(const Camera& camera, const Frustum& frustum, const Mat4& viewProjection, DeviceTextures& textures,
+              RenderStats& stats);
+
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;  ///< from the top left of the texture
+        Color color;
+    };
+    struct Run {
+        EffectLook look;
+        size_t first = 0;
+        size_t count = 0;
+        float distance = 0;  ///< m, farthest drawn first
+    };
+
+private:
+    void Collect(const Camera& camera, const Frustum& frustum);
+    void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+
+    Program program;
+    GLuint vertexArray = 0;
+    GLuint buffer = 0;
+    TextureId dot;
+    std::vector<Vertex> vertices;
+    std::vector<Vertex> sorted;
+    std::vector<Run> runs;
 };
 
 class ScreenPass {

@@ -11,6 +11,9 @@ extern const char* const worldFragment;
 /// The sky behind everything, drawn where nothing else was.
 extern const char* const skyVertex;
 extern const char* const skyFragment;
+/// Particles, lines and sprites, in world space.
+extern const char* const effectsVertex;
+extern const char* const effectsFragment;
 /// From the drawn scene to the screen: smoothed edges and radial blur.
 extern const char* const postVertex;
 extern const char* const postFragment;

@@ -1,0 +1,201 @@
+#include "content/art/kit/parts.h"
+#include "content/art/models.h"
+#include "content/game.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "support/engine_test.h"
+
+namespace kestrun::content::art {
+namespace {
+
+enum class Family { Prop, Vehicle, Weapon };
+
+struct Entry {
+    std::string name;
+    Family family;
+    bool standsOnGround = true;
+    int mostTriangles = 0;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.name; }
+
+constexpr float groundSlack = 0.06f;  // m that a model may sink into or float above the ground
+constexpr float largest = 15;         // m along any axis
+
+std::vector<Entry> Everything() {
+    std::vector<Entry> all;
+    for (const PropKind& kind : PropKinds()) all.push_back({std::string(kind.name), Family::Prop, true, 1000});
+    for (const Model& model : Vehicles())
+        all.push_back({std::string(model.name), Family::Vehicle, model.standsOnGround, 2500});
+    for (const Model& model : Weapons()) all.push_back({std::string(model.name), Family::Weapon, false, 600});
+    return all;
+}
+
+int ShownTriangles(Object& root) {
+    int count = 0;
+    root.ForTree([&](Object& part) {
+        if (Ref<MeshRenderer> renderer = part.Get<MeshRenderer>(); renderer && part.IsActiveInScene())
+            count += renderer->mesh->TriangleCount();
+    });
+    return count;
+}
+
+/// The triangles of every mesh in the tree whose area is next to nothing, or whose normals are not unit length.
+int DegenerateTriangles(Object& root) {
+    int bad = 0;
+    root.ForTree([&](Object& part) {
+        const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>();
+        if (!renderer) return;
+        const Mesh& mesh = *renderer->mesh;
+        for (const auto& triangles : mesh.subMeshes) {
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const Vec3 a = mesh.vertices.at(triangles[i]), b = mesh.vertices.at(triangles[i + 1]),
+                           c = mesh.vertices.at(triangles[i + 2]);
+                const bool unitNormals = std::all_of(&triangles[i], &triangles[i] + 3, [&](uint32_t k) {
+                    return std::abs(Length(mesh.normals[k]) - 1) < 1e-3f;
+                });
+                bad += Length(Cross(b - a, c - a)) / 2 < 1e-9f || !unitNormals;
+            }
+        }
+    });
+    return bad;
+}
+
+Bounds ColliderBox(const BoxCollider& collider) { return Bounds::Around(collider.Center(), collider.Size()); }
+
+class ArtModelTest : public EngineTest, public testing::WithParamInterface<Entry> {
+protected:
+    ArtModelTest() { RegisterGame(); }
+
+    Object& Copy() {
+        const Template source = Templates::Find(GetParam().name);
+        EXPECT_TRUE(source) << GetParam().name << " is not registered";
+        Object& copy = Instantiate(source);
+        Frames(1);
+        return copy;
+    }
+
+    void ExpectSaneBox(Object& copy, const char* form) {
+        const Bounds bounds = kit::ModelBounds(copy);
+        ASSERT_FALSE(bounds.IsEmpty()) << form;
+        const Vec3 size = bounds.Size();
+        EXPECT_LE(std::max({size.x, size.y, size.z}), largest) << form;
+        EXPECT_GE(std::max({size.x, size.y, size.z}), 0.08f) << form;
+        if (GetParam().standsOnGround) {
+            EXPECT_NEAR(bounds.min.y, 0, groundSlack) << form;
+        }
+    }
+};
+
+TEST_P(ArtModelTest, BuildsAModelOfSaneSizeWithCleanTriangles) {
+    Object& copy = Copy();
+    EXPECT_EQ(copy.Name(), GetParam().name);
+    ExpectSaneBox(copy, "as built");
+    EXPECT_EQ(DegenerateTriangles(copy), 0);
+    EXPECT_LE(ShownTriangles(copy), GetParam().mostTriangles);
+    EXPECT_GT(ShownTriangles(copy), 10);
+    if (GetParam().family != Family::Prop) return;
+
+    const auto kind = std::ranges::find(PropKinds(), GetParam().name, &PropKind::name);
+    EXPECT_EQ(copy.Tag(), kind->tag);
+    Ref<Object> intact = copy.Find("Intact"), broken = copy.Find("Broken");
+    ASSERT_TRUE(intact && broken);
+    EXPECT_TRUE(intact->IsActive());
+    EXPECT_FALSE(broken->IsActive());
+    EXPECT_EQ(bool(copy.Get<Rigidbody>()), kind->mass > 0);
+    for (Object* form : {intact.Get(), broken.Get()}) {
+        const Ref<BoxCollider> collider = form->Get<BoxCollider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(kit::ModelBounds(copy).Grown(0.05f).Overlaps(ColliderBox(*collider)));
+    }
+    intact->Hide();
+    broken->Show();
+    ExpectSaneBox(copy, "broken");
+    EXPECT_LE(ShownTriangles(copy), GetParam().mostTriangles);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ArtModelTest, testing::ValuesIn(Everything()),
+                         [](const auto& info) { return info.param.name; });
+
+using ArtPartsTest = EngineTest;
+
+TEST_F(ArtPartsTest, VehiclesHaveTheirMovingPartsAndABodyBox) {
+    const std::vector<std::string> car = {"Body",          "WheelFrontLeft", "WheelFrontRight",
+                                          "WheelRearLeft", "WheelRearRight", "DoorLeft",
+                                          "DoorRight",     "DriverSeat",     "Driver"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> parts = {
+        {"Hatchback", car},
+        {"Sedan", car},
+        {"Pickup", car},
+        {"SportsCar", car},
+        {"Wreck", car},
+        {"Taxi", {"TaxiSign", "SteeringWheel"}},
+        {"PoliceCar", {"LightBar", "LightRed", "LightBlue", "SteeringWheel"}},
+        {"Ambulance", {"LightRed", "LightBlue", "DoorRearLeft", "DoorRearRight", "Driver"}},
+        {"Bus", {"DoorRight", "WheelRearLeft", "SteeringWheel", "Driver"}},
+        {"Motorbike", {"FrontFork", "WheelFront", "WheelRear", "Handlebar", "Driver"}},
+        {"Tank", {"Turret", "Barrel", "Muzzle", "Driver"}},
+        {"Helicopter", {"MainRotor", "TailRotor", "Driver"}},
+        {"PoliceHelicopter", {"MainRotor", "TailRotor", "Muzzle"}},
+        {"Jetpack", {"NozzleLeft", "NozzleRight", "Flame"}}};
+    RegisterGame();
+    for (const auto& [name, wanted] : parts) {
+        Object& copy = Instantiate(Templates::Find(name));
+        for (const std::string& part : wanted) EXPECT_TRUE(copy.Find(part)) << name << " lacks " << part;
+        const Ref<BoxCollider> box = copy.Get<BoxCollider>();
+        ASSERT_TRUE(box) << name;
+        // The box is the body's: inside the model, and most of its length and width.
+        const Bounds model = kit::ModelBounds(copy), body = ColliderBox(*box);
+        EXPECT_TRUE(model.Grown(0.05f).Contains(body.min) && model.Grown(0.05f).Contains(body.max)) << name;
+        if (name != "Helicopter" && name != "PoliceHelicopter") {
+            EXPECT_GT(body.Size().z, model.Size().z * 0.6f) << name;
+        }
+    }
+    // Front wheels sit ahead of the rear ones, and doors at the sides.
+    Object& sedan = Instantiate(Templates::Find("Sedan"));
+    EXPECT_GT(sedan.Find("WheelFrontLeft")->Position().z, sedan.Find("WheelRearLeft")->Position().z);
+    EXPECT_LT(sedan.Find("WheelFrontLeft")->Position().x, 0);
+    EXPECT_LT(sedan.Find("DoorLeft")->Position().x, sedan.Find("DoorRight")->Position().x);
+}
+
+TEST_F(ArtPartsTest, GunsPointAlongZFromTheirGrip) {
+    RegisterGame();
+    for (const Model& model : Weapons()) {
+        Object& copy = Instantiate(Templates::Find(model.name));
+        const Ref<Object> muzzle = copy.Find("Muzzle");
+        ASSERT_TRUE(muzzle) << model.name;
+        if (model.name == "Grenade") continue;
+        const Bounds bounds = kit::ModelBounds(copy);
+        EXPECT_GT(muzzle->LocalPosition().z, 0.1f) << model.name;
+        EXPECT_NEAR(muzzle->LocalPosition().z, bounds.max.z, 0.05f) << model.name << ": the muzzle is at the front";
+        EXPECT_TRUE(bounds.Contains({0, 0, 0})) << model.name << ": the grip is held at the origin";
+    }
+}
+
+TEST_F(ArtPartsTest, CopiesShareTheirMeshesAndEachEngineMakesItsOwn) {
+    RegisterGame();
+    const auto meshOf = [](const char* name) {
+        return Instantiate(Templates::Find(name)).Find("Intact")->Get<MeshRenderer>()->mesh;
+    };
+    const auto first = meshOf("Hydrant");
+    EXPECT_EQ(first, meshOf("Hydrant"));
+    EXPECT_NE(first, meshOf("Bench"));
+    Restart();
+    RegisterGame();
+    EXPECT_NE(first, meshOf("Hydrant"));
+}
+
+TEST_F(ArtPartsTest, ABurstHydrantSpoutsAJetOfWater) {
+    RegisterGame();
+    Object& hydrant = Instantiate(Templates::Find("Hydrant"));
+    const Ref<Object> jet = hydrant.Find("WaterJet");
+    ASSERT_TRUE(jet);
+    EXPECT_TRUE(jet->IsWithin(*hydrant.Find("Broken")));
+    const auto& mesh = *jet->Get<MeshRenderer>()->mesh;
+    EXPECT_EQ(mesh.TriangleCount(), int(mesh.subMeshes.at(int(kit::Surface::Water)).size() / 3));
+    EXPECT_TRUE(kit::Materials().at(int(kit::Surface::Water))->transparent);
+    EXPECT_GT(mesh.LocalBounds().Size().y, 2);
+}
+
+}  // namespace
+}  // namespace kestrun::content::art
