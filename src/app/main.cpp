@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -101,16 +100,9 @@ int main(int argc, char** argv) {
     app.add_flag("--offline", options.offline, "Behave as if there were no network");
     app.add_option("--data", options.data, "Keep the saved values in this folder");
     app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return std::regex_match(text, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? ""
-                                                                                             : "expected WIDTHxHEIGHT";
-            },
-            "WxH"));
+        ->check(CLI::Validator([](std::string& text) { return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT"; },
+                               "WxH"));
     CLI11_PARSE(app, argc, argv);
-    if (!size.empty()) {
-        const auto cross = size.find('x');
-        options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
-    }
+    if (!size.empty()) options.size = *ParseWindowSize(size);
     return Run(options);
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
@@ -12,14 +13,6 @@
 namespace {
 
 constexpr int passed = 0, failed = 1, badScript = 2;
-
-bool ReadSize(const std::string& text, kestrun::Vec2& size) {
-    int width = 0, height = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) return false;
-    size = {float(width), float(height)};
-    return true;
-}
 
 }  // namespace
 
@@ -44,7 +37,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? passed : badScript;
     }
-    if (!ReadSize(size, options.size)) {
+    if (const std::optional<kestrun::Vec2> read = kestrun::ParseWindowSize(size)) {
+        options.size = *read;
+    } else {
         std::cerr << "--size takes WIDTHxHEIGHT, such as 1280x720\n";
         return badScript;
     }
