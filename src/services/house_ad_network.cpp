@@ -140,7 +140,7 @@ void HouseAdNetwork::Show(AdHandle handle) {
         });
         if (ad.request.format == AdFormat::Rewarded) {
             Object& note = widgets::Box(cover, "Countdown", {0.5f, 0}, {0, 160}, {900, 100}, widgets::quietColor);
-            ad.countdown = widgets::Label(note, "Text", "");
+            ad.countdown = widgets::Label(note, "Text", fmt::format("Reward in {}", int(rewardSeconds)));
         }
         ad.heldScale = Time::Scale();
         Time::SetScale(0);

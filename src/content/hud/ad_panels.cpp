@@ -27,15 +27,15 @@ Object& Hidden(Object& object) {
     return object;
 }
 
-/// Top right: the balance and a button that earns coins for a watched ad.
+/// On the left: the balance and a button that earns coins for a watched ad.
 void AddCoinOffer(Object& root) {
     game::Coins_Manager& coins = root.Add<game::Coins_Manager>();
     coins.isGameplay = bool(game::GameplayController::Instance);
     root.Add<game::GameplayRewardedHandler>().coinsManager = coins;
-    Object& offer = widgets::Box(root, "CoinOffer", {1, 1}, {-300, -190}, {560, 330}, widgets::panelColor);
-    Object& balance = widgets::Box(offer, "Balance", {0.5f, 1}, {0, -60}, {520, 90}, {0, 0, 0, 0});
+    Object& offer = widgets::Box(root, "CoinOffer", {0, 0.5f}, {250, 0}, {440, 330}, widgets::panelColor);
+    Object& balance = widgets::Box(offer, "Balance", {0.5f, 1}, {0, -60}, {400, 90}, {0, 0, 0, 0});
     coins.coin = widgets::Label(balance, "Coins", "");
-    Object& pitch = widgets::Box(offer, "Pitch", {0.5f, 0.5f}, {0, 10}, {520, 70}, {0, 0, 0, 0});
+    Object& pitch = widgets::Box(offer, "Pitch", {0.5f, 0.5f}, {0, 10}, {420, 70}, {0, 0, 0, 0});
     widgets::Label(pitch, "Text", "Watch an ad: +500 coins", 32);
     widgets::Button(offer, "WatchAd", "Watch ad", {0.5f, 0}, {0, 80}, 400)
         .onClick.Add(coins, &game::Coins_Manager::watchad);
@@ -43,23 +43,23 @@ void AddCoinOffer(Object& root) {
 
 /// In the middle: a big banner spot, an offer to watch an ad, and a close button after a countdown.
 void AddAdOffer(Object& root, bool offersOn) {
-    Object& panel = Hidden(widgets::Box(root, "AdOffer", {0.5f, 0.5f}, {}, {1100, 860}, widgets::panelColor));
+    Object& panel = Hidden(widgets::Box(root, "AdOffer", {0.5f, 0.5f}, {}, {880, 760}, widgets::panelColor));
     game::InterstitialAdsScheduler& scheduler = root.Add<game::InterstitialAdsScheduler>();
     scheduler.adOfferPanel = panel;
     scheduler.SetEnabled(offersOn);
-    Object& title = widgets::Box(panel, "Title", {0.5f, 1}, {0, -70}, {1000, 100}, {0, 0, 0, 0});
-    widgets::Label(title, "Text", "A short break? Watch an ad.", 44);
-    Object& spot = Hidden(widgets::Box(panel, "BigBanner", {0.5f, 0.5f}, {0, 20}, {640, 540}, widgets::quietColor));
+    Object& title = widgets::Box(panel, "Title", {0.5f, 1}, {0, -45}, {800, 70}, {0, 0, 0, 0});
+    widgets::Label(title, "Text", "A short break? Watch an ad.", 40);
+    Object& spot = Hidden(widgets::Box(panel, "BigBanner", {0.5f, 0.5f}, {}, {620, 510}, widgets::quietColor));
     spot.Add<game::ShowMediumRectangle>();
     game::TazelBigBanner& big = panel.Add<game::TazelBigBanner>();
     big.bigBannerObj = spot;
-    Object& counter = widgets::Box(panel, "Countdown", {1, 1}, {-90, -80}, {100, 100}, widgets::quietColor);
+    Object& counter = widgets::Box(panel, "Countdown", {1, 0}, {-130, 65}, {110, 110}, widgets::quietColor);
     big.countText = widgets::Label(counter, "Text", "5");
-    ui::Button& close = widgets::Button(panel, "Close", "Close", {1, 1}, {-200, -80}, 260, widgets::quietColor);
+    ui::Button& close = widgets::Button(panel, "Close", "Close", {1, 0}, {-130, 65}, 220, widgets::quietColor);
     big.closeButton = Hidden(close.Self());
     close.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_CloseRewardedPanel);
     close.onClick.Add(panel, [&panel] { panel.Hide(); });
-    widgets::Button(panel, "Next", "Watch", {0.5f, 0}, {0, 90}, 400)
+    widgets::Button(panel, "Next", "Watch", {0.5f, 0}, {0, 65}, 360)
         .onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_ShowAd);
 }
 
