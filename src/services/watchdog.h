@@ -22,9 +22,10 @@ public:
 /// with its owner.
 class ThreadWatchdog final : public Watchdog {
 public:
-    static constexpr std::chrono::milliseconds frozenAfter{5000};
-    static constexpr std::chrono::milliseconds lookEvery{250};
+    static constexpr std::chrono::milliseconds defaultFrozenAfter{5000};
 
+    explicit ThreadWatchdog(std::chrono::milliseconds frozenAfter = defaultFrozenAfter)
+        : frozenAfter(frozenAfter), lookEvery(frozenAfter / 20) {}
     ~ThreadWatchdog() override;
 
     void Create() override { created = true; }
@@ -39,6 +40,8 @@ public:
 private:
     void Watch(std::stop_token stop);
 
+    const std::chrono::milliseconds frozenAfter;
+    const std::chrono::milliseconds lookEvery;  ///< how often the thread looks at the beat
     bool created = false;
     std::atomic<std::chrono::steady_clock::rep> lastBeat{std::chrono::steady_clock::now().time_since_epoch().count()};
     std::atomic<int> reports = 0;
