@@ -56,7 +56,7 @@ TEST_F(HouseServicesTest, LoadsAnswerAfterAMomentThroughTheMainThread) {
 
 TEST_F(HouseServicesTest, DryOrFailingNetworksTellWhy) {
     for (const auto& [fill, expected] : {std::pair{HouseAdNetwork::Fill::NoFill, "failed NoFill"},
-                                        std::pair{HouseAdNetwork::Fill::Error, "failed NetworkError"}}) {
+                                         std::pair{HouseAdNetwork::Fill::Error, "failed NetworkError"}}) {
         told.clear();
         network.fill = fill;
         const AdHandle ad = network.Load({.format = AdFormat::Rewarded}, Recorded());
