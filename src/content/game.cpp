@@ -3,6 +3,7 @@
 #include "content/art/models.h"
 #include "content/cast/cast.h"
 #include "content/scenes/gameplay.h"
+#include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
@@ -10,6 +11,8 @@
 namespace kestrun::content {
 
 void RegisterGame() {
+    // Scenes are numbered in the order they are added: the splash is the first.
+    scenes::RegisterSplash();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The screen, in pixels: WIDTHxHEIGHT");
     app.add_option("--fps", options.fps, "Frames a second of the simulated clock")->check(CLI::PositiveNumber);
     app.add_option("--data", options.data, "The folder of the saved values; a temporary one if not given");
+    app.add_option("--remote-config", options.remoteConfig, "The JSON file of the remote configuration");
     app.add_flag("--draw", options.draw, "Draws every frame, as a player's screen would");
     app.add_flag("--threads", options.threads, "Reports the real processors and runs on the real clock");
     app.add_flag("--stats", options.stats, "Ends with a line of JSON about the frames since the last measure");
