@@ -20,13 +20,19 @@ constexpr float fountainHalfWidth = 7;  // m
 /// 0..1 from a point, for a fixed scatter of shades.
 float Hash(Vec2 point) { return glm::fract(std::sin(Dot(point, {12.9898f, 78.233f})) * 43758.547f); }
 
+Color Sand(Vec2 at) { return Lerp(look::sand, look::sand.Shaded(0.93f), Hash(at)); }
+
 Color TerrainColor(Vec2 at, float height) {
     const float beach = island::BeachShare(at);
+    const bool sandy = beach > 0.4f;
     if (height >= -0.05f) {
-        if (beach > 0.4f && island::CoastDistance(at) > -86) return look::sand;
+        // The grass gives way to sand along a wavering line.
+        if (sandy && island::CoastDistance(at) > -86 + 7 * std::sin(at.x * 0.045f)) return Sand(at);
         return Hash(at) < 0.5f ? look::grass : look::grassDark;
     }
-    if (height > StreetPlan::waterLevel - 0.6f) return beach > 0.4f ? look::sand : look::rock;
+    // Darker where the waves have wet it, just above the water's edge.
+    if (height > StreetPlan::waterLevel + 0.5f) return sandy ? Sand(at) : look::rock;
+    if (height > StreetPlan::waterLevel - 0.6f) return sandy ? Lerp(look::sand, look::wetSand, 0.6f) : look::rock;
     if (height > -4) return beach > 0.4f ? look::wetSand : look::rock;
     return Lerp(look::rock, look::seaFloor, InverseLerp(-4, -8, height));
 }

@@ -39,7 +39,8 @@ const std::array<std::shared_ptr<Material>, partCount>& Materials() {
 
 std::shared_ptr<Material> Water() {
     static const std::shared_ptr<Material> material = [] {
-        auto made = Material::Make(water, ShaderKind::Water);
+        // White, for the water's own colour comes with the mesh: deep out at sea, pale over the shallows.
+        auto made = Material::Make({}, ShaderKind::Water);
         made->transparent = true;
         made->castsShadows = false;
         return made;

@@ -26,7 +26,6 @@ inline constexpr Color wetSand = Lerp(palette::sand, palette::soil, 0.35f);
 inline constexpr Color rock = Lerp(palette::concrete, palette::soil, 0.3f);
 inline constexpr Color seaFloor = Lerp(palette::sand, palette::teal, 0.55f);
 inline constexpr Color concrete = palette::concrete;
-inline constexpr Color water = palette::water.WithAlpha(0.82f);
 inline constexpr Color glass = palette::glass;
 inline constexpr Color trim = palette::cream;
 inline constexpr Color roofGrey = palette::steel.Shaded(0.9f);
@@ -38,6 +37,7 @@ enum Part { surfaces, officeWalls, homeWalls, glassWalls, shopFronts, partCount 
 
 /// One material for each part, shared by every chunk.
 const std::array<std::shared_ptr<Material>, partCount>& Materials();
+/// For a mesh whose vertex colours give the water's colour and opacity.
 std::shared_ptr<Material> Water();
 
 }  // namespace kestrun::city::look

@@ -105,7 +105,7 @@ void Plaza(Placer& placer, const Area& square) {
         const float x = middle.x + side * (square.Size().x / 2 - plazaRowInset);
         for (float z = square.min.y + 6; z < square.max.y - 4; z += plazaTreeSpacing) {
             placer.Add("TreeRound", {x, z}, placer.random.Float(0, 360));
-            placer.Add("StreetLight", {x + side * 1.4f, z + plazaTreeSpacing / 2}, side < 0 ? 270.f : 90.f);
+            placer.Add("StreetLight", {x + side * 1.4f, z + plazaTreeSpacing / 2}, side < 0 ? 90.f : 270.f);
             placer.Add("Bench", {x - side * 1.6f, z + plazaTreeSpacing / 2}, side < 0 ? 90.f : 270.f);
         }
     }
