@@ -75,7 +75,9 @@ struct Look {
 
 Look LookOf(const Building& building, RandomSequence& random) {
     switch (building.style) {
-        case Style::Office: return {look::officeWalls, random.Pick(officeWalls), look::roofGrey};
+        case Style::Office:
+            return {random.Chance(0.5f) ? look::officeWalls : look::narrowWindowWalls, random.Pick(officeWalls),
+                    look::roofGrey};
         case Style::Glass: return {look::glassWalls, random.Pick(glassWalls), look::steelDark};
         case Style::Apartment: return {look::homeWalls, random.Pick(homeWalls), look::roofGrey};
         case Style::House: return {look::homeWalls, random.Pick(houseWalls), random.Pick(roofs)};
@@ -136,16 +138,16 @@ struct Front {
     }
 };
 
-/// The street side of the ground floor: shop fronts of big panes under a sign band, with a sign and now and then an
-/// awning; or, for homes, a door.
-void AddFront(Geometry& geometry, const Building& building, RandomSequence& random, bool shop) {
-    const Vec2 right = RightOf(-building.front);
-    const Front front{building.Door(), right, building.front, std::abs(Dot(right, building.footprint.Size())) / 2};
+/// The run of a building's wall that faces along `side`.
+Front FrontOn(const Building& building, Vec2 side) {
+    const Vec2 right = RightOf(-side), half = building.footprint.Size() / 2.f;
+    const Vec2 foot = building.footprint.Center() + side * (std::abs(side.x) * half.x + std::abs(side.y) * half.y);
+    return {foot, right, side, std::abs(Dot(right, building.footprint.Size())) / 2};
+}
+
+/// Shop fronts of big panes under a sign band along a wall, each with a sign and now and then an awning.
+void AddShops(Geometry& geometry, const Front& front, RandomSequence& random) {
     const float base = StreetPlan::kerbHeight;
-    if (!shop) {
-        front.Panel(geometry, 0.8f, base, base + 2.3f, 0.06f, palette::woodDark, look::surfaces, nearOnly);
-        return;
-    }
     // Wide fronts hold two shops, each with its own colours.
     const int shops = front.half > 14 ? 2 : 1;
     const float each = front.half * 2 / static_cast<float>(shops);
@@ -170,10 +172,29 @@ void AddFront(Geometry& geometry, const Building& building, RandomSequence& rand
             unit.Panel(geometry, half, low - 0.3f, low, awningReach, awning.Shaded(0.85f), look::surfaces, nearOnly);
         }
     }
-    // The moulding between the shops and the offices, round the whole ground floor.
+}
+
+/// The ground floor of a downtown block: shops on every side that faces a street, under a moulding that runs round
+/// the whole building.
+void AddShopFloor(Geometry& geometry, const StreetPlan& plan, const Building& building, RandomSequence& random) {
+    for (Vec2 side : {building.front, RightOf(building.front), -RightOf(building.front), -building.front}) {
+        const Front front = FrontOn(building, side);
+        // A street lies beyond the pavement in front of this wall.
+        const Vec2 beyond = front.door + side * (StreetPlan::pavementWidth + 1.5f);
+        if (side != building.front && plan.SurfaceHeight(beyond) > StreetPlan::kerbHeight / 2) continue;
+        AddShops(geometry, front, random);
+    }
+    const float base = StreetPlan::kerbHeight;
     const Area walls = building.footprint.Inset(building.tiers[0].inset);
     geometry.Block(walls.Inset(-0.2f), base + courseHeight, base + courseHeight + 0.35f, look::trim, look::surfaces,
                    nearOnly);
+}
+
+/// A home's front door.
+void AddDoor(Geometry& geometry, const Building& building) {
+    const float base = StreetPlan::kerbHeight;
+    FrontOn(building, building.front)
+        .Panel(geometry, 0.8f, base, base + 2.3f, 0.06f, palette::woodDark, look::surfaces, nearOnly);
 }
 
 /// Faces turned towards the middle of an area, as on the inside of a parapet.
@@ -271,7 +292,7 @@ void AddLandmarkSigns(Geometry& geometry, const Building& building) {
     }
 }
 
-void AddBuilding(Geometry& geometry, const Building& building) {
+void AddBuilding(Geometry& geometry, const StreetPlan& plan, const Building& building) {
     RandomSequence random(building.seed);
     const Look style = LookOf(building, random);
     float bottom = StreetPlan::kerbHeight;
@@ -296,13 +317,13 @@ void AddBuilding(Geometry& geometry, const Building& building) {
     }
     switch (building.style) {
         case Style::Office:
-        case Style::Glass: AddFront(geometry, building, random, true); break;
+        case Style::Glass: AddShopFloor(geometry, plan, building, random); break;
         case Style::Apartment:
-        case Style::House: AddFront(geometry, building, random, false); break;
+        case Style::House: AddDoor(geometry, building); break;
         case Style::Hospital:
         case Style::PoliceStation:
         case Style::Bank:
-            AddFront(geometry, building, random, false);
+            AddDoor(geometry, building);
             AddLandmarkSigns(geometry, building);
             break;
         default: break;
@@ -312,7 +333,7 @@ void AddBuilding(Geometry& geometry, const Building& building) {
 }  // namespace
 
 void AddBuildings(const StreetPlan& plan, ChunkGrid& grid) {
-    for (const Building& building : plan.buildings) AddBuilding(grid.At(building.footprint.Center()), building);
+    for (const Building& building : plan.buildings) AddBuilding(grid.At(building.footprint.Center()), plan, building);
 }
 
 }  // namespace kestrun::city

@@ -18,6 +18,11 @@ const std::array<std::shared_ptr<Material>, partCount>& Materials() {
                .opening = {0.5f, 0.52f},
                .groundFloor = 4.9f,
                .glass = Lerp(palette::sky, palette::navy, 0.3f)}),
+        // Older blocks: tall, narrow windows set close together.
+        Walls({.cell = {2.3f, 3.4f},
+               .opening = {0.42f, 0.6f},
+               .groundFloor = 4.9f,
+               .glass = Lerp(palette::sky, palette::navy, 0.45f)}),
         Walls({.cell = {3.2f, 3.1f},
                .opening = {0.4f, 0.46f},
                .groundFloor = 0.9f,

@@ -33,7 +33,7 @@ inline constexpr Color steelDark = palette::steelDark;
 inline constexpr Color lampGlow = palette::lamp;
 
 /// The parts of a merged mesh, each drawn with its own material.
-enum Part { surfaces, officeWalls, homeWalls, glassWalls, shopFronts, partCount };
+enum Part { surfaces, officeWalls, narrowWindowWalls, homeWalls, glassWalls, shopFronts, partCount };
 
 /// One material for each part, shared by every chunk.
 const std::array<std::shared_ptr<Material>, partCount>& Materials();
