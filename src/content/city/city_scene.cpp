@@ -135,8 +135,8 @@ void AddNightLights(Object& root, const StreetPlan& plan) {
         if (!mesh) mesh = Mesh::Make();
         // A disc bright under the lamp, whose light falls away faster than it would along a straight line.
         const Vec3 ground = lamp + Vec3{0, 0.06f, 0};
-        const uint32_t middle = mesh->AddVertex(ground, axis::up, look::lampGlow.WithAlpha(0.8f));
-        for (const auto& [reach, alpha] : {std::pair{0.4f, 0.45f}, std::pair{1.f, 0.f}}) {
+        const uint32_t middle = mesh->AddVertex(ground, axis::up, look::lampGlow.WithAlpha(0.9f));
+        for (const auto& [reach, alpha] : {std::pair{0.45f, 0.6f}, std::pair{1.f, 0.f}}) {
             for (uint32_t i = 0; i < poolSides; ++i) {
                 const Vec3 rim = ground + Heading(360.f * static_cast<float>(i) / poolSides) * (lampPool / 2 * reach);
                 mesh->AddVertex(rim, axis::up, look::lampGlow.WithAlpha(alpha));
