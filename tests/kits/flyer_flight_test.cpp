@@ -127,7 +127,9 @@ TEST_F(FlyerFlightTest, PressesOfAContinuousSprintBoostTwiceAndThenEndIt) {
         Frames(1);
         EXPECT_EQ(flight.Motor().isSprinting, press.sprinting);
         EXPECT_EQ(flight.multiSprintCount.current, press.count);
-        if (press.sprinting) EXPECT_NEAR(flight.CurrentMoveSpeed(), press.speed, 1e-3f);
+        if (press.sprinting) {
+            EXPECT_NEAR(flight.CurrentMoveSpeed(), press.speed, 1e-3f);
+        }
     }
     EXPECT_EQ(finished, 0) << "a sprint that runs out of boosts ends without its list";
 }
