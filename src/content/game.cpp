@@ -3,6 +3,7 @@
 #include "content/art/models.h"
 #include "content/scenes/gameplay.h"
 #include "content/sound/sounds.h"
+#include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
 
@@ -14,6 +15,7 @@ void RegisterGame() {
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
+    templates::RegisterFlyingHeroes();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
 }

@@ -18,12 +18,14 @@ void ThirdPersonCamera::Enabled() {
         current = wanted = *first;
     }
     placed = false;
+    pitch = startPitch;
     if (target) yaw = target->Yaw();
 }
 
 void ThirdPersonCamera::SetMainTarget(Object& newTarget) {
     target = newTarget;
     yaw = newTarget.Yaw();
+    pitch = startPitch;
     placed = false;
 }
 

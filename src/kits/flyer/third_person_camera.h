@@ -29,6 +29,7 @@ public:
     std::vector<CameraState> states{CameraState{.name = "Default"}};
     std::string horizontalLookAxis = "Mouse X";
     std::string verticalLookAxis = "Mouse Y";
+    float startPitch = 10;            // degrees down on taking a target
     float yawSpeed = 3;               // degrees per unit of the horizontal look axis
     float pitchSpeed = 2;             // degrees per unit of the vertical look axis; up on the axis looks up
     float followTime = 0.08f;         // s by which the pivot trails the target
