@@ -1,6 +1,7 @@
 #include "content/game.h"
 
 #include "content/art/models.h"
+#include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/sound/sounds.h"
 #include "content/templates/hero.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
     templates::RegisterHeroes();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
+    hud::RegisterLoadingScreen();
 }
 
 }  // namespace kestrun::content
