@@ -1,8 +1,10 @@
 #include "content/game.h"
 
 #include "content/art/models.h"
+#include "content/cast/cast.h"
 #include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
+#include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
@@ -10,8 +12,11 @@
 namespace kestrun::content {
 
 void RegisterGame() {
+    // Scenes are numbered in the order they are added: the splash is the first.
+    scenes::RegisterSplash();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
+    cast::RegisterCast();
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
