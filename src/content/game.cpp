@@ -2,6 +2,7 @@
 
 #include "content/art/models.h"
 #include "content/cast/cast.h"
+#include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
@@ -23,6 +24,7 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
+    hud::RegisterLoadingScreen();
 }
 
 }  // namespace kestrun::content

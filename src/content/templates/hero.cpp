@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -19,7 +20,6 @@
 namespace kestrun::content::templates {
 namespace {
 
-constexpr int heroCount = 2;
 constexpr float runSpeed = 6;                  // m/s
 constexpr float superSpeed = 30;               // m/s while sprinting
 constexpr float superAcceleration = 3;         // times the run's, so that super speed comes on in about a second
@@ -56,13 +56,22 @@ void MakeWalker(Object& root) {
 }  // namespace
 
 void RegisterHeroes() {
-    for (int hero = 0; hero < heroCount; ++hero) {
+    for (int hero = 0; hero < cast::heroCount; ++hero) {
         const std::string name = "Kestrun_" + std::to_string(hero);
         Template body = Templates::Find(name);
         Templates::Add(name, [body](Object& root) {
             if (body) body(root);
             MakeWalker(root);
         });
+        // The hub spawns the other bodies with the walker and shows one only when the hero takes it.
+        for (const std::string& suffix : cast::HeroBodies()) {
+            const Template other = Templates::Find(name + suffix);
+            if (suffix.empty() || !other) continue;
+            Templates::Add(name + suffix, [other](Object& root) {
+                other(root);
+                root.Hide();
+            });
+        }
     }
 }
 
