@@ -1,0 +1,42 @@
+/// The drive source of a motorbike: the hero's rider body takes the seat and the bike's own controls and camera
+/// take over.
+#pragma once
+
+#include "game/vehicles/drive_source.h"
+
+namespace kestrun {
+class Rigidbody;
+}
+namespace kestrun::bike {
+class BikeControl;
+}
+namespace kestrun::car {
+class CarCamera;
+}
+
+namespace kestrun::game {
+
+class MotobikeDriveSource : public DriveSource {
+public:
+    Ref<bike::BikeControl> m_BikeController;
+    Ref<car::CarCamera> m_Camera;
+    Ref<Rigidbody> rigid;
+    bool isPoliceCar = false;
+
+    void EnterVehicle(Object& character) override;
+    void EnteredVehicle(Object& character) override;
+    void ExitVehicle(Object& character) override;
+    void ExitedVehicle(Object& character) override;
+    void DisableCarController();
+
+protected:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void ReturnToPool() override;
+
+private:
+    void EnableDisableVehicle(bool on);
+};
+
+}  // namespace kestrun::game
