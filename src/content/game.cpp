@@ -9,6 +9,7 @@
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
+#include "content/templates/vehicles.h"
 
 namespace kestrun::content {
 
@@ -22,6 +23,7 @@ void RegisterGame() {
     templates::RegisterProps();
     templates::RegisterHeroes();
     templates::RegisterFlyingHeroes();
+    templates::RegisterVehicles();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -30,9 +30,13 @@ constexpr double replanEvery = 1;      // s between fresh paths, so that a shove
 constexpr double stuckAfter = 1.5;     // s of little progress, after which the hero jumps as a player would
 constexpr float stuckDistance = 0.5f;  // m that counts as little progress in that time
 constexpr float fullSteer = 35;        // degrees off the way at which a vehicle steers fully
-constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
-constexpr float aimTolerance = 0.4f;   // degrees
-constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
+constexpr float sharpTurn = 50;        // degrees off the way beyond which a vehicle eases off
+constexpr float easedThrottle = 0.45f;
+constexpr double reverseFor = 1.2;    // s that a stuck vehicle backs off for
+constexpr float vehicleCorner = 4;    // m from a path's corner at which a vehicle steers for the next
+constexpr double reaimEvery = 0.5;    // s between turns of the view in the air
+constexpr float aimTolerance = 0.4f;  // degrees
+constexpr float aimRange = 1000;      // m that the cross-hair's ray reaches
 
 Ref<Object> NeedObject(const std::string& name) {
     const Ref<Object> object = FindObject(name);
@@ -50,9 +54,14 @@ Vec2 StickFor(Vec3 direction) {
 class PathFollower {
 public:
     Vec2 Stick(Session& session, Vec3 from, Vec3 to) {
+        return StickFor(Corner(session, from, to, cornerPassed) - from);
+    }
+
+    /// The point to head for next on the way from `from` to `to`.
+    Vec3 Corner(Session& session, Vec3 from, Vec3 to, float passed) {
         if (corners.empty() || session.Now() >= nextPlan) Plan(session, from, to);
-        while (corners.size() > 1 && FlatDistance(corners.front(), from) < cornerPassed) corners.erase(corners.begin());
-        return StickFor((corners.empty() ? to : corners.front()) - from);
+        while (corners.size() > 1 && FlatDistance(corners.front(), from) < passed) corners.erase(corners.begin());
+        return corners.empty() ? to : corners.front();
     }
 
 private:
@@ -102,7 +111,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     const double end = session.Now() + seconds;
     PathFollower path;
     Vec3 progressFrom{};
-    double progressSince = session.Now(), lastAim = -reaimEvery;
+    double progressSince = session.Now(), lastAim = -reaimEvery, reverseUntil = 0;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -113,20 +122,32 @@ void Go(Session& session, const std::string& name, double seconds) {
             HoldStick(session, {});
             throw Failure(fmt::format("{} is still {:.1f} m away after {:g} s", name, distance, seconds));
         }
+        const std::string mode = HeroMode();
+        const bool driving = mode == "car" || mode == "tank" || mode == "bike";
         if (Distance(at, progressFrom) > stuckDistance) {
             progressFrom = at;
             progressSince = session.Now();
+        } else if (driving && session.Now() - progressSince > stuckAfter) {
+            // Against a wall or a car: back off, steering the other way, as a driver would.
+            progressSince = session.Now();
+            reverseUntil = session.Now() + reverseFor;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();
             Tap(session, "Jump");
         }
-        const std::string mode = HeroMode();
         if (mode == "foot") {
             HoldStick(session, path.Stick(session, at, goal));
-        } else if (mode == "car" || mode == "bike") {
-            const float off = DeltaAngle(body->Yaw(), YawOf(goal - at));
-            HoldStick(session, {Clamp(off / fullSteer, -1.f, 1.f), 1});
+        } else if (driving) {
+            // Along the walkable way, which keeps to the streets and bridges rather than through the blocks.
+            const Vec3 corner = path.Corner(session, at, goal, vehicleCorner);
+            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at));
+            const float steer = Clamp(off / fullSteer, -1.f, 1.f);
+            if (session.Now() < reverseUntil) {
+                HoldStick(session, {-steer, -1});
+            } else {
+                HoldStick(session, {steer, std::abs(off) > sharpTurn ? easedThrottle : 1.f});
+            }
         } else {
             // Swimming and flying go straight: in the air the stick flies where the view points.
             if (mode != "water" && session.Now() - lastAim >= reaimEvery) {

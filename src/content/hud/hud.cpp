@@ -3,6 +3,7 @@
 #include "content/art/palette.h"
 #include "content/hud/health_meter.h"
 #include "content/hud/hud_widgets.h"
+#include "content/hud/vehicle_controls.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -80,6 +81,7 @@ void AddHud(game::GameplayController& hub, Object& root) {
     const float jumpTop = margin + jumpSize + gap;
     ActionButton(controls, "Weapons", "Tab", Icon::weapons,
                  {bottomRight, {-margin - jumpSize / 2, jumpTop + sideSize / 2}, Vec2{sideSize}});
+    AddVehicleControls(hub, controls);
 
     // Pause and the map stay while a mission's statement hides the controls.
     const Vec2 pauseAt{-margin - sideSize / 2, -margin - sideSize / 2};

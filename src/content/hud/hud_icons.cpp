@@ -93,6 +93,7 @@ Painting Paint(Icon icon) {
         case Icon::bar:
             return std::move(Painting(iconPixels, iconPixels / 8).Box({4, 0.5f}, {3.95f, 0.42f}, 0.42f, mark));
         case Icon::count: break;
+        default: return PaintVehicleIcon(icon);
     }
     return Square();
 }

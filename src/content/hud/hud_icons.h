@@ -20,10 +20,25 @@ enum class Icon {
     stickKnob,
     panel,  ///< a rounded backing, as wide as it is high; `PanelTexture` for other shapes
     bar,    ///< the rounded track and fill of a meter, eight times as wide as it is high
+    // The vehicles' controls: see vehicle_icons.cpp.
+    action,
+    brake,
+    boost,
+    horn,
+    up,
+    down,
+    radio,
+    next,
+    previous,
+    stop,
     count,
 };
 
 TextureId IconTexture(Icon icon);
+
+class Painting;
+/// The vehicles' icons, on a square picture.
+Painting PaintVehicleIcon(Icon icon);
 /// A rounded backing that many pixels across and up, which keeps its corners round where an icon would stretch.
 TextureId PanelTexture(int width, int height);
 

@@ -6,6 +6,7 @@
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
+#include "content/templates/vehicles.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "game/core/gameplay_controller.h"
@@ -86,6 +87,7 @@ void AddGameplayHub(Object& root) {
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
+    templates::AddCityVehicles(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

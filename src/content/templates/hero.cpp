@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/templates/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -37,6 +38,7 @@ void MakeWalker(Object& root) {
     sprint.speedChangeMultiplier = superSpeed / runSpeed;
     sprint.maxSpeedChangeValue = superSpeed;
     sprint.accelerationMultiplier = superAcceleration;
+    AddDriveAbilities(locomotion);
     root.Add<walker::LocomotionHandler>();
     // Switched on only while super speed runs: how the run's effects know that it does.
     Object& reach = root.AddChild("SprintTrigger");

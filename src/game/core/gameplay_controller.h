@@ -179,7 +179,8 @@ public:
     Ref<Object> trafficDriverPool, policeDriverPool, bikeTrafficDriverPool;
     std::vector<Template> drivers, policeDrivers, bikeDrivers;
     Ref<car::CarCamera> vkcCamera;
-    Ref<car::CarCamera> bikeCamera;
+    /// The bike's camera rig, which follows the bike by itself.
+    Ref<Object> bikeCamera;
     Ref<drone::DroneCamera> droneCamera;
     /// The hero flight's camera object, which the traffic follows while flying.
     Ref<Object> flyingCamera;

@@ -1,8 +1,16 @@
 #include "game/vehicles/action_highlighter.h"
 
 #include "game/core/gameplay_controller.h"
+#include "game/core/tags.h"
 
 namespace kestrun::game {
+
+void ActionHighlighter::Created() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!hub) return;
+    if (!carController) carController = hub->carController;
+    if (!droneController) droneController = hub->droneControls;
+}
 
 void ActionHighlighter::Enabled() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
@@ -14,6 +22,15 @@ void ActionHighlighter::Disabled() {
     const bool seated =
         (carController && carController->IsActiveInScene()) || (droneController && droneController->IsActiveInScene());
     if (hub && !seated) hub->EnableActionButton(false);
+}
+
+void ActionZone::Tick() {
+    if (!highlighter) return;
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    const Ref<Object> hero = hub ? hub->player : Ref<Object>();
+    const bool near = hero && hero->IsActiveInScene() && hero->HasTag(tag::player) &&
+                      Distance(hero->Position(), Self().Position()) < radius;
+    if (near != highlighter->IsActive()) highlighter->SetActive(near);
 }
 
 }  // namespace kestrun::game

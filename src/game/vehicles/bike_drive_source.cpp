@@ -9,7 +9,6 @@
 #include "game/hero/sprint_particles.h"
 #include "game/vehicles/drive_abilities.h"
 #include "kits/bike/bike_control.h"
-#include "kits/car/car_camera.h"
 
 namespace kestrun::game {
 namespace {
@@ -83,10 +82,7 @@ void MotobikeDriveSource::EnteredVehicle(Object& character) {
 
 void MotobikeDriveSource::EnableDisableVehicle(bool on) {
     GameplayController* hub = Hub();
-    if (hub) {
-        Show(hub->playerController, !on);
-        Show(hub->carController, on);
-    }
+    if (hub) SwapControls(hub->carController, on);
     CancelCalls(&MotobikeDriveSource::DisableCarController);
     if (!m_BikeController) return;
     if (on) {
@@ -104,8 +100,7 @@ void MotobikeDriveSource::EnableDisableVehicle(bool on) {
     }
     if (m_Camera && hub) {
         Show(hub->playerCamera, !on);
-        m_Camera->Self().SetActive(on);
-        m_Camera->SetTarget(on ? Ref<Object>(Self()) : Ref<Object>());
+        Show(m_Camera, on);
     }
 }
 

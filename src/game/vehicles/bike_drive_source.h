@@ -10,16 +10,14 @@ class Rigidbody;
 namespace kestrun::bike {
 class BikeControl;
 }
-namespace kestrun::car {
-class CarCamera;
-}
 
 namespace kestrun::game {
 
 class MotobikeDriveSource : public DriveSource {
 public:
     Ref<bike::BikeControl> m_BikeController;
-    Ref<car::CarCamera> m_Camera;
+    /// The camera rig shown while riding; it follows the bike by itself.
+    Ref<Object> m_Camera;
     Ref<Rigidbody> rigid;
     bool isPoliceCar = false;
 

@@ -72,10 +72,7 @@ void CarKitDriveSource::HearDoor(Object& character, bool hear) {
 }
 
 void CarKitDriveSource::TakeControls(bool on) {
-    GameplayController* hub = Hub();
-    if (!hub) return;
-    Show(hub->playerController, !on);
-    Show(hub->carController, on);
+    if (GameplayController* hub = Hub()) SwapControls(hub->carController, on);
 }
 
 void CarKitDriveSource::SetUpCamera(bool on) {

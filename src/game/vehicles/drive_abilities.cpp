@@ -109,6 +109,8 @@ void DriveAbility::OnEntered() {
     if (!IsActive() || !m_DriveSource) return;
     m_DriveSource->EnteredVehicle(Character());
     m_DriveState = DriveState::Drive;
+    // Seated, the hero's capsule would push the vehicle it sits in, as it pushes every body: it leaves the world.
+    Locomotion().Mover().SetEnabled(false);
     Locomotion().updateLocation = m_StartUpdateLocation;
     if (m_DisableMeshRenderers) ShowRenderers(false);
 }
@@ -185,6 +187,7 @@ void DriveAbility::OnExited() {
     Object& hero = Character();
     m_DriveSource->ExitedVehicle(hero);
     m_DriveState = DriveState::ExitComplete;
+    Locomotion().Mover().SetEnabled(true);
     hero.SetParent(m_OriginalParent, Object::Keep::WorldPose);
     Locomotion().SetMovingPlatform({});
     hero.SetRotation(YawRotation(hero.Yaw()));

@@ -45,6 +45,15 @@ void DriveSource::TagPlayer(const char* tag) {
     if (GameplayController* hub = Hub(); hub && hub->player) hub->player->SetTag(tag);
 }
 
+void DriveSource::SwapControls(const Ref<Object>& controls, bool seated) {
+    GameplayController* hub = Hub();
+    if (!hub) return;
+    for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) {
+        if (walking) walking->SetActive(!seated);
+    }
+    if (controls) controls->SetActive(seated);
+}
+
 void DriveSource::IgnoreCharacter(Object& character, bool ignore) {
     if (const Ref<walker::CharacterLocomotion> locomotion = character.Get<walker::CharacterLocomotion>()) {
         locomotion->IgnoreColliders(m_IgnoreColliders, ignore);

@@ -58,6 +58,8 @@ protected:
     static GameplayController* Hub();
 
     void IgnoreCharacter(Object& character, bool ignore);
+    /// The walking controls, flight's among them, give way to a vehicle's `controls`, or come back.
+    static void SwapControls(const Ref<Object>& controls, bool seated);
     /// Every `interval` s, sends it back once the hero is farther than `returnDistance`.
     void StartReturnWatch(float interval);
     void StopReturnWatch() { watch.Stop(); }

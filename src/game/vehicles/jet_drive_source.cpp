@@ -110,8 +110,7 @@ void JetDriveSource::EnteredVehicle(Object& character) {
 void JetDriveSource::EnableDisableVehicle(bool on) {
     GameplayController* hub = Hub();
     if (hub) {
-        Show(hub->droneControls, on);
-        Show(hub->playerController, !on);
+        SwapControls(hub->droneControls, on);
         Show(hub->playerCamera, !on);
     }
     if (rigid && on) rigid->SetKinematic(false);
