@@ -50,7 +50,7 @@ void AddActionZone(Object& root, float radius) {
 }
 
 Vec3 BodySize(const Object& root) {
-    const Ref<BoxCollider> box = root.Get<BoxCollider>();
+    const Ref<BoxCollider> box = root.GetInChildren<BoxCollider>();
     return box ? box->Size() : Vec3{1.8f, 1.4f, 4.2f};
 }
 
@@ -96,9 +96,18 @@ void StartMarker(Object& root, Vec3 seat, float halfWidth) {
     root.AddChild("AbilityStartLocation", {-halfWidth - doorStep, 0, seat.z}, YawRotation(90));
 }
 
+/// The art's model below the body's origin, which lies `lift` above the ground.
+Object& Model(Object& root, const Template& model, float lift) {
+    Object& look = root.AddChild("Model", {0, -lift, 0});
+    if (model) model(look);
+    // A model's template names its root after itself.
+    look.SetName("Model");
+    return look;
+}
+
 car::CarController& CarBody(Object& root, const CarSpec& spec, bool wheelsOn) {
-    if (spec.model) spec.model(root);
-    root.SetLayer(vehicleLayer::parked);
+    Model(root, spec.model, spec.lift);
+    root.SetLayerOfTree(vehicleLayer::parked);
     root.SetTag("TrafficCar");
     Chassis(root, spec.mass);
     auto& controller = root.Add<car::CarController>();
@@ -108,7 +117,8 @@ car::CarController& CarBody(Object& root, const CarSpec& spec, bool wheelsOn) {
     for (const char* name : wheelNames) {
         const Ref<Object> visual = root.Find(std::string("Wheel") + name);
         if (!visual) continue;
-        WheelCollider& wheel = Suspension(root, name, visual->LocalPosition(), WheelRadius(*visual), spec.mass);
+        // Built at the origin: world positions are the body's own.
+        WheelCollider& wheel = Suspension(root, name, visual->Position(), WheelRadius(*visual), spec.mass);
         wheel.SetEnabled(wheelsOn);
         controller.wheels.push_back({wheel, visual, std::string_view(name).starts_with("Front"), true});
     }
@@ -148,21 +158,21 @@ void BuildTrafficCar(Object& root, const CarSpec& spec) {
     root.SetName("TrafficCar");
     root.Get<Rigidbody>()->SetKinematic(true);
     auto& ai = root.Add<traffic::TSTrafficAI>();
-    ai.rideHeight = 0;
+    ai.rideHeight = spec.lift;
     auto& simple = root.Add<traffic::TSSimpleCar>();
     simple.sensorLayers = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
     const Vec3 size = BodySize(root);
-    simple.sensorOrigin = {0, size.y / 2, size.z / 2 + 0.2f};
+    simple.sensorOrigin = {0, 0, size.z / 2 + 0.2f};
     for (const car::CarWheel& wheel : controller.wheels) simple.wheels.push_back(wheel.visual);
     if (!controller.wheels.empty()) simple.wheelRadius = controller.wheels.front().collider->radius;
 
     VKC_CarControllerDriveSource& source = CarSource(root, true);
     source.m_TSTrafficAI = ai;
     source.m_TSSimpleCar = simple;
-    source.m_IgnoreColliders = {root.Get<Collider>()};
+    source.m_IgnoreColliders = {root.GetInChildren<BoxCollider>()};
     Object& parts = root.AddChild("TrafficParts");
     source.trafficCarObject = parts;
-    Object& sensor = parts.AddChild("Sensor", {0, size.y / 2, size.z / 2 + sensorLength / 2});
+    Object& sensor = parts.AddChild("Sensor", {0, 0, size.z / 2 + sensorLength / 2});
     auto& volume = sensor.Add<BoxCollider>();
     volume.SetSize({size.x, size.y, sensorLength});
     volume.SetTrigger(true);
@@ -201,9 +211,9 @@ void SideMarker(Object& root, float side) { root.AddChild("AbilityStartLocation"
 }  // namespace
 
 void BuildTank(Object& root, const Template& model) {
-    if (model) model(root);
+    Model(root, model, vehicleLift::tank);
     root.SetName("Tank");
-    root.SetLayer(vehicleLayer::parked);
+    root.SetLayerOfTree(vehicleLayer::parked);
     root.SetTag("TrafficCar");
     Chassis(root, tankMass);
     auto& controller = root.Add<car::CarController>();
@@ -219,7 +229,7 @@ void BuildTank(Object& root, const Template& model) {
     Ref<Object> drive;
     for (const char* name : wheelNames) {
         const std::string_view place(name);
-        const Vec3 hub{place.ends_with("Left") ? -tankWheelAt.x : tankWheelAt.x, tankWheelAt.y,
+        const Vec3 hub{place.ends_with("Left") ? -tankWheelAt.x : tankWheelAt.x, tankWheelAt.y - vehicleLift::tank,
                        place.starts_with("Front") ? tankWheelAt.z : -tankWheelAt.z};
         WheelCollider& wheel = Suspension(root, name, hub, tankWheelRadius, tankMass);
         wheel.grip = 3.5f;
@@ -247,9 +257,9 @@ void BuildTank(Object& root, const Template& model) {
 }
 
 void BuildBike(Object& root, const Template& model) {
-    if (model) model(root);
+    Object& look = Model(root, model, vehicleLift::bike);
     root.SetName("Bike");
-    root.SetLayer(vehicleLayer::parked);
+    root.SetLayerOfTree(vehicleLayer::parked);
     root.SetTag("TrafficCar");
     Chassis(root, bikeMass);
     const Ref<Object> rear = root.Find("WheelRear"), front = root.Find("WheelFront");
@@ -264,7 +274,8 @@ void BuildBike(Object& root, const Template& model) {
         bike.rightHand = bar->AddChild("RightGrip", {0.3f, 0, 0});
     }
     bike.engineSound = Engine(root, "MotorbikeEngine");
-    Object& lean = Wrap(root, "Lean");
+    // The model leans about where its tyres meet the ground.
+    Object& lean = look;
     bike.leftFoot = lean.AddChild("LeftPeg", {-0.25f, 0.35f, -0.1f});
     bike.rightFoot = lean.AddChild("RightPeg", {0.25f, 0.35f, -0.1f});
     bike.leanNode = lean;
@@ -281,12 +292,12 @@ void BuildBike(Object& root, const Template& model) {
 }
 
 void BuildHelicopter(Object& root, const Template& model) {
-    if (model) model(root);
+    Object& look = Model(root, model, vehicleLift::helicopter);
     root.SetName("Helicopter");
-    root.SetLayer(vehicleLayer::parked);
+    root.SetLayerOfTree(vehicleLayer::parked);
     Chassis(root, heliMass).SetKinematic(true);
     const Ref<Object> mainRotor = root.Find("MainRotor"), tailRotor = root.Find("TailRotor");
-    Object& tilt = Wrap(root, "Tilt");
+    Object& tilt = look;
     auto& drone = root.Add<drone::DroneController>();
     drone.tiltNode = tilt;
     drone.ceiling = heliCeiling;
@@ -313,7 +324,7 @@ void BuildHelicopter(Object& root, const Template& model) {
 void BuildJetpack(Object& root, const Template& model) {
     if (model) model(root);
     root.SetName("Jetpack");
-    root.SetLayer(vehicleLayer::parked);
+    root.SetLayerOfTree(vehicleLayer::parked);
     // It stands on the ground where the rider's feet would be.
     Object& pack = Wrap(root, "Pack");
     pack.SetLocalPosition(-jetRider);

@@ -12,7 +12,18 @@ struct CarSpec {
     float driveForce = 2200;  // N at each wheel's rim
     const char* engine = "CarEngine";
     float enginePitch = 1;  ///< times the kit's pitches
+    /// m from the ground up to the body's middle, where its centre of mass and origin lie: low enough to keep it on
+    /// its wheels, and clear of the ground, which the sweep that stops fast bodies tunnelling must not meet.
+    float lift = 0.6f;
 };
+
+/// m from the ground to a vehicle's origin, for those whose stand or spawn point is on the ground.
+namespace vehicleLift {
+inline constexpr float car = 0.6f;
+inline constexpr float tank = 0.8f;
+inline constexpr float bike = 0.5f;
+inline constexpr float helicopter = 1.2f;
+}  // namespace vehicleLift
 
 void BuildPlayerCar(Object& root, const CarSpec& spec);
 void BuildTrafficCar(Object& root, const CarSpec& spec);

@@ -26,6 +26,8 @@ struct Kind {
 void Add(const std::string& name, std::function<void(Object&)> build) {
     Templates::Add(name, [build = std::move(build)](Object& root) {
         build(root);
+        // Queries see each collider's own layer, and the drive abilities look for vehicles by it.
+        root.SetLayerOfTree(root.Layer());
         root.Hide();
     });
 }

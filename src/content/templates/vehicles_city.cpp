@@ -3,6 +3,7 @@
 #include "content/cast/cast.h"
 #include "content/city/city_lanes.h"
 #include "content/city/street_plan.h"
+#include "content/templates/vehicle_bodies.h"
 #include "content/templates/vehicles.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/colliders.h"
@@ -76,9 +77,10 @@ Object& SpawnPoint(Object& parent, const std::string& name, const Pose& pose, in
 Object& Pooled(const char* name, const Ref<Object>& pool) { return Instantiate(Templates::Find(name), {}, pool); }
 
 /// At its stand, to which it comes back.
-void Standing(const char* name, Object& stand) {
-    Object& vehicle = Instantiate(Templates::Find(name), stand.WorldPose());
-    vehicle.Add<game::StandReturn>().stand = stand;
+void Standing(const char* name, Object& stand, float lift) {
+    Object& raised = stand.AddChild("Raised", axis::up * lift);
+    Object& vehicle = Instantiate(Templates::Find(name), raised.WorldPose());
+    vehicle.Add<game::StandReturn>().stand = raised;
     vehicle.Show();
 }
 
@@ -91,14 +93,20 @@ void AddStandsAndPoints(Object& root) {
         const std::string& name = stand->Name();
         const Pose pose = stand->WorldPose();
         if (name == "CarStand" || name == "BikeStand") {
-            const Pose kerb{pose.position + pose.rotation * axis::right * kerbSide, pose.rotation};
+            const Pose kerb{pose.position + pose.rotation * axis::right * kerbSide + axis::up * vehicleLift::car,
+                            pose.rotation};
             SpawnPoint(points, "CarPoint" + std::to_string(++count), kerb, vehicleLayer::carPoints);
         } else if (name == "HelicopterStand") {
-            SpawnPoint(points, "HelicopterPoint", pose, vehicleLayer::heliPoints);
+            SpawnPoint(points, "HelicopterPoint", {pose.position + axis::up * vehicleLift::helicopter, pose.rotation},
+                       vehicleLayer::heliPoints);
         } else if (name == "JetpackStand") {
             SpawnPoint(points, "JetpackPoint", pose, vehicleLayer::jetPoints);
         } else if (name == "TankStand" || name == "TaxiStand" || name == "AmbulanceStand") {
-            Standing(name == "TankStand" ? "Tank" : name == "TaxiStand" ? "Taxi" : "Ambulance", *stand);
+            const bool tank = name == "TankStand";
+            Standing(tank                  ? "Tank"
+                     : name == "TaxiStand" ? "Taxi"
+                                           : "Ambulance",
+                     *stand, tank ? vehicleLift::tank : vehicleLift::car);
         }
     }
     Object& spawners = root.AddChild("VehicleSpawners");

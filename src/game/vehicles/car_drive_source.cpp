@@ -281,6 +281,7 @@ void VKC_CarControllerDriveSource::ReturnToPool() {
 }
 
 void VKC_CarControllerDriveSource::AddToTrafficSpawner() {
+    Log::Info("Back to traffic");
     Switch(m_TSSimpleCar, true);
     Switch(m_TSTrafficAI, true);
     const Ref<ZCarIndex> index = Self().Get<ZCarIndex>();
