@@ -34,6 +34,7 @@ protected:
         auto& ai = root.Add<TSTrafficAI>();
         root.Add<TSSimpleCar>();
         ai.lanes = &*manager;
+        ai.initialized = true;
         root.Show();
         std::deque<PointRef> taken;
         EXPECT_TRUE(manager->ReserveLane(lane, ai.Id(), point, ai.CarDepth, taken));

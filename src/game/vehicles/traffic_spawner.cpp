@@ -158,6 +158,7 @@ void MTSTrafficSpawner::Populate() {
         ai->lanes = &*manager;
         ai->multiThreading = threadsCount > 0;
         ai->upsideDownTime = respawnUpSideDownTime;
+        ai->initialized = true;
         made.Add<ZCarIndex>().myIndex = slot;
         trafficCars[slot] = &*ai;
         trafficCarsTransform[slot] = made;
@@ -172,7 +173,9 @@ void MTSTrafficSpawner::Populate() {
         const traffic::TrafficLane& data = manager->lanes[lane];
         const Vec3 at = data.points[point].position + globalPointOffset;
         std::deque<traffic::PointRef> reserved;
-        const bool placed = slot < amount - 1 && (data.vehicleTypes >> ai->myVehicleType & 1) && !InNoSpawnSphere(at) &&
+        const bool fits = data.Length() - data.points[point].distance >= reservedShare * length;
+        const bool placed = slot < amount - 1 && fits && (data.vehicleTypes >> ai->myVehicleType & 1) &&
+                            !InNoSpawnSphere(at) &&
                             SquaredLength(at - Where()) >= initialNotSpawningRadius * initialNotSpawningRadius &&
                             manager->ReserveLane(lane, ai->Id(), point, reservedShare * length, reserved);
         if (!placed) {

@@ -3,12 +3,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
+#include "engine/time/clock_source.h"
+#include "engine/time/time.h"
 #include "game/vehicles/traffic_spawner.h"
 
 namespace kestrun::game {
 namespace {
 
-constexpr int freeAhead = 3;  ///< points past a candidate that must be free too
+constexpr int freeAhead = 3;           ///< points past a candidate that must be free too
+constexpr float reservedShare = 1.5f;  ///< of a car's length held around it when it is placed
 
 }  // namespace
 
@@ -33,12 +36,13 @@ void MTSTrafficSpawner::StopWorker() {
 }
 
 void MTSTrafficSpawner::WorkerLoop() {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    // The engine's clock, which a run without a window simulates: real time, and repeatable there.
+    const ClockSource& clock = Time::Source();
+    const double start = clock.Seconds();
     double accumulator = 0;
     double previous = 0;
     while (!close) {
-        const double now = std::chrono::duration<double>(Clock::now() - start).count();
+        const double now = clock.Seconds() - start;
         accumulator += std::min(now - previous, maxTimeStep);
         previous = now;
         if (_Initialized) {
@@ -152,9 +156,11 @@ void MTSTrafficSpawner::AddCar(RandomSequence& random) {
     }
     traffic::TSTrafficAI* car = trafficCars[slot];
     if (!car) return;
+    // Its whole span must lie on the lane: cut short at a lane's end, it would stand out into the junction.
+    if (lane.Length() - lane.points[candidate.point].distance < reservedShare * car->CarDepth) return;
     std::deque<traffic::PointRef> reserved;
     if (!car->initialized || car->Spawning || car->IsEnabled() ||
-        !manager->ReserveLane(candidate.lane, car->Id(), candidate.point, 1.5f * car->CarDepth, reserved)) {
+        !manager->ReserveLane(candidate.lane, car->Id(), candidate.point, reservedShare * car->CarDepth, reserved)) {
         return;
     }
     car->Spawning = true;

@@ -35,7 +35,6 @@ void TSTrafficAI::InitializeWaypoints(int lane, int frontPoint, int /*previousPo
     along = (data.points[rearPoint].distance + data.points[frontPoint].distance) / 2;
     respawnIfUpsideDown = respawn;
     upsideDownFor = 0;
-    initialized = true;
 }
 
 void TSTrafficAI::Enable() {
@@ -69,7 +68,6 @@ void TSTrafficAI::ResetRoute() {
     std::scoped_lock lock(guard);
     ReleaseAll();
     route.clear();
-    initialized = false;
 }
 
 void TSTrafficAI::SetPointOffset(Vec3 offset) {

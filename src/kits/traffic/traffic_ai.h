@@ -33,6 +33,7 @@ public:
     TrafficLaneManager* lanes = nullptr;
     /// Its step comes from a worker thread, not from its own physics step.
     std::atomic<bool> multiThreading = false;
+    /// Given its lanes and ready to be placed.
     std::atomic<bool> initialized = false;
     /// Being placed by a spawner.
     std::atomic<bool> Spawning = false;

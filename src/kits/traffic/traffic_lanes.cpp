@@ -58,6 +58,8 @@ void TrafficLaneManager::Prepare() {
             lane.points[i].distance = along;
         }
         junctions = std::max(junctions, lane.junction + 1);
+        // Only the gate's holder may stand in a junction, so no car is ever placed in one.
+        if (lane.junction >= 0) lane.vehicleTypes = 0;
     }
     gates.assign(junctions, {});
 }

@@ -68,7 +68,7 @@ public:
 
     /// Adds a lane through those corners, with points every `pointSpacing` m; returns its index.
     int AddLane(const std::vector<Vec3>& corners, float speedLimit, int junction = -1);
-    /// Works out the points' distances and the gates. Before any car drives.
+    /// Works out the points' distances and the gates, and closes the junctions to placing. Before any car drives.
     void Prepare();
 
     /// Holds the points from `startPoint` on for `length` m, for `carId`, appending them to `reserved`; all or none.
