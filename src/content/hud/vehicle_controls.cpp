@@ -20,7 +20,8 @@ constexpr float sideSize = 150;  ///< boost, and down: where sprint is
 constexpr float smallSize = 128;
 constexpr float radioSize = 104;
 constexpr Vec2 sliderSize{110, 420};
-constexpr Vec2 bottomRight{1, 0}, top{0.5f, 1}, right{1, 0.5f};
+constexpr float sliderAbove = 100;  ///< from the middle of the screen's height, clear of the stick
+constexpr Vec2 bottomRight{1, 0}, top{0.5f, 1}, left{0, 0.5f};
 constexpr float radioTop = -40;  ///< at the top, between the health and the pause button
 
 constexpr Vec2 mainAt{-margin - mainSize / 2, margin + mainSize / 2};
@@ -30,7 +31,8 @@ constexpr Vec2 aboveAt{mainAt.x, margin + mainSize + 2 * gap + smallSize * 1.5f}
 /// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
 Object& HeightSlider(Object& parent) {
     Object& object = parent.AddChild("HeightSlider");
-    Place(object, {right, {-margin - sliderSize.x / 2, 40}, sliderSize});
+    // Above the stick, on the left: the right thumb has the buttons.
+    Place(object, {left, {margin + sliderSize.x / 2, sliderAbove}, sliderSize});
     object.Add<ui::Image>().texture = PanelTexture(static_cast<int>(sliderSize.x), static_cast<int>(sliderSize.y));
     auto& slider = object.Add<ui::Slider>();
     slider.direction = ui::Slider::Direction::BottomToTop;

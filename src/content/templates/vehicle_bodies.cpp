@@ -193,6 +193,7 @@ constexpr Vec3 tankWheelAt{1.3f, 0.42f, 2.1f};  // m: its wheels' hubs, mirrored
 constexpr float tankWheelRadius = 0.42f;
 constexpr float bikeMass = 230;             // kg
 constexpr float heliMass = 1600;            // kg
+constexpr float heliReach = 5.5f;           // m about its middle within which the hero finds it
 constexpr float heliCeiling = 80;           // m: under the lid over the city
 constexpr float jetMass = 110;              // kg
 constexpr Vec3 jetRider{0, -1.25f, 0.28f};  // m from the pack to the rider's feet
@@ -241,7 +242,7 @@ void BuildTank(Object& root, const Template& model) {
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     root.Add<game::Health>();
-    AddActionZone(root, 5);
+    AddActionZone(root, 8);
     auto& framing = root.Add<car::CarCameraConfig>();
     framing.distance = 10;
     framing.height = 4;
@@ -305,7 +306,12 @@ void BuildHelicopter(Object& root, const Template& model) {
     drone.spinners = {{mainRotor, axis::up, 1440}, {tailRotor, axis::right, 2200}};
     drone.ignoreMask = LayerBit(vehicleLayer::driven);
     auto& health = root.Add<game::Health>();
-    AddActionZone(root, 5);
+    AddActionZone(root, 9);
+    // Its cabin is small beside its rotor: a sphere about it lets the hero find it from the rotor's edge.
+    Object& reach = root.AddChild("Reach");
+    auto& near = reach.Add<SphereCollider>();
+    near.SetRadius(heliReach);
+    near.SetTrigger(true);
     auto& source = root.Add<game::JetDriveSource>();
     source.isJetPack = false;
     source.health = health;

@@ -86,10 +86,13 @@ void RegisterVehicles() {
 
 void AddDriveAbilities(walker::CharacterLocomotion& locomotion) {
     const LayerMask vehicles = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
-    locomotion.AddAbility<game::Drive>().detectLayers = vehicles;
-    locomotion.AddAbility<game::BikeDrive>().detectLayers = vehicles;
-    locomotion.AddAbility<game::JetPackDrive>().detectLayers = vehicles;
-    locomotion.AddAbility<game::TankDrive>().detectLayers = vehicles;
+    constexpr float reach = 4.5f;  // m around the hero within which a vehicle's body is found: a helicopter's is wide
+    for (game::DriveAbility* ability : std::initializer_list<game::DriveAbility*>{
+             &locomotion.AddAbility<game::Drive>(), &locomotion.AddAbility<game::BikeDrive>(),
+             &locomotion.AddAbility<game::JetPackDrive>(), &locomotion.AddAbility<game::TankDrive>()}) {
+        ability->detectLayers = vehicles;
+        ability->detectRadius = reach;
+    }
 }
 
 }  // namespace kestrun::content::templates

@@ -210,9 +210,10 @@ void AddCityVehicles(GameplayController& hub, Object& root) {
     Object& pools = root.AddChild("VehiclePools");
     hub.jetPackCarPool = pools.AddChild("JetPackPool");
     AddDrivers(hub, pools);
+    // The bike first, so that it is out among the first four that the spawner places.
+    Object& bike = Pooled("Bike", hub.playerCarPool);
     for (const char* car : {"Car_Hatchback", "Car_Sedan", "Car_Pickup", "Car_SportsCar"})
         Pooled(car, hub.playerCarPool);
-    Object& bike = Pooled("Bike", hub.playerCarPool);
     Pooled("Helicopter", hub.heliPool);
     Pooled("Jetpack", hub.jetPackCarPool);
     AddCameras(hub, root, bike.Get<game::VKCData>());

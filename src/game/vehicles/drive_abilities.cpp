@@ -47,8 +47,23 @@ void DriveAbility::Detached() {
     events.Remove(kind.exitedEvent, *this);
 }
 
+float DriveAbility::DetectedDistance() const {
+    return detected && m_DriveSource ? FlatDistance(m_DriveSource->Self().Position(), Character().Position()) : 1e9f;
+}
+
+bool DriveAbility::NearestOfAll() {
+    // One press of the button gets into the nearest vehicle, whichever ability's kind it is.
+    const float mine = DetectedDistance();
+    for (const Ref<DriveAbility>& other : Locomotion().GetAbilities<DriveAbility>()) {
+        if (other.Get() == this) continue;
+        other->Detect();
+        if (other->DetectedDistance() < mine) return false;
+    }
+    return true;
+}
+
 bool DriveAbility::CanStart() {
-    if (!DetectObjectAbility::CanStart()) {
+    if (!DetectObjectAbility::CanStart() || !NearestOfAll()) {
         Latch() = true;
         if (approached) approached->GaveUpVehicle();
         approached = {};

@@ -75,6 +75,8 @@ protected:
 
 private:
     bool& Latch();
+    float DetectedDistance() const;
+    bool NearestOfAll();
     /// The first start marker, after telling the source once per approach.
     std::optional<Pose> FindStartLocation();
     void ShowRenderers(bool shown);
