@@ -65,20 +65,20 @@ void RegisterVehicles() {
         Add("TrafficCar_" + body, [spec](Object& root) { BuildTrafficCar(root, spec); });
     }
     const CarSpec taxi{.model = models["Taxi"]};
-    Add("Taxi", [taxi](Object& root) {
+    Add("DrivableTaxi", [taxi](Object& root) {
         BuildPlayerCar(root, taxi);
         root.SetName("Taxi");
     });
     Add("TrafficCar_Taxi", [taxi](Object& root) { BuildTrafficCar(root, taxi); });
     const CarSpec ambulance{.model = models["Ambulance"], .mass = 2600, .driveForce = 3600, .engine = "TruckEngine"};
-    Add("Ambulance", [ambulance](Object& root) {
+    Add("DrivableAmbulance", [ambulance](Object& root) {
         BuildPlayerCar(root, ambulance);
         root.SetName("Ambulance");
     });
-    Add("Bike", [model = models["Motorbike"]](Object& root) { BuildBike(root, model); });
-    Add("Tank", [model = models["Tank"]](Object& root) { BuildTank(root, model); });
-    Add("Helicopter", [model = models["Helicopter"]](Object& root) { BuildHelicopter(root, model); });
-    Add("Jetpack", [model = models["Jetpack"]](Object& root) { BuildJetpack(root, model); });
+    Add("DrivableBike", [model = models["Motorbike"]](Object& root) { BuildBike(root, model); });
+    Add("DrivableTank", [model = models["Tank"]](Object& root) { BuildTank(root, model); });
+    Add("DrivableHelicopter", [model = models["Helicopter"]](Object& root) { BuildHelicopter(root, model); });
+    Add("DrivableJetpack", [model = models["Jetpack"]](Object& root) { BuildJetpack(root, model); });
     for (const std::string& person : cast::CastNames()) {
         if (person.starts_with("TrafficDriver_")) AddTrafficDriver(person);
     }

@@ -1,7 +1,8 @@
 /// The drivable vehicles as templates, with their pools, spawn points, spawners and the city's traffic.
 ///
-/// Cars the player finds are "Car" (on four bodies), "Taxi" and "Ambulance"; then "Bike", "Tank", "Helicopter" and
-/// "Jetpack". Traffic cars are "TrafficCar", each with a driver from the cast.
+/// Cars the player finds are called "Car" (on four bodies), "Taxi" and "Ambulance"; then "Bike", "Tank", "Helicopter"
+/// and "Jetpack". Their templates are "Car_" + the body, and "Drivable" + the name, beside the art's models of the same
+/// names. Traffic cars are "TrafficCar", each with a driver from the cast.
 #pragma once
 
 #include "engine/scene/object.h"

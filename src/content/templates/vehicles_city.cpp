@@ -103,10 +103,8 @@ void AddStandsAndPoints(Object& root) {
             SpawnPoint(points, "JetpackPoint", pose, vehicleLayer::jetPoints);
         } else if (name == "TankStand" || name == "TaxiStand" || name == "AmbulanceStand") {
             const bool tank = name == "TankStand";
-            Standing(tank                  ? "Tank"
-                     : name == "TaxiStand" ? "Taxi"
-                                           : "Ambulance",
-                     *stand, tank ? vehicleLift::tank : vehicleLift::car);
+            const char* vehicle = tank ? "DrivableTank" : name == "TaxiStand" ? "DrivableTaxi" : "DrivableAmbulance";
+            Standing(vehicle, *stand, tank ? vehicleLift::tank : vehicleLift::car);
         }
     }
     Object& spawners = root.AddChild("VehicleSpawners");
@@ -211,11 +209,11 @@ void AddCityVehicles(GameplayController& hub, Object& root) {
     hub.jetPackCarPool = pools.AddChild("JetPackPool");
     AddDrivers(hub, pools);
     // The bike first, so that it is out among the first four that the spawner places.
-    Object& bike = Pooled("Bike", hub.playerCarPool);
+    Object& bike = Pooled("DrivableBike", hub.playerCarPool);
     for (const char* car : {"Car_Hatchback", "Car_Sedan", "Car_Pickup", "Car_SportsCar"})
         Pooled(car, hub.playerCarPool);
-    Pooled("Helicopter", hub.heliPool);
-    Pooled("Jetpack", hub.jetPackCarPool);
+    Pooled("DrivableHelicopter", hub.heliPool);
+    Pooled("DrivableJetpack", hub.jetPackCarPool);
     AddCameras(hub, root, bike.Get<game::VKCData>());
     AddStandsAndPoints(root);
     AddTraffic(hub, root);
