@@ -1,0 +1,152 @@
+#include "engine/physics/colliders.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/tags.h"
+#include "game/vehicles/follow_camera.h"
+#include "game/vehicles/skidmarks.h"
+#include "game/vehicles/traffic_drivers.h"
+#include "kits/traffic/traffic_ai.h"
+#include "support/engine_test.h"
+
+namespace kestrun::game {
+namespace {
+
+class SkidmarksTest : public EngineTest {
+protected:
+    MSKSkidmarks& Marks(int ring = 1024) {
+        return Spawn<MSKSkidmarks>([ring](MSKSkidmarks& marks) {
+            marks.maxMarks = ring;
+            marks.Self().Add<MeshRenderer>();
+        });
+    }
+    static int Quads(const MSKSkidmarks& marks) { return static_cast<int>(marks.MarksMesh()->vertices.size()) / 4; }
+};
+
+TEST_F(SkidmarksTest, MarksClampTheirIntensityAndStreaksDrawFromTheirSecondMark) {
+    MSKSkidmarks& marks = Marks();
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0}, axis::up, -0.1f, -1), -1) << "a negative intensity adds nothing";
+    const int first = marks.AddSkidMark({0, 0, 0}, axis::up, 3, -1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(marks.skidmarks[0].intensity, 1);
+    Frames(1);
+    EXPECT_EQ(Quads(marks), 0) << "a streak of one draws nothing";
+    const int second = marks.AddSkidMark({0, 0, 1}, axis::up, 0.5f, first);
+    Frames(1);
+    ASSERT_EQ(Quads(marks), 1);
+    // The opening mark takes the second's edges, so the first quad has no length; across is the right hand.
+    EXPECT_THAT(marks.skidmarks[0].posl, IsNear(marks.skidmarks[1].posl));
+    EXPECT_NEAR(Distance(marks.skidmarks[1].posl, marks.skidmarks[1].posr), marks.markWidth, 1e-4f);
+    EXPECT_NEAR(marks.skidmarks[1].pos.y, marks.groundOffset, 1e-6f);
+    EXPECT_EQ(marks.MarksMesh()->colors[2].a, 0.5f);
+    marks.AddSkidMark({0, 0, 1}, axis::up, 0.5f, second);
+    EXPECT_EQ(marks.skidmarks[2].tangent, Vec4(0, 0, 0, 1)) << "two marks at one place have no direction";
+}
+
+TEST_F(SkidmarksTest, TheRingDropsQuadsWhosePreviousMarkWasOverwrittenAndHoldsOneAtLeast) {
+    MSKSkidmarks& marks = Marks(4);
+    int last = -1;
+    for (int i = 0; i < 6; ++i) last = marks.AddSkidMark({0, 0, float(i)}, axis::up, 1, last);
+    Frames(1);
+    // Marks 2 to 5 remain. A quad is drawn only while its previous mark is newer than the oldest kept one, so
+    // marks 4 and 5 draw, and 2 (whose previous is gone) and 3 (whose previous is the oldest) do not.
+    EXPECT_EQ(Quads(marks), 2);
+
+    MSKSkidmarks& single = Marks(0);
+    EXPECT_EQ(single.skidmarks.size(), 1u);
+    EXPECT_EQ(single.AddSkidMark({}, axis::up, 1, -1), 0);
+    EXPECT_EQ(single.AddSkidMark({0, 0, 1}, axis::up, 1, 0), 1);
+}
+
+class FollowCameraTest : public EngineTest {
+protected:
+    VKM_Camera& Rig(bool hood, bool wheel, bool top) {
+        Object& vehicle = NewObject("vehicle");
+        vehicle.Add<Rigidbody>().SetKinematic(true);
+        vehicle.Add<VKCData>();
+        if (hood) vehicle.AddChild("HoodCamera");
+        if (wheel) vehicle.AddChild("WheelCamera");
+        VKM_Camera& rig = Spawn<VKM_Camera>(
+            [](VKM_Camera& camera) { camera.Self().AddChild("Pivot").AddChild("Lens").Add<Camera>(); });
+        rig.useHoodCameraMode = hood;
+        rig.useTopCameraMode = top;
+        rig.SetTarget(vehicle);
+        return rig;
+    }
+};
+
+TEST_F(FollowCameraTest, TheViewCycleSkipsWhatIsMissingAndWaitsTwiceAfterTheTopView) {
+    using Mode = VKM_Camera::CameraMode;
+    struct Case {
+        bool hood, wheel, top;
+        std::vector<Mode> views;
+    };
+    const Case cases[] = {
+        {true, true, true, {Mode::FPS, Mode::WHEEL, Mode::TOP, Mode::TOP, Mode::TOP, Mode::TPS}},
+        {false, true, false, {Mode::WHEEL, Mode::WHEEL, Mode::WHEEL, Mode::TPS, Mode::WHEEL}},
+        {false, false, false, {Mode::TPS, Mode::TPS, Mode::TPS, Mode::TPS, Mode::TPS}},
+    };
+    for (const Case& c : cases) {
+        VKM_Camera& rig = Rig(c.hood, c.wheel, c.top);
+        for (size_t i = 0; i < c.views.size(); ++i) {
+            rig.ChangeCamera();
+            EXPECT_EQ(rig.cameraMode, c.views[i]) << "case " << c.hood << c.wheel << c.top << ", change " << i;
+        }
+    }
+}
+
+TEST_F(FollowCameraTest, TheChaseViewPullsInWithSpeedAndFollowsFromTheFrontWhenTurned) {
+    VKM_Camera& rig = Rig(false, false, false);
+    Object& vehicle = rig.playerCar->Self();
+    Frames(2);
+    EXPECT_THAT(rig.Self().Position(), IsNear(vehicle.Position() + Vec3{0, rig.TPSHeight, -rig.TPSDistance}, 0.01f));
+    rig.playerCar->direction = -1;
+    Frames(2);
+    EXPECT_GT(rig.Self().Position().z, 0) << "from the front";
+}
+
+TEST_F(FollowCameraTest, AVehicleConfigSizesTheChaseByItsDrawnBounds) {
+    Object& vehicle = NewObject("small");
+    vehicle.Add<MeshRenderer>().Set(Mesh::Box(Vec3{0.6f}), Material::Make());
+    vehicle.GetInChildren<MeshRenderer>()->mesh->Refresh();
+    auto& config = vehicle.Add<VKM_CameraConfig>();
+    EXPECT_NEAR(config.distance, 0.825f, 1e-4f);
+    EXPECT_EQ(config.height, 1);
+}
+
+class TrafficPauseTest : public EngineTest {};
+
+TEST_F(TrafficPauseTest, AStoppedCarDrivesOnWhenTheHeroIsHiddenOrRetaggedInItsWay) {
+    for (const bool hide : {true, false}) {
+        Object& car = NewObject("car");
+        auto& ai = car.Add<traffic::TSTrafficAI>();
+        Object& volume = car.AddChild("Sensor");
+        volume.Add<BoxCollider>().SetTrigger(true);
+        auto& pause = volume.Add<TrafficPauseOnPlayer>();
+        pause.AiVehicle = ai;
+        Object& hero = NewObject("hero");
+        hero.SetTag(tag::player);
+        auto& capsule = hero.Add<CapsuleCollider>();
+        Frames(1);
+        // Told as the physics would tell it.
+        struct Listener : TrafficPauseOnPlayer {
+            using TrafficPauseOnPlayer::TriggerEntered;
+        };
+        static_cast<Listener&>(pause).TriggerEntered({.other = hero, .collider = capsule});
+        EXPECT_TRUE(ai.IsPaused());
+        Frames(1);
+        EXPECT_TRUE(ai.IsPaused()) << "while the hero stands there";
+        if (hide) {
+            hero.Hide();
+        } else {
+            hero.SetTag("CarPlayer");
+        }
+        Frames(1);
+        EXPECT_FALSE(ai.IsPaused()) << (hide ? "hidden" : "retagged");
+    }
+}
+
+}  // namespace
+}  // namespace kestrun::game
