@@ -1,0 +1,105 @@
+/// Small motions that bring an effect's parts to life: a flash that swells and fades, a ring that spreads, a tracer
+/// that streaks away, lamps that take turns. Each starts over whenever its object is shown, so pooled effects replay.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/line_renderer.h"
+
+namespace kestrun::content::fx {
+
+/// Swells and fades the sprite beside it. Keys are spaced evenly over `duration`.
+class Pulse : public Component {
+public:
+    float duration = 0.1f;  ///< s
+    float delay = 0;        ///< s after being shown before it lights
+    bool looping = false;
+    std::vector<float> sizeOverLife{1, 1.4f};  ///< factors of the sprite's authored size
+    std::vector<float> alphaOverLife{1, 0};    ///< factors of the sprite's authored alpha
+
+protected:
+    void Created() override;
+    void Enabled() override;
+
+private:
+    void Tick() override;
+
+    Vec2 size;
+    float alpha = 1;
+    float age = 0;  ///< s since shown
+};
+
+/// A flat ring in its object's x-z plane that spreads and fades, drawn by the line beside it.
+class Shockwave : public Component {
+public:
+    float duration = 0.5f;     ///< s
+    float delay = 0;           ///< s
+    float startRadius = 0.5f;  ///< m
+    float endRadius = 8;       ///< m
+    int segments = 36;
+
+protected:
+    void Created() override;
+    void Enabled() override;
+
+private:
+    void Tick() override;
+
+    Color start, end;
+    float width = 0;  ///< m, the line's authored width
+    float age = 0;    ///< s
+};
+
+/// A tracer: a short bright dash that leaves along its object's forward and goes out at `range`.
+class Streak : public Component {
+public:
+    float speed = 300;  ///< m/s
+    float length = 4;   ///< m of the dash
+    float range = 80;   ///< m; the game sets it to the distance of what the shot hits
+
+protected:
+    void Enabled() override;
+
+private:
+    void Tick() override;
+
+    Vec3 origin, direction;
+    float travelled = 0;  ///< m
+};
+
+/// Lets a mark on the ground linger, then sinks it out of sight into the ground and switches its mesh off.
+class Sink : public Component {
+public:
+    float hold = 4;       ///< s before it starts to sink
+    float seconds = 1;    ///< s that sinking takes
+    float depth = 0.15f;  ///< m it goes down
+
+protected:
+    void Created() override;
+    void Enabled() override;
+
+private:
+    void Tick() override;
+
+    Vec3 place;     ///< its authored local position
+    float age = 0;  ///< s
+};
+
+/// Lamps that take turns: each child sprite called "Lamp" lights in its own share of a cycle, twice in quick
+/// succession.
+class Flasher : public Component {
+public:
+    float period = 0.6f;  ///< s for all of them to have had their turn
+
+protected:
+    void Created() override;
+
+private:
+    void Tick() override;
+
+    std::vector<Ref<Sprite>> lamps;
+    std::vector<float> alphas;
+    float age = 0;  ///< s
+};
+
+}  // namespace kestrun::content::fx

@@ -1,0 +1,194 @@
+// The hero's beam and laser, the fire ball, the blast bomb, the area blast and the fire breath.
+#include "content/fx/animators.h"
+#include "content/fx/beam.h"
+#include "content/fx/blast.h"
+#include "content/fx/effect_colors.h"
+#include "content/fx/effects.h"
+#include "content/fx/lightning.h"
+#include "content/fx/trail.h"
+
+namespace kestrun::content::fx {
+namespace {
+
+using namespace colors;
+
+struct BeamLook {
+    float core, glow;  ///< m wide
+    Color heart, halo;
+    float waver;     ///< m
+    float endFlare;  ///< m across the flash where it lands
+};
+
+constexpr BeamLook energyBeam{0.14f, 0.6f, Color::Hex(0xeafcff), energyCyan, 0.12f, 1.6f};
+constexpr BeamLook laser{0.06f, 0.28f, Color::Hex(0xffe4e4), laserRed, 0, 0.9f};
+
+/// A glow that breathes in and out, for the heart of something that burns or hums.
+Pulse& AddThrob(Object& root, std::string_view name, float size, Color color, float seconds, Vec3 position = {}) {
+    Pulse& throb =
+        AddSprite(root, name, EffectTexture::Glow, Blend::Light, Vec2{size}, color, position).Self().Add<Pulse>();
+    throb.looping = true;
+    throb.duration = seconds;
+    throb.sizeOverLife = {0.9f, 1.1f, 0.9f};
+    throb.alphaOverLife = {1, 0.75f, 1};
+    return throb;
+}
+
+void BuildBeam(const BeamLook& look, Object& root) {
+    Beam& beam = root.Add<Beam>();
+    beam.waver = look.waver;
+    AddLine(root, "Glow", EffectTexture::Strip, Blend::Light, look.glow, look.halo.WithAlpha(0.7f),
+            look.halo.WithAlpha(0.7f));
+    AddLine(root, "Core", EffectTexture::Strip, Blend::Light, look.core, look.heart, look.heart);
+    AddThrob(root, "Source", look.glow * 1.5f, look.halo, 0.15f);
+    Object& end = root.AddChild("End");
+    AddThrob(end, "Flare", look.endFlare, look.halo, 0.12f).Self().Get<Sprite>()->look.texture =
+        TextureOf(EffectTexture::Flare);
+    AddThrob(end, "Heart", look.endFlare * 0.4f, look.heart, 0.08f);
+    // The end faces back along the beam, so the sparks fly back off what it strikes.
+    ParticleSystem& sparks = AddParticles(end, "Sparks", EffectTexture::Glow, Blend::Light);
+    sparks.looping = true;
+    sparks.emissionRate = 50;
+    sparks.speed = {2, 7};
+    sparks.spreadAngle = 70;
+    sparks.gravity = 6;
+    sparks.lifetime = {0.2f, 0.5f};
+    sparks.size = {0.05f, 0.1f};
+    sparks.colorOverLife = {look.heart, look.halo, Gone(look.halo)};
+    sparks.mostParticles = 30;
+    ParticleSystem& smoke = AddParticles(end, "Smoke", EffectTexture::Smoke, Blend::Cover);
+    smoke.looping = true;
+    smoke.emissionRate = 6;
+    smoke.speed = {0.5f, 1.2f};
+    smoke.spreadAngle = 40;
+    smoke.gravity = -1;
+    smoke.lifetime = {0.8f, 1.2f};
+    smoke.size = {0.3f, 0.5f};
+    smoke.sizeOverLife = {0.6f, 1.8f};
+    smoke.colorOverLife = {smokeDark.WithAlpha(0.5f), Gone(smokeLight)};
+    smoke.mostParticles = 8;
+}
+
+/// A ball of fire with a flaming tail; the game moves it along its forward.
+void BuildFireBall(Object& root) {
+    AddThrob(root, "Halo", 1.6f, flameOrange.WithAlpha(0.8f), 0.12f);
+    AddThrob(root, "Heart", 0.7f, whiteHot, 0.09f);
+    ParticleSystem& flames = AddParticles(root, "Flames", EffectTexture::Glow, Blend::Light);
+    flames.looping = true;
+    flames.emissionRate = 70;
+    flames.emitRadius = 0.3f;
+    flames.speed = {0.2f, 0.8f};
+    flames.spreadAngle = 180;
+    flames.gravity = -1.5f;
+    flames.lifetime = {0.3f, 0.55f};
+    flames.size = {0.5f, 0.8f};
+    flames.sizeOverLife = {1, 0.8f, 0.3f};
+    flames.colorOverLife = {flameYellow, flameOrange, Gone(emberRed)};
+    flames.mostParticles = 45;
+    LineRenderer& tail =
+        AddLine(root, "Tail", EffectTexture::Strip, Blend::Light, 0.9f, Gone(emberRed), flameOrange.WithAlpha(0.9f));
+    tail.startWidth = 0.2f;
+    Trail& trail = tail.Self().Add<Trail>();
+    trail.lifetime = 0.35f;
+    trail.spacing = 0.25f;
+}
+
+/// An orb of crackling energy with a tail; the game moves it along its forward.
+void BuildBlastBomb(Object& root) {
+    AddThrob(root, "Halo", 2.2f, energyViolet.WithAlpha(0.8f), 0.2f);
+    AddThrob(root, "Heart", 0.9f, Color::Hex(0xf2ecff), 0.1f);
+    Lightning& crackle = root.Add<Lightning>();
+    crackle.height = 0;
+    crackle.radius = 0.3f;
+    crackle.length = {0.6f, 1.3f};
+    crackle.jag = 0.2f;
+    crackle.segments = 5;
+    for (int i = 0; i < 3; ++i)
+        AddLine(root, "Bolt", EffectTexture::Strip, Blend::Light, 0.06f, energyCyan, Gone(energyCyan));
+    LineRenderer& tail = AddLine(root, "Tail", EffectTexture::Strip, Blend::Light, 1.2f, Gone(energyViolet),
+                                 energyViolet.WithAlpha(0.8f));
+    tail.startWidth = 0.1f;
+    Trail& trail = tail.Self().Add<Trail>();
+    trail.lifetime = 0.4f;
+    ParticleSystem& motes = AddParticles(root, "Motes", EffectTexture::Glow, Blend::Light);
+    motes.looping = true;
+    motes.emissionRate = 40;
+    motes.emitRadius = 0.5f;
+    motes.speed = {0.3f, 1};
+    motes.spreadAngle = 180;
+    motes.lifetime = {0.4f, 0.8f};
+    motes.size = {0.08f, 0.16f};
+    motes.colorOverLife = {palette::white, energyCyan, Gone(energyViolet)};
+    motes.mostParticles = 35;
+}
+
+/// Rings of force that race out along the ground from the hero, under a dome of light.
+void BuildAreaBlast(Object& root) {
+    Pulse& dome =
+        AddSprite(root, "Dome", EffectTexture::Glow, Blend::Light, Vec2{9}, energyCyan.WithAlpha(0.6f), {0, 1.2f, 0})
+            .Self()
+            .Add<Pulse>();
+    dome.duration = 0.35f;
+    dome.sizeOverLife = {0.3f, 1, 1.3f};
+    for (int i = 0; i < 3; ++i) {
+        const float delay = 0.1f * static_cast<float>(i);
+        AddShockwave(root, "Wave", 10 - 2.f * static_cast<float>(i), 0.55f, delay,
+                     Lerp(Color::Hex(0xeafcff), energyCyan, 0.4f * static_cast<float>(i)), 0.7f);
+    }
+    AddRingOfParticles(root, "Dust", EffectTexture::Smoke, Blend::Cover, 10, [](ParticleSystem& dust) {
+        dust.Self().SetLocalPosition({0, 0.2f, 0});
+        dust.bursts = {{0, 3}};
+        dust.speed = {6, 10};
+        dust.spreadAngle = 15;
+        dust.drag = 3;
+        dust.lifetime = {0.7f, 1.2f};
+        dust.size = {0.8f, 1.2f};
+        dust.sizeOverLife = {0.5f, 1.6f, 2};
+        dust.colorOverLife = {colors::dust.WithAlpha(0.7f), Gone(colors::dust)};
+        dust.mostParticles = 3;
+    });
+}
+
+/// A roaring cone of flame along the object's forward, while shown.
+void BuildFireBreath(Object& root) {
+    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Glow, Blend::Light);
+    fire.looping = true;
+    fire.emissionRate = 120;
+    fire.speed = {11, 15};
+    fire.spreadAngle = 11;
+    fire.drag = 0.8f;
+    fire.gravity = -2;
+    fire.lifetime = {0.4f, 0.6f};
+    fire.size = {0.3f, 0.45f};
+    fire.sizeOverLife = {0.5f, 2.5f, 5, 6};
+    fire.colorOverLife = {whiteHot, flameYellow, flameOrange.WithAlpha(0.8f), Gone(emberRed)};
+    fire.mostParticles = 80;
+    ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 0, 3});
+    smoke.looping = true;
+    smoke.emissionRate = 12;
+    smoke.speed = {6, 9};
+    smoke.spreadAngle = 15;
+    smoke.drag = 1.2f;
+    smoke.gravity = -1.5f;
+    smoke.lifetime = {0.8f, 1.3f};
+    smoke.size = {1, 1.5f};
+    smoke.sizeOverLife = {0.8f, 2.5f};
+    smoke.colorOverLife = {smokeDark.WithAlpha(0), smokeDark.WithAlpha(0.55f), Gone(smokeLight)};
+    smoke.mostParticles = 16;
+    AddThrob(root, "Mouth", 1.2f, flameYellow, 0.1f, {0, 0, 0.3f});
+}
+
+}  // namespace
+
+void AddPowerEffects(std::vector<Effect>& list) {
+    list.push_back({"EnergyBeam", [](Object& root) { BuildBeam(energyBeam, root); }, true});
+    list.push_back({"Laser", [](Object& root) { BuildBeam(laser, root); }, true});
+    list.push_back({"FireBall", &BuildFireBall, true});
+    list.push_back({"FireBallExplosion", [](Object& root) {
+                        AddBlast(root, {1.8f, whiteHot, flameYellow, emberRed, 26, 8, 30, 0, 1.5f});
+                    }});
+    list.push_back({"BlastBomb", &BuildBlastBomb, true});
+    list.push_back({"AreaBlast", &BuildAreaBlast});
+    list.push_back({"FireBreath", &BuildFireBreath, true});
+}
+
+}  // namespace kestrun::content::fx
