@@ -39,7 +39,8 @@ Showing ShowingOf(Object& root) {
         showing.litSprites += sprite->IsRunning() && sprite->color.a > 0.01f;
     }
     for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
-        if (renderer->IsRunning()) showing.triangles += renderer->mesh->TriangleCount();
+        if (renderer->IsRunning() && renderer->materials.front()->color.a > 0.01f)
+            showing.triangles += renderer->mesh->TriangleCount();
     }
     return showing;
 }

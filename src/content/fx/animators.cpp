@@ -1,5 +1,7 @@
 #include "content/fx/animators.h"
 
+#include "content/art/kit/parts.h"
+#include "content/fx/effect_textures.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 
@@ -7,6 +9,28 @@ namespace kestrun::content::fx {
 namespace {
 
 constexpr float flashShare = 0.3f;  // of a lamp's turn that each of its two flashes lasts
+
+constexpr int ringSides = 48;
+
+/// A flat band out to a radius of 1, `thickness` wide, facing both up and down; v runs across it.
+std::shared_ptr<Mesh> RingMesh(float thickness) {
+    return kit::Shared(fmt::format("Effects/Ring/{}", thickness), [thickness] {
+        auto mesh = Mesh::Make();
+        for (int i = 0; i <= ringSides; ++i) {
+            const float angle = 360.f * static_cast<float>(i) / ringSides;
+            const Vec3 out{Sin(angle), 0, Cos(angle)};
+            mesh->AddVertex(out * (1 - thickness), axis::up, Color{}, {static_cast<float>(i) / ringSides, 0});
+            mesh->AddVertex(out, axis::up, Color{}, {static_cast<float>(i) / ringSides, 1});
+        }
+        for (uint32_t i = 0; i < ringSides; ++i) {
+            const uint32_t inner = 2 * i, outer = inner + 1, nextInner = inner + 2, nextOuter = inner + 3;
+            mesh->AddQuad(inner, outer, nextOuter, nextInner);
+            mesh->AddQuad(inner, nextInner, nextOuter, outer);
+        }
+        mesh->Refresh();
+        return mesh;
+    });
+}
 
 /// Between evenly spaced keys, at `t` in 0..1.
 float AlongKeys(const std::vector<float>& keys, float t) {
@@ -41,10 +65,13 @@ void Pulse::Tick() {
 }
 
 void Shockwave::Created() {
-    const LineRenderer& line = *Self().Get<LineRenderer>();
-    start = line.startColor;
-    end = line.endColor;
-    width = line.startWidth;
+    material = Material::Make(color, ShaderKind::Unlit);
+    material->texture = TextureOf(EffectTexture::Strip);
+    material->transparent = true;
+    material->castsShadows = false;
+    MeshRenderer& renderer = Self().Add<MeshRenderer>();
+    renderer.Set(RingMesh(thickness), material);
+    renderer.castsShadows = false;
 }
 
 void Shockwave::Enabled() {
@@ -53,21 +80,14 @@ void Shockwave::Enabled() {
 }
 
 void Shockwave::Tick() {
-    LineRenderer& line = *Self().Get<LineRenderer>();
     const float t = (age - delay) / std::max(duration, 1e-3f);
     age += Time::Delta();
-    line.points.clear();
-    if (t < 0 || t >= 1) return;
+    const bool spreading = t >= 0 && t < 1;
     // Fast at first, as a blast's front slows.
-    const float spread = 1 - (1 - t) * (1 - t);
+    const float spread = 1 - (1 - Clamp01(t)) * (1 - Clamp01(t));
     const float radius = Lerp(startRadius, endRadius, spread);
-    line.inWorldSpace = false;
-    for (int i = 0; i <= segments; ++i) {
-        const float angle = 360.f * static_cast<float>(i) / static_cast<float>(segments);
-        line.points.push_back(Vec3{Sin(angle), 0, Cos(angle)} * radius);
-    }
-    line.startColor = line.endColor = Lerp(start, end, t);
-    line.startWidth = line.endWidth = width * (1 - 0.6f * t);
+    Self().SetLocalScale({radius, 1, radius});
+    material->color = color.WithAlpha(spreading ? color.a * (1 - t) : 0);
 }
 
 void Streak::Enabled() {

@@ -2,9 +2,11 @@
 /// that streaks away, lamps that take turns. Each starts over whenever its object is shown, so pooled effects replay.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 
 namespace kestrun::content::fx {
 
@@ -29,14 +31,16 @@ private:
     float age = 0;  ///< s since shown
 };
 
-/// A flat ring in its object's x-z plane that spreads and fades, drawn by the line beside it.
+/// A flat ring in its object's x-z plane that spreads and fades: the front of a blast, a ripple on water. It draws
+/// through a mesh of its own, seen from above and below.
 class Shockwave : public Component {
 public:
     float duration = 0.5f;     ///< s
     float delay = 0;           ///< s
     float startRadius = 0.5f;  ///< m
     float endRadius = 8;       ///< m
-    int segments = 36;
+    float thickness = 0.12f;   ///< of the radius that the band covers
+    Color color;               ///< at the start; it fades out from there
 
 protected:
     void Created() override;
@@ -45,9 +49,8 @@ protected:
 private:
     void Tick() override;
 
-    Color start, end;
-    float width = 0;  ///< m, the line's authored width
-    float age = 0;    ///< s
+    std::shared_ptr<Material> material;
+    float age = 0;  ///< s
 };
 
 /// A tracer: a short bright dash that leaves along its object's forward and goes out at `range`.

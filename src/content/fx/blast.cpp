@@ -8,9 +8,10 @@ namespace kestrun::content::fx {
 using namespace colors;
 
 void AddShockwave(Object& root, std::string_view name, float radius, float seconds, float delay, Color color,
-                  float width) {
-    LineRenderer& line = AddLine(root, name, EffectTexture::Strip, Blend::Light, width, color, Gone(color));
-    Shockwave& wave = line.Self().Add<Shockwave>();
+                  float thickness) {
+    Shockwave& wave = root.AddChild(name).Add<Shockwave>();
+    wave.color = color;
+    wave.thickness = thickness;
     wave.endRadius = radius;
     wave.duration = seconds;
     wave.delay = delay;
@@ -24,19 +25,32 @@ void AddBlast(Object& root, const BlastLook& look) {
     flash.duration = 0.18f;
     flash.sizeOverLife = {0.5f, 1.2f, 1.4f};
 
-    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Glow, Blend::Light, {0, r * 0.2f, 0});
+    // Blended rather than added, so that the fire keeps its colour against a bright sky.
+    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover, {0, r * 0.2f, 0});
     Upwards(fire);
     fire.bursts = {{0, look.flames}};
     fire.spreadAngle = 80;
     fire.emitRadius = r * 0.25f;
-    fire.speed = {r * 1.5f, r * 4};
-    fire.drag = 4;
+    fire.speed = {r * 2, r * 5};
+    fire.drag = 3.5f;
     fire.gravity = -r;
-    fire.lifetime = {0.35f, 0.8f};
-    fire.size = {r * 0.7f, r * 1.2f};
-    fire.sizeOverLife = {0.6f, 1.2f, 1.4f, 0.9f};
-    fire.colorOverLife = {look.hot, look.warm, look.cool.WithAlpha(0.6f), Gone(look.cool)};
+    fire.lifetime = {0.5f, 1.1f};
+    fire.size = {r * 0.8f, r * 1.3f};
+    fire.sizeOverLife = {0.5f, 1.2f, 1.6f, 1.8f};
+    fire.colorOverLife = {Lerp(look.hot, look.warm, 0.5f), look.warm, look.cool, smokeDark.WithAlpha(0.6f),
+                          Gone(smokeDark)};
     fire.mostParticles = look.flames;
+
+    ParticleSystem& glow = AddParticles(root, "Glow", EffectTexture::Glow, Blend::Light, {0, r * 0.3f, 0});
+    Upwards(glow);
+    glow.bursts = {{0, look.flames / 3}};
+    glow.spreadAngle = 70;
+    glow.speed = {r, r * 2.5f};
+    glow.drag = 4;
+    glow.lifetime = {0.2f, 0.4f};
+    glow.size = {r * 0.8f, r * 1.2f};
+    glow.colorOverLife = {look.hot, look.warm.WithAlpha(0.6f), Gone(look.cool)};
+    glow.mostParticles = look.flames / 3;
 
     ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, r * 0.3f, 0});
     Upwards(smoke);
@@ -47,9 +61,9 @@ void AddBlast(Object& root, const BlastLook& look) {
     smoke.drag = 1.5f;
     smoke.gravity = -1.2f;
     smoke.lifetime = {look.smokeSeconds * 0.6f, look.smokeSeconds};
-    smoke.size = {r * 0.8f, r * 1.4f};
-    smoke.sizeOverLife = {0.6f, 1.5f, 2.2f};
-    smoke.colorOverLife = {smokeDark.WithAlpha(0), smokeDark.WithAlpha(0.85f), smokeLight.WithAlpha(0.5f),
+    smoke.size = {r * 1.2f, r * 2};
+    smoke.sizeOverLife = {0.6f, 1.6f, 2.4f};
+    smoke.colorOverLife = {smokeDark.WithAlpha(0), smokeDark.WithAlpha(0.75f), smokeLight.WithAlpha(0.6f),
                            Gone(smokeLight)};
     smoke.mostParticles = look.puffs;
 
@@ -76,7 +90,7 @@ void AddBlast(Object& root, const BlastLook& look) {
     chunks.colorOverLife = {palette::soot, palette::soot, palette::soot.WithAlpha(0)};
     chunks.mostParticles = look.chunks;
 
-    AddShockwave(root, "Wave", r * 3.5f, 0.45f, 0, look.warm.WithAlpha(0.8f), r * 0.35f);
+    AddShockwave(root, "Wave", r * 3.5f, 0.45f, 0, look.warm.WithAlpha(0.8f));
 }
 
 }  // namespace kestrun::content::fx

@@ -17,8 +17,8 @@ struct BlastLook {
 };
 
 void AddBlast(Object& root, const BlastLook& look);
-/// A flat ring in the root's ground plane that spreads out to `radius` m.
+/// A flat ring in the root's ground plane that spreads out to `radius` m; `thickness` is the band's share of it.
 void AddShockwave(Object& root, std::string_view name, float radius, float seconds, float delay, Color color,
-                  float width);
+                  float thickness = 0.12f);
 
 }  // namespace kestrun::content::fx

@@ -11,9 +11,8 @@ namespace {
 constexpr int textureSize = 64;  // pixels across each picture
 constexpr int lumps = 7;         // soft balls that make up a puff of smoke
 constexpr int rays = 6;          // of a flare
-constexpr int streakRows = 5;    // lines across a wind streak
 
-Static<std::array<TextureId, 7>> made;
+Static<std::array<TextureId, 6>> made;
 
 /// Each pixel's alpha from its place, with x and y in -1..1 from the middle and y up.
 template <class Alpha>
@@ -28,47 +27,44 @@ Image Paint(Alpha&& alpha) {
     return image;
 }
 
+/// 0 at `from` and 1 at `to`, easing in between; either way round.
+float Edge(float from, float to, float x) {
+    const float t = Clamp01((x - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
 float Glow(Vec2 at) {
     const float away = Length(at);
-    const float halo = SmoothStep(1, 0, away);
-    return halo * halo * 0.7f + SmoothStep(0.35f, 0, away);
+    const float halo = Edge(1, 0, away);
+    return halo * halo * 0.75f + Edge(0.4f, 0, away) * 0.5f;
 }
 
 float Smoke(Vec2 at) {
     RandomSequence random(17);
     float density = 0;
     for (int i = 0; i < lumps; ++i) {
-        const Vec2 center = random.InUnitCircle() * 0.4f;
-        const float radius = random.Float(0.3f, 0.55f);
-        density += SmoothStep(radius, 0, Distance(at, center)) * 0.55f;
+        const Vec2 center = random.InUnitCircle() * 0.35f;
+        const float radius = random.Float(0.35f, 0.6f);
+        density += Edge(radius, 0, Distance(at, center)) * 0.6f;
     }
-    return SmoothStep(0, 0.9f, density) * SmoothStep(1, 0.8f, Length(at));
+    return Edge(0, 0.8f, density) * Edge(1, 0.7f, Length(at));
 }
 
 float Flare(Vec2 at) {
     const float away = Length(at);
     const float angle = std::atan2(at.y, at.x);
     const float ray = std::pow(std::abs(std::cos(angle * rays / 2)), 24.f);
-    return SmoothStep(1, 0, away) * ray + SmoothStep(0.5f, 0, away);
+    return Edge(1, 0, away) * ray + Edge(0.45f, 0, away);
 }
 
 float Strip(Vec2 at) {
     const float across = std::abs(at.y);
-    return SmoothStep(1, 0, across) * 0.6f + SmoothStep(0.3f, 0, across);
+    return Edge(1, 0, across) * 0.6f + Edge(0.35f, 0, across) * 0.4f;
 }
 
-float Droplet(Vec2 at) { return SmoothStep(0.8f, 0.6f, Length(at)) * (1 - 0.3f * SmoothStep(0.2f, 0.7f, -at.y)); }
+float Droplet(Vec2 at) { return Edge(0.85f, 0.6f, Length(at)) * (1 - 0.3f * Edge(0.2f, 0.7f, -at.y)); }
 
-float Streaks(Vec2 at) {
-    const float row = (at.y * 0.5f + 0.5f) * streakRows;
-    const float within = std::abs(row - std::floor(row) - 0.5f) * 2;
-    // Each row's line starts and ends at its own place along u.
-    const float offset = std::fmod(std::floor(row) * 0.37f, 1.f);
-    const float along = std::fmod(at.x * 0.5f + 0.5f + offset, 1.f);
-    return SmoothStep(0.5f, 0.1f, within) * SmoothStep(0, 0.2f, along) * SmoothStep(0.9f, 0.6f, along);
-}
-
-float Mark(Vec2 at) { return SmoothStep(1, 0.6f, std::abs(at.x)) * (0.85f + 0.15f * Sin(at.y * 900)); }
+float Mark(Vec2 at) { return Edge(1, 0.6f, std::abs(at.x)) * (0.85f + 0.15f * Sin(at.y * 900)); }
 
 Image Picture(EffectTexture texture) {
     switch (texture) {
@@ -77,7 +73,6 @@ Image Picture(EffectTexture texture) {
         case EffectTexture::Flare: return Paint(Flare);
         case EffectTexture::Strip: return Paint(Strip);
         case EffectTexture::Droplet: return Paint(Droplet);
-        case EffectTexture::Streaks: return Paint(Streaks);
         case EffectTexture::Mark: return Paint(Mark);
     }
     return Paint(Glow);

@@ -32,7 +32,7 @@ void BuildRocketTrail(Object& root) {
     ParticleSystem& puffs = AddParticles(root, "Puffs", EffectTexture::Smoke, Blend::Cover, {0, 0, -0.3f});
     puffs.Self().SetLocalRotation(YawRotation(180));
     puffs.looping = true;
-    puffs.emissionRate = 45;
+    puffs.emissionRate = 70;
     puffs.speed = {0.5f, 1.5f};
     puffs.spreadAngle = 20;
     puffs.lifetime = {0.6f, 1.1f};
@@ -40,7 +40,7 @@ void BuildRocketTrail(Object& root) {
     puffs.sizeOverLife = {0.6f, 1.6f, 2.4f};
     puffs.drag = 1.5f;
     puffs.colorOverLife = {palette::white.WithAlpha(0.7f), smokeLight.WithAlpha(0.4f), Gone(smokeLight)};
-    puffs.mostParticles = 60;
+    puffs.mostParticles = 90;
 }
 
 /// The back blast as a rocket leaves its launcher.
@@ -63,19 +63,19 @@ void BuildRocketMuzzle(Object& root) {
 
 /// Fire that licks up from a wrecked car and smoke that climbs high above it, while shown.
 void BuildWreckFire(Object& root) {
-    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Glow, Blend::Light, {0, 0.6f, 0});
+    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover, {0, 0.6f, 0});
     Upwards(fire);
     fire.looping = true;
-    fire.emissionRate = 30;
+    fire.emissionRate = 40;
     fire.emitRadius = 0.8f;
     fire.speed = {0.8f, 2};
     fire.spreadAngle = 15;
     fire.gravity = -2;
     fire.lifetime = {0.5f, 0.9f};
-    fire.size = {0.7f, 1.1f};
-    fire.sizeOverLife = {0.8f, 1, 0.4f};
-    fire.colorOverLife = {flameYellow, flameOrange, Gone(emberRed)};
-    fire.mostParticles = 40;
+    fire.size = {0.9f, 1.3f};
+    fire.sizeOverLife = {0.7f, 1, 0.5f};
+    fire.colorOverLife = {flameYellow, flameOrange, emberRed.WithAlpha(0.7f), Gone(smokeDark)};
+    fire.mostParticles = 45;
     ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 1.6f, 0});
     Upwards(smoke);
     smoke.looping = true;
@@ -112,7 +112,7 @@ void BuildWreckFire(Object& root) {
 /// A car going up: the biggest blast, with a second, slower ring behind the first.
 void BuildCarExplosion(Object& root) {
     AddBlast(root, car);
-    AddShockwave(root, "SecondWave", car.radius * 2.5f, 0.6f, 0.12f, flameYellow.WithAlpha(0.5f), 0.6f);
+    AddShockwave(root, "SecondWave", car.radius * 2.5f, 0.6f, 0.12f, flameYellow.WithAlpha(0.5f), 0.1f);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ void BuildSpeedLines(Object& root) {
     Gusts& gusts = root.Add<Gusts>();
     gusts.radius = 2.8f;
     for (int i = 0; i < 14; ++i) {
-        AddLine(root, "Dash", EffectTexture::Strip, Blend::Light, 0.05f, clear, palette::white.WithAlpha(0.8f));
+        AddLine(root, "Dash", EffectTexture::Strip, Blend::Light, 0.08f, clear, palette::white.WithAlpha(0.8f));
     }
 }
 
@@ -137,13 +137,13 @@ void BuildWindGround(Object& root) {
         dust.colorOverLife = {colors::dust.WithAlpha(0.6f), Gone(colors::dust)};
         dust.mostParticles = 2;
     });
-    AddShockwave(root, "Ripple", 5, 0.6f, 0, palette::white.WithAlpha(0.4f), 0.3f);
+    AddShockwave(root, "Ripple", 5, 0.6f, 0, palette::white.WithAlpha(0.4f), 0.08f);
 }
 
 /// A gust in the air: rings of air that spread about the flier, and wisps.
 void BuildWindAir(Object& root) {
-    AddShockwave(root, "Ripple", 4, 0.5f, 0, palette::white.WithAlpha(0.5f), 0.25f);
-    AddShockwave(root, "Ripple", 6, 0.6f, 0.1f, palette::white.WithAlpha(0.3f), 0.2f);
+    AddShockwave(root, "Ripple", 4, 0.5f, 0, palette::white.WithAlpha(0.5f), 0.08f);
+    AddShockwave(root, "Ripple", 6, 0.6f, 0.1f, palette::white.WithAlpha(0.3f), 0.06f);
     ParticleSystem& wisps = AddParticles(root, "Wisps", EffectTexture::Smoke, Blend::Cover);
     wisps.bursts = {{0, 14}};
     wisps.spreadAngle = 180;
@@ -182,7 +182,7 @@ void BuildLandingCrater(Object& root) {
     grit.size = {0.06f, 0.14f};
     grit.colorOverLife = {palette::ash, palette::ash.WithAlpha(0)};
     grit.mostParticles = 24;
-    AddShockwave(root, "Thump", 6, 0.45f, 0, palette::white.WithAlpha(0.6f), 0.45f);
+    AddShockwave(root, "Thump", 6, 0.45f, 0, palette::white.WithAlpha(0.6f), 0.1f);
 }
 
 }  // namespace

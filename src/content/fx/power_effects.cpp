@@ -132,7 +132,7 @@ void BuildAreaBlast(Object& root) {
     for (int i = 0; i < 3; ++i) {
         const float delay = 0.1f * static_cast<float>(i);
         AddShockwave(root, "Wave", 10 - 2.f * static_cast<float>(i), 0.55f, delay,
-                     Lerp(Color::Hex(0xeafcff), energyCyan, 0.4f * static_cast<float>(i)), 0.7f);
+                     Lerp(Color::Hex(0xeafcff), energyCyan, 0.4f * static_cast<float>(i)), 0.1f);
     }
     AddRingOfParticles(root, "Dust", EffectTexture::Smoke, Blend::Cover, 10, [](ParticleSystem& dust) {
         dust.Self().SetLocalPosition({0, 0.2f, 0});
@@ -150,9 +150,9 @@ void BuildAreaBlast(Object& root) {
 
 /// A roaring cone of flame along the object's forward, while shown.
 void BuildFireBreath(Object& root) {
-    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Glow, Blend::Light);
+    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover);
     fire.looping = true;
-    fire.emissionRate = 120;
+    fire.emissionRate = 110;
     fire.speed = {11, 15};
     fire.spreadAngle = 11;
     fire.drag = 0.8f;
@@ -160,8 +160,18 @@ void BuildFireBreath(Object& root) {
     fire.lifetime = {0.4f, 0.6f};
     fire.size = {0.3f, 0.45f};
     fire.sizeOverLife = {0.5f, 2.5f, 5, 6};
-    fire.colorOverLife = {whiteHot, flameYellow, flameOrange.WithAlpha(0.8f), Gone(emberRed)};
+    fire.colorOverLife = {flameYellow, flameOrange, emberRed.WithAlpha(0.7f), Gone(smokeDark)};
     fire.mostParticles = 80;
+    ParticleSystem& core = AddParticles(root, "Core", EffectTexture::Glow, Blend::Light);
+    core.looping = true;
+    core.emissionRate = 50;
+    core.speed = {10, 13};
+    core.spreadAngle = 6;
+    core.lifetime = {0.15f, 0.25f};
+    core.size = {0.3f, 0.5f};
+    core.sizeOverLife = {0.8f, 2.5f};
+    core.colorOverLife = {whiteHot, Gone(flameYellow)};
+    core.mostParticles = 20;
     ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 0, 3});
     smoke.looping = true;
     smoke.emissionRate = 12;

@@ -45,7 +45,7 @@ void BuildPoliceLights(Object& root) {
     Flasher& flasher = root.Add<Flasher>();
     flasher.period = 0.7f;
     for (const auto& [side, color] : {std::pair{-0.35f, palette::signalRed}, std::pair{0.35f, palette::policeBlue}}) {
-        AddSprite(root, "Lamp", EffectTexture::Flare, Blend::Light, Vec2{1.3f}, color, {side, 0.1f, 0});
+        AddSprite(root, "Lamp", EffectTexture::Glow, Blend::Light, Vec2{1.6f}, color, {side, 0.1f, 0});
     }
 }
 

@@ -14,17 +14,17 @@ void AddDrops(ParticleSystem& drops, float speed, float spread, float size) {
     drops.gravity = 9.8f;
     drops.lifetime = {0.6f, 1.1f};
     drops.size = {size * 0.5f, size};
-    drops.colorOverLife = {palette::white.WithAlpha(0.95f), spray.WithAlpha(0.8f), Gone(spray)};
+    drops.colorOverLife = {palette::white.WithAlpha(0.85f), spray.WithAlpha(0.7f), Gone(spray)};
 }
 
 /// A crown of water thrown up where something lands in it, and foam that spreads on the surface.
 void BuildSplash(Object& root) {
     ParticleSystem& crown = AddParticles(root, "Crown", EffectTexture::Droplet, Blend::Cover);
     Upwards(crown);
-    crown.bursts = {{0, 50}};
+    crown.bursts = {{0, 70}};
     crown.emitRadius = 0.4f;
-    AddDrops(crown, 8, 28, 0.3f);
-    crown.mostParticles = 50;
+    AddDrops(crown, 8, 28, 0.18f);
+    crown.mostParticles = 70;
     ParticleSystem& mist = AddParticles(root, "Mist", EffectTexture::Smoke, Blend::Cover, {0, 0.4f, 0});
     Upwards(mist);
     mist.bursts = {{0, 10}};
@@ -34,10 +34,10 @@ void BuildSplash(Object& root) {
     mist.lifetime = {0.7f, 1.2f};
     mist.size = {0.8f, 1.3f};
     mist.sizeOverLife = {0.6f, 1.6f};
-    mist.colorOverLife = {palette::white.WithAlpha(0.6f), Gone(palette::white)};
+    mist.colorOverLife = {palette::white.WithAlpha(0.45f), Gone(palette::white)};
     mist.mostParticles = 10;
-    AddShockwave(root, "Foam", 3, 1.2f, 0, palette::waterFoam.WithAlpha(0.9f), 0.35f);
-    AddShockwave(root, "Ripple", 5, 1.6f, 0.25f, palette::waterFoam.WithAlpha(0.5f), 0.2f);
+    AddShockwave(root, "Foam", 3, 1.2f, 0, palette::waterFoam.WithAlpha(0.8f), 0.12f);
+    AddShockwave(root, "Ripple", 5, 1.6f, 0.25f, palette::waterFoam.WithAlpha(0.5f), 0.06f);
 }
 
 /// Spray kicked up behind a runner who races across the water, while shown.
