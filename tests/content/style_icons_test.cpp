@@ -13,6 +13,26 @@ constexpr float leastDifference = 0.04f;  // of the pixels in which any two icon
 
 float Alpha(const Image& image, int x, int y) { return image.At(x, y).a; }
 
+/// Every icon on a panel's colour, to look at, where KESTRUN_PICTURES says.
+void KeepSheet() {
+    const char* folder = std::getenv("KESTRUN_PICTURES");
+    if (!folder) return;
+    constexpr int columns = 8, cell = 112;
+    const int rows = static_cast<int>((Icons().size() + columns - 1) / columns);
+    Image sheet(columns * cell, rows * cell, Color::Hex(0x2e3a52));
+    for (size_t i = 0; i < Icons().size(); ++i) {
+        const Image icon = DrawIcon(Icons()[i], pixels);
+        const int left = static_cast<int>(i % columns) * cell + 8, top = static_cast<int>(i / columns) * cell + 8;
+        for (int y = 0; y < icon.height; ++y) {
+            for (int x = 0; x < icon.width; ++x) {
+                const Color under = sheet.At(left + x, top + y), over = icon.At(x, y);
+                sheet.Set(left + x, top + y, Lerp(under, over.WithAlpha(1), over.a));
+            }
+        }
+    }
+    SavePng(sheet, std::filesystem::path(folder) / "icons.png");
+}
+
 /// From the picture's middle, in units of half the box.
 float FromMiddle(int x, int y) {
     const float half = pixels / 2.f;
@@ -26,6 +46,7 @@ bool OutsideBox(int x, int y) {
 }
 
 TEST(StyleIconsTest, EachIconFillsItsCircleAndStaysInItsBox) {
+    KeepSheet();
     for (const Icon icon : Icons()) {
         const Image image = DrawIcon(icon, pixels);
         int inCircle = 0, inked = 0, strays = 0;
@@ -57,25 +78,6 @@ TEST(StyleIconsTest, NoTwoIconsLookAlike) {
                 << IconName(Icons()[a]) << " and " << IconName(Icons()[b]);
         }
     }
-}
-
-TEST(StyleIconsTest, SheetForLooking) {
-    const char* folder = std::getenv("KESTRUN_PICTURES");
-    if (!folder) GTEST_SKIP() << "KESTRUN_PICTURES names no folder";
-    constexpr int columns = 8, cell = 112;
-    const int rows = static_cast<int>((Icons().size() + columns - 1) / columns);
-    Image sheet(columns * cell, rows * cell, Color::Hex(0x2e3a52));
-    for (size_t i = 0; i < Icons().size(); ++i) {
-        const Image icon = DrawIcon(Icons()[i], 96);
-        const int left = static_cast<int>(i % columns) * cell + 8, top = static_cast<int>(i / columns) * cell + 8;
-        for (int y = 0; y < icon.height; ++y) {
-            for (int x = 0; x < icon.width; ++x) {
-                const Color under = sheet.At(left + x, top + y), over = icon.At(x, y);
-                sheet.Set(left + x, top + y, Lerp(under, over.WithAlpha(1), over.a));
-            }
-        }
-    }
-    EXPECT_TRUE(SavePng(sheet, std::filesystem::path(folder) / "icons.png"));
 }
 
 }  // namespace

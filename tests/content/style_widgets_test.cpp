@@ -80,10 +80,15 @@ TEST_F(StyleWidgetsTest, PlaceKeepsAWidgetInsideItsCornerOnEveryScreen) {
     }
 }
 
-/// A screen of every kind of widget, drawn for looking at.
-TEST_F(StyleWidgetsTest, SampleScreenForLooking) {
-    const char* folder = std::getenv("KESTRUN_PICTURES");
-    if (!folder) GTEST_SKIP() << "KESTRUN_PICTURES names no folder";
+/// The colour drawn in a widget, at a fraction of its box.
+Color SeenAt(const Image& picture, const Object& widget, Vec2 at = {0.5f, 0.5f}) {
+    const ScreenRect box = widget.Get<ui::RectTransform>()->ScreenBounds();
+    const Vec2 point = box.min + box.size * at;
+    return picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
+}
+
+/// A screen of every kind of widget, kept where KESTRUN_PICTURES says for looking at.
+TEST_F(StyleWidgetsTest, AScreenOfEveryWidgetShowsEachInItsColour) {
     Window window(WindowSettings{.size = {1280, 720}, .offscreen = true});
     Renderer& renderer = engine->Install<Renderer>(window);
     AddGauge(canvas, "Health", Icon::Health, palette::health).fillAmount = 0.7f;
@@ -107,6 +112,7 @@ TEST_F(StyleWidgetsTest, SampleScreenForLooking) {
               {1, 0}, {-580, 40 + 132.f * static_cast<float>(i)});
     }
     Object& panel = AddPanel(canvas, "Popup", {760, 460});
+    Place(panel, {0.5f, 0.5f}, {-300, 0});
     Place(AddLabel(panel, "Title", "Mission passed", style::headingText).Self(), {0.5f, 1}, {0, -style::padding});
     Place(AddLabel(panel, "Reward", "<color=#f6c445>+500</color> coins", style::bodyText, style::textDim).Self(),
           {0.5f, 0.72f});
@@ -116,7 +122,17 @@ TEST_F(StyleWidgetsTest, SampleScreenForLooking) {
     Place(AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, {300, 100}).Self(), {1, 0},
           {-style::padding, style::padding});
     Frames(2);
-    EXPECT_TRUE(SavePng(renderer.ReadFrame(), std::filesystem::path(folder) / "widgets.png"));
+    const Image picture = renderer.ReadFrame();
+    if (const char* folder = std::getenv("KESTRUN_PICTURES"))
+        SavePng(picture, std::filesystem::path(folder) / "widgets.png");
+    for (const Ref<ui::Button>& button : canvas.GetAllInChildren<ui::Button>()) {
+        EXPECT_EQ(ui::Interface::Get().WhyNotTappable(button->Self()), "") << button->Self().Name();
+    }
+    const Color next = SeenAt(picture, *canvas.Find("Next")), reward = SeenAt(picture, *canvas.Find("WatchAd"));
+    EXPECT_GT(next.r, next.b + 0.3f) << "the main way on is gold";
+    EXPECT_GT(reward.g, reward.r + 0.2f) << "a reward is green";
+    EXPECT_LT(SeenAt(picture, panel, {0.1f, 0.5f}).r, 0.25f) << "panels are dark";
+    EXPECT_GT(SeenAt(picture, *canvas.Find("Fire")).r, 0.8f) << "the icon shows on its button";
 }
 
 }  // namespace
