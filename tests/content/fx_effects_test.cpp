@@ -33,7 +33,9 @@ Showing ShowingOf(Object& root) {
         if (system->IsRunning()) showing.particles += static_cast<int>(system->Particles().size());
     }
     for (const Ref<LineRenderer>& line : root.GetAllInChildren<LineRenderer>()) {
-        if (line->IsRunning() && line->points.size() >= 2) showing.linePoints += static_cast<int>(line->points.size());
+        const bool lit = std::max(line->startColor.a, line->endColor.a) > 0.01f;
+        if (line->IsRunning() && lit && line->points.size() >= 2)
+            showing.linePoints += static_cast<int>(line->points.size());
     }
     for (const Ref<Sprite>& sprite : root.GetAllInChildren<Sprite>()) {
         showing.litSprites += sprite->IsRunning() && sprite->color.a > 0.01f;

@@ -44,9 +44,15 @@ float AlongKeys(const std::vector<float>& keys, float t) {
 }  // namespace
 
 void Pulse::Created() {
-    const Sprite& sprite = *Self().Get<Sprite>();
-    size = sprite.size;
-    alpha = sprite.color.a;
+    sprite = Self().Get<Sprite>();
+    line = Self().Get<LineRenderer>();
+    if (sprite) {
+        size = sprite->size;
+        alpha = Vec2{sprite->color.a};
+    } else if (line) {
+        size = {line->startWidth, line->endWidth};
+        alpha = {line->startColor.a, line->endColor.a};
+    }
 }
 
 void Pulse::Enabled() {
@@ -55,13 +61,20 @@ void Pulse::Enabled() {
 }
 
 void Pulse::Tick() {
-    Sprite& sprite = *Self().Get<Sprite>();
     float t = (age - delay) / std::max(duration, 1e-3f);
     age += Time::Delta();
     if (looping && t >= 1) t = std::fmod(t, 1.f);
-    const bool lit = t >= 0 && t < 1;
-    sprite.size = size * AlongKeys(sizeOverLife, t);
-    sprite.color.a = lit ? alpha * AlongKeys(alphaOverLife, t) : 0;
+    const float grown = AlongKeys(sizeOverLife, t);
+    const Vec2 shown = t >= 0 && t < 1 ? alpha * AlongKeys(alphaOverLife, t) : Vec2{0};
+    if (sprite) {
+        sprite->size = size * grown;
+        sprite->color.a = shown.x;
+    } else if (line) {
+        line->startWidth = size.x * grown;
+        line->endWidth = size.y * grown;
+        line->startColor.a = shown.x;
+        line->endColor.a = shown.y;
+    }
 }
 
 void Shockwave::Created() {
@@ -80,7 +93,8 @@ void Shockwave::Enabled() {
 }
 
 void Shockwave::Tick() {
-    const float t = (age - delay) / std::max(duration, 1e-3f);
+    const float since = looping ? std::fmod(age, delay + duration) : age;
+    const float t = (since - delay) / std::max(duration, 1e-3f);
     age += Time::Delta();
     const bool spreading = t >= 0 && t < 1;
     // Fast at first, as a blast's front slows.

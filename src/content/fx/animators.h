@@ -10,14 +10,15 @@
 
 namespace kestrun::content::fx {
 
-/// Swells and fades the sprite beside it. Keys are spaced evenly over `duration`.
+/// Swells and fades the sprite beside it, or the line: a line swells in width and fades in both its colours. Keys
+/// are spaced evenly over `duration`.
 class Pulse : public Component {
 public:
     float duration = 0.1f;  ///< s
     float delay = 0;        ///< s after being shown before it lights
     bool looping = false;
-    std::vector<float> sizeOverLife{1, 1.4f};  ///< factors of the sprite's authored size
-    std::vector<float> alphaOverLife{1, 0};    ///< factors of the sprite's authored alpha
+    std::vector<float> sizeOverLife{1, 1.4f};  ///< factors of the authored size
+    std::vector<float> alphaOverLife{1, 0};    ///< factors of the authored alpha
 
 protected:
     void Created() override;
@@ -26,8 +27,10 @@ protected:
 private:
     void Tick() override;
 
-    Vec2 size;
-    float alpha = 1;
+    Ref<Sprite> sprite;
+    Ref<LineRenderer> line;
+    Vec2 size;      ///< a sprite's, or a line's widths at its start and end
+    Vec2 alpha{1};  ///< a sprite's, or a line's at its start and end
     float age = 0;  ///< s since shown
 };
 
@@ -35,8 +38,9 @@ private:
 /// through a mesh of its own, seen from above and below.
 class Shockwave : public Component {
 public:
-    float duration = 0.5f;     ///< s
-    float delay = 0;           ///< s
+    float duration = 0.5f;  ///< s
+    float delay = 0;        ///< s; a looping ring waits this long again before each spread
+    bool looping = false;
     float startRadius = 0.5f;  ///< m
     float endRadius = 8;       ///< m
     float thickness = 0.12f;   ///< of the radius that the band covers

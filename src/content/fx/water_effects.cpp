@@ -1,4 +1,5 @@
 // Water: the splash of something falling in, the spray of running across it, a swimmer's wake, a burst hydrant.
+#include "content/fx/animators.h"
 #include "content/fx/blast.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effects.h"
@@ -85,6 +86,12 @@ void BuildWake(Object& root) {
     AddDrops(splashes, 2.5f, 35, 0.14f);
     splashes.lifetime = {0.3f, 0.5f};
     splashes.mostParticles = 10;
+    for (const float wait : {0.2f, 0.45f}) {
+        AddShockwave(root, "Ripple", 1.6f, 0.9f, wait, palette::waterFoam.WithAlpha(0.5f), 0.1f);
+    }
+    for (Object* ripple : root.Children()) {
+        if (const Ref<Shockwave> wave = ripple->Get<Shockwave>()) wave->looping = true;
+    }
 }
 
 /// The fountain from a burst hydrant, falling back in drops and mist, while shown.

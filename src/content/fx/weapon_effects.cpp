@@ -22,23 +22,32 @@ struct MuzzleFeel {
 };
 
 constexpr MuzzleFeel muzzles[] = {
-    {"MuzzleFlashPistol", 0.45f, 0.05f, whiteHot, flameYellow, 5, 10, 14, 1},
-    {"MuzzleFlashSmg", 0.4f, 0.04f, whiteHot, flameOrange, 4, 12, 18, 1},
-    {"MuzzleFlashShotgun", 0.9f, 0.08f, flameYellow, flameOrange, 18, 14, 22, 4},
-    {"MuzzleFlashAssaultRifle", 0.6f, 0.05f, whiteHot, flameYellow, 6, 16, 10, 2},
-    {"MuzzleFlashBlaster", 0.7f, 0.08f, Color::Hex(0xe8fbff), energyCyan, 10, 9, 30, 0},
-    {"MuzzleFlashSniperRifle", 1.1f, 0.09f, whiteHot, flameOrange, 8, 22, 6, 5},
+    {"MuzzleFlashPistol", 0.45f, 0.07f, whiteHot, flameYellow, 5, 10, 14, 1},
+    {"MuzzleFlashSmg", 0.4f, 0.06f, whiteHot, flameOrange, 4, 12, 18, 1},
+    {"MuzzleFlashShotgun", 0.9f, 0.1f, flameYellow, flameOrange, 18, 14, 22, 4},
+    {"MuzzleFlashAssaultRifle", 0.6f, 0.07f, whiteHot, flameYellow, 6, 16, 10, 2},
+    {"MuzzleFlashBlaster", 0.7f, 0.1f, Color::Hex(0xe8fbff), energyCyan, 10, 9, 30, 0},
+    {"MuzzleFlashSniperRifle", 1.1f, 0.12f, whiteHot, flameOrange, 8, 22, 6, 5},
 };
 
-/// A flash that swells from the muzzle and is gone in a blink.
+/// A flash that swells from the muzzle and is gone in a blink, with a tongue of flame along the barrel's line that
+/// shows from the side.
 void AddFlash(Object& root, float size, float seconds, Color heart, Color rim) {
+    LineRenderer& tongue = AddLine(root, "Tongue", EffectTexture::Glow, Blend::Light, size * 0.55f, heart, Gone(rim));
+    tongue.inWorldSpace = false;
+    tongue.points = {{0, 0, 0}, {0, 0, size * 1.6f}};
+    tongue.endWidth = size * 0.15f;
+    Pulse& flame = tongue.Self().Add<Pulse>();
+    flame.duration = seconds;
+    flame.sizeOverLife = {0.8f, 1.2f, 1};
+    flame.alphaOverLife = {1, 1, 0};
     // Forward of the muzzle, so that the gun does not hide it.
     Pulse& flare = AddSprite(root, "Flash", EffectTexture::Flare, Blend::Light, Vec2{size}, rim, {0, 0, size * 0.4f})
                        .Self()
                        .Add<Pulse>();
     flare.duration = seconds;
     flare.sizeOverLife = {0.7f, 1.2f, 0.9f};
-    flare.alphaOverLife = {1, 0.9f, 0};
+    flare.alphaOverLife = {1, 1, 0};
     Pulse& core =
         AddSprite(root, "Heart", EffectTexture::Glow, Blend::Light, Vec2{size * 0.5f}, heart, {0, 0, size * 0.25f})
             .Self()
