@@ -1,16 +1,25 @@
 #include "content/game.h"
 
 #include "content/art/models.h"
-#include "content/city/city_scene.h"
+#include "content/cast/cast.h"
 #include "content/fx/effects.h"
+#include "content/scenes/gameplay.h"
+#include "content/sound/sounds.h"
+#include "content/templates/hero.h"
+#include "content/templates/props.h"
 
 namespace kestrun::content {
 
 void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
+    cast::RegisterCast();
     fx::RegisterEffects();
-    city::RegisterCity();
+    // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
+    templates::RegisterProps();
+    templates::RegisterHeroes();
+    scenes::RegisterGameplay();
+    sound::RegisterSounds();
 }
 
 }  // namespace kestrun::content

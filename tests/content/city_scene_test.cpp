@@ -27,8 +27,10 @@ Window& SharedWindow() {
 class CityScene : public EngineTest {
 protected:
     CityScene() : renderer(engine->Install<Renderer>(SharedWindow())) {
+        // The city alone: the game's templates for its props, without the hub and the hero it brings.
         content::RegisterGame();
-        Scenes::Load(citySceneName);
+        Scenes::Add("City", [](Object& root) { BuildCity(root); });
+        Scenes::Load("City");
         Frames(1);
     }
     ~CityScene() override { engine.reset(); }

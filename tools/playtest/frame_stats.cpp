@@ -25,8 +25,9 @@ double PeakMegabytes() {
 
 }  // namespace
 
-void FrameStats::AddFrame(double simulationMs, const std::optional<Drawn>& drawn) {
+void FrameStats::AddFrame(double simulationMs, double physicsMs, const std::optional<Drawn>& drawn) {
     simulation.push_back(simulationMs);
+    physicsTotalMs += physicsMs;
     if (!drawn) return;
     drawing.push_back(drawn->milliseconds);
     mostDrawCalls = std::max(mostDrawCalls, drawn->drawCalls);
@@ -40,6 +41,7 @@ std::string FrameStats::Json(int objects) const {
         {"sim_ms_median", Percentile(simulation, 0.5)},
         {"sim_ms_p99", Percentile(simulation, 0.99)},
         {"sim_ms_max", simulation.empty() ? 0 : *std::ranges::max_element(simulation)},
+        {"physics_ms_mean", simulation.empty() ? 0 : physicsTotalMs / double(simulation.size())},
         {"sim_ms_mean", simulation.empty() ? 0 : total / double(simulation.size())},
         {"draw_ms_median", Percentile(drawing, 0.5)},
         {"draw_calls_max", mostDrawCalls},

@@ -16,7 +16,7 @@ public:
     };
 
     void Restart() { *this = FrameStats{}; }
-    void AddFrame(double simulationMs, const std::optional<Drawn>& drawn);
+    void AddFrame(double simulationMs, double physicsMs, const std::optional<Drawn>& drawn);
     void SceneLoaded(double loadMs) { latestLoadMs = loadMs; }
 
     /// One line of JSON.
@@ -25,6 +25,7 @@ public:
 private:
     std::vector<double> simulation;  ///< ms of each frame, drawing left out
     std::vector<double> drawing;     ///< ms of each frame that was drawn
+    double physicsTotalMs = 0;
     int mostDrawCalls = 0;
     int mostTriangles = 0;
     double latestLoadMs = 0;

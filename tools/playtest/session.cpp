@@ -128,10 +128,10 @@ void Session::Frame() {
     const kestrun::Renderer* renderer = kestrun::Engine::Find<kestrun::Renderer>();
     if (renderer && renderer->settings.drawsEachFrame) {
         const kestrun::RenderStats& drawn = renderer->Stats();
-        stats.AddFrame(ms - drawn.milliseconds,
+        stats.AddFrame(ms - drawn.milliseconds, engine->LastPhysicsMilliseconds(),
                        FrameStats::Drawn{drawn.milliseconds, drawn.drawCalls, drawn.triangles});
     } else {
-        stats.AddFrame(ms, std::nullopt);
+        stats.AddFrame(ms, engine->LastPhysicsMilliseconds(), std::nullopt);
     }
     if (kestrun::Scenes::LoadedNames() != loadedBefore) stats.SceneLoaded(ms);
     // Mixing keeps the sound going as on a device, and the same on every run.

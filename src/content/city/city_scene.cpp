@@ -151,8 +151,4 @@ void BuildCity(Object& root) {
     AddNightLights(root, plan);
 }
 
-void RegisterCity() {
-    Scenes::Add(citySceneName, [](Object& root) { BuildCity(root); });
-}
-
 }  // namespace kestrun::city

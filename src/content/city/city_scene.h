@@ -1,4 +1,4 @@
-/// The city's scene, "ZGameplay": the island built from its street plan, with its named places and markers.
+/// The island built from its street plan, with its named places and markers: the ground of the scene "ZGameplay".
 #pragma once
 
 #include "engine/scene/object.h"
@@ -9,7 +9,5 @@ inline constexpr const char* citySceneName = "ZGameplay";
 
 /// Builds the whole city under `root`.
 void BuildCity(Object& root);
-/// Adds the city's scene.
-void RegisterCity();
 
 }  // namespace kestrun::city

@@ -47,6 +47,7 @@ std::vector<Animator::LayerPlan> Animator::Plan(const AnimatorController& defini
             std::vector<Link>& links = plan.links.emplace_back();
             for (const AnimatorTransition& transition : state.transitions) links.push_back(link(layer, transition));
             plan.blendParameter.push_back(state.blend.empty() ? -1 : parameter(state.blendParameter));
+            plan.speedParameter.push_back(state.speedParameter.empty() ? -1 : parameter(state.speedParameter));
             const auto falls = [](const BlendPoint& a, const BlendPoint& b) { return b.threshold < a.threshold; };
             if (std::adjacent_find(state.blend.begin(), state.blend.end(), falls) != state.blend.end()) {
                 Refuse("blends by falling thresholds in " + state.name);

@@ -106,6 +106,7 @@ private:
         std::vector<std::vector<Link>> links;  ///< for each state
         std::vector<Link> fromAnyState;
         std::vector<int> blendParameter;  ///< for each state; -1 without a blend
+        std::vector<int> speedParameter;  ///< for each state; -1 without one
         int initial = 0;
     };
     struct Playing {

@@ -49,6 +49,7 @@ struct AnimatorState {
     std::string blendParameter;
     std::vector<BlendPoint> blend;  ///< in rising threshold; used instead of `clip` when not empty
     float speed = 1;                ///< times the clip's own pace
+    std::string speedParameter;     ///< a float parameter that multiplies `speed`; empty for none
     std::string tag;
     std::vector<AnimatorTransition> transitions;
 };

@@ -28,7 +28,9 @@ void Animator::Step(int layer, float seconds, std::vector<Contribution>& parts) 
     for (Playing* playing : {&run.current, &run.next}) {
         if (playing->state < 0) continue;
         playing->previous = playing->time;
-        playing->time += seconds * StateOf(layer, playing->state).speed / StateLength(layer, *playing);
+        const int pace = plans[layer].speedParameter[playing->state];
+        const float speed = StateOf(layer, playing->state).speed * (pace < 0 ? 1 : values[pace]);
+        playing->time += seconds * speed / StateLength(layer, *playing);
     }
     float fadeIn = 0;
     if (run.next.state >= 0) {

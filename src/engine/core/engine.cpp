@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/fault.h"
@@ -54,6 +55,7 @@ void Engine::RunFrame() {
     Lifecycle::StartPending();
 
     RunPhase(Phase::BeforePhysics);
+    const auto physicsBegin = std::chrono::steady_clock::now();
     for (int step = 0; step < physicsSteps; ++step) {
         detail::FrameClock::BeginPhysicsStep();
         Lifecycle::RunPhysicsTicks();
@@ -61,6 +63,8 @@ void Engine::RunFrame() {
         detail::FrameClock::EndPhysicsStep();
     }
     RunPhase(Phase::AfterPhysics);
+    physicsMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - physicsBegin).count();
 
     Lifecycle::RunTicks();
     DelayedCalls::RunDue();

@@ -30,6 +30,8 @@ public:
 
     /// Runs one frame, which covers the time that the clock has moved since the last.
     void RunFrame();
+    /// Wall-clock milliseconds that the last frame spent in physics steps, their ticks included.
+    double LastPhysicsMilliseconds() const { return physicsMilliseconds; }
 
     void SetFocus(bool hasFocus);
     bool HasFocus() const { return focused; }
@@ -71,6 +73,7 @@ private:
     std::vector<Installed> systems;
     bool focused = true;
     bool quitRequested = false;
+    double physicsMilliseconds = 0;
 };
 
 /// The running engine's system of that type. One that needs no arguments is made on first use.

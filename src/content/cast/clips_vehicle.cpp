@@ -1,0 +1,116 @@
+// Sitting at a wheel, getting into and out of a car, riding a motorbike and wearing a jetpack.
+#include "content/cast/clip_set.h"
+
+namespace kestrun::content::cast {
+namespace {
+
+constexpr float seatHeight = 0.45f;  // m from the ground up to a car seat's driver point
+constexpr float doorStep = -0.75f;   // m to the left of the seat where one stands to get in
+
+Pose Seated(float steer) {
+    Pose pose;
+    pose.hips = {0, 0, 0};
+    pose[Bone::Hips] = {-8, 0, 0};
+    pose[Bone::Spine] = {4, steer * 4, 0};
+    pose[Bone::Chest] = {2, steer * 5, -steer * 3};
+    pose[Bone::Head] = {6, steer * 8, 0};
+    pose.Both(Bone::RightUpperLeg, {-88, 0, 6});
+    pose.Both(Bone::RightLowerLeg, {78, 0, 0});
+    pose.Both(Bone::RightFoot, {-14, 0, 0});
+    pose.Both(Bone::RightUpperArm, {-52, 6, 12});
+    pose.Both(Bone::RightLowerArm, {-48, 6, 0});
+    // Turning the wheel raises the hand on the outside of the turn and drops the other.
+    pose[Bone::RightUpperArm] += Vec3{-steer * 12, 0, -steer * 6};
+    pose[Bone::LeftUpperArm] += Vec3{steer * 12, 0, -steer * 6};
+    pose[Bone::Cape] = {-10, 0, 0};
+    return pose;
+}
+
+Pose BesideTheSeat() {
+    Pose pose = Stand();
+    pose.hips = {doorStep, HipsHeight() - seatHeight, 0};
+    pose[Bone::Hips].y = 90;  // facing the seat
+    return pose;
+}
+
+Pose Ducking(Pose from, float share) {
+    Pose pose = Mix(from, Seated(0), share);
+    pose[Bone::Spine].x += 25 * (1 - share);
+    pose[Bone::Head].x += 15;
+    return pose;
+}
+
+/// The legs by their angles rather than planted, so that they can swing in and out of the car.
+Pose Unplanted(Pose pose) {
+    for (FootGoal& foot : pose.feet) foot.on = false;
+    pose.Both(Bone::RightUpperLeg, {-10, 0, 2});
+    pose.Both(Bone::RightLowerLeg, {12, 0, 0});
+    return pose;
+}
+
+ClipRef CarEnter() {
+    const Pose beside = Unplanted(BesideTheSeat());
+    Pose swing = Ducking(beside, 0.55f);
+    swing.Both(Bone::RightUpperLeg, {-60, 0, 8});
+    swing.Both(Bone::RightLowerLeg, {70, 0, 0});
+    return FromKeys("CarEnter", 1.2f, false, {{0, beside}, {0.55f, swing}, {1.2f, Seated(0)}});
+}
+
+ClipRef CarExit() {
+    const Pose beside = Unplanted(BesideTheSeat());
+    Pose swing = Ducking(beside, 0.45f);
+    swing.Both(Bone::RightUpperLeg, {-55, 0, 8});
+    swing.Both(Bone::RightLowerLeg, {60, 0, 0});
+    return FromKeys("CarExit", 1.5f, false, {{0, Seated(0)}, {0.6f, swing}, {1.2f, beside}, {1.5f, beside}},
+                    {{.time = 1.1f, .name = "OnCloseDoor"}, {.time = 1.5f, .name = "OnCarExit"}});
+}
+
+Pose Riding(float lean) {
+    Pose pose;
+    pose.hips = {0, 0, 0};
+    pose[Bone::Hips] = {18, 0, -lean * 10};
+    pose[Bone::Spine] = {12, lean * 4, 0};
+    pose[Bone::Chest] = {6, lean * 4, 0};
+    pose[Bone::Neck] = {-18, 0, 0};
+    pose[Bone::Head] = {-14, lean * 10, lean * 6};
+    pose.Both(Bone::RightUpperLeg, {-62, 0, 14});
+    pose.Both(Bone::RightLowerLeg, {92, 0, 0});
+    pose.Both(Bone::RightFoot, {-10, 0, 0});
+    pose.Both(Bone::RightUpperArm, {-58, 0, 18});
+    pose.Both(Bone::RightLowerArm, {-32, 0, 0});
+    pose[Bone::Cape] = {55, 0, 0};
+    pose[Bone::CapeLower] = {20, 0, 0};
+    return pose;
+}
+
+ClipRef Lively(const char* name, const Pose& pose) {
+    return Bake(name, 2, true, [pose](float time) { return Breathe(pose, time / 2, 0.7f); });
+}
+
+Pose Jetpack() {
+    Pose pose = Stand();
+    for (FootGoal& foot : pose.feet) foot.on = false;
+    pose.Both(Bone::RightUpperLeg, {-12, 0, 3});
+    pose.Both(Bone::RightLowerLeg, {22, 0, 0});
+    pose.Both(Bone::RightFoot, {30, 0, 0});
+    pose.Both(Bone::RightUpperArm, {-40, 10, 12});
+    pose.Both(Bone::RightLowerArm, {-60, 0, 0});
+    pose[Bone::Cape] = {20, 0, 0};
+    return pose;
+}
+
+}  // namespace
+
+void AddVehicleClips(Clips& clips) {
+    clips.seated = Lively("Seated", Seated(0));
+    clips.steerLeft = Lively("SteerLeft", Seated(-1));
+    clips.steerRight = Lively("SteerRight", Seated(1));
+    clips.carEnter = CarEnter();
+    clips.carExit = CarExit();
+    clips.riding = Lively("Riding", Riding(0));
+    clips.rideLeft = Lively("RideLeft", Riding(-1));
+    clips.rideRight = Lively("RideRight", Riding(1));
+    clips.jetRide = Lively("JetRide", Jetpack());
+}
+
+}  // namespace kestrun::content::cast

@@ -1,0 +1,92 @@
+#include "content/scenes/gameplay_hub.h"
+
+#include <string>
+
+#include "content/scenes/city_sounds.h"
+#include "content/templates/props.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/core/gameplay_controller.h"
+#include "kits/walker/camera_controller.h"
+
+namespace kestrun::content::scenes {
+namespace {
+
+using game::GameplayController;
+
+constexpr const char* spawnPoints = "PlayerSpawns";
+
+/// One broken copy of each kind, under the hub's pool of them.
+void AddBrokenProps(GameplayController& hub, Object& pool) {
+    using templates::AddBrokenCopy;
+    hub.streetLightPool = pool;
+    hub.hydrantWaterStream = AddBrokenCopy("Hydrant", pool);
+    hub.BreakableStreetLight = AddBrokenCopy("StreetLight", pool);
+    hub.BreakableTrafficLight = AddBrokenCopy("TrafficLight", pool);
+    hub.BreakableBench = AddBrokenCopy("Bench", pool);
+    hub.BreakableBillboard_1 = AddBrokenCopy("Billboard1", pool);
+    hub.BreakableBillboard_2 = AddBrokenCopy("Billboard2", pool);
+    hub.BreakableBillboard_6 = AddBrokenCopy("Billboard6", pool);
+    const std::pair<Ref<Object> GameplayController::*, const char*> typed[] = {
+        {&GameplayController::ATM, "ATM"},
+        {&GameplayController::BBQ, "BBQ"},
+        {&GameplayController::Payphone, "Payphone"},
+        {&GameplayController::Plastic_Barrel, "Plastic_Barrel"},
+        {&GameplayController::Sunbed, "Sunbed"},
+        {&GameplayController::Table1, "Table1"},
+        {&GameplayController::Table3, "Table3"},
+        {&GameplayController::Trashbox2, "Trashbox2"},
+        {&GameplayController::Trashcan2, "Trashcan2"},
+        {&GameplayController::TrashCan4, "TrashCan4"},
+        {&GameplayController::Umbrella, "Umbrella"},
+        {&GameplayController::Fence_1, "Fence_1"},
+        {&GameplayController::Fence_4, "Fence_4"},
+        {&GameplayController::GrassBox, "GrassBox"},
+        {&GameplayController::RoadBlock_Type1, "RoadBlock_Type1"},
+        {&GameplayController::Wire_Fence_Type1, "Wire_Fence_Type1"},
+        {&GameplayController::Wire_Fence_Type2, "Wire_Fence_Type2"},
+        {&GameplayController::Wire_Fence_Type3, "Wire_Fence_Type3"},
+    };
+    for (const auto& [member, kind] : typed) hub.*member = AddBrokenCopy(kind, pool);
+}
+
+void AddPlayerCamera(GameplayController& hub, Object& root) {
+    Object& view = root.AddChild("PlayerCamera");
+    hub.playerCamera = view;
+    hub.Camera_Player = view.Add<Camera>();
+    view.Add<AudioListener>();
+    hub.cameraController = view.Add<walker::CameraController>();
+}
+
+/// The interface's root, shown once the hero stands; the controls go under it.
+void AddInterface(GameplayController& hub, Object& root) {
+    Object& hud = root.AddChild("Hud");
+    hud.Add<ui::Canvas>();
+    hud.Hide();
+    hub.canvasGroup = hud;
+    hub.playerControls = hud.AddChild("PlayerControls");
+}
+
+void AddPools(GameplayController& hub, Object& pools) {
+    hub.playerCarPool = pools.AddChild("PlayerCarPool");
+    hub.heliPool = pools.AddChild("HeliPool");
+    hub.CheatsPool = pools.AddChild("CheatsPool");
+}
+
+}  // namespace
+
+void AddGameplayHub(Object& root) {
+    Object& hubObject = root.AddChild("GameplayController");
+    auto& hub = hubObject.Add<GameplayController>();
+    if (const Ref<Object> spawns = root.Find(spawnPoints)) {
+        for (Object* point : spawns->Children()) hub.playerSpawnPointList.push_back(*point);
+    }
+    AddPlayerCamera(hub, root);
+    AddInterface(hub, root);
+    AddPools(hub, hubObject);
+    AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
+    AddCitySounds(root, hub);
+}
+
+}  // namespace kestrun::content::scenes

@@ -1,0 +1,89 @@
+#include "game/core/audio_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/scene/scenes.h"
+#include "game/core/gameplay_controller.h"
+
+namespace kestrun::game {
+namespace {
+
+constexpr std::string_view songLoad = "LoadSong";
+
+/// Cuts what the source played. An empty list plays nothing.
+void PlayOn(const Ref<AudioSource>& source, const AudioClip& clip) {
+    if (!clip) return;
+    source->clip = clip;
+    source->Play();
+}
+
+void PlayAnyOn(const Ref<AudioSource>& source, const std::vector<AudioClip>& clips) {
+    if (!clips.empty()) PlayOn(source, Random().Pick(clips));
+}
+
+}  // namespace
+
+void ZAudioManager::Created() { Instance = Ref(*this); }
+
+void ZAudioManager::Enabled() { activeScene = Scenes::ActiveName(); }
+
+void ZAudioManager::PlayMenDieAudio() { PlayAnyOn(hitAudioSource, menDieClips); }
+void ZAudioManager::PlayWomenDieAudio() { PlayAnyOn(hitAudioSource, womenDieClips); }
+void ZAudioManager::PlayBtnClickAudio() { PlayOn(ClickAudioSource, BtnClickSound); }
+void ZAudioManager::PlayDilougOpenAudio() { PlayOn(ClickAudioSource, DilougOpenSound); }
+void ZAudioManager::PlayDilougCloseAudio() { PlayOn(ClickAudioSource, DilougCloseSound); }
+void ZAudioManager::OpenCarDoorClip() { PlayAnyOn(audioSource, doorCarOpenClips); }
+void ZAudioManager::CloseCarDoorClip() { PlayAnyOn(audioSource, doorCarCloseClips); }
+void ZAudioManager::PlayCarExplosionClip() { PlayAnyOn(audioSource, explosionClips); }
+void ZAudioManager::PlayExitCarFrictionClip() { PlayOn(extraAudioSource, exitCarFrictionClip); }
+void ZAudioManager::PlayMissionCompleteAudio() { extraAudioSource->PlayOneShot(missionCompleteClip); }
+void ZAudioManager::PlayObjectCollectedAudio() { extraAudioSource->PlayOneShot(objectCollectClip); }
+void ZAudioManager::PlayCarSound() { PlayAnyOn(CillisionAudioSouce, CarSounds); }
+void ZAudioManager::PlayBikeSound() { PlayAnyOn(CillisionAudioSouce, BikeSounds); }
+
+void ZAudioManager::PlayAudioClip(const AudioClip& clip, Vec3 position) {
+    if (policeAudioSourcePool.empty()) return;
+    poolIndex %= static_cast<int>(policeAudioSourcePool.size());
+    AudioSource& source = *policeAudioSourcePool[poolIndex];
+    source.Self().SetPosition(position);
+    source.clip = clip;
+    source.Play();
+    ++poolIndex;
+}
+
+void ZAudioManager::PlayRadioSong() {
+    if (activeScene != GameplayController::gameplayScene || songsName.empty()) return;
+    songIndex = Random().Int(0, static_cast<int>(songsName.size()));
+    Run(LoadSong(), songLoad);
+}
+
+void ZAudioManager::PlayNextSong() {
+    if (songsName.empty()) return;
+    songIndex = (songIndex + 1) % static_cast<int>(songsName.size());
+    Run(LoadSong(), songLoad);
+}
+
+void ZAudioManager::PlayPreviousSong() {
+    if (songsName.empty()) return;
+    songIndex = songIndex > 0 ? songIndex - 1 : static_cast<int>(songsName.size()) - 1;
+    Run(LoadSong(), songLoad);
+}
+
+void ZAudioManager::StopRadio() {
+    StopRoutines(songLoad);
+    if (radioAudioSource) radioAudioSource->Stop();
+}
+
+Routine ZAudioManager::LoadSong() {
+    const AudioClip request = AudioClip::Load(songsName[songIndex]);
+    resourcesRequest = request;
+    while (request && !request.IsLoaded()) {
+        co_await NextFrame{};
+    }
+    if (request == resourcesRequest) {
+        radioAudioSource->clip = request;
+        if (request) radioAudioSource->Play();
+    }
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,80 @@
+/// The scene's sound service: a source for each kind of sound, a rotating pool of sources for sounds at a place in
+/// the world, and the radio, whose songs are loaded by name when asked for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/static.h"
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace kestrun {
+class AudioSource;
+}
+
+namespace kestrun::game {
+
+class ZAudioManager : public Component {
+public:
+    static inline Static<Ref<ZAudioManager>> Instance;
+
+    std::vector<AudioClip> menDieClips;
+    std::vector<AudioClip> womenDieClips;
+    std::vector<AudioClip> explosionClips;
+    std::vector<AudioClip> doorCarOpenClips;
+    std::vector<AudioClip> doorCarCloseClips;
+    std::vector<Ref<AudioSource>> policeAudioSourcePool;  ///< placed where each sound is
+    AudioClip missionCompleteClip;
+    AudioClip exitCarFrictionClip;
+    AudioClip objectCollectClip;
+    AudioClip BtnClickSound;
+    AudioClip DilougOpenSound;
+    AudioClip DilougCloseSound;
+    Ref<AudioSource> audioSource;       ///< doors and explosions
+    Ref<AudioSource> hitAudioSource;    ///< death cries
+    Ref<AudioSource> extraAudioSource;  ///< friction, mission passed, collected
+    Ref<AudioSource> ClickAudioSource;  ///< buttons and dialogues
+    Ref<AudioSource> radioAudioSource;
+    std::string activeScene;  ///< the radio plays only in the city
+    std::vector<std::string> songsName;
+    int songIndex = 0;
+    AudioClip resourcesRequest;  ///< the song being loaded
+    int poolIndex = 0;
+    Ref<AudioSource> CillisionAudioSouce;  ///< traffic bumps
+    std::vector<AudioClip> CarSounds;
+    std::vector<AudioClip> BikeSounds;
+
+    void PlayMenDieAudio();
+    void PlayWomenDieAudio();
+    void PlayBtnClickAudio();
+    void PlayDilougOpenAudio();
+    void PlayDilougCloseAudio();
+    void OpenCarDoorClip();
+    void CloseCarDoorClip();
+    void PlayCarExplosionClip();
+    void PlayExitCarFrictionClip();
+    void PlayMissionCompleteAudio();
+    void PlayObjectCollectedAudio();
+    void PlayCarSound();
+    void PlayBikeSound();
+    /// On the pool's next source, which cuts the oldest sound once all are busy.
+    void PlayAudioClip(const AudioClip& clip, Vec3 position);
+
+    /// A random song, in the city only.
+    void PlayRadioSong();
+    void PlayNextSong();
+    void PlayPreviousSong();
+    void StopRadio();
+
+protected:
+    void Created() override;
+    void Enabled() override;
+
+private:
+    /// Loads the current song and plays it once it is there, unless another was asked for meanwhile.
+    Routine LoadSong();
+};
+
+}  // namespace kestrun::game

@@ -1,0 +1,52 @@
+#include "game/core/coins_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/text.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/saved_keys.h"
+
+namespace kestrun::game {
+
+void Coins_Manager::Enabled() {
+    if (Prefs::Int(saved::firstRunDone) == 0) {
+        Prefs::SetInt(saved::firstRunDone, 1);
+        Prefs::SetInt(saved::coins, firstCoins);
+        Prefs::SetFloat(saved::volume, 1);
+    }
+    AudioListener::SetVolume(Prefs::Float(saved::volume));
+    ShowBalance();
+}
+
+void Coins_Manager::ShowBalance() {
+    if (coin) coin->text = fmt::format("{}$", Prefs::Int(saved::coins));
+}
+
+void Coins_Manager::OnRewardedAdCompleted() {
+    UpdateCoinsCounter_Increamental(rewardedCoins);
+    if (isGameplay) Run(HideRewardPanel());
+}
+
+Routine Coins_Manager::HideRewardPanel() {
+    co_await RealSeconds{panelHideDelay};
+    EnableDisableCoinsRewardScreen(false);
+}
+
+void Coins_Manager::UpdateCoinsCounter_Increamental(int numb) {
+    Prefs::AddInt(saved::coins, numb);
+    ShowBalance();
+}
+
+void Coins_Manager::UpdateCoinsCounter_DeCreamental(int numb) {
+    Prefs::AddInt(saved::coins, -numb);
+    ShowBalance();
+}
+
+void Coins_Manager::EnableDisableCoinsRewardScreen(bool isEnable) {
+    const Ref<Object>& screen = GameplayController::Instance->CoinsRewardScreen;
+    if (screen) screen->SetActive(isEnable);
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,199 @@
+/// The hub of a play scene: it spawns the chosen hero in the city, and is where the scene's shared objects are found
+/// (the hero's bodies, the cameras of each mode, interface roots, pools, broken props) and where the player's mode
+/// flags live. Components reach it through `Instance`; its creation step runs before any other.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/event.h"
+#include "engine/core/static.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace kestrun {
+class AudioSource;
+class Camera;
+class Animator;
+namespace ui {
+class Image;
+}
+}  // namespace kestrun
+
+namespace kestrun::walker {
+class CameraController;
+class CharacterLocomotion;
+}  // namespace kestrun::walker
+
+namespace kestrun::game {
+
+class GameplayController : public Component {
+public:
+    using _PoliceActivate = Event<>;
+    using _PoliceDeActivate = Event<>;
+    using _CameraChanged = Event<>;
+    using _ChangePlayerInCheckpoint = Event<>;
+
+    static constexpr const char* gameplayScene = "ZGameplay";
+    static constexpr const char* fallbackHero = "Kestrun_0";
+    static constexpr float fieldOfViewSettled = 0.5f;  ///< degrees short of the first ease's target that end it
+    static constexpr float levelDelay = 0.25f;         // s of game time
+
+    static inline Static<Ref<GameplayController>> Instance;
+    static inline Static<_PoliceActivate> onPoliceActivate;
+    static inline Static<_PoliceDeActivate> onPoliceDActivate;
+    static inline Static<_CameraChanged> onCameraChanged;
+    static inline Static<_ChangePlayerInCheckpoint> OnPlayerChangedInCheckpoint;
+    /// From the hero's death until the death popup is closed.
+    static inline Static<bool> isPlayerdied;
+    static inline Static<bool> isPlayerOutOfBound;
+    static inline Static<bool> isPlayerUsingAirDriver;
+
+    /// The walking hero's root; spawned in the city, authored elsewhere.
+    Ref<Object> player;
+    Ref<Animator> playerAnimator;
+    Ref<walker::CharacterLocomotion> playerLocomotion;
+    /// Shown once the hero is spawned.
+    Ref<Object> canvasGroup;
+
+    // Pools: inactive children are free items. See `ZPooler`.
+    Ref<Object> streetLightPool;  ///< where the shared broken props wait
+    Ref<Object> playerCarPool;
+    Ref<Object> heliPool;
+    Ref<Object> CheatsPool;
+    Ref<Object> hitPrefabObjectPool;
+    Ref<Object> muzzlePrefabObjectPool;
+    Template redRocketHitPrefab;
+    Template redRocketMuzzlePrefab;
+    Ref<AudioSource> hitFXAudioSource;
+    int spawnedPlayerCars = 0;
+    int spawnedHeliCount = 0;
+    int policeCarCount = 0;
+
+    bool isPoliceActive = false;
+    Ref<Object> policeSpawnPoint;
+
+    // The player's mode. Whoever changes one calls `CurrentActiveCamera` afterwards.
+    bool isPlayerInCar = false;  ///< a car or the tank
+    bool isPlayerOnBike = false;
+    bool isPlayerFlying = false;         ///< a helicopter or the jetpack
+    bool isPlayerFlyingAbility = false;  ///< the hero's own flight
+
+    std::string currentActiveMisson;  ///< the running mission's kind word
+    Ref<Object> outOfTimeDialog;
+    Ref<Object> missionCompleteDialog;
+    Ref<Object> deadDialog;
+    Ref<Object> bustedObj;
+    bool isBusting = false;
+
+    Ref<Object> playerSpawnPoint;
+    /// Chosen by the saved "Spawnpoint".
+    std::vector<Ref<Object>> playerSpawnPointList;
+
+    Ref<AudioSource> hornAudioSource;
+    std::vector<AudioClip> hornClips;
+
+    // The hero's other bodies, spawned with it.
+    Ref<Object> CarDrive;
+    Ref<Object> FlyPlayer;
+    Ref<Object> Superpower1Player;
+    Ref<Object> Superpower2Player;
+    Ref<Object> Superpower3Player;
+
+    Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
+    Ref<Object> ActionButton;
+    Event<> onPlayerDeathEvents;
+
+    // Two eases of the walking camera's field of view, which content starts.
+    bool mycerma1 = false;
+    bool mycerma2 = false;
+    float targetFOV = 0;   ///< degrees
+    float targetFOV2 = 0;  ///< degrees
+    float speed = 5;       ///< share of the way per second
+
+    Ref<ui::Image> blendImage;
+    Ref<Object> playerCamera;  ///< the walking hero's camera object
+    /// Follows the hero once it is spawned.
+    Ref<walker::CameraController> cameraController;
+    Ref<Object> playerControls;
+    Ref<Object> dialogPanel;
+    Ref<Camera> Camera_Player;
+    Ref<Camera> Camera_Bike;
+    Ref<Camera> Camera_Car;
+    Ref<Camera> drone_Camera;
+    Ref<Camera> FlyCamera;
+    Ref<Object> adDialog;
+    Ref<Object> cullingCam;
+    Ref<Object> WeaponSelectionScreen;
+    Ref<Object> CoinsRewardScreen;
+
+    // One broken copy of each kind of street prop, moved to wherever one breaks.
+    Ref<Object> hydrantWaterStream;
+    Ref<Object> BreakableStreetLight;
+    Ref<Object> BreakableTrafficLight;
+    Ref<Object> BreakableBench;
+    Ref<Object> BreakableBillboard_1;
+    Ref<Object> BreakableBillboard_2;
+    Ref<Object> BreakableBillboard_6;
+    Ref<Object> ATM, BBQ, Payphone, Plastic_Barrel, Sunbed, Table1, Table3, Trashbox2, Trashcan2, TrashCan4, Umbrella,
+        Fence_1, Fence_4, GrassBox, RoadBlock_Type1, Wire_Fence_Type1, Wire_Fence_Type2, Wire_Fence_Type3;
+
+    /// The camera that the player sees through in the present mode.
+    Ref<Camera> ActiveCamera() const;
+    void CurrentActiveCamera() { onCameraChanged.Raise(); }
+    void CurrentPlayer() { OnPlayerChangedInCheckpoint.Raise(); }
+
+    void MissionComplete();
+    void MissionFailed();
+    void DisableOrEnablePlayer(bool enable);
+    void EnableActionButton(bool isEnable);
+    void Busting(bool b);
+    void ActiveBusted();
+    void ActivatePolice();
+    void DeActivatePolice();
+    void AddInPool(Object& child, Object& parent) { child.SetParent(parent, Object::Keep::WorldPose); }
+    void InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation);
+    void InitRedRocketHitPrefab(Vec3 position, Quat rotation);
+    void OnDeath(Vec3 position, Vec3 force, Ref<Object> attacker);
+    void GoldenDeath();
+    void OnPlayerDeath();
+    void UpdatePlayerInMinimap(Object& body);
+    void EnablePlayerIconInMinimap();
+    void GetAnimatorAndLocomtion();
+    /// Heals the walking hero fully and puts it back at the spawn point.
+    void Respawn();
+    /// Levels the walking hero to the hub's heading a moment later, once whatever moved it has let go.
+    void ResetPlayerPos() { CallAfter(levelDelay, &GameplayController::ResetCh); }
+    void ResetCh();
+    void GetInventoryForAmmo();
+    void EnableCullingCam();
+    void MissionBlendAnimation();
+    void DeActivateBlendImage();
+    void ShowAd();
+    void PlayCarHorn();
+    void EableWeaponSelectionScreen();
+    void DisbleWeaponSelectionScreen();
+
+protected:
+    int Order() const override { return std::numeric_limits<int>::min(); }
+    void Created() override;
+    /// Hears the walking hero's death.
+    void Enabled() override;
+    void Started() override;
+    void Destroyed() override;
+
+private:
+    void Tick() override;
+
+    void SpawnHero();
+    /// A copy of the hero's template with that suffix, at the spawn point; empty if there is none.
+    Ref<Object> SpawnBody(const std::string& suffix);
+    /// One step of an ease of the walking camera's field of view; true once it has arrived.
+    bool EaseFieldOfView(float target, bool (*arrived)(float fieldOfView, float target));
+    /// Takes a pooled effect, or makes one when the pool is empty.
+    void PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
+};
+
+}  // namespace kestrun::game

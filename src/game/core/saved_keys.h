@@ -1,0 +1,14 @@
+/// The keys of the saved values that more than one place reads or writes.
+#pragma once
+
+namespace kestrun::game::saved {
+
+inline constexpr const char* coins = "coins";            ///< int, the coin balance
+inline constexpr const char* firstRunDone = "myotp";     ///< int, 1 once the first run's defaults are written
+inline constexpr const char* volume = "volume";          ///< float, master volume 0..1
+inline constexpr const char* spawnPoint = "Spawnpoint";  ///< int, index of the chosen spawn point
+inline constexpr const char* totalMissionDone = "TotalMissionDone";  ///< int
+/// After the mission's kind word: completions of that kind.
+inline constexpr const char* missionSuffix = "Mission";
+
+}  // namespace kestrun::game::saved

@@ -1,0 +1,35 @@
+/// Walks the character to a point and turns it to a heading, as before getting into a car. The locomotion starts it
+/// for an ability that has a start location, and starts that ability on arrival.
+#pragma once
+
+#include "kits/walker/ability.h"
+
+namespace kestrun::walker {
+
+class MoveTowards : public Ability {
+public:
+    float arriveDistance = 0.15f;  // m from the point that counts as there
+    float arriveAngle = 10;        // degrees from the heading that count as facing it
+    float speed = 1;               // of a full stick
+    float timeout = 5;             // s after which it gives up
+
+    MoveTowards();
+
+    /// Walks to `target`; `then` starts on arrival, if set.
+    bool MoveTo(const Pose& target, Ability* then = nullptr);
+
+protected:
+    bool CanStart() override { return hasTarget; }
+    void Update() override;
+    void ModifyMotion(Motion& motion) override;
+    void Stopped(bool forced) override;
+    bool StopsOnStart(const Ability& other) const override;
+
+private:
+    Pose target;
+    Ref<Ability> next;
+    bool hasTarget = false;
+    bool arrived = false;
+};
+
+}  // namespace kestrun::walker

@@ -1,0 +1,251 @@
+#include "content/cast/cast.h"
+
+#include <cmath>
+
+#include "content/cast/clips.h"
+#include "content/cast/controllers.h"
+#include "content/cast/pose.h"
+#include "engine/render/mesh_renderer.h"
+#include "support/engine_test.h"
+
+namespace kestrun::content::cast {
+namespace {
+
+constexpr float sampleStep = 1 / 60.f;  // s
+constexpr float groundSlack = 0.01f;    // m a sole may dip, for the keys' straight blends
+
+/// Bone rotations and the hips' position of a clip at a time, from its tables.
+Pose Sampled(const AnimationClip& clip, float time, std::array<Quat, boneCount>& turns) {
+    Pose pose;
+    turns.fill(Quat{});
+    for (const BoneTrack& track : clip.tracks) {
+        for (int i = 0; i < boneCount; ++i) {
+            if (track.path != BonePath(Bone(i))) continue;
+            BonePose sampled{Spec(Bone(i)).offset, {}, Vec3(1)};
+            AnimationClip::Sample(track, time, sampled);
+            turns[i] = sampled.rotation;
+            if (Bone(i) == Bone::Hips) pose.hips = sampled.position;
+        }
+    }
+    return pose;
+}
+
+struct Soles {
+    std::array<float, 2> lowest;  ///< m above the ground of each foot's lowest point
+    std::array<Vec3, 2> ball;     ///< each foot's ball, in the body's space
+};
+
+Soles SolesAt(const AnimationClip& clip, float time) {
+    std::array<Quat, boneCount> turns;
+    const Pose pose = Sampled(clip, time, turns);
+    std::array<Quat, boneCount> frames;
+    const std::array<Vec3, boneCount> at = JointPositions(pose, turns, &frames);
+    Soles soles{};
+    for (int side = 0; side < 2; ++side) {
+        const int foot = int(side ? Bone::RightFoot : Bone::LeftFoot), toes = foot + 1;
+        const Vec3 heel = at[foot] + frames[foot] * heelPoint;
+        const Vec3 tip = at[toes] + frames[toes] * toeTipPoint;
+        const Vec3 ball = at[toes] + frames[toes] * Vec3{0, -0.02f, 0};
+        soles.lowest[side] = std::min({heel.y, tip.y, ball.y});
+        soles.ball[side] = ball;
+    }
+    return soles;
+}
+
+TEST(CastClips, SampleToFiniteUnitTurnsThatMatchAtTheLoopsSeam) {
+    for (const ClipRef& clip : ClipList()) {
+        SCOPED_TRACE(clip->name);
+        ASSERT_EQ(clip->tracks.size(), size_t(boneCount)) << "every bone is keyed, so none stays in the bind pose";
+        float biggestStep = 0;
+        std::array<Quat, boneCount> before{};
+        Sampled(*clip, 0, before);
+        for (float time = sampleStep; time <= clip->length; time += sampleStep) {
+            std::array<Quat, boneCount> now{};
+            const Pose pose = Sampled(*clip, time, now);
+            ASSERT_TRUE(IsFinite(pose.hips)) << "at " << time;
+            for (int i = 0; i < boneCount; ++i) {
+                ASSERT_TRUE(IsFinite(now[i])) << Spec(Bone(i)).name << " at " << time;
+                ASSERT_NEAR(glm::length(now[i]), 1, 1e-3f);
+                biggestStep = std::max(biggestStep, Angle(before[i], now[i]));
+            }
+            before = now;
+        }
+        if (!clip->looping) continue;
+        std::array<Quat, boneCount> start{}, end{}, justBefore{};
+        const Pose first = Sampled(*clip, 0, start);
+        const Pose last = Sampled(*clip, clip->length, end);
+        Sampled(*clip, clip->length - sampleStep, justBefore);
+        EXPECT_LT(Distance(first.hips, last.hips), 1e-4f);
+        for (int i = 0; i < boneCount; ++i) {
+            EXPECT_LT(Angle(start[i], end[i]), 0.5f) << Spec(Bone(i)).name;
+            EXPECT_LE(Angle(justBefore[i], start[i]), biggestStep * 1.5f + 0.5f)
+                << Spec(Bone(i)).name << " jumps where the loop wraps";
+        }
+    }
+}
+
+TEST(CastClips, KeepTheFeetOnOrAboveTheGround) {
+    for (const ClipRef& clip : ClipList()) {
+        if (!StandsOnGround(*clip)) continue;
+        SCOPED_TRACE(clip->name);
+        for (float time = 0; time <= clip->length; time += sampleStep) {
+            const Soles soles = SolesAt(*clip, time);
+            for (const float lowest : soles.lowest) ASSERT_GE(lowest, -groundSlack) << "at " << time;
+        }
+    }
+}
+
+TEST(CastClips, PlantedFeetTravelAtTheCyclesStatedSpeed) {
+    const Clips& clips = AllClips();
+    const std::pair<ClipRef, float> cycles[] = {
+        {clips.walk, walkSpeed}, {clips.run, runSpeed}, {clips.sprint, sprintSpeed}};
+    for (const auto& [clip, speed] : cycles) {
+        SCOPED_TRACE(clip->name);
+        float planted = 0, slide = 0;  // s and m over the cycle
+        for (float time = 0; time + sampleStep <= clip->length; time += sampleStep) {
+            const Soles now = SolesAt(*clip, time), next = SolesAt(*clip, time + sampleStep);
+            for (int side = 0; side < 2; ++side) {
+                // A foot still turning down onto its ball is landing, not yet planted.
+                if (now.ball[side].y > 3e-4f || next.ball[side].y > 3e-4f) continue;
+                planted += sampleStep;
+                const float glide = next.ball[side].z - now.ball[side].z;
+                slide += std::abs(glide + speed * sampleStep);
+                EXPECT_NEAR(-glide / sampleStep, speed, speed * 0.1f) << "at " << time;
+            }
+        }
+        EXPECT_GT(planted, clip->length * 0.3f) << "much of the cycle stands on the ground";
+        EXPECT_LT(slide, 0.01f) << "m that the feet slip over the ground in a cycle";
+    }
+}
+
+TEST(CastClips, AStridesPaceMatchesTheFeetToTheSpeedBetweenCycles) {
+    EXPECT_FLOAT_EQ(StridePace(walkSpeed), 1);
+    EXPECT_FLOAT_EQ(StridePace(runSpeed), 1);
+    EXPECT_FLOAT_EQ(StridePace(sprintSpeed * 2), 2);
+    // Between the walk and the run the blended cycle is slower than its speed, so the pace rises.
+    EXPECT_GT(StridePace((walkSpeed + runSpeed) / 2), 1.05f);
+}
+
+class CastTest : public EngineTest {
+protected:
+    CastTest() { RegisterCast(); }
+
+    static std::vector<std::string> AllNames() {
+        std::vector<std::string> names = CastNames();
+        for (int hero = 0; hero < heroCount; ++hero) {
+            for (const std::string& body : HeroBodies()) names.push_back(HeroLook(hero).name + body);
+        }
+        return names;
+    }
+};
+
+TEST_F(CastTest, EveryTemplateBuildsABodySkinnedToTheWholeSkeleton) {
+    for (const std::string& name : AllNames()) {
+        SCOPED_TRACE(name);
+        const Template source = Templates::Find(name);
+        ASSERT_TRUE(source);
+        Object& person = Instantiate(source);
+        EXPECT_EQ(person.Name(), name);
+        Object& body = person.Child(1).Child(0);
+        const Ref<Animator> animator = body.Get<Animator>();
+        ASSERT_TRUE(animator);
+        ASSERT_NE(animator->Controller(), nullptr);
+        const Ref<SkinnedMeshRenderer> skin = body.Child(1).Get<SkinnedMeshRenderer>();
+        ASSERT_TRUE(skin);
+        ASSERT_EQ(skin->bones.size(), size_t(boneCount));
+        for (int i = 0; i < boneCount; ++i) {
+            Ref<Object> bone = body.Find(Spec(Bone(i)).name);
+            ASSERT_TRUE(bone) << Spec(Bone(i)).name;
+            EXPECT_EQ(skin->bones[i].Get(), bone.Get());
+            EXPECT_EQ(bone->Path(), body.Path() + "/" + BonePath(Bone(i)));
+        }
+        int most = 0;
+        for (const BoneWeights& weights : skin->mesh->boneWeights) {
+            EXPECT_NEAR(weights.weights[0] + weights.weights[1] + weights.weights[2] + weights.weights[3], 1, 1e-4f);
+            for (const uint8_t bone : weights.bones) most = std::max(most, int(bone));
+        }
+        EXPECT_LT(most, boneCount);
+        EXPECT_GT(skin->mesh->TriangleCount(), 800);
+        EXPECT_LT(skin->mesh->TriangleCount(), 4000) << "a crowd of them must stay cheap";
+        person.Destroy();
+    }
+    Frames(2);
+}
+
+TEST_F(CastTest, HeroesWearACapeAndSwitchBetweenThreeSkins) {
+    for (int hero = 0; hero < heroCount; ++hero) {
+        const Look& look = HeroLook(hero);
+        Object& body = Instantiate(Templates::Find(look.name));
+        ASSERT_GE(body.ChildCount(), 6);
+        EXPECT_TRUE(body.Child(5).Get<SkinnedMeshRenderer>()) << "the cape";
+        const std::vector<TextureId>& skins = SkinTextures(look);
+        ASSERT_EQ(skins.size(), 3u);
+        EXPECT_NE(skins[0], skins[1]);
+        EXPECT_EQ(SkinMaterial(look)->texture, skins[0]);
+        EXPECT_NE(look.skins[0][int(Region::Shirt)], look.skins[1][int(Region::Shirt)]);
+    }
+    EXPECT_NE(HeroLook(0).outfit.emblem, HeroLook(1).outfit.emblem);
+}
+
+TEST_F(CastTest, NobodyStandsInTheBindPoseWhenIdle) {
+    std::vector<Object*> people;
+    for (const std::string& name : AllNames()) people.push_back(&Instantiate(Templates::Find(name)));
+    Frames(3);
+    for (Object* person : people) {
+        SCOPED_TRACE(person->Name());
+        Object& body = person->Child(1).Child(0);
+        float turned = 0;
+        for (const Bone arm : {Bone::LeftUpperArm, Bone::RightLowerArm, Bone::LeftUpperLeg, Bone::Spine}) {
+            turned = std::max(turned, Angle(body.Find(Spec(arm).name)->LocalRotation(), Quat{}));
+        }
+        EXPECT_GT(turned, 3);
+    }
+}
+
+TEST_F(CastTest, PeopleAnswerTheGamesAnimatorVocabulary) {
+    Object& officer = Instantiate(Templates::Find("Police_1"));
+    Animator& animator = *officer.Child(1).Child(0).Get<Animator>();
+    const std::pair<std::string_view, int> layers[] = {
+        {"Base", 0}, {"Death", 1}, {"CarExit", 2}, {"Seated", 3}, {"Hurt", 4}};
+    for (const auto& [name, index] : layers) EXPECT_EQ(animator.LayerIndex(name), index) << name;
+    const std::pair<int, std::string_view> states[] = {{1, "Walk"}, {2, "Run"}, {3, "Shoot"}, {0, "Locomotion"}};
+    for (const auto& [state, name] : states) {
+        animator.SetInteger("AnimState", state);
+        Frames(30);
+        EXPECT_TRUE(animator.IsInState(name)) << "AnimState " << state;
+    }
+    animator.SetInteger("Damage", 2);
+    Frames(10);
+    EXPECT_TRUE(animator.IsInState("HurtSide", 4));
+    animator.SetInteger("Damage", 0);
+    Frames(30);
+    EXPECT_TRUE(animator.IsInState("Empty", 4));
+
+    Object& hero = Instantiate(Templates::Find("Kestrun_0"));
+    const Animator& onFoot = *hero.Child(1).Child(0).Get<Animator>();
+    EXPECT_EQ(onFoot.LayerIndex("Laser"), 13);
+    EXPECT_EQ(onFoot.LayerIndex("Roll"), 14);
+}
+
+TEST_F(CastTest, AGaitsPaceParameterSetsHowFastItsCycleRuns) {
+    const auto progress = [&](float pace) {
+        Object& walker = Instantiate(Templates::Find("Pedestrian_Man_1"));
+        Animator& animator = *walker.Child(1).Child(0).Get<Animator>();
+        animator.SetFloat("WalkAnimSpeed", pace);
+        animator.SetInteger("AnimState", 1);
+        Frames(20);
+        const float start = animator.NormalizedTime();
+        Frames(30);
+        EXPECT_TRUE(animator.IsInState("Walk"));
+        const float played = animator.NormalizedTime() - start;
+        walker.Destroy();
+        return played;
+    };
+    const float ordinary = progress(1);
+    EXPECT_GT(ordinary, 0.3f);
+    EXPECT_NEAR(progress(2), 2 * ordinary, 0.02f);
+    EXPECT_NEAR(progress(0.5f), ordinary / 2, 0.02f);
+}
+
+}  // namespace
+}  // namespace kestrun::content::cast

@@ -1,0 +1,126 @@
+#include "engine/audio/audio.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "game/core/audio_manager.h"
+#include "game/core/radio.h"
+#include "hub_fixture.h"
+
+namespace kestrun::game {
+namespace {
+
+AudioClip Tone(const std::string& name) {
+    return AudioClip::FromSamples(name, {1, 8000, std::vector<float>(8000, 0.1f)});
+}
+
+class AudioManagerTest : public HubTest {
+protected:
+    static constexpr int songRate = 8000;  ///< frames per second; the songs last 2 s
+
+    AudioManagerTest() {
+        engine->Install<Audio>(Audio::Output::Memory);
+        for (const char* song : {"SongA", "SongB", "SongC"}) {
+            AudioClip::Add(song, [] { return Samples{1, songRate, std::vector<float>(2 * songRate, 0.1f)}; });
+        }
+    }
+
+    /// A manager with its sources, in a scene of that name.
+    ZAudioManager& Manager(const std::string& scene) {
+        Scenes::Add(scene, [](Object& root) {
+            Object& sounds = root.AddChild("Sounds");
+            ZAudioManager& manager = sounds.Add<ZAudioManager>();
+            manager.radioAudioSource = sounds.AddChild("Radio").Add<AudioSource>();
+            manager.audioSource = sounds.AddChild("Doors").Add<AudioSource>();
+            manager.songsName = {"SongA", "SongB", "SongC"};
+            for (int i = 0; i < 4; ++i)
+                manager.policeAudioSourcePool.push_back(sounds.AddChild("At").Add<AudioSource>());
+        });
+        Scenes::Load(scene);
+        Frames(1);
+        return *ZAudioManager::Instance;
+    }
+};
+
+TEST_F(AudioManagerTest, TheFifthSoundInPlaceTakesTheFirstSourceOfAPoolOfFour) {
+    ZAudioManager& manager = Manager("ZGameplay");
+    const AudioClip shot = Tone("Shot");
+    for (int i = 0; i < 5; ++i) manager.PlayAudioClip(shot, {float(i), 0, 0});
+    EXPECT_THAT(manager.policeAudioSourcePool[0]->Self().Position(), IsNear({4, 0, 0}));
+    EXPECT_THAT(manager.policeAudioSourcePool[1]->Self().Position(), IsNear({1, 0, 0}));
+    EXPECT_EQ(manager.poolIndex, 1);
+}
+
+TEST_F(AudioManagerTest, EmptyClipListsPlayNothing) {
+    ZAudioManager& manager = Manager("ZGameplay");
+    manager.OpenCarDoorClip();
+    EXPECT_FALSE(manager.audioSource->IsPlaying());
+    manager.doorCarOpenClips = {Tone("Door")};
+    manager.OpenCarDoorClip();
+    EXPECT_TRUE(manager.audioSource->IsPlaying());
+    manager.policeAudioSourcePool.clear();
+    manager.PlayAudioClip(Tone("Shot"), {});
+}
+
+TEST_F(AudioManagerTest, SkippingSongsWrapsAroundAndTheLatestChoicePlays) {
+    ZAudioManager& manager = Manager("ZGameplay");
+    manager.songIndex = 2;
+    manager.PlayNextSong();
+    EXPECT_EQ(manager.songIndex, 0);
+    manager.PlayPreviousSong();
+    EXPECT_EQ(manager.songIndex, 2);
+    manager.PlayPreviousSong();
+    EXPECT_EQ(manager.songIndex, 1);
+    Advance(0.5f);
+    EXPECT_EQ(manager.radioAudioSource->clip.Name(), "SongB");
+    EXPECT_TRUE(manager.radioAudioSource->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, TheRadioPanelPlaysOnlyInTheCityAndStopsWhenHidden) {
+    for (const char* scene : {"ZTutorial", "ZGameplay"}) {
+        ZAudioManager& manager = Manager(scene);
+        Object& panel = NewObject("RadioPanel");
+        panel.Hide();
+        panel.Add<MRadio>();
+        panel.Show();
+        Advance(0.5f);
+        const bool city = std::string_view(scene) == "ZGameplay";
+        EXPECT_EQ(manager.radioAudioSource->IsPlaying(), city) << scene;
+        panel.Hide();
+        EXPECT_FALSE(manager.radioAudioSource->IsPlaying());
+    }
+}
+
+TEST_F(AudioManagerTest, PauseOrResumeTwiceGoesBackToPlayingWithTheResumeSprite) {
+    ZAudioManager& manager = Manager("ZGameplay");
+    Object& panel = NewObject("RadioPanel");
+    MRadio& radio = panel.Add<MRadio>();
+    radio.pauseSprite.value = 1;
+    radio.resumeSprite.value = 2;
+    radio.ResumePauseImage = panel.AddChild("Pause").Add<ui::Image>();
+    Advance(0.5f);
+    radio.PauseOrResume();
+    EXPECT_EQ(radio.ResumePauseImage->texture, radio.pauseSprite);
+    const float pausedAt = manager.radioAudioSource->PlaybackTime();
+    radio.PauseOrResume();
+    EXPECT_EQ(radio.ResumePauseImage->texture, radio.resumeSprite);
+    EXPECT_FALSE(radio.isPaused);
+    EXPECT_TRUE(manager.radioAudioSource->IsPlaying());
+    EXPECT_FLOAT_EQ(manager.radioAudioSource->PlaybackTime(), pausedAt) << "it resumes where it was";
+    for (int i = 0; i < 12; ++i) radio.VolumeUp();
+    EXPECT_FLOAT_EQ(manager.radioAudioSource->volume, 1);
+}
+
+TEST_F(AudioManagerTest, ASoundControllerSilencesTheGameWhileShown) {
+    Object& screen = NewObject("Paused");
+    screen.Add<SoundController>();
+    EXPECT_TRUE(AudioListener::IsPaused());
+    screen.Hide();
+    EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+}  // namespace
+}  // namespace kestrun::game

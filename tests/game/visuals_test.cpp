@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/time/time.h"
+#include "game/core/enable_events.h"
+#include "game/core/pulse_animations.h"
+#include "game/core/small_motions.h"
+#include "hub_fixture.h"
+
+namespace kestrun::game {
+namespace {
+
+TEST_F(HubTest, APulseGoesOnWhilePausedAndLeavesItsRestScaleWhenHidden) {
+    ZScaleAnimation& plain = Spawn<ZScaleAnimation>();
+    ZScaleAnimationCustomScale& custom = Spawn<ZScaleAnimationCustomScale>();
+    Time::SetScale(0);
+    Advance(0.15f);
+    EXPECT_GT(plain.Self().LocalScale().x, 1.05f) << "real time";
+    plain.Self().Hide();
+    custom.Self().Hide();
+    Advance(0.2f);
+    EXPECT_THAT(plain.Self().LocalScale(), IsNear(Vec3{1}));
+    EXPECT_THAT(custom.Self().LocalScale(), IsNear(Vec3{1.5f}));
+}
+
+TEST_F(HubTest, ABillboardTurnsOnlyAboutTheVertical) {
+    GameplayController& hub = Spawn<GameplayController>();
+    hub.player = NewObject("Hero", {{0, 30, 10}, {}});
+    BilboardLook& sign = Spawn<BilboardLook>({}, {{10, 0, 10}, {}});
+    Frames(2);
+    EXPECT_THAT(sign.Self().Up(), IsNear({0, 1, 0}));
+    EXPECT_THAT(sign.Self().Forward(), IsNear({-1, 0, 0}));
+}
+
+TEST_F(HubTest, ARotationCycleMakesOneFullTurnThenRests) {
+    RotationCycle& turntable = Spawn<RotationCycle>();
+    // Degrees away from where it started, either way.
+    const auto away = [&] { return 180 - std::abs(turntable.Self().Yaw() - 180); };
+    Advance(0.5f);
+    EXPECT_NEAR(away(), 180, 6);
+    Advance(0.6f);
+    EXPECT_NEAR(away(), 0, 1e-2f) << "one turn, back at its heading";
+    Advance(2.5f);
+    EXPECT_NEAR(away(), 0, 1e-2f) << "resting";
+    Advance(1);
+    EXPECT_GT(away(), 10) << "turning again";
+}
+
+TEST_F(HubTest, ShowingAndHidingRaiseTheBoundLists) {
+    std::vector<std::string> heard;
+    Object& owner = NewObject("Listener");
+    const Template cams = [&](Object& root) {
+        EnableCams& events = root.Add<EnableCams>();
+        events.OnEnableEvent.Add(owner, [&] { heard.push_back("shown"); });
+        events.OnDisableEvent.Add(owner, [&] { heard.push_back("hidden"); });
+        root.Add<OnDisableEvent>().OnDisableObject.Add(owner, [&] { heard.push_back("off"); });
+    };
+    Object& object = Instantiate(cams);
+    object.Hide();
+    EXPECT_THAT(heard, testing::ElementsAre("shown", "hidden", "off"));
+}
+
+TEST_F(HubTest, APresentationWalksOutTurnsBackAndFacesTheViewer) {
+    Presentation& walker = Spawn<Presentation>({}, {{34, 0, 0}, YawRotation(180)});
+    ASSERT_TRUE(AdvanceUntil([&] { return walker.rotated; }, 5));
+    ASSERT_TRUE(AdvanceUntil([&] { return walker.move; }, 30));
+    const Vec3 stopped = walker.Self().Position();
+    EXPECT_NEAR(stopped.x, 20, 0.1f);
+    Advance(1);
+    EXPECT_THAT(walker.Self().Position(), IsNear(stopped));
+}
+
+}  // namespace
+}  // namespace kestrun::game
