@@ -80,6 +80,20 @@ TEST_F(StyleWidgetsTest, PlaceKeepsAWidgetInsideItsCornerOnEveryScreen) {
     }
 }
 
+TEST_F(StyleWidgetsTest, APopupCoversTheGameAndItsOwnButtonsTakeTouches) {
+    Screen::SetSize({2520, 1080});
+    ui::Button& jump = AddActionButton(canvas, "Jump", Icon::Jump);
+    Place(jump.Self(), {1, 0}, {-style::margin, style::margin});
+    Object& panel = AddPopup(canvas, "Paused", {800, 500}, "Paused");
+    ui::Button& resume = AddButton(panel, "Resume", "Resume");
+    Frames(1);
+    EXPECT_EQ(ui::Interface::Get().WhyNotTappable(resume.Self()), "");
+    EXPECT_NE(ui::Interface::Get().WhyNotTappable(jump.Self()), "") << "the game's buttons lie under the cover";
+    canvas.Find("Paused")->Hide();
+    Frames(1);
+    EXPECT_EQ(ui::Interface::Get().WhyNotTappable(jump.Self()), "");
+}
+
 /// The colour drawn in a widget, at a fraction of its box.
 Color SeenAt(const Image& picture, const Object& widget, Vec2 at = {0.5f, 0.5f}) {
     const ScreenRect box = widget.Get<ui::RectTransform>()->ScreenBounds();

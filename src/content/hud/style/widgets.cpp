@@ -8,7 +8,8 @@ namespace {
 constexpr float counterHeight = 72;  // reference pixels
 constexpr float counterWidth = 220;
 constexpr float gaugeHeight = 30;
-constexpr float gaugeBack = 0.35f;  // brightness of a gauge's empty part against its colour
+constexpr float gaugeBack = 0.35f;                    // brightness of a gauge's empty part against its colour
+constexpr Color dimmer = Color::Hex(0x0b0f18, 0.6f);  // over the game behind a popup
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -44,6 +45,16 @@ ui::RectTransform& Place(Object& widget, Vec2 anchor, Vec2 offset) {
 Object& AddPanel(Object& parent, std::string_view name, Vec2 size) {
     Object& panel = AddWidget(parent, name, size);
     AddPicture(panel, PanelTexture(size));
+    return panel;
+}
+
+Object& AddPopup(Object& parent, std::string_view name, Vec2 size, std::string_view title) {
+    Object& popup = AddWidget(parent, name, {});
+    popup.Get<ui::RectTransform>()->Stretch();
+    popup.Add<ui::CanvasGroup>();
+    popup.Add<ui::Image>().color = dimmer;
+    Object& panel = AddPanel(popup, "Panel", size);
+    Place(AddLabel(panel, "Title", title, style::headingText).Self(), {0.5f, 1}, {0, -style::padding});
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "content/hud/style/style.h"
 #include "content/hud/style/surfaces.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -20,6 +21,10 @@ ui::RectTransform& Place(Object& widget, Vec2 anchor, Vec2 offset = {});
 
 /// A dark rounded panel with a faint rim, to hold other widgets.
 Object& AddPanel(Object& parent, std::string_view name, Vec2 size);
+
+/// A popup: a dimmed cover over the whole screen that takes every touch beneath it, holding a panel with a title
+/// along its top. Gives the panel, to fill; hiding or fading the popup's object (through its group) hides it all.
+Object& AddPopup(Object& parent, std::string_view name, Vec2 size, std::string_view title);
 
 ui::Text& AddLabel(Object& parent, std::string_view name, std::string_view text, float size = style::bodyText,
                    Color color = style::text, ui::Align align = ui::Align::Middle);
