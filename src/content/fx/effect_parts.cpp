@@ -44,6 +44,41 @@ void AddRingOfParticles(Object& parent, std::string_view name, EffectTexture tex
     }
 }
 
+ParticleSystem& AddMotes(Object& parent, std::string_view name, const Motes& motes) {
+    ParticleSystem& system = AddParticles(parent, name, motes.texture, Blend::Light, motes.at);
+    system.looping = true;
+    system.emissionRate = motes.rate;
+    system.emitRadius = motes.radius;
+    system.spreadAngle = 180;
+    system.speed = motes.speed;
+    system.lifetime = motes.lifetime;
+    system.size = motes.size;
+    system.gravity = motes.gravity;
+    system.colorOverLife = motes.colors;
+    system.sizeOverLife = motes.sizes;
+    system.mostParticles = static_cast<int>(std::ceil(motes.rate * motes.lifetime.y));
+    return system;
+}
+
+Pulse& AddThrob(Object& parent, std::string_view name, float size, Color color, float seconds, Vec3 position) {
+    Pulse& throb =
+        AddSprite(parent, name, EffectTexture::Glow, Blend::Light, Vec2{size}, color, position).Self().Add<Pulse>();
+    throb.looping = true;
+    throb.duration = seconds;
+    throb.sizeOverLife = {0.9f, 1.1f, 0.9f};
+    throb.alphaOverLife = {1, 0.75f, 1};
+    return throb;
+}
+
+Trail& AddTrail(Object& parent, Vec3 at, float width, Color color, float lifetime) {
+    LineRenderer& line = AddLine(parent, "Trail", EffectTexture::Strip, Blend::Light, width, color.WithAlpha(0), color);
+    line.startWidth = width * 0.3f;
+    line.Self().SetLocalPosition(at);
+    Trail& trail = line.Self().Add<Trail>();
+    trail.lifetime = lifetime;
+    return trail;
+}
+
 void Upwards(ParticleSystem& system) { system.Self().SetLocalRotation(Euler(-90, 0, 0)); }
 
 }  // namespace kestrun::content::fx

@@ -7,7 +7,9 @@ const std::vector<Effect>& Effects() {
         std::vector<Effect> list;
         AddWeaponEffects(list);
         AddExplosionEffects(list);
+        AddBeamEffects(list);
         AddPowerEffects(list);
+        AddSprintEffects(list);
         AddMovementEffects(list);
         AddWaterEffects(list);
         AddVehicleEffects(list);

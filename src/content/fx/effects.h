@@ -20,13 +20,17 @@ struct Effect {
 void AddWeaponEffects(std::vector<Effect>& list);
 /// Rockets, explosions and burning wrecks.
 void AddExplosionEffects(std::vector<Effect>& list);
-/// The beam, the laser and the super powers.
+/// The energy beam and the laser.
+void AddBeamEffects(std::vector<Effect>& list);
+/// The fire ball, the blast bomb, the area blast and the fire breath.
 void AddPowerEffects(std::vector<Effect>& list);
-/// Super speed, flight, wind and hard landings.
+/// Super speed's three looks.
+void AddSprintEffects(std::vector<Effect>& list);
+/// Flight, wind and hard landings.
 void AddMovementEffects(std::vector<Effect>& list);
 /// Splashes, spray, the swimmer's wake and a burst hydrant.
 void AddWaterEffects(std::vector<Effect>& list);
-/// Skid marks and police lights.
+/// Skid marks, tyre smoke and police lights.
 void AddVehicleEffects(std::vector<Effect>& list);
 
 const std::vector<Effect>& Effects();

@@ -16,13 +16,7 @@ constexpr BlastLook car{3.2f, whiteHot, flameOrange, emberRed, 34, 20, 36, 18, 3
 
 /// Flame at the tail, and smoke that stays in the air behind; the rocket flies along its forward.
 void BuildRocketTrail(Object& root) {
-    Pulse& flame = AddSprite(root, "Flame", EffectTexture::Glow, Blend::Light, Vec2{0.7f}, flameYellow, {0, 0, -0.2f})
-                       .Self()
-                       .Add<Pulse>();
-    flame.looping = true;
-    flame.duration = 0.09f;
-    flame.sizeOverLife = {0.8f, 1.15f, 0.8f};
-    flame.alphaOverLife = {1, 0.8f, 1};
+    AddThrob(root, "Flame", 0.7f, flameYellow, 0.09f, {0, 0, -0.2f});
     LineRenderer& line = AddLine(root, "Smoke", EffectTexture::Strip, Blend::Cover, 0.2f, Gone(smokeLight),
                                  palette::white.WithAlpha(0.8f));
     line.startWidth = 0.9f;
@@ -99,14 +93,7 @@ void BuildWreckFire(Object& root) {
     embers.size = {0.05f, 0.1f};
     embers.colorOverLife = {flameYellow, Gone(emberRed)};
     embers.mostParticles = 20;
-    Pulse& glow =
-        AddSprite(root, "Glow", EffectTexture::Glow, Blend::Light, Vec2{4}, flameOrange.WithAlpha(0.35f), {0, 1, 0})
-            .Self()
-            .Add<Pulse>();
-    glow.looping = true;
-    glow.duration = 0.4f;
-    glow.sizeOverLife = {1, 1.1f, 0.95f, 1};
-    glow.alphaOverLife = {1, 0.7f, 1, 0.85f, 1};
+    AddThrob(root, "Glow", 4, flameOrange.WithAlpha(0.35f), 0.4f, {0, 1, 0});
 }
 
 /// A car going up: the biggest blast, with a second, slower ring behind the first.

@@ -1,6 +1,5 @@
-// The hero's beam and laser, the fire ball, the blast bomb, the area blast and the fire breath.
+// The super powers: the fire ball, the blast bomb, the area blast and the fire breath.
 #include "content/fx/animators.h"
-#include "content/fx/beam.h"
 #include "content/fx/blast.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effects.h"
@@ -12,84 +11,20 @@ namespace {
 
 using namespace colors;
 
-struct BeamLook {
-    float core, glow;  ///< m wide
-    Color heart, halo;
-    float waver;     ///< m
-    float endFlare;  ///< m across the flash where it lands
-};
-
-constexpr BeamLook energyBeam{0.14f, 0.6f, Color::Hex(0xeafcff), energyCyan, 0.12f, 1.6f};
-constexpr BeamLook laser{0.06f, 0.28f, Color::Hex(0xffe4e4), laserRed, 0, 0.9f};
-
-/// A glow that breathes in and out, for the heart of something that burns or hums.
-Pulse& AddThrob(Object& root, std::string_view name, float size, Color color, float seconds, Vec3 position = {}) {
-    Pulse& throb =
-        AddSprite(root, name, EffectTexture::Glow, Blend::Light, Vec2{size}, color, position).Self().Add<Pulse>();
-    throb.looping = true;
-    throb.duration = seconds;
-    throb.sizeOverLife = {0.9f, 1.1f, 0.9f};
-    throb.alphaOverLife = {1, 0.75f, 1};
-    return throb;
-}
-
-void BuildBeam(const BeamLook& look, Object& root) {
-    Beam& beam = root.Add<Beam>();
-    beam.waver = look.waver;
-    AddLine(root, "Glow", EffectTexture::Strip, Blend::Light, look.glow, look.halo.WithAlpha(0.7f),
-            look.halo.WithAlpha(0.7f));
-    AddLine(root, "Core", EffectTexture::Strip, Blend::Light, look.core, look.heart, look.heart);
-    AddThrob(root, "Source", look.glow * 1.5f, look.halo, 0.15f);
-    Object& end = root.AddChild("End");
-    AddThrob(end, "Flare", look.endFlare, look.halo, 0.12f).Self().Get<Sprite>()->look.texture =
-        TextureOf(EffectTexture::Flare);
-    AddThrob(end, "Heart", look.endFlare * 0.4f, look.heart, 0.08f);
-    // The end faces back along the beam, so the sparks fly back off what it strikes.
-    ParticleSystem& sparks = AddParticles(end, "Sparks", EffectTexture::Glow, Blend::Light);
-    sparks.looping = true;
-    sparks.emissionRate = 50;
-    sparks.speed = {2, 7};
-    sparks.spreadAngle = 70;
-    sparks.gravity = 6;
-    sparks.lifetime = {0.2f, 0.5f};
-    sparks.size = {0.05f, 0.1f};
-    sparks.colorOverLife = {look.heart, look.halo, Gone(look.halo)};
-    sparks.mostParticles = 30;
-    ParticleSystem& smoke = AddParticles(end, "Smoke", EffectTexture::Smoke, Blend::Cover);
-    smoke.looping = true;
-    smoke.emissionRate = 6;
-    smoke.speed = {0.5f, 1.2f};
-    smoke.spreadAngle = 40;
-    smoke.gravity = -1;
-    smoke.lifetime = {0.8f, 1.2f};
-    smoke.size = {0.3f, 0.5f};
-    smoke.sizeOverLife = {0.6f, 1.8f};
-    smoke.colorOverLife = {smokeDark.WithAlpha(0.5f), Gone(smokeLight)};
-    smoke.mostParticles = 8;
-}
-
 /// A ball of fire with a flaming tail; the game moves it along its forward.
 void BuildFireBall(Object& root) {
     AddThrob(root, "Halo", 1.6f, flameOrange.WithAlpha(0.8f), 0.12f);
     AddThrob(root, "Heart", 0.7f, whiteHot, 0.09f);
-    ParticleSystem& flames = AddParticles(root, "Flames", EffectTexture::Glow, Blend::Light);
-    flames.looping = true;
-    flames.emissionRate = 70;
-    flames.emitRadius = 0.3f;
-    flames.speed = {0.2f, 0.8f};
-    flames.spreadAngle = 180;
-    flames.gravity = -1.5f;
-    flames.lifetime = {0.3f, 0.55f};
-    flames.size = {0.5f, 0.8f};
-    flames.sizeOverLife = {1, 0.8f, 0.3f};
-    flames.colorOverLife = {flameYellow, flameOrange, Gone(emberRed)};
-    flames.mostParticles = 45;
-    LineRenderer& tail =
-        AddLine(root, "Tail", EffectTexture::Strip, Blend::Light, 0.9f, Gone(emberRed), flameOrange.WithAlpha(0.9f));
-    tail.startWidth = 0.2f;
-    Trail& trail = tail.Self().Add<Trail>();
-    trail.lifetime = 0.35f;
-    trail.spacing = 0.25f;
+    AddMotes(root, "Flames",
+             {.rate = 70,
+              .radius = 0.3f,
+              .speed = {0.2f, 0.8f},
+              .lifetime = {0.3f, 0.55f},
+              .size = {0.5f, 0.8f},
+              .gravity = -1.5f,
+              .colors = {flameYellow, flameOrange, Gone(emberRed)},
+              .sizes = {1, 0.8f, 0.3f}});
+    AddTrail(root, {}, 0.9f, flameOrange.WithAlpha(0.9f), 0.35f).spacing = 0.25f;
 }
 
 /// An orb of crackling energy with a tail; the game moves it along its forward.
@@ -104,21 +39,12 @@ void BuildBlastBomb(Object& root) {
     crackle.segments = 5;
     for (int i = 0; i < 3; ++i)
         AddLine(root, "Bolt", EffectTexture::Strip, Blend::Light, 0.06f, energyCyan, Gone(energyCyan));
-    LineRenderer& tail = AddLine(root, "Tail", EffectTexture::Strip, Blend::Light, 1.2f, Gone(energyViolet),
-                                 energyViolet.WithAlpha(0.8f));
-    tail.startWidth = 0.1f;
-    Trail& trail = tail.Self().Add<Trail>();
-    trail.lifetime = 0.4f;
-    ParticleSystem& motes = AddParticles(root, "Motes", EffectTexture::Glow, Blend::Light);
-    motes.looping = true;
-    motes.emissionRate = 40;
-    motes.emitRadius = 0.5f;
-    motes.speed = {0.3f, 1};
-    motes.spreadAngle = 180;
-    motes.lifetime = {0.4f, 0.8f};
-    motes.size = {0.08f, 0.16f};
-    motes.colorOverLife = {palette::white, energyCyan, Gone(energyViolet)};
-    motes.mostParticles = 35;
+    AddTrail(root, {}, 1.2f, energyViolet.WithAlpha(0.8f), 0.4f);
+    AddMotes(root, "Motes",
+             {.rate = 40,
+              .speed = {0.3f, 1},
+              .size = {0.08f, 0.16f},
+              .colors = {palette::white, energyCyan, Gone(energyViolet)}});
 }
 
 /// Rings of force that race out along the ground from the hero, under a dome of light.
@@ -190,8 +116,6 @@ void BuildFireBreath(Object& root) {
 }  // namespace
 
 void AddPowerEffects(std::vector<Effect>& list) {
-    list.push_back({"EnergyBeam", [](Object& root) { BuildBeam(energyBeam, root); }, true});
-    list.push_back({"Laser", [](Object& root) { BuildBeam(laser, root); }, true});
     list.push_back({"FireBall", &BuildFireBall, true});
     list.push_back({"FireBallExplosion", [](Object& root) {
                         AddBlast(root, {1.8f, whiteHot, flameYellow, emberRed, 26, 8, 30, 0, 1.5f});
