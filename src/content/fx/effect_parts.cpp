@@ -60,9 +60,9 @@ ParticleSystem& AddMotes(Object& parent, std::string_view name, const Motes& mot
     return system;
 }
 
-Pulse& AddThrob(Object& parent, std::string_view name, float size, Color color, float seconds, Vec3 position) {
-    Pulse& throb =
-        AddSprite(parent, name, EffectTexture::Glow, Blend::Light, Vec2{size}, color, position).Self().Add<Pulse>();
+Pulse& AddThrob(Object& parent, std::string_view name, float size, Color color, float seconds, Vec3 position,
+                EffectTexture texture) {
+    Pulse& throb = AddSprite(parent, name, texture, Blend::Light, Vec2{size}, color, position).Self().Add<Pulse>();
     throb.looping = true;
     throb.duration = seconds;
     throb.sizeOverLife = {0.9f, 1.1f, 0.9f};
