@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +19,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/time/clock_source.h"
 #include "engine/ui/glyph_atlas.h"
+#include "services/local_remote_config.h"
 
 namespace {
 
@@ -29,6 +29,7 @@ struct Options {
     bool verbose = false;
     bool offline = false;
     std::string data;
+    std::string remoteConfig;
     Vec2 size{1280, 720};
 };
 
@@ -57,6 +58,7 @@ private:
 
 int Run(const Options& options) {
     Log::SetVerbose(options.verbose);
+    if (!options.remoteConfig.empty()) services::LocalRemoteConfig::UseFile(options.remoteConfig);
     std::optional<Window> window;
     try {
         window.emplace(WindowSettings{.title = "Kestrun", .size = options.size});
@@ -100,17 +102,11 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", options.verbose, "Print the log");
     app.add_flag("--offline", options.offline, "Behave as if there were no network");
     app.add_option("--data", options.data, "Keep the saved values in this folder");
+    app.add_option("--remote-config", options.remoteConfig, "Read the remote configuration from this JSON file");
     app.add_option("--size", size, "The window's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return std::regex_match(text, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? ""
-                                                                                             : "expected WIDTHxHEIGHT";
-            },
-            "WxH"));
+        ->check(CLI::Validator([](std::string& text) { return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT"; },
+                               "WxH"));
     CLI11_PARSE(app, argc, argv);
-    if (!size.empty()) {
-        const auto cross = size.find('x');
-        options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
-    }
+    if (!size.empty()) options.size = *ParseWindowSize(size);
     return Run(options);
 }

@@ -4,13 +4,17 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/scenes/gameplay.h"
+#include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
+#include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
 
 namespace kestrun::content {
 
 void RegisterGame() {
+    // Scenes are numbered in the order they are added: the splash is the first.
+    scenes::RegisterSplash();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
@@ -18,6 +22,7 @@ void RegisterGame() {
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
+    templates::RegisterFlyingHeroes();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
 }

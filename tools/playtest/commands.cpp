@@ -68,6 +68,8 @@ struct Command {
 const std::array commands{
     Command{"saved", 2, 2, "saved KEY VALUE", nullptr,
             [](Session& session, const Words& args) { session.PresetSaved(args[0], args[1]); }},
+    Command{"remote", 2, 2, "remote KEY VALUE", nullptr,
+            [](Session& session, const Words& args) { session.PresetRemote(args[0], args[1]); }},
     Command{"start", 0, 1, "start [SCENE]", nullptr,
             [](Session& session, const Words& args) {
                 if (session.IsStarted()) throw Failure("the game has started already; restart it instead");
@@ -153,8 +155,8 @@ void CheckLine(const Words& words) {
 void RunLine(Session& session, const Words& words) {
     const Command& command = Find(words);
     const Words args(words.begin() + 1, words.end());
-    const bool needsGame = command.name != "saved" && command.name != "start" && command.name != "restart" &&
-                           command.name != "online" && command.name != "measure";
+    const bool needsGame = command.name != "saved" && command.name != "remote" && command.name != "start" &&
+                           command.name != "restart" && command.name != "online" && command.name != "measure";
     if (needsGame && !session.IsStarted()) throw Failure("the game has not started");
     command.run(session, args);
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
@@ -12,14 +13,6 @@
 namespace {
 
 constexpr int passed = 0, failed = 1, badScript = 2;
-
-bool ReadSize(const std::string& text, kestrun::Vec2& size) {
-    int width = 0, height = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0) return false;
-    size = {float(width), float(height)};
-    return true;
-}
 
 }  // namespace
 
@@ -34,6 +27,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "The screen, in pixels: WIDTHxHEIGHT");
     app.add_option("--fps", options.fps, "Frames a second of the simulated clock")->check(CLI::PositiveNumber);
     app.add_option("--data", options.data, "The folder of the saved values; a temporary one if not given");
+    app.add_option("--remote-config", options.remoteConfig, "The JSON file of the remote configuration");
     app.add_flag("--draw", options.draw, "Draws every frame, as a player's screen would");
     app.add_flag("--threads", options.threads, "Reports the real processors and runs on the real clock");
     app.add_flag("--stats", options.stats, "Ends with a line of JSON about the frames since the last measure");
@@ -44,7 +38,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? passed : badScript;
     }
-    if (!ReadSize(size, options.size)) {
+    if (const std::optional<kestrun::Vec2> read = kestrun::ParseWindowSize(size)) {
+        options.size = *read;
+    } else {
         std::cerr << "--size takes WIDTHxHEIGHT, such as 1280x720\n";
         return badScript;
     }

@@ -16,12 +16,15 @@
 #include "engine/render/screen_batch.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "playtest/fingers.h"
 #include "playtest/script.h"
+#include "services/services.h"
 
 namespace playtest {
 namespace {
 
-constexpr double longestSceneLoad = 30;  ///< s of game clock that `start` waits for its scene
+constexpr double longestSceneLoad = 30;     ///< s of game clock that `start` waits for its scene
+constexpr double longestServiceStart = 10;  ///< s of game clock that `start` waits for the services to answer
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "playtest-XXXXXX").string();
@@ -47,6 +50,7 @@ Session::Session(const Options& chosen) : options(chosen), random(chosen.seed) {
     }
     kestrun::Device::Use(device);
     kestrun::Log::SetVerbose(options.verbose);
+    if (!options.remoteConfig.empty()) kestrun::services::LocalRemoteConfig::UseFile(options.remoteConfig);
 }
 
 Session::~Session() {
@@ -70,17 +74,26 @@ void Session::Start(const std::string& scene) {
     if (options.draw || window) InstallRenderer();
     kestrun::content::RegisterGame();
     for (const auto& [key, value] : std::exchange(presets, {})) PresetSaved(key, value);
-    // Without a scene named, the game starts where a player's does: at the first scene.
-    if (scene.empty()) {
-        kestrun::Scenes::Load(0);
-        Frame();
-        return;
-    }
+    for (const auto& [key, value] : remotePresets) kestrun::services::Services::Get().remoteConfig.Preset(key, value);
+    // The game starts where a player's does: at the first scene.
+    kestrun::Scenes::Load(0);
     Frame();
+    if (scene.empty()) return;
     if (!kestrun::Scenes::Exists(scene)) throw Failure("there is no scene " + scene);
+    ThroughSplash();
     kestrun::Scenes::Load(scene);
     if (!WaitUntil([&] { return kestrun::Scenes::IsLoaded(scene); }, longestSceneLoad)) {
         throw Failure("the scene " + scene + " did not load");
+    }
+}
+
+void Session::ThroughSplash() {
+    kestrun::services::Services& services = kestrun::services::Services::Get();
+    const auto settled = [&] { return services.IsSettled(); };
+    if (!WaitUntil(settled, longestServiceStart)) throw Failure("the services did not start");
+    if (services.consent.IsFormShown()) {
+        Tap(*this, "Accept");
+        if (!WaitUntil(settled, longestServiceStart)) throw Failure("the services did not take the consent");
     }
 }
 
@@ -173,6 +186,12 @@ void Session::PresetSaved(const std::string& key, const std::string& value) {
     } else {
         kestrun::Prefs::SetString(key, value);
     }
+}
+
+void Session::PresetRemote(const std::string& key, const std::string& value) {
+    // Kept for each restart, as the saved values are.
+    remotePresets.emplace_back(key, value);
+    if (engine) kestrun::services::Services::Get().remoteConfig.Preset(key, value);
 }
 
 void Session::SetFocus(bool focused) {

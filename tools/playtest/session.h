@@ -27,6 +27,7 @@ struct Options {
     bool draw = false;  ///< draws every frame; otherwise only for `shot`
     bool stats = false;
     bool verbose = false;
+    std::filesystem::path remoteConfig;  ///< empty for the tree's own
 };
 
 /// Answers as a phone would, the same on every run.
@@ -64,6 +65,7 @@ public:
     void Shot(const std::filesystem::path& file);
 
     void PresetSaved(const std::string& key, const std::string& value);
+    void PresetRemote(const std::string& key, const std::string& value);
     void SetOnline(bool online) { device.online = online; }
     void SetFocus(bool focused);
 
@@ -90,7 +92,9 @@ private:
     /// Unseen, made when the first picture is wanted; it outlives every engine that draws into it.
     std::optional<kestrun::Window> window;
     std::optional<kestrun::Engine> engine;
-    std::vector<std::pair<std::string, std::string>> presets;
+    void ThroughSplash();
+
+    std::vector<std::pair<std::string, std::string>> presets, remotePresets;
     std::vector<std::string> logLines;
     kestrun::RandomSequence random;
     FrameStats stats;

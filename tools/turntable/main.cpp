@@ -1,12 +1,15 @@
 // The turntable: draws a registered template off screen, turned to an angle, and saves the picture.
 #include <cstdio>
-#include <regex>
 
 #include <CLI/CLI.hpp>
 
 #include "content/art/kit/parts.h"
 #include "content/art/models.h"
+#include "content/cast/cast.h"
+#include "content/cast/clips.h"
+#include "content/cast/controllers.h"
 #include "content/game.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -26,6 +29,8 @@ struct Options {
     float angle = 35;      // degrees the model is turned to the right
     float elevation = 18;  // degrees that the camera looks down
     bool broken = false;
+    std::string clip;       // one of the people's clips, played before the picture
+    float clipTime = 0.3f;  // s into the clip
     Vec2 size{640, 480};
 };
 
@@ -38,6 +43,7 @@ std::vector<std::string> AllNames() {
     for (const auto* list : {&content::art::Vehicles(), &content::art::Weapons()}) {
         for (const auto& model : *list) names.emplace_back(model.name);
     }
+    for (const std::string& person : content::cast::CastNames()) names.push_back(person);
     return names;
 }
 
@@ -59,6 +65,27 @@ bool Shoot(const std::string& name, const Options& options, Renderer& renderer, 
     if (options.broken) {
         if (Ref<Object> intact = copy.Find("Intact")) intact->Hide();
         if (Ref<Object> broken = copy.Find("Broken")) broken->Show();
+    }
+    if (!options.clip.empty()) {
+        const Ref<Animator> animator = copy.GetInChildren<Animator>();
+        if (!animator) {
+            std::fprintf(stderr, "turntable: %s has no animator to play %s\n", name.c_str(), options.clip.c_str());
+            copy.Destroy();
+            return false;
+        }
+        const std::vector<ClipRef> clips = content::cast::ClipList();
+        const auto found =
+            std::find_if(clips.begin(), clips.end(), [&](const ClipRef& clip) { return clip->name == options.clip; });
+        if (found == clips.end()) {
+            std::fprintf(stderr, "turntable: there is no clip called %s\n", options.clip.c_str());
+            copy.Destroy();
+            return false;
+        }
+        animator->SetController(content::cast::SingleClipController(*found));
+        for (float played = 0; played < options.clipTime; played += 1 / 60.f) {
+            clock.Advance(1 / 60.0);
+            Engine::Current().RunFrame();
+        }
     }
     const Bounds bounds = content::kit::ModelBounds(copy);
     const float radius = std::max(Length(bounds.Size()) / 2, 0.1f);
@@ -123,18 +150,13 @@ int main(int argc, char** argv) {
     app.add_option("--angle", options.angle, "Degrees that the model turns to the right");
     app.add_option("--elevation", options.elevation, "Degrees that the camera looks down");
     app.add_flag("--broken", options.broken, "Show props in their broken form");
+    app.add_option("--clip", options.clip, "One of the people's clips to play, such as Run");
+    app.add_option("--at", options.clipTime, "Seconds into the clip");
     app.add_option("--size", size, "The picture's size in pixels, as WIDTHxHEIGHT")
-        ->check(CLI::Validator(
-            [](std::string& text) {
-                return std::regex_match(text, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? ""
-                                                                                             : "expected WIDTHxHEIGHT";
-            },
-            "WxH"));
+        ->check(CLI::Validator([](std::string& text) { return ParseWindowSize(text) ? "" : "expected WIDTHxHEIGHT"; },
+                               "WxH"));
     CLI11_PARSE(app, argc, argv);
-    if (!size.empty()) {
-        const auto cross = size.find('x');
-        options.size = {std::stof(size.substr(0, cross)), std::stof(size.substr(cross + 1))};
-    }
+    if (!size.empty()) options.size = *ParseWindowSize(size);
     if (options.names.size() > 1 || options.names[0] == "all") std::filesystem::create_directories(options.out);
     return Run(options);
 }

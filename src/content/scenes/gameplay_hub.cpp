@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/city_sounds.h"
+#include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -87,6 +88,7 @@ void AddGameplayHub(Object& root) {
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
+    AddHeroFlight(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include <GLES3/gl3.h>
@@ -177,5 +178,17 @@ Image Window::ReadFrame() const {
 }
 
 unsigned Window::ScreenFramebuffer() const { return state->framebuffer; }
+
+std::optional<Vec2> ParseWindowSize(std::string_view text) {
+    constexpr int largest = 16384;  // pixels along a side
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    const auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+    const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+    if (heightError != std::errc() || afterHeight != end) return std::nullopt;
+    if (width <= 0 || height <= 0 || width > largest || height > largest) return std::nullopt;
+    return Vec2{float(width), float(height)};
+}
 
 }  // namespace kestrun

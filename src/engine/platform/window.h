@@ -2,13 +2,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/math/vector.h"
 #include "engine/render/image.h"
 
 namespace kestrun {
+
+/// Reads a size such as "1280x720"; nothing for any other text.
+std::optional<Vec2> ParseWindowSize(std::string_view text);
 
 struct WindowSettings {
     std::string title = "Kestrun";

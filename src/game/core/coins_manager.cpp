@@ -5,6 +5,8 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/reward_dispatch.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 
@@ -22,6 +24,11 @@ void Coins_Manager::Enabled() {
 
 void Coins_Manager::ShowBalance() {
     if (coin) coin->text = fmt::format("{}$", Prefs::Int(saved::coins));
+}
+
+void Coins_Manager::watchad() {
+    if (isGameplay) GameplayRewardedHandler::rewardType = GameplayRewardedHandler::RewardType::Coins;
+    if (Ads_Manager::instance) Ads_Manager::instance->ShowRewardedVideo({*this, &Coins_Manager::OnRewardedAdCompleted});
 }
 
 void Coins_Manager::OnRewardedAdCompleted() {

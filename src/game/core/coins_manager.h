@@ -18,6 +18,8 @@ public:
     Ref<ui::Text> coin;
     bool isGameplay = false;  ///< in the city, rather than the menu
 
+    /// The watch-ad button: asks for a rewarded advert whose grant is `OnRewardedAdCompleted`.
+    void watchad();
     /// The grant of a rewarded advert.
     void OnRewardedAdCompleted();
     void UpdateCoinsCounter_Increamental(int numb);

@@ -75,11 +75,15 @@ Bounds ModelBounds(Object& object) {
     Bounds bounds;
     const Mat4 toLocal = glm::inverse(object.WorldMatrix());
     object.ForTree([&](Object& part) {
+        if (!ShownWithin(part, object)) return;
+        // Each vertex rather than the mesh's box, which would grow with every turn of a part. A skinned body counts
+        // as it stands in its bind pose.
         const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>();
-        if (!renderer || !renderer->mesh || !ShownWithin(part, object)) return;
-        // Each vertex rather than the mesh's box, which would grow with every turn of a part.
+        const Ref<SkinnedMeshRenderer> skinned = part.Get<SkinnedMeshRenderer>();
+        const Mesh* mesh = renderer ? renderer->mesh.get() : skinned ? skinned->mesh.get() : nullptr;
+        if (!mesh) return;
         const Mat4 toModel = toLocal * part.WorldMatrix();
-        for (const Vec3& vertex : renderer->mesh->vertices) bounds.Include(Vec3(toModel * Vec4(vertex, 1)));
+        for (const Vec3& vertex : mesh->vertices) bounds.Include(Vec3(toModel * Vec4(vertex, 1)));
     });
     return bounds;
 }
