@@ -2,6 +2,7 @@
 
 #include "content/art/models.h"
 #include "content/cast/cast.h"
+#include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
@@ -18,6 +19,7 @@ void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
+    fx::RegisterEffects();
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();

@@ -23,13 +23,13 @@ void Build(Object& root) {
     Object& backing = Group(root, "Backing");
     backing.Add<ui::Image>().color = palette::navy;
     // A lighter band across the middle, so the flat colour has some depth.
-    Picture(backing, "Band", Icon::bar, {{0.5f, 0.5f}, {0, 40}, {2600, 520}}).color = palette::navy.Shaded(1.25f);
+    Picture(backing, "Band", FrameIcon::bar, {{0.5f, 0.5f}, {0, 40}, {2600, 520}}).color = palette::navy.Shaded(1.25f);
     Label(root, "Title", "KESTRUN", 150, {{0.5f, 0.5f}, {0, 70}, {1400, 180}}).color = palette::heroGold;
     Label(root, "Hint", "Hold Sprint to run at super speed", 40, {{0.5f, 0.5f}, {0, -60}, {1400, 60}}).color =
         palette::cream;
-    ui::Image& track = Picture(root, "Progress", Icon::bar, {{0.5f, 0}, {0, barLift}, barSize});
+    ui::Image& track = Picture(root, "Progress", FrameIcon::bar, {{0.5f, 0}, {0, barLift}, barSize});
     track.color = palette::white.WithAlpha(0.18f);
-    ui::Image& fill = Picture(track.Self(), "Fill", Icon::bar, {.size = barSize});
+    ui::Image& fill = Picture(track.Self(), "Fill", FrameIcon::bar, {.size = barSize});
     fill.color = palette::heroGold;
     fill.fill = ui::Image::Fill::Horizontal;
     screen.progressFill = fill;
