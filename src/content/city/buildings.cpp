@@ -9,8 +9,10 @@ namespace {
 constexpr uint64_t layoutSeed = 0x6b657374;  // the city's own, so that it never changes with play
 constexpr Vec2 downtownMiddle{0, 55};        // m; the plaza, around which the towers rise highest
 constexpr float tallest = 80;                // m
-constexpr float tallestWithin = 50;          // m from the plaza
-constexpr float downtownReach = 350;         // m from the plaza at which towers have come down to low blocks
+constexpr float tallestWithin = 90;          // m from the plaza
+constexpr float downtownReach = 430;         // m from the plaza at which towers have come down to low blocks
+constexpr float lowestDowntown = 18;         // m; five storeys, so that every downtown street is walled
+constexpr float plazaLotDepth = 22;          // m of the buildings that wall the plaza's square on three sides
 
 /// How a district divides its blocks: a row of lots along each side, m deep and wide, set back from the pavement.
 struct LotRule {
@@ -21,7 +23,7 @@ struct LotRule {
     float emptyChance;  ///< of a lot left as a yard
 };
 constexpr std::array<LotRule, 3> lotRules{{
-    {District::Downtown, 30, 22, 36, 0, 1.5f, 0},
+    {District::Downtown, 30, 16, 30, 0, 0.8f, 0},
     {District::Housing, 20, 12, 18, 3, 3, 0.12f},
     {District::Docks, 30, 28, 44, 3, 6, 0.2f},
 }};
@@ -98,7 +100,7 @@ Area Footprint(const Lot& lot, const LotRule& rule) {
 /// Towers step back as they rise, where they are broad enough to.
 std::vector<Tier> TowerTiers(float height, const Area& footprint, RandomSequence& random) {
     const float narrowest = std::min(footprint.Size().x, footprint.Size().y);
-    if (height < 30 || narrowest < 18 || random.Chance(0.2f)) return {{0, height}};
+    if (height < 30 || narrowest < 16 || random.Chance(0.15f)) return {{0, height}};
     const float step = random.Float(2, 3.5f);
     if (height < 50 || narrowest < 26) return {{0, height * random.Float(0.6f, 0.8f)}, {step, height}};
     return {
@@ -113,9 +115,11 @@ Building Raise(const Lot& lot, const LotRule& rule, RandomSequence& random) {
     const float fromMiddle = Distance(building.footprint.Center(), downtownMiddle);
     switch (rule.district) {
         case District::Downtown: {
-            const float reach = std::pow(1 - InverseLerp(tallestWithin, downtownReach, fromMiddle), 1.3f);
-            const float height = Clamp(tallest * reach * random.Float(0.55f, 1.05f), 14, tallest);
-            building.style = height > 36 && random.Chance(0.45f) ? Style::Glass : Style::Office;
+            const float reach = 1 - InverseLerp(tallestWithin, downtownReach, fromMiddle);
+            // Now and then an old low block between the towers, so that the skyline steps.
+            const float share = random.Chance(0.15f) ? random.Float(0.25f, 0.4f) : random.Float(0.6f, 1.1f);
+            const float height = Clamp(tallest * reach * share, lowestDowntown, tallest);
+            building.style = height > 36 && random.Chance(0.3f) ? Style::Glass : Style::Office;
             building.tiers = TowerTiers(height, building.footprint, random);
             break;
         }
@@ -181,6 +185,31 @@ void StackContainers(StreetPlan& plan, const Block& quay, RandomSequence& random
     }
 }
 
+/// Three sides of the plaza's block are built up, their fronts on the square; the south side stays open to the street.
+void WallPlaza(StreetPlan& plan, const Block& block, RandomSequence& random) {
+    const LotRule& rule = lotRules[0];
+    const Area ground = block.area.Inset(StreetPlan::pavementWidth);
+    const float depth = plazaLotDepth;
+    plan.plazaSquare = {{ground.min.x + depth, ground.min.y}, {ground.max.x - depth, ground.max.y - depth}};
+    std::vector<Lot> lots;
+    const auto row = [&](float from, float to, const auto& make) {
+        float at = from;
+        for (float width : Cut(to - from, rule.minWidth, rule.maxWidth, random)) {
+            lots.push_back(make(at, at + width));
+            at += width;
+        }
+    };
+    const float square = plan.plazaSquare.max.y;
+    row(ground.min.y, square, [&](float a, float b) {
+        return Lot{{{ground.min.x, a}, {ground.min.x + depth, b}}, {1, 0}};
+    });
+    row(ground.min.y, square, [&](float a, float b) {
+        return Lot{{{ground.max.x - depth, a}, {ground.max.x, b}}, {-1, 0}};
+    });
+    row(ground.min.x, ground.max.x, [&](float a, float b) { return Lot{{{a, square}, {b, ground.max.y}}, {0, -1}}; });
+    for (const Lot& lot : lots) plan.buildings.push_back(Raise(lot, rule, random));
+}
+
 void MakeBank(StreetPlan& plan) {
     Building* nearest = nullptr;
     for (Building& building : plan.buildings) {
@@ -204,6 +233,10 @@ void RaiseBuildings(StreetPlan& plan) {
                                            [&](const Landmark& mark) { return block.area.Contains(mark.blockPoint); });
         if (landmark != landmarks.end()) {
             RaiseLandmark(plan, *landmark, block);
+            continue;
+        }
+        if (block.district == District::Plaza) {
+            WallPlaza(plan, block, random);
             continue;
         }
         if (block.district == District::Quay) {

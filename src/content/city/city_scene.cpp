@@ -2,7 +2,9 @@
 
 #include "content/city/city_lanes.h"
 #include "content/city/city_navigation.h"
+#include "content/city/far_shapes.h"
 #include "content/city/geometry.h"
+#include "content/city/sea.h"
 #include "content/city/time_of_day.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/environment.h"
@@ -13,41 +15,53 @@
 namespace kestrun::city {
 namespace {
 
-constexpr float farDetailFrom = 260;     // m from a chunk at which it draws its plainer mesh
-constexpr float propCullDistance = 170;  // m beyond which street props are not drawn
-constexpr float treeCullDistance = 320;  // m
-constexpr float lampHeight = 6;          // m; where a street light's lamp hangs, and how far out over the road
+constexpr float farDetailFrom = 260;  // m from a chunk at which it draws its plainer mesh
+/// m beyond which a kind of prop is not drawn: the bigger the thing, the farther; trees go farthest.
+struct Reach {
+    std::string_view kind;
+    float cullDistance;
+};
+constexpr std::array<Reach, 8> propReaches{{{"Tree", 260},
+                                            {"StreetLight", 140},
+                                            {"TrafficLight", 110},
+                                            {"Billboard", 220},
+                                            {"Umbrella", 120},
+                                            {"Wire_Fence", 120},
+                                            {"Fence", 70},
+                                            {"", 80}}};  // hydrants, bins, benches and the rest
+constexpr float lampHeight = 6;  // m; where a street light's lamp hangs, and how far out over the road
 constexpr float lampReach = 1.75f;
-constexpr float lampPool = 9;  // m across the pool of light under a lamp at night
-constexpr uint32_t poolSides = 12;
-constexpr float wallThickness = 10;  // m of the invisible walls round the world
+constexpr float lampPool = 12;  // m across the pool of light under a lamp at night
+constexpr uint32_t poolSides = 8;
+constexpr float poolChunk = 96;          // m along each side of the squares that gather the pools
+constexpr float poolCullDistance = 220;  // m
+constexpr float farTreeFrom = 45;        // m from which a tree is drawn as its plain stand-in
+constexpr float wallThickness = 10;      // m of the invisible walls round the world
 
 void AddChunks(Object& city, const StreetPlan& plan) {
-    ChunkGrid grid;
-    AddGround(plan, grid);
-    AddBuildings(plan, grid);
+    // The ground only takes shadows, so it is kept apart from the buildings, which cast them too.
+    ChunkGrid ground, buildings;
+    AddGround(plan, ground);
+    AddBuildings(plan, buildings);
     const auto& materials = look::Materials();
     std::vector<const TriangleMesh*> solids;
     int index = 0;
-    for (Geometry& geometry : grid.All()) {
-        Object& chunk = city.AddChild(fmt::format("Chunk{}", index++));
-        geometry.near->Refresh();
-        geometry.far->Refresh();
-        MeshRenderer& renderer = chunk.Add<MeshRenderer>();
-        renderer.mesh = geometry.near;
-        renderer.materials.assign(materials.begin(), materials.end());
-        renderer.levels = {{farDetailFrom, geometry.far}};
-        chunk.Add<MeshCollider>().SetMesh(geometry.solid);
-        solids.push_back(geometry.solid.get());
+    for (ChunkGrid* grid : {&ground, &buildings}) {
+        for (Geometry& geometry : grid->All()) {
+            if (geometry.near->vertices.empty() && geometry.solid->indices.empty()) continue;
+            Object& chunk = city.AddChild(fmt::format("Chunk{}", index++));
+            geometry.near->Refresh();
+            geometry.far->Refresh();
+            MeshRenderer& renderer = chunk.Add<MeshRenderer>();
+            renderer.mesh = geometry.near;
+            renderer.materials.assign(materials.begin(), materials.end());
+            renderer.levels = {{farDetailFrom, geometry.far}};
+            renderer.castsShadows = grid == &buildings;
+            chunk.Add<MeshCollider>().SetMesh(geometry.solid);
+            solids.push_back(geometry.solid.get());
+        }
     }
     city.Add<CityNavigation>().mesh = BakeCityNavigation(plan, solids);
-}
-
-void AddWater(Object& city) {
-    Object& water = city.AddChild("Water", {0, StreetPlan::waterLevel, 0});
-    MeshRenderer& renderer = water.Add<MeshRenderer>();
-    renderer.Set(Mesh::Plane(Vec2(StreetPlan::worldHalfSize * 2 + 200), 8), look::Water());
-    renderer.castsShadows = false;
 }
 
 /// Four walls that nothing passes, out at sea where the world ends.
@@ -89,33 +103,51 @@ void AddMarkers(Object& root, const StreetPlan& plan) {
 void AddProps(Object& root, const StreetPlan& plan) {
     Object& props = root.AddChild("Props");
     std::map<std::string, Template> found;
+    std::map<const Mesh*, std::shared_ptr<Mesh>> farTrees;
     for (const Prop& prop : plan.props) {
         auto [slot, isNew] = found.try_emplace(prop.kind);
         if (isNew) slot->second = Templates::Find(prop.kind);
         if (!slot->second) continue;
         Object& made = Instantiate(slot->second, {prop.spot.position, YawRotation(prop.spot.yaw)}, props);
         const bool tree = prop.kind.starts_with("Tree");
+        const float cull = std::ranges::find_if(propReaches, [&](const Reach& reach) {
+                               return prop.kind.starts_with(reach.kind);
+                           })->cullDistance;
         for (const Ref<MeshRenderer>& renderer : made.GetAllInChildren<MeshRenderer>()) {
-            renderer->cullDistance = tree ? treeCullDistance : propCullDistance;
+            renderer->cullDistance = cull;
+            if (!tree || !renderer->mesh) continue;
+            auto& far = farTrees[renderer->mesh.get()];
+            if (!far) far = FarTree(*renderer->mesh);
+            renderer->levels = {{farTreeFrom, far}};
         }
     }
 }
 
-/// Pools of warm light on the pavement under each street light, and the glow about its lamp.
+/// Pools of warm light on the pavement under each street light, and the glow about its lamp, gathered by chunk so
+/// that only those near enough to see are drawn.
 void AddNightLights(Object& root, const StreetPlan& plan) {
-    auto mesh = Mesh::Make();
+    std::map<std::pair<int, int>, std::shared_ptr<Mesh>> chunks;
     for (const Prop& prop : plan.props) {
         if (prop.kind != "StreetLight") continue;
         const Vec3 lamp = prop.spot.position + Heading(prop.spot.yaw) * lampReach;
-        // A disc that fades out towards its rim.
+        auto& mesh = chunks[{static_cast<int>(std::floor(lamp.x / poolChunk)),
+                             static_cast<int>(std::floor(lamp.z / poolChunk))}];
+        if (!mesh) mesh = Mesh::Make();
+        // A disc bright under the lamp, whose light falls away faster than it would along a straight line.
         const Vec3 ground = lamp + Vec3{0, 0.06f, 0};
-        const uint32_t middle = mesh->AddVertex(ground, axis::up, look::lampGlow.WithAlpha(0.5f));
-        for (uint32_t i = 0; i < poolSides; ++i) {
-            const Vec3 rim = ground + Heading(360.f * static_cast<float>(i) / poolSides) * (lampPool / 2);
-            mesh->AddVertex(rim, axis::up, look::lampGlow.WithAlpha(0));
+        const uint32_t middle = mesh->AddVertex(ground, axis::up, look::lampGlow.WithAlpha(0.9f));
+        for (const auto& [reach, alpha] : {std::pair{0.45f, 0.6f}, std::pair{1.f, 0.f}}) {
+            for (uint32_t i = 0; i < poolSides; ++i) {
+                const Vec3 rim = ground + Heading(360.f * static_cast<float>(i) / poolSides) * (lampPool / 2 * reach);
+                mesh->AddVertex(rim, axis::up, look::lampGlow.WithAlpha(alpha));
+            }
         }
-        for (uint32_t i = 0; i < poolSides; ++i)
-            mesh->AddTriangle(middle, middle + 1 + i, middle + 1 + (i + 1) % poolSides);
+        const uint32_t inner = middle + 1, outer = inner + poolSides;
+        for (uint32_t i = 0; i < poolSides; ++i) {
+            const uint32_t next = (i + 1) % poolSides;
+            mesh->AddTriangle(middle, inner + i, inner + next);
+            mesh->AddQuad(inner + i, outer + i, outer + next, inner + next);
+        }
         const uint32_t first = static_cast<uint32_t>(mesh->vertices.size());
         for (Vec3 corner :
              {Vec3{-0.3f, 0, -0.45f}, Vec3{0.3f, 0, -0.45f}, Vec3{0.3f, 0, 0.45f}, Vec3{-0.3f, 0, 0.45f}}) {
@@ -124,15 +156,19 @@ void AddNightLights(Object& root, const StreetPlan& plan) {
         }
         mesh->AddQuad(first, first + 1, first + 2, first + 3);
     }
-    mesh->Refresh();
     Object& lights = root.AddChild(nightLights);
     auto material = Material::Make({}, ShaderKind::Unlit);
     material->transparent = true;
     material->castsShadows = false;
     material->emission = look::lampGlow.Shaded(0.5f);
-    MeshRenderer& renderer = lights.Add<MeshRenderer>();
-    renderer.Set(mesh, material);
-    renderer.castsShadows = false;
+    for (auto& [cell, mesh] : chunks) {
+        mesh->Refresh();
+        MeshRenderer& renderer =
+            lights.AddChild(fmt::format("Pools{}_{}", cell.first, cell.second)).Add<MeshRenderer>();
+        renderer.Set(mesh, material);
+        renderer.castsShadows = false;
+        renderer.cullDistance = poolCullDistance;
+    }
 }
 
 }  // namespace
@@ -141,7 +177,7 @@ void BuildCity(Object& root) {
     const StreetPlan& plan = CityPlan();
     Object& city = root.AddChild("City");
     AddChunks(city, plan);
-    AddWater(city);
+    AddSea(city);
     AddWorldEdge(city, plan);
     Object& sun = root.AddChild("Sun");
     sun.Add<Light>();

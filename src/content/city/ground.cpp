@@ -4,28 +4,35 @@
 namespace kestrun::city {
 namespace {
 
-constexpr float terrainCell = 8;       // m
-constexpr float terrainReach = 576;    // m from the middle that the shaped ground covers; the sea floor is flat beyond
-constexpr float seaFloorReach = 1000;  // m
-constexpr float roadTop = 0.02f;       // m; a hair above the ground, which is the road's solid surface
-constexpr float markTop = 0.035f;      // m
-constexpr float slabFoot = -0.3f;      // m; where the sides of a raised block end below ground
-constexpr float deckFoot = -1.1f;      // m; the underside of a bridge
-constexpr float dash = 3;              // m of centre line, and of gap between
-constexpr float lineWidth = 0.15f;     // m
-constexpr float parapetHeight = 1.1f;  // m
-constexpr float plazaTile = 6;         // m
+constexpr float terrainCell = 8;        // m
+constexpr float terrainReach = 576;     // m from the middle that the shaped ground covers; the sea floor is flat beyond
+constexpr float seaFloorReach = 1000;   // m
+constexpr float roadTop = 0.02f;        // m; a hair above the ground, which is the road's solid surface
+constexpr float markTop = 0.035f;       // m
+constexpr float slabFoot = -0.3f;       // m; where the sides of a raised block end below ground
+constexpr float deckFoot = -1.1f;       // m; the underside of a bridge
+constexpr float dash = 3;               // m of centre line, and of gap between
+constexpr float lineWidth = 0.15f;      // m
+constexpr float parapetHeight = 1.1f;   // m
+constexpr float plazaTile = 6;          // m
+constexpr float fountainHalfWidth = 7;  // m
 
 /// 0..1 from a point, for a fixed scatter of shades.
 float Hash(Vec2 point) { return glm::fract(std::sin(Dot(point, {12.9898f, 78.233f})) * 43758.547f); }
 
+Color Sand(Vec2 at) { return Lerp(look::sand, look::sand.Shaded(0.93f), Hash(at)); }
+
 Color TerrainColor(Vec2 at, float height) {
     const float beach = island::BeachShare(at);
+    const bool sandy = beach > 0.4f;
     if (height >= -0.05f) {
-        if (beach > 0.4f && island::CoastDistance(at) > -86) return look::sand;
+        // The grass gives way to sand along a wavering line.
+        if (sandy && island::CoastDistance(at) > -86 + 7 * std::sin(at.x * 0.045f)) return Sand(at);
         return Hash(at) < 0.5f ? look::grass : look::grassDark;
     }
-    if (height > StreetPlan::waterLevel - 0.6f) return beach > 0.4f ? look::sand : look::rock;
+    // Darker where the waves have wet it, just above the water's edge.
+    if (height > StreetPlan::waterLevel + 0.5f) return sandy ? Sand(at) : look::rock;
+    if (height > StreetPlan::waterLevel - 0.6f) return sandy ? Lerp(look::sand, look::wetSand, 0.6f) : look::rock;
     if (height > -4) return beach > 0.4f ? look::wetSand : look::rock;
     return Lerp(look::rock, look::seaFloor, InverseLerp(-4, -8, height));
 }
@@ -68,22 +75,36 @@ void AddTerrain(ChunkGrid& grid) {
         grid.At(band.Center() * (in / out)).Top(band, y, look::seaFloor, look::surfaces, everywhere);
 }
 
-void AddPlaza(Geometry& chunk, const Area& area) {
+void AddPlaza(Geometry& chunk, const Area& area, const Area& square) {
     const float y = StreetPlan::kerbHeight;
-    for (float x = area.min.x; x < area.max.x - 0.01f; x += plazaTile) {
-        for (float z = area.min.y; z < area.max.y - 0.01f; z += plazaTile) {
-            const Area tile{{x, z}, glm::min(Vec2{x, z} + plazaTile, area.max)};
+    // A chequer of stone on the square; plain paving under the buildings round it.
+    for (float x = square.min.x; x < square.max.x - 0.01f; x += plazaTile) {
+        for (float z = square.min.y; z < square.max.y - 0.01f; z += plazaTile) {
+            const Area tile{{x, z}, glm::min(Vec2{x, z} + plazaTile, square.max)};
             const bool dark =
-                (static_cast<int>((x - area.min.x) / plazaTile) + static_cast<int>((z - area.min.y) / plazaTile)) % 2;
+                (static_cast<int>((x - square.min.x) / plazaTile) + static_cast<int>((z - square.min.y) / plazaTile)) %
+                2;
             chunk.Top(tile, y, dark ? look::pavingDark : look::paving, look::surfaces, nearOnly);
         }
     }
+    chunk.Top({area.min, {square.min.x, area.max.y}}, y, look::paving, look::surfaces, nearOnly);
+    chunk.Top({{square.max.x, area.min.y}, area.max}, y, look::paving, look::surfaces, nearOnly);
+    chunk.Top({{square.min.x, square.max.y}, {square.max.x, area.max.y}}, y, look::paving, look::surfaces, nearOnly);
     chunk.Top(area, y, look::paving, look::surfaces, 2);
-    // A fountain in the middle: a low basin with water in it.
-    const Area basin = Area{area.Center() - 7.f, area.Center() + 7.f};
+    // A fountain in the middle of the square: a basin with a rim to sit on, and a bowl on a pillar.
+    const Vec2 middle = square.Center();
+    const Area basin{middle - fountainHalfWidth, middle + fountainHalfWidth};
     chunk.Walls(basin, y, y + 0.6f, look::trim, look::surfaces, everywhere);
-    chunk.Top(basin.Inset(0.4f), y + 0.45f, Color::Hex(0x4aa8d8), look::surfaces, everywhere);
-    chunk.Block(Area{area.Center() - 0.8f, area.Center() + 0.8f}, y, y + 2.2f, look::trim, look::surfaces, everywhere);
+    chunk.Top({basin.min, {basin.max.x, basin.min.y + 0.5f}}, y + 0.6f, look::trim, look::surfaces, nearOnly);
+    chunk.Top({{basin.min.x, basin.max.y - 0.5f}, basin.max}, y + 0.6f, look::trim, look::surfaces, nearOnly);
+    chunk.Top({{basin.min.x, basin.min.y + 0.5f}, {basin.min.x + 0.5f, basin.max.y - 0.5f}}, y + 0.6f, look::trim,
+              look::surfaces, nearOnly);
+    chunk.Top({{basin.max.x - 0.5f, basin.min.y + 0.5f}, {basin.max.x, basin.max.y - 0.5f}}, y + 0.6f, look::trim,
+              look::surfaces, nearOnly);
+    chunk.Top(basin.Inset(0.5f), y + 0.45f, Lerp(look::palette::water, look::palette::teal, 0.3f), look::surfaces,
+              everywhere);
+    chunk.Block(Area{middle - 0.8f, middle + 0.8f}, y, y + 2.2f, look::trim, look::surfaces, everywhere);
+    chunk.Block(Area{middle - 2.2f, middle + 2.2f}, y + 2.2f, y + 2.6f, look::trim, look::surfaces, nearOnly);
 }
 
 void AddPark(Geometry& chunk, const Area& area) {
@@ -134,7 +155,7 @@ void AddBlocks(const StreetPlan& plan, ChunkGrid& grid) {
         chunk.Top({{a.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, y, look::pavement, look::surfaces, farToo);
         chunk.Top({{inner.max.x, inner.min.y}, {a.max.x, inner.max.y}}, y, look::pavement, look::surfaces, farToo);
         if (block.district == District::Plaza) {
-            AddPlaza(chunk, inner);
+            AddPlaza(chunk, inner, plan.plazaSquare);
         } else if (block.district == District::Park) {
             AddPark(chunk, inner);
         } else {

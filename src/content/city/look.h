@@ -4,37 +4,40 @@
 #include <array>
 #include <memory>
 
+#include "content/art/palette.h"
 #include "engine/render/material.h"
 
 namespace kestrun::city::look {
 
-inline constexpr Color asphalt = Color::Hex(0x4a4f57);
-inline constexpr Color asphaltDark = Color::Hex(0x3b3f46);
-inline constexpr Color roadLine = Color::Hex(0xf2f0e6);
-inline constexpr Color roadYellow = Color::Hex(0xf2c53d);
-inline constexpr Color pavement = Color::Hex(0xc4c3bd);
-inline constexpr Color kerb = Color::Hex(0xdedbd2);
-inline constexpr Color paving = Color::Hex(0xd8cbb0);
-inline constexpr Color pavingDark = Color::Hex(0xc2b291);
-inline constexpr Color grass = Color::Hex(0x6fae4a);
-inline constexpr Color grassDark = Color::Hex(0x5c9a40);
-inline constexpr Color sand = Color::Hex(0xead49a);
-inline constexpr Color wetSand = Color::Hex(0xc9b07a);
-inline constexpr Color rock = Color::Hex(0x8d8a80);
-inline constexpr Color seaFloor = Color::Hex(0x5f7d74);
-inline constexpr Color concrete = Color::Hex(0xa9a9a3);
-inline constexpr Color water = Color::Hex(0x2f8fc4, 0.82f);
-inline constexpr Color glass = Color::Hex(0x2f4a63);
-inline constexpr Color trim = Color::Hex(0xeeeae0);
-inline constexpr Color roofGrey = Color::Hex(0x8e9196);
-inline constexpr Color steelDark = Color::Hex(0x5c646e);
-inline constexpr Color lampGlow = Color::Hex(0xffd58a);
+namespace palette = content::palette;
+
+inline constexpr Color asphalt = palette::asphalt;
+inline constexpr Color roadLine = palette::roadLine;
+inline constexpr Color roadYellow = palette::roadYellow;
+inline constexpr Color pavement = palette::pavement;
+inline constexpr Color kerb = palette::kerb;
+/// The plaza's stone, in two shades laid as a chequer.
+inline constexpr Color paving = Lerp(palette::sand, palette::cream, 0.4f);
+inline constexpr Color pavingDark = Lerp(palette::khaki, palette::brick, 0.2f);
+inline constexpr Color grass = palette::grass;
+inline constexpr Color grassDark = palette::grassDark;
+inline constexpr Color sand = palette::sand;
+inline constexpr Color wetSand = Lerp(palette::sand, palette::soil, 0.35f);
+inline constexpr Color rock = Lerp(palette::concrete, palette::soil, 0.3f);
+inline constexpr Color seaFloor = Lerp(palette::sand, palette::teal, 0.55f);
+inline constexpr Color concrete = palette::concrete;
+inline constexpr Color glass = palette::glass;
+inline constexpr Color trim = palette::cream;
+inline constexpr Color roofGrey = palette::steel.Shaded(0.9f);
+inline constexpr Color steelDark = palette::steelDark;
+inline constexpr Color lampGlow = palette::lamp;
 
 /// The parts of a merged mesh, each drawn with its own material.
-enum Part { surfaces, officeWalls, homeWalls, glassWalls, partCount };
+enum Part { surfaces, officeWalls, narrowWindowWalls, homeWalls, glassWalls, shopFronts, partCount };
 
 /// One material for each part, shared by every chunk.
 const std::array<std::shared_ptr<Material>, partCount>& Materials();
+/// For a mesh whose vertex colours give the water's colour and opacity.
 std::shared_ptr<Material> Water();
 
 }  // namespace kestrun::city::look

@@ -113,7 +113,7 @@ void AddStands(StreetPlan& plan) {
 }
 
 void AddCheckpoints(StreetPlan& plan) {
-    constexpr Vec2 grounds[]{{0, 85},    {240, 195},  {-250, -392}, {510, -140}, {110, 0},   {110, -220},
+    constexpr Vec2 grounds[]{{0, 70},    {240, 195},  {-250, -392}, {510, -140}, {110, 0},   {110, -220},
                              {110, 220}, {-273, 300}, {-205, 240},  {-385, 0},   {385, 200}, {-150, 365}};
     for (Vec2 point : grounds) plan.checkpoints.push_back(Lift(point, plan.SurfaceHeight(point) + checkpointLift));
     std::vector<const Building*> tall;

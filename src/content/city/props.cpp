@@ -15,6 +15,8 @@ constexpr float parkTreeSpacing = 13;   // m
 constexpr Vec2 helipad{310, 190};       // m; the park's lawn where the helicopter stands
 constexpr float helipadClearance = 14;  // m
 constexpr float pathHalfWidth = 4;      // m; the park's paths cross at its middle
+constexpr float plazaRowInset = 5.5f;   // m from the square's side to its rows of trees, clear of the awnings
+constexpr float plazaTreeSpacing = 10;  // m
 
 struct Placer {
     StreetPlan& plan;
@@ -43,8 +45,16 @@ void Streets(Placer& placer) {
             const Vec2 across = RightOf(along) * (side ? 1.f : -1.f);
             const Block* block = placer.BlockAt((a + b) / 2.f + across * (StreetPlan::CorridorHalfWidth() - 1));
             const float lampStart = clearOfJunction + (side ? lampSpacing / 2 : 0);
+            const bool downtown =
+                block && (block->district == District::Downtown || block->district == District::Plaza);
             for (float at = lampStart; at < length - clearOfJunction; at += lampSpacing) {
                 placer.Add("StreetLight", a + along * at + across * (kerb + kerbSide), YawAlong(-across));
+                // Downtown the trees stand in the kerb's line halfway between the lights, clear of the awnings.
+                const float tree = at + lampSpacing / 2;
+                if (downtown && !road.bridge && tree < length - clearOfJunction) {
+                    placer.Add("TreeRound", a + along * tree + across * (kerb + kerbSide + 0.3f),
+                               placer.random.Float(0, 360));
+                }
             }
             if (road.bridge) continue;
             placer.Add("Hydrant", a + along * (length * 0.37f) + across * (kerb + kerbSide), YawAlong(across));
@@ -77,17 +87,37 @@ void Streets(Placer& placer) {
     }
 }
 
-void Plaza(Placer& placer, Vec2 middle) {
+/// The square: a fountain ringed by benches, avenues of trees and lights along its sides, and tables outside the
+/// cafés at its north end.
+void Plaza(Placer& placer, const Area& square) {
+    const Vec2 middle = square.Center();
     for (int i = 0; i < 8; ++i) {
         const float yaw = 22.5f + 45.f * static_cast<float>(i);
         const Vec2 out = Ground(Heading(yaw));
-        placer.Add("Bench", middle + out * 18.f, yaw + 180);
-        if (i % 2 == 0) placer.Add("Trashcan2", middle + out * 18.f + RightOf(out) * 1.6f, yaw);
-        placer.Add(i % 2 ? "GrassBox" : "TreeRound", middle + Ground(Heading(yaw + 22.5f)) * 30.f, yaw);
+        if (i % 2) {
+            placer.Add("Bench", middle + out * 11.f, yaw + 180);
+        } else {
+            placer.Add("GrassBox", middle + out * 13.f, yaw);
+            placer.Add("Trashcan2", middle + out * 11.f, yaw);
+        }
     }
-    placer.Add("ATM", middle + Vec2{-40, -20}, 270);
-    placer.Add("Payphone", middle + Vec2{-40, 20}, 270);
-    for (int i = 0; i < 3; ++i) placer.Add("Hurdle", middle + Vec2{-12 + 12.f * static_cast<float>(i), -32}, 0);
+    for (float side : {-1.f, 1.f}) {
+        const float x = middle.x + side * (square.Size().x / 2 - plazaRowInset);
+        for (float z = square.min.y + 6; z < square.max.y - 4; z += plazaTreeSpacing) {
+            placer.Add("TreeRound", {x, z}, placer.random.Float(0, 360));
+            placer.Add("StreetLight", {x + side * 1.4f, z + plazaTreeSpacing / 2}, side < 0 ? 90.f : 270.f);
+            placer.Add("Bench", {x - side * 1.6f, z + plazaTreeSpacing / 2}, side < 0 ? 90.f : 270.f);
+        }
+    }
+    for (float x : {-14.f, 0.f, 14.f}) {
+        const Vec2 cafe{middle.x + x, square.max.y - 5};
+        placer.Add("Table1", cafe, 0);
+        placer.Add("Umbrella", cafe + Vec2{1.4f, 0}, 0);
+    }
+    placer.Add("ATM", {square.min.x + 1.2f, square.min.y + 3}, 90);
+    placer.Add("Payphone", {square.max.x - 1.2f, square.min.y + 3}, 270);
+    for (int i = 0; i < 3; ++i)
+        placer.Add("Hurdle", {middle.x - 10 + 10.f * static_cast<float>(i), square.min.y + 4}, 0);
 }
 
 void Park(Placer& placer, const Area& park) {
@@ -186,7 +216,7 @@ void PlaceProps(StreetPlan& plan) {
     Placer placer{plan};
     Streets(placer);
     for (const Block& block : plan.blocks) {
-        if (block.district == District::Plaza) Plaza(placer, block.area.Center());
+        if (block.district == District::Plaza) Plaza(placer, plan.plazaSquare);
         if (block.district == District::Park) Park(placer, block.area);
     }
     Beach(placer);

@@ -106,6 +106,7 @@ struct StreetPlan {
     std::vector<Road> roads;
     std::vector<Block> blocks;
     std::vector<Building> buildings;
+    Area plazaSquare;  ///< the open square in the plaza's block, walled by buildings but on its south side
     std::vector<CarLane> carLanes;
     WalkNetwork pavements;
     std::vector<Place> places;

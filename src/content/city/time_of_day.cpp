@@ -21,44 +21,55 @@ struct Preset {
 Preset PresetOf(TimeOfDay time) {
     switch (time) {
         case TimeOfDay::Dusk:
-            return {{.skyTop = Color::Hex(0x34427e),
-                     .skyHorizon = Color::Hex(0xf2a46e),
-                     .skyGround = Color::Hex(0x6e5a66),
-                     .fogColor = Color::Hex(0xe3a07a),
-                     .fogDensity = 0.0035f,
-                     .fogStart = 50,
-                     .ambientSky = Color::Hex(0x7f86b8),
-                     .ambientGround = Color::Hex(0x8a6a5a),
-                     .ambientIntensity = 0.45f,
-                     .windowLight = 0.55f},
-                    {12, 250, 0},
-                    Color::Hex(0xffb070),
-                    1.05f,
-                    0.7f,
+            // A low orange sun under a violet sky; the streets already lit.
+            return {{.skyTop = Color::Hex(0x26306e),
+                     .skyHorizon = Color::Hex(0xf59a5c),
+                     .skyGround = Color::Hex(0x5e4a5c),
+                     .fogColor = Color::Hex(0xe89870),
+                     .fogDensity = 0.0012f,
+                     .fogStart = 120,
+                     .ambientSky = Color::Hex(0x7a78c0),
+                     .ambientGround = Color::Hex(0x8a5e4c),
+                     .ambientIntensity = 0.5f,
+                     .windowLight = 0.6f},
+                    {14, 250, 0},
+                    Color::Hex(0xffa050),
+                    1.45f,
+                    0.85f,
                     true};
         case TimeOfDay::Night:
-            return {{.skyTop = Color::Hex(0x070d22),
-                     .skyHorizon = Color::Hex(0x22305a),
-                     .skyGround = Color::Hex(0x141a2c),
-                     .fogColor = Color::Hex(0x1d2848),
-                     .fogDensity = 0.004f,
-                     .fogStart = 40,
-                     .ambientSky = Color::Hex(0x3a4a80),
-                     .ambientGround = Color::Hex(0x2a2a38),
-                     .ambientIntensity = 0.35f,
+            // Moonlight: faint, cold and high, so that the lamps and windows carry the picture.
+            return {{.skyTop = Color::Hex(0x040816),
+                     .skyHorizon = Color::Hex(0x1e2c5c),
+                     .skyGround = Color::Hex(0x10152a),
+                     .fogColor = Color::Hex(0x1a2650),
+                     .fogDensity = 0.0025f,
+                     .fogStart = 60,
+                     .ambientSky = Color::Hex(0x34468a),
+                     .ambientGround = Color::Hex(0x2c2834),
+                     .ambientIntensity = 0.4f,
                      .windowLight = 1},
                     {55, 140, 0},
                     Color::Hex(0x9fb4ff),
-                    0.28f,
-                    0.5f,
+                    0.3f,
+                    0.55f,
                     true};
         case TimeOfDay::Day: break;
     }
-    return {EnvironmentSettings{.fogDensity = 0.0015f, .fogStart = 120},
-            {48, 35, 0},
-            Color::Hex(0xfff1d6),
-            1.15f,
-            0.75f,
+    // A strong, warm afternoon sun low enough for long shadows, which the sky fills with blue.
+    return {{.skyTop = Color::Hex(0x1a4cb4),
+             .skyHorizon = Color::Hex(0x9cc6ee),
+             .skyGround = Color::Hex(0x8a9cb2),
+             .fogColor = Color::Hex(0xa4caee),
+             .fogDensity = 0.0009f,
+             .fogStart = 160,
+             .ambientSky = Color::Hex(0x7c9ee6),
+             .ambientGround = Color::Hex(0x9c8670),
+             .ambientIntensity = 0.6f},
+            {38, 35, 0},
+            Color::Hex(0xffe2b4),
+            1.6f,
+            0.88f,
             false};
 }
 
@@ -78,7 +89,7 @@ void SetTimeOfDay(TimeOfDay time) {
     }
     // The object stays shown so that it can be found again; only its drawing is switched.
     if (Ref<Object> lamps = Scenes::Find(nightLights)) {
-        if (Ref<MeshRenderer> glow = lamps->Get<MeshRenderer>()) glow->SetEnabled(preset.lampsLit);
+        for (const Ref<MeshRenderer>& glow : lamps->GetAllInChildren<MeshRenderer>()) glow->SetEnabled(preset.lampsLit);
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
+#include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "game/core/gameplay_controller.h"
 #include "kits/walker/camera_controller.h"
 
@@ -16,6 +17,7 @@ namespace {
 using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
+constexpr float followPitch = 12;  // degrees down that the walking view starts at
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
@@ -56,16 +58,12 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     hub.playerCamera = view;
     hub.Camera_Player = view.Add<Camera>();
     view.Add<AudioListener>();
-    hub.cameraController = view.Add<walker::CameraController>();
-}
-
-/// The interface's root, shown once the hero stands; the controls go under it.
-void AddInterface(GameplayController& hub, Object& root) {
-    Object& hud = root.AddChild("Hud");
-    hud.Add<ui::Canvas>();
-    hud.Hide();
-    hub.canvasGroup = hud;
-    hub.playerControls = hud.AddChild("PlayerControls");
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
 }
 
 void AddPools(GameplayController& hub, Object& pools) {
@@ -83,10 +81,11 @@ void AddGameplayHub(Object& root) {
         for (Object* point : spawns->Children()) hub.playerSpawnPointList.push_back(*point);
     }
     AddPlayerCamera(hub, root);
-    AddInterface(hub, root);
+    hud::AddHud(hub, root);
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
+    AddHeroFlight(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -124,8 +124,12 @@ uniform float uLitWindows;  // share of windows lit now
 float Shadow(vec3 normal) {
     vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    // The comparison's own filtering blends the four nearest texels.
-    float light = texture(uShadowMap, at);
+    // Four comparisons, each filtered over its four nearest texels, soften the stair steps of a shadow's edge.
+    vec2 texel = 0.75 / vec2(textureSize(uShadowMap, 0));
+    float light = 0.25 * (texture(uShadowMap, vec3(at.xy + vec2(-texel.x, -texel.y * 0.4), at.z)) +
+                          texture(uShadowMap, vec3(at.xy + vec2(texel.x, texel.y * 0.4), at.z)) +
+                          texture(uShadowMap, vec3(at.xy + vec2(-texel.x * 0.4, texel.y), at.z)) +
+                          texture(uShadowMap, vec3(at.xy + vec2(texel.x * 0.4, -texel.y), at.z)));
     // Fade out towards the edge of the map rather than end in a line.
     vec2 edge = abs(at.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
@@ -193,15 +197,23 @@ void main() {
     vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
     vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
     vec2 cell = floor(wall / uWindowCell.xy);
-    vec2 within = abs(fract(wall / uWindowCell.xy) - 0.5) * 2.0;
+    vec2 local = fract(wall / uWindowCell.xy) - 0.5;
+    vec2 within = abs(local) * 2.0;
     vec2 blur = fwidth(wall / uWindowCell.xy) * 2.0;
+    float onWall = step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
     vec2 inside = 1.0 - smoothstep(uWindowCell.zw - blur, uWindowCell.zw + blur, within);
-    float window = inside.x * inside.y * step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
+    float window = inside.x * inside.y * onWall;
+    // A pale frame 0.12 m wide round each opening, and the lintel's shadow in the top 0.35 m of the glass.
+    vec2 frameEdge = uWindowCell.zw + 0.24 / uWindowCell.xy;
+    vec2 inFrame = 1.0 - smoothstep(frameEdge - blur, frameEdge + blur, within);
+    float frame = max(inFrame.x * inFrame.y * onWall - window, 0.0);
+    float belowLintel = (uWindowCell.w * 0.5 - local.y) * uWindowCell.y;
     vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35) + SkyColor(reflect(-view, normal)) * 0.35;
+    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35) + SkyColor(reflect(-view, normal)) * 0.3;
     float chance = Hash(cell + floor(vWorld.xz / 97.0));
-    glass *= 0.8 + 0.4 * fract(chance * 7.0);
+    glass *= (0.8 + 0.4 * fract(chance * 7.0)) * mix(0.5, 1.0, smoothstep(0.0, 0.35, belowLintel));
     glass = mix(glass, uGlow * uGlow * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < uLitWindows));
+    color = mix(color, color * 1.5 + albedo * 0.1, frame);
     color = mix(color, glass, window) + uEmission;
 #else
     color = albedo * Lighting(normal, 1.0) + uEmission;
