@@ -74,6 +74,29 @@ TEST_F(PhysicsMoverTest, WalksUpSlopesWithinItsLimitAndStepsOntoLowLedges) {
     }
 }
 
+TEST_F(PhysicsMoverTest, ClimbsAStepItStandsAgainstHoweverShortEachMoveIs) {
+    // A move that barely reaches past the capsule's front lands its round foot on the step's edge.
+    struct Case {
+        float speed;  // m/s
+        double framesPerSecond;
+    };
+    const Case cases[] = {{0.2f, 60}, {1, 60}, {6, 60}, {6, 144}, {12, 30}};
+    for (const Case& test : cases) {
+        framesPerSecond = test.framesPerSecond;
+        Restart();
+        Floor();
+        const float face = 3;
+        Box("step", {0, 0.125f, face + 5}, {4, 0.25f, 10});
+        Box("wall", {0, 1, face + 6}, {4, 2, 0.4f});
+        CapsuleMover& mover = Mover({0, 0.01f, face - 0.5f - 0.05f}, {0, 0, test.speed});
+        Advance(0.5f + 7 / test.speed);
+        const Vec3 feet = mover.Self().Position();
+        EXPECT_NEAR(feet.y, 0.25f, 0.03f) << test.speed << " m/s at " << test.framesPerSecond;
+        EXPECT_TRUE(mover.IsGrounded()) << test.speed << " m/s at " << test.framesPerSecond;
+        EXPECT_NEAR(feet.z, face + 5.8f - 0.5f - mover.skinWidth, 0.03f) << "stops at the wall";
+    }
+}
+
 TEST_F(PhysicsMoverTest, KnowsItsGroundAndHowFarBelowItLies) {
     Floor();
     CapsuleMover& mover = Mover({0, 3, 0});

@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "playtest/conditions.h"
 #include "playtest/fingers.h"
+#include "playtest/hero.h"
 #include "playtest/session.h"
+#include "playtest/steering.h"
 #include "playtest/world.h"
 
 namespace playtest {
@@ -52,6 +54,8 @@ void Expect(Session& session, const Words& args) {
     if (session.WaitUntil(holds, expectation.within)) return;
     throw Failure(expectation.negated ? "it still holds" : verdict.seen);
 }
+
+constexpr double defaultGoSeconds = 60;
 
 void NeedSeconds(const Words& args) {
     if (NeedNumber(args[0]) < 0) throw BadLine("a time cannot be negative");
@@ -121,6 +125,36 @@ const std::array commands{
                 InputFeed::Text(args[0]);
                 session.Frame();
             }},
+    Command{"place", 1, 3, "place OBJECT | place X Y Z",
+            [](const Words& args) {
+                if (args.size() == 2) throw BadLine("the command reads: place OBJECT | place X Y Z");
+                if (args.size() == 3) {
+                    for (const std::string& word : args) NeedNumber(word);
+                }
+            },
+            [](Session& session, const Words& args) {
+                if (args.size() == 3) {
+                    const kestrun::Vec3 point{float(NeedNumber(args[0])), float(NeedNumber(args[1])),
+                                              float(NeedNumber(args[2]))};
+                    const kestrun::Ref<kestrun::Object> body = HeroBody();
+                    PlaceHero(point, body ? body->Yaw() : 0);
+                } else {
+                    const kestrun::Ref<kestrun::Object> object = FindObject(args[0]);
+                    if (!object) throw Failure("there is no " + args[0]);
+                    PlaceHeroBy(*object);
+                }
+                session.Frame();
+            }},
+    Command{"go", 1, 2, "go OBJECT [SECONDS]",
+            [](const Words& args) {
+                if (args.size() == 2) NeedSeconds({args[1]});
+            },
+            [](Session& session, const Words& args) {
+                Go(session, args[0], args.size() == 2 ? NeedNumber(args[1]) : defaultGoSeconds);
+            }},
+    Command{"aim", 1, 1, "aim OBJECT", nullptr, [](Session& session, const Words& args) { Aim(session, args[0]); }},
+    Command{"pitch", 1, 1, "pitch DEGREES", [](const Words& args) { NeedNumber(args[0]); },
+            [](Session& session, const Words& args) { Pitch(session, float(NeedNumber(args[0]))); }},
     Command{"monkey", 1, 1, "monkey SECONDS", NeedSeconds,
             [](Session& session, const Words& args) { Monkey(session, NeedNumber(args[0])); }},
     Command{"expect", 1, SIZE_MAX, "expect [not] CONDITION [within SECONDS]",

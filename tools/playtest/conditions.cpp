@@ -7,6 +7,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
+#include "playtest/hero.h"
 #include "playtest/session.h"
 #include "playtest/world.h"
 
@@ -48,6 +49,9 @@ void CheckCondition(const Words& words) {
     } else if (kind == "saved") {
         NeedCount(words, 4, "saved KEY OP VALUE");
         if (!IsOperator(words[2])) throw BadLine("\"" + words[2] + "\" is no comparison");
+    } else if (kind == "mode") {
+        NeedCount(words, 3, "mode = WORD");
+        if (words[1] != "=" && words[1] != "!=") throw BadLine("a mode is = or != to a word");
     } else if (IsProbe(kind)) {
         NeedCount(words, 3, "PROBE OP VALUE");
         if (!IsOperator(words[1])) throw BadLine("\"" + words[1] + "\" is no comparison");
@@ -87,6 +91,10 @@ Verdict Evaluate(Session& session, const Words& words) {
     if (kind == "saved") {
         const std::string value = SavedValue(words[1]);
         return {CompareValues(value, words[2], words[3]), words[1] + " is " + value};
+    }
+    if (kind == "mode") {
+        const std::string mode = HeroMode();
+        return {Compare(mode, words[1], words[2]), "the mode is " + (mode.empty() ? "none: there is no hero" : mode)};
     }
     const double value = *Probe(kind);
     return {Compare(value, words[1], NeedNumber(words[2])), fmt::format("{} is {:g}", kind, value)};

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/interface.h"
+#include "playtest/hero.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -23,8 +24,15 @@ std::string Number(double value) { return fmt::format("{:g}", value); }
 }  // namespace
 
 Ref<Object> FindObject(const std::string& name) {
-    if (name.starts_with(tagPrefix)) return Scenes::FindWithTag(name.substr(tagPrefix.size()));
-    return Scenes::Find(name);
+    const std::vector<Ref<Object>> found =
+        name.starts_with(tagPrefix) ? Scenes::FindAllWithTag(name.substr(tagPrefix.size()))
+                                    : Scenes::FindAll([&](const Object& object) { return object.Name() == name; });
+    const Ref<Object> hero = HeroBody();
+    if (found.empty() || !hero) return found.empty() ? Ref<Object>() : found.front();
+    const auto nearer = [&](const Ref<Object>& a, const Ref<Object>& b) {
+        return Distance(a->Position(), hero->Position()) < Distance(b->Position(), hero->Position());
+    };
+    return *std::min_element(found.begin(), found.end(), nearer);
 }
 
 Ref<ui::PointerTarget> FindWidget(const std::string& name) {
@@ -63,7 +71,7 @@ std::vector<std::string> TappableNames() {
 }
 
 bool IsProbe(const std::string& name) {
-    return name == "timescale" || name == "volume" ||
+    return name == "timescale" || name == "volume" || name == "mode" || IsHeroProbe(name) ||
            (name.starts_with(countPrefix) && name.size() > countPrefix.size());
 }
 
@@ -71,7 +79,7 @@ std::optional<double> Probe(const std::string& name) {
     if (name == "timescale") return Time::Scale();
     if (name == "volume") return AudioListener::Volume();
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
-    return std::nullopt;
+    return HeroProbe(name);
 }
 
 std::string SavedValue(const std::string& key) {
@@ -87,6 +95,12 @@ std::string SavedValue(const std::string& key) {
 std::string Show() {
     std::string shown = "scenes: " + fmt::format("{}", fmt::join(Scenes::LoadedNames(), ", "));
     shown += fmt::format("\nprobes: timescale {}, volume {}", Number(*Probe("timescale")), Number(*Probe("volume")));
+    if (const std::string mode = HeroMode(); !mode.empty()) {
+        shown += ", mode " + mode;
+        for (const char* probe : {"x", "y", "z", "speed", "height", "health"}) {
+            shown += fmt::format(", {} {:.2f}", probe, *HeroProbe(probe));
+        }
+    }
     shown += "\ntappable: " + fmt::format("{}", fmt::join(TappableNames(), ", "));
     shown += "\ntexts:";
     for (const ui::Text* text : VisibleTexts()) shown += fmt::format(" \"{}\"", text->PlainText());

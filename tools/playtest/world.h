@@ -11,7 +11,7 @@
 
 namespace playtest {
 
-/// An object's name, or `tag:TAG`; of several, the first active one.
+/// An object's name, or `tag:TAG`; of several, the active one nearest the hero.
 kestrun::Ref<kestrun::Object> FindObject(const std::string& name);
 /// The shown widget of that name that a tap would reach, or else the first shown one.
 kestrun::Ref<kestrun::ui::PointerTarget> FindWidget(const std::string& name);

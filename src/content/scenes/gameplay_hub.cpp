@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
 #include "content/templates/props.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "game/core/gameplay_controller.h"
 #include "kits/walker/camera_controller.h"
 
@@ -59,15 +59,6 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     hub.cameraController = view.Add<walker::CameraController>();
 }
 
-/// The interface's root, shown once the hero stands; the controls go under it.
-void AddInterface(GameplayController& hub, Object& root) {
-    Object& hud = root.AddChild("Hud");
-    hud.Add<ui::Canvas>();
-    hud.Hide();
-    hub.canvasGroup = hud;
-    hub.playerControls = hud.AddChild("PlayerControls");
-}
-
 void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
@@ -83,7 +74,7 @@ void AddGameplayHub(Object& root) {
         for (Object* point : spawns->Children()) hub.playerSpawnPointList.push_back(*point);
     }
     AddPlayerCamera(hub, root);
-    AddInterface(hub, root);
+    hud::AddHud(hub, root);
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);

@@ -43,7 +43,14 @@ uint8_t CapsuleMover::Move(Vec3 displacement) {
     const Sweep up = Cast(start, axis::up * ((climbs ? stepOffset : 0) + rise));
     if (up.hit) blocked |= above;
     const float stepped = std::max(0.f, up.reached.y - start.y - rise);
-    Sweep down = Cast(Slide(up.reached, across, blocked), axis::down * (stepped + fall));
+    Vec3 over = Slide(up.reached, across, blocked);
+    Sweep down = Cast(over, axis::down * (stepped + fall));
+    if (stepped > 0 && MeetsLedge(down, start, across)) {
+        // The round foot came down on the edge of a step ahead, which a short move does: carry on over the edge
+        // until the foot stands on it, or a character stopped against a step would never climb it.
+        over = Slide(over, Normalized(across) * OverhangToStand(down), blocked);
+        down = Cast(over, axis::down * (stepped + fall));
+    }
     const bool tooHigh = down.hit && down.point.y > Foot(start) + stepOffset + skinWidth;
     if (stepped > 0 && down.hit && (tooHigh || !StandsOn(down, down.reached))) {
         // Stepped onto ground too steep to stand on: take the move again without the step.
@@ -121,14 +128,33 @@ void CapsuleMover::FindGround(Vec3 at) {
     if (ground) groundPose = ground->Self().WorldPose();
 }
 
-float CapsuleMover::Foot(Vec3 at) const {
-    return PhysicsWorld::ShapePose(*this, at).getOrigin().y() - Height() * Self().WorldScale().y / 2;
+Vec3 CapsuleMover::Middle(Vec3 at) const { return FromBullet(PhysicsWorld::ShapePose(*this, at).getOrigin()); }
+
+float CapsuleMover::Foot(Vec3 at) const { return Middle(at).y - Height() * Self().WorldScale().y / 2; }
+
+float CapsuleMover::FootReach() const {
+    // The highest that ground within the slope limit can touch the round foot.
+    return Radius() * Self().WorldScale().x * (1 - Cos(slopeLimit)) + skinWidth;
 }
 
 bool CapsuleMover::StandsOn(const Sweep& sweep, Vec3 at) const {
-    // The highest that ground within the slope limit can touch the round foot.
-    const float reach = Radius() * Self().WorldScale().x * (1 - Cos(slopeLimit)) + skinWidth;
-    return WalkableHit(sweep) && sweep.point.y <= Foot(at) + reach;
+    return WalkableHit(sweep) && sweep.point.y <= Foot(at) + FootReach();
+}
+
+bool CapsuleMover::MeetsLedge(const Sweep& sweep, Vec3 start, Vec3 across) const {
+    if (!WalkableHit(sweep) || StandsOn(sweep, sweep.reached)) return false;
+    const float rise = sweep.point.y - Foot(start);
+    return rise > skinWidth && rise <= stepOffset + skinWidth &&
+           Dot(Flat(sweep.point - Middle(sweep.reached)), across) > 0;
+}
+
+float CapsuleMover::OverhangToStand(const Sweep& sweep) const {
+    constexpr float margin = 0.01f;  // m past the least, so that the foot is surely on
+    const float radius = Radius() * Self().WorldScale().x;
+    const float centreAbove = radius - FootReach();
+    // How far from the axis an edge may touch the round foot and still be stood on.
+    const float standable = std::sqrt(std::max(0.f, radius * radius - centreAbove * centreAbove));
+    return std::max(0.f, Length(Flat(sweep.point - Middle(sweep.reached))) - standable) + margin;
 }
 
 Vec3 CapsuleMover::SurfaceNormal(const Sweep& sweep) const {

@@ -53,10 +53,18 @@ private:
     /// The face that the capsule's round foot met on an edge, which its sweep sees as a slant.
     Vec3 SurfaceNormal(const Sweep& sweep) const;
     bool WalkableHit(const Sweep& sweep) const { return sweep.hit && Walkable(SurfaceNormal(sweep)); }
+    /// The middle of the capsule with its object at `at`.
+    Vec3 Middle(Vec3 at) const;
     /// The lowest point of the capsule with its object at `at`.
     float Foot(Vec3 at) const;
     /// Whether the sweep met what the capsule may stand on: low enough on its round foot, and level enough.
     bool StandsOn(const Sweep& sweep, Vec3 at) const;
+    /// m above the foot that such ground can touch it.
+    float FootReach() const;
+    /// Whether a sweep down after a step met the edge of a ledge ahead, within the step, too far out on the foot.
+    bool MeetsLedge(const Sweep& sweep, Vec3 start, Vec3 across) const;
+    /// m further that the capsule must go for its foot to stand on that edge.
+    float OverhangToStand(const Sweep& sweep) const;
     Vec3 Carried();
     bool Walkable(Vec3 normal) const { return Dot(normal, axis::up) >= Cos(slopeLimit) - 1e-4f; }
 

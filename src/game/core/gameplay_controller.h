@@ -19,7 +19,8 @@ class Camera;
 class Animator;
 namespace ui {
 class Image;
-}
+class RectTransform;
+}  // namespace ui
 }  // namespace kestrun
 
 namespace kestrun::walker {
@@ -118,6 +119,13 @@ public:
     /// Follows the hero once it is spawned.
     Ref<walker::CameraController> cameraController;
     Ref<Object> playerControls;
+    /// The walking controls within them, which a vehicle's replace.
+    Ref<Object> playerController;
+    /// The walking hero's action buttons, which flight, powers and swimming hide.
+    std::vector<Ref<Object>> controllerbtns;
+    Ref<Object> SimpleSprintButton;
+    /// The walking hero's aim mark.
+    Ref<ui::RectTransform> crossHair;
     Ref<Object> dialogPanel;
     Ref<Camera> Camera_Player;
     Ref<Camera> Camera_Bike;

@@ -4,7 +4,6 @@
 
 #include "engine/physics/contact.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/queries.h"
 #include "engine/time/time.h"
 #include "kits/walker/event_hub.h"
 #include "kits/walker/move_towards.h"
@@ -15,7 +14,6 @@ constexpr float defaultRadius = 0.35f;  // m
 constexpr float defaultHeight = 1.8f;   // m
 constexpr float closeEnough = 0.2f;     // m from a start location at which an ability starts without walking
 constexpr float stickDeadZone = 0.05f;  // of a full stick, under which the character does not turn
-constexpr float stepProbe = 0.1f;       // m beyond the capsule at which a ledge is looked for
 }  // namespace
 
 Object& Ability::Character() const { return locomotion->Self(); }
@@ -240,9 +238,8 @@ void CharacterLocomotion::MoveBody(const Motion& motion, float seconds) {
 
     CapsuleMover& mover = Mover();
     const Vec3 across = planar * seconds + Flat(abilityMotor);
-    uint8_t blocked = mover.Move(across + Vec3{0, rise + abilityMotor.y, 0});
+    const uint8_t blocked = mover.Move(across + Vec3{0, rise + abilityMotor.y, 0});
     abilityMotor = {};
-    if ((blocked & CapsuleMover::sides) && grounded && rise <= 0) blocked = ClimbStep(across, blocked);
     velocity = mover.Velocity();
     if ((blocked & CapsuleMover::above) && verticalSpeed > 0) verticalSpeed = 0;
     if (blocked & CapsuleMover::sides) {
@@ -258,22 +255,6 @@ void CharacterLocomotion::MoveBody(const Motion& motion, float seconds) {
         onLanded.Raise(landing);
         EventHub::Of(Self()).Raise<float>(event::land, landing);
     }
-}
-
-uint8_t CharacterLocomotion::ClimbStep(Vec3 across, uint8_t blocked) {
-    // The mover steps only when its move reaches well onto the step, which a slow frame's move may not: look ahead
-    // for a ledge within its reach, and lift the character over it.
-    CapsuleMover& mover = Mover();
-    const Vec3 feet = Self().Position();
-    const Vec3 ahead = Normalized(across) * (mover.Radius() + stepProbe);
-    const float above = mover.stepOffset + mover.skinWidth;
-    const auto top = Raycast(feet + ahead + Vec3{0, above, 0}, axis::down, above, LayerMask(~LayerBit(Self().Layer())));
-    if (!top || top->point.y <= feet.y + mover.skinWidth || Dot(top->normal, axis::up) < Cos(mover.slopeLimit)) {
-        return blocked;
-    }
-    if (mover.Move({0, top->point.y - feet.y + mover.skinWidth, 0}) & CapsuleMover::above) return blocked;
-    mover.Move(across);
-    return mover.Move({0, -above, 0});
 }
 
 void CharacterLocomotion::FollowPlatform() {

@@ -145,8 +145,6 @@ private:
     Motion WantedMotion() const;
     void MoveBody(const Motion& motion, float seconds);
     void Turn(const Motion& motion, float seconds);
-    /// Lifts it onto a ledge that blocked the move, when the ledge is within the mover's step. Gives the new bits.
-    uint8_t ClimbStep(Vec3 across, uint8_t blocked);
     void FollowPlatform();
     void SetAnimatorParameters();
     /// The abilities, highest priority first, as a copy that a step may change the list under.

@@ -1,0 +1,166 @@
+#include "playtest/steering.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/engine.h"
+#include "engine/navigation/navigation_system.h"
+#include "engine/physics/queries.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/gameplay_controller.h"
+#include "playtest/fingers.h"
+#include "playtest/hero.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
+#include "playtest/view_turning.h"
+#include "playtest/world.h"
+
+namespace playtest {
+
+using namespace kestrun;
+
+namespace {
+
+constexpr float arrival = 1.5f;        // m beyond an object's bounds, or from a marker, that counts as there
+constexpr float cornerPassed = 0.6f;   // m from a path's corner at which the next is steered for
+constexpr double replanEvery = 1;      // s between fresh paths, so that a shove off the path is mended
+constexpr double stuckAfter = 1.5;     // s of little progress, after which the hero jumps as a player would
+constexpr float stuckDistance = 0.5f;  // m that counts as little progress in that time
+constexpr float fullSteer = 35;        // degrees off the way at which a vehicle steers fully
+constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
+constexpr float aimTolerance = 0.4f;   // degrees
+constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
+
+Ref<Object> NeedObject(const std::string& name) {
+    const Ref<Object> object = FindObject(name);
+    if (!object) throw Failure("there is no " + name);
+    return object;
+}
+
+/// The stick that pushes the hero along a level direction, given the view's heading.
+Vec2 StickFor(Vec3 direction) {
+    const Vec3 local = Inverse(YawRotation(ViewAngles().x)) * Normalized(Flat(direction));
+    return Normalized(Vec2{local.x, local.z});
+}
+
+/// Follows paths on the walkable mesh, asked for afresh now and then.
+class PathFollower {
+public:
+    Vec2 Stick(Session& session, Vec3 from, Vec3 to) {
+        if (corners.empty() || session.Now() >= nextPlan) Plan(session, from, to);
+        while (corners.size() > 1 && FlatDistance(corners.front(), from) < cornerPassed) corners.erase(corners.begin());
+        return StickFor((corners.empty() ? to : corners.front()) - from);
+    }
+
+private:
+    void Plan(Session& session, Vec3 from, Vec3 to) {
+        nextPlan = session.Now() + replanEvery;
+        const NavigationSystem* navigation = Engine::Find<NavigationSystem>();
+        const NavMesh* mesh = navigation ? navigation->Mesh() : nullptr;
+        if (!mesh) throw Failure("there is no walkable mesh to find a way on");
+        const NavPath path = mesh->FindPath(from, to);
+        if (path.status == PathStatus::Failed) throw Failure("there is no way there from where the hero stands");
+        corners.assign(path.corners.begin() + 1, path.corners.end());
+    }
+
+    std::vector<Vec3> corners;
+    double nextPlan = 0;
+};
+
+/// Whether the cross-hair's ray meets the object first.
+bool OnCrossHair(Object& target) {
+    const Ref<Camera> camera = Camera::Main();
+    const auto& hub = game::GameplayController::Instance;
+    const Vec2 point = hub && hub->crossHair ? hub->crossHair->ScreenCenter() : Screen::Size() / 2.f;
+    const Ray ray = camera->ScreenToRay(point);
+    const Ref<Object> body = HeroBody();
+    for (const RaycastHit& hit : RaycastAll(ray.origin, ray.direction, aimRange)) {
+        if (body && hit.object->IsWithin(*body)) continue;
+        return hit.object->IsWithin(target);
+    }
+    return false;
+}
+
+/// The view angles that put the cross-hair on a point, for the cross-hair may lie off the middle.
+Vec2 AimAt(Vec3 point) {
+    const Ref<Camera> camera = Camera::Main();
+    const auto& hub = game::GameplayController::Instance;
+    const Vec2 mark = hub && hub->crossHair ? hub->crossHair->ScreenCenter() : Screen::Size() / 2.f;
+    const Vec2 offset = AnglesOf(camera->ScreenToRay(mark).direction) - ViewAngles();
+    return AnglesOf(point - camera->Self().Position()) - offset;
+}
+
+}  // namespace
+
+void Go(Session& session, const std::string& name, double seconds) {
+    const Ref<Object> target = NeedObject(name);
+    const Bounds bounds = BoundsOf(*target);
+    const float reach = (bounds.IsEmpty() ? 0 : Length(Flat(bounds.Size())) / 2) + arrival;
+    const double end = session.Now() + seconds;
+    PathFollower path;
+    Vec3 progressFrom{};
+    double progressSince = session.Now(), lastAim = -reaimEvery;
+    while (target && target->IsActiveInScene()) {
+        const Ref<Object> body = HeroBody();
+        if (!body) throw Failure("there is no hero");
+        const Vec3 at = body->Position(), goal = bounds.IsEmpty() ? target->Position() : bounds.Center();
+        const float distance = FlatDistance(at, goal);
+        if (distance <= reach) break;
+        if (session.Now() >= end) {
+            HoldStick(session, {});
+            throw Failure(fmt::format("{} is still {:.1f} m away after {:g} s", name, distance, seconds));
+        }
+        if (Distance(at, progressFrom) > stuckDistance) {
+            progressFrom = at;
+            progressSince = session.Now();
+        } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
+                   ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
+            progressSince = session.Now();
+            Tap(session, "Jump");
+        }
+        const std::string mode = HeroMode();
+        if (mode == "foot") {
+            HoldStick(session, path.Stick(session, at, goal));
+        } else if (mode == "car" || mode == "bike") {
+            const float off = DeltaAngle(body->Yaw(), YawOf(goal - at));
+            HoldStick(session, {Clamp(off / fullSteer, -1.f, 1.f), 1});
+        } else {
+            // Swimming and flying go straight: in the air the stick flies where the view points.
+            if (mode != "water" && session.Now() - lastAim >= reaimEvery) {
+                lastAim = session.Now();
+                TurnView(
+                    session, [&] { return AnglesOf(goal - Camera::Main()->Self().Position()); }, 2);
+            }
+            HoldStick(session, mode == "water" ? StickFor(goal - at) : Vec2{0, 1});
+        }
+    }
+    HoldStick(session, {});
+}
+
+void Aim(Session& session, const std::string& name) {
+    const Ref<Object> target = NeedObject(name);
+    const Bounds bounds = BoundsOf(*target);
+    const Vec3 point = bounds.IsEmpty() ? target->Position() : bounds.Center();
+    const bool turned = TurnView(
+        session, [&] { return AimAt(point); }, aimTolerance);
+    if (!bounds.IsEmpty() ? !OnCrossHair(*target) : !turned) {
+        throw Failure("the view turns no nearer to " + name + " than " +
+                      fmt::format("{:.1f}°", Length(AimAt(point) - ViewAngles())));
+    }
+}
+
+void Pitch(Session& session, float degrees) {
+    if (!TurnView(
+            session,
+            [&] {
+                return Vec2{ViewAngles().x, degrees};
+            },
+            aimTolerance)) {
+        throw Failure(fmt::format("the view pitches no further than {:.1f}°", ViewAngles().y));
+    }
+}
+
+}  // namespace playtest

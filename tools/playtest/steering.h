@@ -1,0 +1,19 @@
+/// Moving the hero and the view as a player would, through the stick and drags across the look area: `go`, `aim` and
+/// `pitch`. None of them moves anything by hand.
+#pragma once
+
+#include <string>
+
+namespace playtest {
+
+class Session;
+
+/// Steers with the current mode's controls until the hero reaches the object or it is switched off. Throws
+/// `Failure` when that takes longer than `seconds`.
+void Go(Session& session, const std::string& name, double seconds);
+/// Drags until the cross-hair lies on the object.
+void Aim(Session& session, const std::string& name);
+/// Drags until the view is pitched so, in degrees; negative looks up.
+void Pitch(Session& session, float degrees);
+
+}  // namespace playtest
