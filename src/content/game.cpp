@@ -2,6 +2,7 @@
 
 #include "content/art/models.h"
 #include "content/cast/cast.h"
+#include "content/fx/effects.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
+    fx::RegisterEffects();
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
