@@ -3,9 +3,11 @@
 #include "content/art/models.h"
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
+#include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
+#include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
 
@@ -21,8 +23,10 @@ void RegisterGame() {
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
+    templates::RegisterFlyingHeroes();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
+    hud::RegisterLoadingScreen();
 }
 
 }  // namespace kestrun::content

@@ -2,6 +2,7 @@
 
 #include "content/fx/effects.h"
 #include "content/fx/skid_marks.h"
+#include "content/game.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
@@ -104,12 +105,28 @@ TEST_P(FxEffectsTest, PlaysCheaplyAndEndsOrLastsAsItShould) {
 INSTANTIATE_TEST_SUITE_P(Every, FxEffectsTest, testing::ValuesIn(Effects()),
                          [](const testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
 
-TEST(FxEffectsListTest, NamesAreUniqueAndEveryTemplateIsFound) {
+class FxEffectsListTest : public EngineTest {};
+
+TEST_F(FxEffectsListTest, NamesAreUniqueAndNoOtherTemplateTakesThem) {
+    RegisterGame();
     std::set<std::string_view> names;
     for (const Effect& effect : Effects()) EXPECT_TRUE(names.insert(effect.name).second) << effect.name;
     for (const char* wanted : {"RocketHit", "RocketMuzzle", "HydrantJet", "WaterSplash", "SkidMarks", "EnergyBeam",
                                "Laser", "SprintLightning", "SprintFlame", "SprintRainbow", "PoliceLights"}) {
         EXPECT_TRUE(names.contains(wanted)) << wanted;
+    }
+    // The copy that the name gives is built as the effect's own builder builds it.
+    const auto parts = [](Object& root) {
+        std::vector<std::string> names;
+        for (Object* child : root.Children()) child->ForTree([&](Object& part) { names.push_back(part.Name()); });
+        return names;
+    };
+    for (const Effect& effect : Effects()) {
+        Object& registered = Instantiate(Templates::Find(effect.name));
+        Object& built = Instantiate(effect.build);
+        EXPECT_EQ(parts(registered), parts(built)) << effect.name;
+        registered.Destroy();
+        built.Destroy();
     }
 }
 

@@ -50,7 +50,13 @@ Ref<Object> HeroBody() {
     if (mode.empty()) return {};
     const game::GameplayController& hub = *Hub();
     if (mode == "flight") return hub.FlyPlayer;
-    if (mode == "car" || mode == "bike" || mode == "air") return Scenes::FindWithTag(vehicleTag);
+    if (mode == "car" || mode == "bike" || mode == "air") {
+        // The hero's seated body shares the tag; the vehicle is the one that moves as a body.
+        for (const Ref<Object>& tagged : Scenes::FindAllWithTag(vehicleTag)) {
+            if (tagged->GetInChildren<Rigidbody>()) return tagged;
+        }
+        return {};
+    }
     return hub.player;
 }
 

@@ -1,5 +1,6 @@
 /// Small motions that bring an effect's parts to life: a flash that swells and fades, a ring that spreads, a tracer
-/// that streaks away, lamps that take turns. Each starts over whenever its object is shown, so pooled effects replay.
+/// that streaks away, a mark that sinks away, lamps that take turns. Each starts over whenever its object is shown, so
+/// pooled effects replay.
 #pragma once
 
 #include <memory>

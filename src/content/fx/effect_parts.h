@@ -52,7 +52,7 @@ Pulse& AddThrob(Object& parent, std::string_view name, float size, Color color, 
 /// fading to nothing behind.
 Trail& AddTrail(Object& parent, Vec3 at, float width, Color color, float lifetime);
 
-/// Points `system` upwards, sending its particles out around it.
+/// Turns `system`'s cone to open straight up.
 void Upwards(ParticleSystem& system);
 
 }  // namespace kestrun::content::fx

@@ -57,19 +57,30 @@ void BuildRocketMuzzle(Object& root) {
 
 /// Fire that licks up from a wrecked car and smoke that climbs high above it, while shown.
 void BuildWreckFire(Object& root) {
-    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover, {0, 0.6f, 0});
+    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover, {0, 0.5f, 0});
     Upwards(fire);
     fire.looping = true;
-    fire.emissionRate = 40;
-    fire.emitRadius = 0.8f;
-    fire.speed = {0.8f, 2};
-    fire.spreadAngle = 15;
+    fire.emissionRate = 70;
+    fire.emitRadius = 0.7f;
+    fire.speed = {1.2f, 2.6f};
+    fire.spreadAngle = 10;
     fire.gravity = -2;
-    fire.lifetime = {0.5f, 0.9f};
-    fire.size = {0.9f, 1.3f};
-    fire.sizeOverLife = {0.7f, 1, 0.5f};
+    fire.lifetime = {0.4f, 0.7f};
+    fire.size = {0.6f, 0.9f};
+    fire.sizeOverLife = {0.6f, 1, 0.3f};
     fire.colorOverLife = {flameYellow, flameOrange, emberRed.WithAlpha(0.7f), Gone(smokeDark)};
-    fire.mostParticles = 45;
+    fire.mostParticles = 50;
+    ParticleSystem& core = AddParticles(root, "Core", EffectTexture::Glow, Blend::Light, {0, 0.5f, 0});
+    Upwards(core);
+    core.looping = true;
+    core.emissionRate = 30;
+    core.emitRadius = 0.5f;
+    core.speed = {0.8f, 1.6f};
+    core.spreadAngle = 10;
+    core.lifetime = {0.3f, 0.5f};
+    core.size = {0.5f, 0.8f};
+    core.colorOverLife = {whiteHot.WithAlpha(0.8f), Gone(flameYellow)};
+    core.mostParticles = 15;
     ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 1.6f, 0});
     Upwards(smoke);
     smoke.looping = true;
@@ -78,8 +89,8 @@ void BuildWreckFire(Object& root) {
     smoke.speed = {1.5f, 2.5f};
     smoke.spreadAngle = 12;
     smoke.lifetime = {3, 4.5f};
-    smoke.size = {1, 1.4f};
-    smoke.sizeOverLife = {0.6f, 1.8f, 3.2f};
+    smoke.size = {1.4f, 1.8f};
+    smoke.sizeOverLife = {0.7f, 1.8f, 3};
     smoke.colorOverLife = {smokeDark.WithAlpha(0.85f), smokeDark.WithAlpha(0.6f), Gone(smokeLight)};
     smoke.mostParticles = 40;
     ParticleSystem& embers = AddParticles(root, "Embers", EffectTexture::Glow, Blend::Light, {0, 1, 0});

@@ -29,11 +29,11 @@ constexpr float healthBarWidth = 236;
 void AddStatus(Object& hud) {
     Object& status = Panel(hud, "Status", {topLeft, {margin, -margin}, statusSize, {0, 1}}).Self();
     constexpr float healthRow = -48, coinRow = -108, text = 100;
-    Picture(status, "Heart", Icon::heart, {topLeft, {58, healthRow}, {62, 62}});
+    Picture(status, "Heart", FrameIcon::heart, {topLeft, {58, healthRow}, {62, 62}});
     ui::Image& track =
-        Picture(status, "HealthBar", Icon::bar, {topLeft, {text, healthRow}, {healthBarWidth, 36}, {0, 0.5f}});
+        Picture(status, "HealthBar", FrameIcon::bar, {topLeft, {text, healthRow}, {healthBarWidth, 36}, {0, 0.5f}});
     track.color = palette::white.WithAlpha(0.22f);
-    ui::Image& fill = Picture(track.Self(), "Fill", Icon::bar, {.size = {healthBarWidth, 36}});
+    ui::Image& fill = Picture(track.Self(), "Fill", FrameIcon::bar, {.size = {healthBarWidth, 36}});
     fill.fill = ui::Image::Fill::Horizontal;
     ui::Text& points =
         Label(status, "Health", "100", 34, {topLeft, {text + healthBarWidth + 16, healthRow}, {90, 44}, {0, 0.5f}});
@@ -42,7 +42,7 @@ void AddStatus(Object& hud) {
     meter.fill = fill;
     meter.points = points;
 
-    Picture(status, "Coin", Icon::coin, {topLeft, {58, coinRow}, {54, 54}});
+    Picture(status, "Coin", FrameIcon::coin, {topLeft, {58, coinRow}, {54, 54}});
     ui::Text& coins = Label(status, "Coins", "", 46, {topLeft, {text, coinRow}, {320, 56}, {0, 0.5f}});
     coins.style.horizontal = ui::Align::Start;
     coins.color = palette::heroGold;
@@ -55,13 +55,13 @@ void AddStatus(Object& hud) {
 void AddWalkingControls(game::GameplayController& hub, Object& controls) {
     Object& walking = Group(controls, "WalkingControls");
     hub.playerController = walking;
-    hub.crossHair = Picture(walking, "CrossHair", Icon::crossHair, {.size = Vec2{crossHairSize}}).Rect();
+    hub.crossHair = Picture(walking, "CrossHair", FrameIcon::crossHair, {.size = Vec2{crossHairSize}}).Rect();
     const Vec2 jumpAt{-margin - jumpSize / 2, margin + jumpSize / 2};
-    Object& jump = ActionButton(walking, "Jump", "Space", Icon::jump, {bottomRight, jumpAt, Vec2{jumpSize}});
+    Object& jump = ActionButton(walking, "Jump", "Space", FrameIcon::jump, {bottomRight, jumpAt, Vec2{jumpSize}});
     hub.controllerbtns = {jump};
     const Vec2 sprintAt{jumpAt.x - (jumpSize + sprintSize) / 2 - gap, margin + sprintSize / 2 - 8};
     hub.SimpleSprintButton =
-        ActionButton(walking, "Sprint", "Shift", Icon::sprint, {bottomRight, sprintAt, Vec2{sprintSize}});
+        ActionButton(walking, "Sprint", "Shift", FrameIcon::sprint, {bottomRight, sprintAt, Vec2{sprintSize}});
 }
 
 }  // namespace
@@ -78,13 +78,13 @@ void AddHud(game::GameplayController& hub, Object& root) {
     MoveStick(controls, {bottomLeft, {margin + stickSize / 2 + 24, margin + stickSize / 2}, Vec2{stickSize}});
     AddWalkingControls(hub, controls);
     const float jumpTop = margin + jumpSize + gap;
-    ActionButton(controls, "Weapons", "Tab", Icon::weapons,
+    ActionButton(controls, "Weapons", "Tab", FrameIcon::weapons,
                  {bottomRight, {-margin - jumpSize / 2, jumpTop + sideSize / 2}, Vec2{sideSize}});
 
     // Pause and the map stay while a mission's statement hides the controls.
     const Vec2 pauseAt{-margin - sideSize / 2, -margin - sideSize / 2};
-    ActionButton(hud, "Pause", "Escape", Icon::pause, {topRight, pauseAt, Vec2{sideSize}});
-    ActionButton(hud, "Map", "M", Icon::map, {topRight, {pauseAt.x - sideSize - gap, pauseAt.y}, Vec2{sideSize}});
+    ActionButton(hud, "Pause", "Escape", FrameIcon::pause, {topRight, pauseAt, Vec2{sideSize}});
+    ActionButton(hud, "Map", "M", FrameIcon::map, {topRight, {pauseAt.x - sideSize - gap, pauseAt.y}, Vec2{sideSize}});
     AddStatus(hud);
 }
 

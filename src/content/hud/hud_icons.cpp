@@ -18,52 +18,53 @@ constexpr Color backing = palette::charcoal.WithAlpha(0.62f);
 constexpr Color rim = palette::white.WithAlpha(0.9f);
 constexpr Color mark = palette::white;
 
-Static<std::array<TextureId, size_t(Icon::count)>> painted;
+Static<std::array<TextureId, size_t(FrameIcon::count)>> painted;
 Static<std::map<std::pair<int, int>, TextureId>> panels;
 
 Painting Square() { return Painting(iconPixels, iconPixels); }
 
-Painting Paint(Icon icon) {
+Painting Paint(FrameIcon icon) {
     switch (icon) {
-        case Icon::buttonFace: return std::move(Square().Disc(middle, 0.48f, backing).Ring(middle, 0.462f, 0.03f, rim));
-        case Icon::jump:
+        case FrameIcon::buttonFace:
+            return std::move(Square().Disc(middle, 0.48f, backing).Ring(middle, 0.462f, 0.03f, rim));
+        case FrameIcon::jump:
             return std::move(Square()
                                  .Polygon({{0.5f, 0.8f}, {0.27f, 0.53f}, {0.73f, 0.53f}}, mark)
                                  .Line({0.5f, 0.56f}, {0.5f, 0.38f}, 0.15f, mark)
                                  .Line({0.3f, 0.24f}, {0.7f, 0.24f}, 0.07f, mark));
-        case Icon::sprint:
+        case FrameIcon::sprint:
             return std::move(Square()
                                  .Line({0.25f, 0.72f}, {0.45f, 0.5f}, stroke, mark)
                                  .Line({0.45f, 0.5f}, {0.25f, 0.28f}, stroke, mark)
                                  .Line({0.5f, 0.72f}, {0.7f, 0.5f}, stroke, mark)
                                  .Line({0.7f, 0.5f}, {0.5f, 0.28f}, stroke, mark));
-        case Icon::pause:
+        case FrameIcon::pause:
             return std::move(Square()
                                  .Box({0.39f, 0.5f}, {0.065f, 0.2f}, 0.03f, mark)
                                  .Box({0.61f, 0.5f}, {0.065f, 0.2f}, 0.03f, mark));
-        case Icon::map:
+        case FrameIcon::map:
             return std::move(Square()
                                  .Polygon({{0.22f, 0.3f}, {0.22f, 0.72f}, {0.39f, 0.78f}, {0.39f, 0.36f}}, mark)
                                  .Polygon({{0.415f, 0.36f}, {0.415f, 0.78f}, {0.585f, 0.72f}, {0.585f, 0.3f}}, mark)
                                  .Polygon({{0.61f, 0.3f}, {0.61f, 0.72f}, {0.78f, 0.78f}, {0.78f, 0.36f}}, mark));
-        case Icon::weapons:
+        case FrameIcon::weapons:
             return std::move(Square()
                                  .Box({0.5f, 0.6f}, {0.25f, 0.075f}, 0.025f, mark)
                                  .Polygon({{0.33f, 0.56f}, {0.49f, 0.56f}, {0.42f, 0.25f}, {0.27f, 0.25f}}, mark)
                                  .Ring({0.53f, 0.47f}, 0.055f, 0.035f, mark));
-        case Icon::heart:
+        case FrameIcon::heart:
             return std::move(Square()
                                  .Disc({0.34f, 0.6f}, 0.19f, palette::signalRed)
                                  .Disc({0.66f, 0.6f}, 0.19f, palette::signalRed)
                                  .Polygon({{0.16f, 0.54f}, {0.84f, 0.54f}, {0.5f, 0.14f}}, palette::signalRed)
                                  .Disc({0.3f, 0.66f}, 0.06f, palette::white.WithAlpha(0.55f)));
-        case Icon::coin:
+        case FrameIcon::coin:
             return std::move(Square()
                                  .Disc(middle, 0.46f, palette::heroGold.Shaded(0.8f))
                                  .Disc(middle, 0.4f, palette::heroGold)
                                  .Ring(middle, 0.29f, 0.05f, palette::heroGold.Shaded(0.8f))
                                  .Box(middle, {0.05f, 0.17f}, 0.05f, palette::heroGold.Shaded(0.8f)));
-        case Icon::crossHair: {
+        case FrameIcon::crossHair: {
             Painting cross = Square();
             // A dark rim under the light marks keeps them readable against the bright sky and the pale plaza.
             for (const auto& [width, color] : {std::pair{0.1f, palette::charcoal.WithAlpha(0.45f)}, {0.05f, mark}}) {
@@ -75,7 +76,7 @@ Painting Paint(Icon icon) {
             }
             return cross;
         }
-        case Icon::stickBase: {
+        case FrameIcon::stickBase: {
             Painting base = Square();
             base.Disc(middle, 0.48f, palette::charcoal.WithAlpha(0.38f)).Ring(middle, 0.47f, 0.02f, rim);
             const Color arrow = palette::white.WithAlpha(0.6f);
@@ -85,21 +86,21 @@ Painting Paint(Icon icon) {
                 .Polygon({{0.93f, 0.5f}, {0.86f, 0.45f}, {0.86f, 0.55f}}, arrow);
             return base;
         }
-        case Icon::stickKnob:
+        case FrameIcon::stickKnob:
             return std::move(Square()
                                  .Disc(middle, 0.47f, palette::white.WithAlpha(0.92f))
                                  .Ring(middle, 0.36f, 0.05f, palette::sky.WithAlpha(0.9f)));
-        case Icon::panel: return std::move(Square().Box(middle, {0.48f, 0.48f}, 0.2f, backing));
-        case Icon::bar:
+        case FrameIcon::panel: return std::move(Square().Box(middle, {0.48f, 0.48f}, 0.2f, backing));
+        case FrameIcon::bar:
             return std::move(Painting(iconPixels, iconPixels / 8).Box({4, 0.5f}, {3.95f, 0.42f}, 0.42f, mark));
-        case Icon::count: break;
+        case FrameIcon::count: break;
     }
     return Square();
 }
 
 }  // namespace
 
-TextureId IconTexture(Icon icon) {
+TextureId FrameIconTexture(FrameIcon icon) {
     TextureId& texture = painted[size_t(icon)];
     if (!texture) texture = Paint(icon).Texture();
     return texture;

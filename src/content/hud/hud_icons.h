@@ -6,7 +6,7 @@
 
 namespace kestrun::content::hud {
 
-enum class Icon {
+enum class FrameIcon {
     buttonFace,  ///< the round backing of every action button
     jump,
     sprint,
@@ -23,7 +23,7 @@ enum class Icon {
     count,
 };
 
-TextureId IconTexture(Icon icon);
+TextureId FrameIconTexture(FrameIcon icon);
 /// A rounded backing that many pixels across and up, which keeps its corners round where an icon would stretch.
 TextureId PanelTexture(int width, int height);
 

@@ -35,11 +35,11 @@ Object& Group(Object& parent, std::string_view name) {
     return group;
 }
 
-ui::Image& Picture(Object& parent, std::string_view name, Icon icon, const Spot& spot) {
+ui::Image& Picture(Object& parent, std::string_view name, FrameIcon icon, const Spot& spot) {
     Object& object = parent.AddChild(name);
     Place(object, spot);
     ui::Image& image = object.Add<ui::Image>();
-    image.texture = IconTexture(icon);
+    image.texture = FrameIconTexture(icon);
     image.raycastTarget = false;
     return image;
 }
@@ -66,10 +66,10 @@ ui::Text& Label(Object& parent, std::string_view name, std::string_view text, fl
     return label;
 }
 
-Object& ActionButton(Object& parent, std::string_view name, std::string_view key, Icon icon, const Spot& spot) {
+Object& ActionButton(Object& parent, std::string_view name, std::string_view key, FrameIcon icon, const Spot& spot) {
     Object& object = parent.AddChild(name);
     Place(object, spot);
-    object.Add<ui::Image>().texture = IconTexture(Icon::buttonFace);
+    object.Add<ui::Image>().texture = FrameIconTexture(FrameIcon::buttonFace);
     object.Add<ui::Button>().key = key;
     object.Add<ControlButton>();
     Picture(object, "Icon", icon, {.size = spot.size * iconShare});
@@ -79,10 +79,10 @@ Object& ActionButton(Object& parent, std::string_view name, std::string_view key
 TouchStick& MoveStick(Object& parent, const Spot& spot) {
     Object& object = parent.AddChild("MoveStick");
     Place(object, spot);
-    object.Add<ui::Image>().texture = IconTexture(Icon::stickBase);
+    object.Add<ui::Image>().texture = FrameIconTexture(FrameIcon::stickBase);
     TouchStick& stick = object.Add<TouchStick>();
     stick.radius = spot.size.x * stickReach;
-    stick.knob = Picture(object, "Knob", Icon::stickKnob, {.size = spot.size * knobShare}).Rect();
+    stick.knob = Picture(object, "Knob", FrameIcon::stickKnob, {.size = spot.size * knobShare}).Rect();
     return stick;
 }
 

@@ -30,12 +30,12 @@ struct Spot {
 ui::RectTransform& Place(Object& object, const Spot& spot);
 /// An empty widget that holds others, filling its parent.
 Object& Group(Object& parent, std::string_view name);
-ui::Image& Picture(Object& parent, std::string_view name, Icon icon, const Spot& spot);
+ui::Image& Picture(Object& parent, std::string_view name, FrameIcon icon, const Spot& spot);
 /// A rounded backing that keeps its corners whatever its size.
 ui::Image& Panel(Object& parent, std::string_view name, const Spot& spot);
 ui::Text& Label(Object& parent, std::string_view name, std::string_view text, float size, const Spot& spot);
 /// A round button that holds the control of its name while it is held, and that `key` presses.
-Object& ActionButton(Object& parent, std::string_view name, std::string_view key, Icon icon, const Spot& spot);
+Object& ActionButton(Object& parent, std::string_view name, std::string_view key, FrameIcon icon, const Spot& spot);
 /// The move stick with its knob, on W A S D.
 TouchStick& MoveStick(Object& parent, const Spot& spot);
 /// Fills its parent beneath everything else in it: drags there, the arrows and the secondary mouse button look.

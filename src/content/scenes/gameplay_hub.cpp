@@ -4,6 +4,7 @@
 
 #include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
+#include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@ namespace {
 using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
+constexpr float followPitch = 12;  // degrees down that the walking view starts at
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
@@ -56,7 +58,12 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     hub.playerCamera = view;
     hub.Camera_Player = view.Add<Camera>();
     view.Add<AudioListener>();
-    hub.cameraController = view.Add<walker::CameraController>();
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
 }
 
 void AddPools(GameplayController& hub, Object& pools) {
@@ -78,6 +85,7 @@ void AddGameplayHub(Object& root) {
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
+    AddHeroFlight(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

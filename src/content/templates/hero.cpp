@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
 #include "game/core/health.h"
 #include "game/core/tags.h"
+#include "game/hero/sprint_particles.h"
+#include "game/hero/stamina.h"
+#include "game/hero/water.h"
 #include "kits/walker/character_ik.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/inventory.h"
@@ -15,10 +20,10 @@
 namespace kestrun::content::templates {
 namespace {
 
-constexpr int heroCount = 2;
-constexpr float runSpeed = 6;           // m/s
-constexpr float superSpeed = 30;        // m/s while sprinting
-constexpr float superAcceleration = 3;  // times the run's, so that super speed comes on in about a second
+constexpr float runSpeed = 6;                  // m/s
+constexpr float superSpeed = 30;               // m/s while sprinting
+constexpr float superAcceleration = 3;         // times the run's, so that super speed comes on in about a second
+constexpr Vec3 sprintReach{1.2f, 1.8f, 1.6f};  // m around the running hero
 constexpr const char* headBone = "Hips/Spine/Chest/Neck/Head";
 
 void MakeWalker(Object& root) {
@@ -27,11 +32,20 @@ void MakeWalker(Object& root) {
     locomotion.runSpeed = runSpeed;
     locomotion.AddAbility<walker::Jump>();
     locomotion.AddAbility<walker::Fall>();
-    auto& sprint = locomotion.AddAbility<walker::SpeedChange>();
+    locomotion.AddAbility<game::Swim>();
+    auto& sprint = locomotion.AddAbility<game::SpeedChange>();
     sprint.speedChangeMultiplier = superSpeed / runSpeed;
     sprint.maxSpeedChangeValue = superSpeed;
     sprint.accelerationMultiplier = superAcceleration;
     root.Add<walker::LocomotionHandler>();
+    // Switched on only while super speed runs: how the run's effects know that it does.
+    Object& reach = root.AddChild("SprintTrigger");
+    auto& trigger = reach.Add<BoxCollider>();
+    trigger.SetSize(sprintReach);
+    trigger.SetCenter({0, sprintReach.y / 2, 0});
+    trigger.SetTrigger(true);
+    trigger.SetEnabled(false);
+    root.Add<game::SprintParticles>().TriggerCollider = trigger;
     root.Add<game::CharacterHealth>();
     root.Add<walker::Inventory>();
     if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
@@ -42,13 +56,22 @@ void MakeWalker(Object& root) {
 }  // namespace
 
 void RegisterHeroes() {
-    for (int hero = 0; hero < heroCount; ++hero) {
+    for (int hero = 0; hero < cast::heroCount; ++hero) {
         const std::string name = "Kestrun_" + std::to_string(hero);
         Template body = Templates::Find(name);
         Templates::Add(name, [body](Object& root) {
             if (body) body(root);
             MakeWalker(root);
         });
+        // The hub spawns the other bodies with the walker and shows one only when the hero takes it.
+        for (const std::string& suffix : cast::HeroBodies()) {
+            const Template other = Templates::Find(name + suffix);
+            if (suffix.empty() || !other) continue;
+            Templates::Add(name + suffix, [other](Object& root) {
+                other(root);
+                root.Hide();
+            });
+        }
     }
 }
 

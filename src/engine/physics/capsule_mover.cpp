@@ -183,6 +183,8 @@ Vec3 CapsuleMover::Carried() {
 }
 
 float CapsuleMover::GroundDistance(float within) const {
+    // A size or centre changed since the latest move must reach the world first.
+    PhysicsWorld::Get().Sync();
     if (!IsInWorld() || !(within > 0)) return std::numeric_limits<float>::infinity();
     const Sweep below = Cast(Self().Position(), axis::down * within, false);
     return below.hit ? below.distance : std::numeric_limits<float>::infinity();

@@ -82,6 +82,7 @@ void GameplayController::Started() {
     CallAfter(minimapIconDelay, &GameplayController::EnablePlayerIconInMinimap);
     CallAfter(animatorDelay, &GameplayController::GetAnimatorAndLocomtion);
     CallAfter(cullingCameraDelay, &GameplayController::EnableCullingCam);
+    CallAfter(swimSetUpDelay, &GameplayController::SetDefaultSwimCredentials);
 }
 
 void GameplayController::Tick() {

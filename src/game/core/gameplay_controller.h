@@ -30,6 +30,8 @@ class CharacterLocomotion;
 
 namespace kestrun::game {
 
+class ZisFlying;
+
 class GameplayController : public Component {
 public:
     using _PoliceActivate = Event<>;
@@ -103,6 +105,64 @@ public:
     Ref<Object> Superpower2Player;
     Ref<Object> Superpower3Player;
 
+    // Switching between the walking and the flying body. See hero_bodies.cpp.
+    static constexpr float flyPlayerOffDelay = 1.5f;  // s of game time from a landing to the walker's return
+    static constexpr float checkCamDelay = 0.2f;      // s after the walker's return
+    static constexpr float takeOffHeight = 1;         // m above the walker where the flying body appears
+    static constexpr float flightFogEnd = 350;        // m of clear view while flying
+    static constexpr float walkFogEnd = 250;          // m of clear view on foot
+    static constexpr float swimSetUpDelay = 0.1f;     // s after the start
+    static constexpr float sprintBlur = 0.35f;        ///< of the walking camera's radial blur at super speed
+    static constexpr int firstPowerButton = 4, lastPowerButton = 8;  ///< of `controllerbtns`
+
+    /// The flight switch, whose object is shown while the hero flies.
+    Ref<ZisFlying> ZisFlyingController;
+    /// The flying body's camera object.
+    Ref<Object> cam;
+    /// The walking hero's action buttons, which flight, powers and swimming hide.
+    std::vector<Ref<Object>> controllerbtns;
+    /// The buttons only a flight sprint has: the rolls.
+    std::vector<Ref<Object>> otherFlyButtons;
+    Ref<Object> flyBtn;
+    Ref<Object> FlySprintButton;
+    Ref<Object> SimpleSprintButton;
+    bool isActiveFlyPlayer = false;
+    /// The flying body touched water; the buttons stay hidden after the landing.
+    bool EnteredInWater = false;
+    /// The walker was already put elsewhere; the landing does not move it.
+    bool isFlyPlayerSuddenlyOff = false;
+    /// The flying hero lies in the ragdoll.
+    bool IsFlyDamage = false;
+
+    // Running, and swimming.
+    bool isPlayerInWater = false;
+    bool CanPlayerSprint = true;
+    bool isSprinting = false;  ///< the latest sprint request
+    bool IsDamagedInSprint = false;
+    float timerSpeed = 0;  ///< s since the latest sprint switch
+    Ref<Object> NitroEffectPlayerCam;
+    Ref<Camera> swimCam;
+    Ref<Object> SwimBlurScreen;
+    Ref<Object> WaterSplashes;
+    /// The walking camera's pivot offsets: normal play, a hurdle crash, and running on water.
+    Vec3 angle1{0, 1.6f, 0}, angle2{0, 1.1f, 0}, SprintAngle{0, 2.2f, 0};
+    /// Is a trigger while walking, and solid while the hero runs on water.
+    Ref<Object> waterCollider;
+
+    void FlyingHeroMethod();
+    void DisableFlyPlayer();
+    void CheckCam();
+    void EnableOtherFlyButtons(bool isActive);
+    void EnableDisableControllerBtns(bool isActive);
+    void TryEnablePowersOnly(bool isEnable);
+    void PlaySprintParticles(bool isRun);
+    void SprintOnWaterCamera(bool isSprintOnWater);
+    void SetDefaultSwimCredentials();
+    void UpdateSwimSpeed(float Speedx);
+    void PlayFastSwimParticles(bool isEnabled);
+    void EnableWaterSplashes(float duration);
+    void DisableWaterSplashes();
+
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
@@ -121,9 +181,6 @@ public:
     Ref<Object> playerControls;
     /// The walking controls within them, which a vehicle's replace.
     Ref<Object> playerController;
-    /// The walking hero's action buttons, which flight, powers and swimming hide.
-    std::vector<Ref<Object>> controllerbtns;
-    Ref<Object> SimpleSprintButton;
     /// The walking hero's aim mark.
     Ref<ui::RectTransform> crossHair;
     Ref<Object> dialogPanel;

@@ -1,0 +1,131 @@
+#include "content/templates/flying_hero.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/template.h"
+#include "game/core/tags.h"
+#include "game/hero/flying_controller.h"
+#include "kits/flyer/flight_motor.h"
+#include "kits/flyer/free_flying_basic.h"
+#include "kits/flyer/wind_force.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+using namespace com::zarkel::games;
+
+constexpr int heroCount = 2;
+constexpr float flightSpeed = 18;     // m/s
+constexpr float sprintSpeed = 40;     // m/s
+constexpr float bodyMass = 90;        // kg: the take-off push of 2 x 18 x 31 N·s then carries the hero up about 12 m
+constexpr float takeOffReach = 1.5f;  // m: the hub puts the body 1 m over the walker, and that counts as the ground
+constexpr float chest = 1.1f;         // m above the feet, where the body pitches and banks about
+constexpr float gustRadius = 8;       // m around the hero that a take-off, sprint or landing pushes loose props
+constexpr float gustForce = 2500;     // N
+constexpr int propLayers = 0;         ///< where loose props lie
+
+/// An effect template by name, looked up when it is made, so that effects registered later are found.
+Template Effect(std::string name) {
+    return [name](Object& root) {
+        if (const Template effect = Templates::Find(name)) effect(root);
+    };
+}
+
+/// The hero's pose pivots about its chest, so that pitch and bank turn it about its middle, not its feet.
+Object& AddModelPivot(Object& root) {
+    Object& pivot = root.AddChild("FlightPivot", {0, chest, 0});
+    for (Object* child : root.Children()) {
+        if (child != &pivot) child->SetParent(pivot, Object::Keep::WorldPose);
+    }
+    return pivot;
+}
+
+void WireSounds(Object& root, zvFreeFlyingBasic& flight) {
+    auto& wind = root.Add<AudioSource>();
+    wind.clip = AudioClip::Load("FlightWind");
+    wind.loop = true;
+    wind.volume = 0.5f;
+    auto& gusts = root.AddChild("Gusts").Add<AudioSource>();
+    gusts.clip = AudioClip::Load("WindGust1");
+    auto& thud = root.AddChild("Thud").Add<AudioSource>();
+    thud.clip = AudioClip::Load("LandHard");
+    flight.OnStartActionOnGround.Add(wind, &AudioSource::Play);
+    flight.OnStartActionOnAir.Add(wind, &AudioSource::Play);
+    flight.OnFinishAction.Add(wind, &AudioSource::Stop);
+    flight.OnStartActionOnGround.Add(gusts, &AudioSource::Play);
+    flight.OnStartSprinting.Add(gusts, &AudioSource::Play);
+    flight.OnFinishLanding.Add(thud, &AudioSource::Play);
+}
+
+void WireGusts(Object& root, zvFreeFlyingBasic& flight) {
+    auto& wind = root.AddChild("Wind").Add<zvWindForce>();
+    wind.forceRadius = gustRadius;
+    wind.force = gustForce;
+    wind.forceTargetLayerMaks = LayerBit(propLayers);
+    Object& ground = wind.Self().AddChild("WindGround");
+    Effect("WindGround")(ground);
+    wind.onGroundVfx = ground;
+    Object& air = wind.Self().AddChild("WindAir");
+    Effect("WindAir")(air);
+    wind.onAirVfx = air;
+    flight.OnStartActionOnGround.Add(wind, &zvWindForce::StartOneTimeForce, true);
+    flight.OnStartActionOnAir.Add(wind, &zvWindForce::StartOneTimeForce, false);
+    flight.OnStartSprinting.Add(wind, &zvWindForce::StartOneTimeForce, false);
+    flight.OnFinishLanding.Add(wind, &zvWindForce::StartOneTimeForce, true);
+}
+
+void MakeFlyer(Object& root) {
+    root.Hide();
+    root.SetTag(game::tag::player);
+    Object& pivot = AddModelPivot(root);
+    root.Add<flyer::CharacterBody>().mass = bodyMass;
+    root.Add<zvThirdPersonMotor>();
+    root.Add<zvThirdPersonInput>();
+    auto& flight = root.Add<zvFreeFlyingBasic>();
+    flight.modelPivot = pivot;
+    flight.freeSpeed.moveSpeed = flightSpeed;
+    flight.freeSprintSpeed.moveSpeed = sprintSpeed;
+    flight.groundDistance.min = takeOffReach;
+    // The hub's toggle alone starts and ends flight; the stick and the view steer it, and the sprint button sprints.
+    for (InputBinding* off :
+         {&flight.enterFlyingInput, &flight.exitFlyingInput, &flight.flyingSubInput, &flight.straightUpInput,
+          &flight.straightDownInput, &flight.strafeInput, &flight.immediateSprintInput, &flight.sprintInput,
+          &flight.slowInput, &flight.escapeInput}) {
+        off->useInput = false;
+    }
+    flight.sprintRollLeftInput = {"", "", "RollLeft"};
+    flight.sprintRollRightInput = {"", "", "RollRight"};
+    flight.sprintRollUpInput = {"", "", "RollUp"};
+    flight.useFlyingSprintRollRootMotion = false;
+    flight.OnStartSprinting.Add(flight, &zvFreeFlying::BeginSprint);
+    flight.obstacleLayerMask = LayerBit(propLayers);
+    flight.hardLandingCraterFxPrefab = Effect("LandingCrater");
+    Object& trails = pivot.AddChild("AirTrails");
+    Effect("FlightTrail")(trails);
+    flight.airTrailsObj = trails;
+    flight.OnStartSprinting.Add(trails, &Object::Show);
+    flight.OnFinishSprinting.Add(trails, &Object::Hide);
+    flight.OnFinishAction.Add(trails, &Object::Hide);
+    auto& ragdoll = root.Add<flyer::CharacterRagdoll>();
+    ragdoll.model = pivot;
+    auto& controller = root.Add<game::FlyingController>();
+    ragdoll.OnDamageEvent.Add(controller, &game::FlyingController::OnRagdollDamageEventCalled);
+    WireSounds(root, flight);
+    WireGusts(root, flight);
+}
+
+}  // namespace
+
+void RegisterFlyingHeroes() {
+    for (int hero = 0; hero < heroCount; ++hero) {
+        const std::string name = "Kestrun_" + std::to_string(hero) + "Flying";
+        Template body = Templates::Find(name);
+        Templates::Add(name, [body](Object& root) {
+            if (body) body(root);
+            MakeFlyer(root);
+        });
+    }
+}
+
+}  // namespace kestrun::content::templates

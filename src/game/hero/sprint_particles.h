@@ -1,0 +1,65 @@
+/// On the walking hero: the super-speed run's look and reach. While it runs, the chosen set of effects trails the
+/// hero, it ignores gravity, hides its weapons, kills the traffic cars and police it runs into, can run across
+/// water, and crashes into the ragdoll on a hurdle.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/colliders.h"
+#include "engine/scene/component.h"
+
+namespace kestrun::walker {
+class CharacterLocomotion;
+}
+
+namespace kestrun::game {
+
+class SprintParticles : public Component {
+public:
+    static constexpr float crashDelay = 0.05f;  // s from the hurdle to the fall
+    static constexpr float crashTime = 3;       // s down
+    static constexpr float crashDamage = 3;     // points
+    static constexpr float splashTime = 1.5f;   // s of the hub's splashes when the run reaches water
+    static constexpr int weaponLayer = 3;       ///< of the animator, which holds the gun
+    static constexpr int waterLayer = 4;        ///< of the water volumes while they are triggers
+
+    std::vector<Ref<Object>> sprintParticles_0, sprintParticles_1, sprintParticles_2;
+    /// The set in use, and its number as the store's saved "sprintNo" chose it.
+    std::vector<Ref<Object>> sprintParticles;
+    int SprintParticleNo = 0;
+    /// Enabled only while running: how the rest of this knows that the hero runs.
+    Ref<BoxCollider> TriggerCollider;
+    Ref<Object> Weapons;
+    Ref<Object> WaterSplashes;
+    /// The swimmer's wake, which the hub shows.
+    Ref<Object> SwimParticles;
+    bool isOnGround = true;
+    bool isOnWater = false;
+    /// The walking camera's pivot offsets: normal play and the hurdle crash.
+    Vec3 angle1{0, 1.6f, 0}, angle2{0, 1.1f, 0};
+
+    void StartStopSprintParticles(bool on);
+    void SelectionOfSprintParticles(bool on);
+    void EquipWeapons(bool on);
+    /// For authored bindings: the hub's control buttons, kept as running allows.
+    void EnableDisableControllerBtns(bool active);
+    void OffSprintOnWaterEffect();
+
+protected:
+    void Created() override;
+    void Disabled() override;
+    void Collided(const Contact& contact) override;
+    void TriggerEntered(const Contact& contact) override;
+
+private:
+    void LateTick() override;
+    bool IsRunning() const { return TriggerCollider && TriggerCollider->IsEnabled(); }
+    void CrashOnHurdle();
+    void FallInCrash();
+    void GetUpFromCrash();
+
+    Ref<walker::CharacterLocomotion> locomotion;
+    bool crashing = false;
+};
+
+}  // namespace kestrun::game

@@ -1,0 +1,99 @@
+#include "game/hero/stamina.h"
+
+#include "engine/time/time.h"
+#include "engine/ui/image.h"
+
+namespace kestrun::game {
+namespace {
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void StaminaController::Created() { Instance = Ref(*this); }
+
+void StaminaController::Enabled() { StartLoadingStaminaMethod(); }
+
+void StaminaController::ShowFill() {
+    if (StaminaFiller) StaminaFiller->fillAmount = Clamp01(smoothValue);
+}
+
+void StaminaController::OnRewardComplete() {
+    smoothValue = 1;
+    ShowFill();
+}
+
+void StaminaController::StopStaminaSuddenly() {
+    IsStaminaLoadAgain = false;
+    StartLoadingStaminaMethod();
+}
+
+void StaminaController::StartLoadingStaminaMethod() { Run(Refill()); }
+
+void StaminaController::RunStarted() {
+    IsStaminaLoadAgain = true;
+    if (!IsStaminaNotRunning) Run(Drain());
+}
+
+void StaminaController::RunStopped() {
+    IsStaminaLoadAgain = false;
+    StartLoadingStaminaMethod();
+}
+
+Routine StaminaController::Refill() {
+    // Game time: a paused game holds the bar where it is.
+    while (smoothValue < 1 && !IsStaminaLoadAgain) {
+        smoothValue += Time::Delta() / refillTime;
+        ShowFill();
+        co_await EndOfFrame{};
+    }
+}
+
+Routine StaminaController::Drain() {
+    while (smoothValue > 0 && IsStaminaLoadAgain) {
+        smoothValue -= Time::Delta() / drainTime;
+        ShowFill();
+        co_await EndOfFrame{};
+    }
+    if (smoothValue > 0) co_return;
+    Show(StaminaPanel, true);
+    Show(RunButton, false);
+    CallAfter(runButtonDelay, &StaminaController::ActiveRunButton);
+    OnStminaEnd.Raise();
+}
+
+void StaminaController::ActiveRunButton() {
+    if (RunButton && !RunButton->IsActive()) RunButton->Show();
+    Show(StaminaPanel, false);
+}
+
+void StaminaController::CloseStaminaPanel() { Show(StaminaPanel, false); }
+
+void StaminaController::EnableDisableStaminaPanel(bool show) { Show(StaminaPanel, show); }
+
+void SpeedChange::Started() {
+    walker::SpeedChange::Started();
+    if (const Ref<StaminaController> stamina = StaminaController::Instance) stamina->RunStarted();
+}
+
+void SpeedChange::Stopped(bool forced) {
+    walker::SpeedChange::Stopped(forced);
+    if (const Ref<StaminaController> stamina = StaminaController::Instance) stamina->RunStopped();
+}
+
+void StaminaDialog::Created() { Instance = Ref(*this); }
+
+void StaminaDialog::OnReward() {
+    if (const Ref<StaminaController> stamina = StaminaController::Instance) stamina->OnRewardComplete();
+    CallAfter(closeDelay, &StaminaDialog::ClosePanel);
+}
+
+void StaminaDialog::ClosePanel() { Self().Hide(); }
+
+void StaminaLowMsg::Enabled() { CallAfter(shownTime, &StaminaLowMsg::HideSelf); }
+
+void StaminaLowMsg::HideSelf() { Self().Hide(); }
+
+}  // namespace kestrun::game

@@ -1,0 +1,132 @@
+#include "game/hero/water.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/scenes.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/tags.h"
+#include "game/hero/sprint_particles.h"
+#include "game/hero/stamina.h"
+#include "kits/walker/character_locomotion.h"
+
+namespace kestrun::game {
+namespace {
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+Ref<SprintParticles> HeroEffects(const GameplayController& hub) {
+    return hub.player ? hub.player->Get<SprintParticles>() : Ref<SprintParticles>();
+}
+
+}  // namespace
+
+void waterTrigger::OnStartSwimAbility() {
+    if (IsCalled) return;
+    IsCalled = true;
+    const Ref<StaminaController> stamina = StaminaController::Instance;
+    if (stamina) stamina->IsStaminaNotRunning = true;
+    const Ref<GameplayController> found = GameplayController::Instance;
+    if (!found) return;
+    GameplayController& hub = *found;
+    hub.CanPlayerSprint = false;
+    hub.isPlayerInWater = true;
+    const Ref<SprintParticles> effects = HeroEffects(hub);
+    if (effects) effects->StartStopSprintParticles(false);
+    hub.EnableDisableControllerBtns(false);
+    if (stamina && stamina->IsStaminaLoadAgain) stamina->StopStaminaSuddenly();
+    hub.EnableWaterSplashes(splashTime);
+    if (effects) {
+        effects->EquipWeapons(false);
+        effects->OffSprintOnWaterEffect();
+    }
+}
+
+void waterTrigger::OnStopSwimAbility() {
+    IsCalled = false;
+    if (const Ref<StaminaController> stamina = StaminaController::Instance) stamina->IsStaminaNotRunning = false;
+    const Ref<GameplayController> found = GameplayController::Instance;
+    if (!found) return;
+    GameplayController& hub = *found;
+    hub.isPlayerInWater = false;
+    hub.CanPlayerSprint = true;
+    hub.EnableDisableControllerBtns(true);
+    if (hub.isSprinting) hub.PlaySprintParticles(true);
+    if (const Ref<SprintParticles> effects = HeroEffects(hub)) effects->EquipWeapons(true);
+    hub.SetDefaultSwimCredentials();
+}
+
+void waterTrigger::TriggerEntered(const Contact& contact) {
+    if (contact.other && contact.other->HasTag(tag::police)) contact.other->Destroy();
+}
+
+void UnderwaterEffect::SwitchEffect(bool on) {
+    if (sound) {
+        if (on) {
+            sound->Play();
+        } else {
+            sound->Stop();
+        }
+    }
+    Show(underWaterDoom, on);
+}
+
+void UnderwaterEffect::Tick() {
+    if (!waterCollider) return;
+    if (waterCollider->WorldBounds().Contains(Self().Position())) {
+        isOutWater = true;
+        if (isInWater) {
+            isInWater = false;
+            SwitchEffect(true);
+        }
+    } else {
+        isInWater = true;
+        if (isOutWater) {
+            SwitchEffect(false);
+            isOutWater = false;
+        }
+    }
+}
+
+void UnderwaterEffect::Disabled() { SwitchEffect(false); }
+
+void Swim::Started() {
+    if (!m_UnderWaterEffects) m_UnderWaterEffects = Scenes::FindComponent<UnderwaterEffect>();
+    if (m_UnderWaterEffects) {
+        m_UnderWaterEffects->SetEnabled(true);
+        m_UnderWaterEffects->OnStartSwimAbility.Raise();
+    }
+    Show(swimSurfaceParticle, true);
+    walker::Swim::Started();
+}
+
+void Swim::ExitedWater() {
+    if (m_UnderWaterEffects) {
+        m_UnderWaterEffects->OnStopSwimAbility.Raise();
+        m_UnderWaterEffects->SetEnabled(false);
+    }
+    Show(swimSurfaceParticle, false);
+    walker::Swim::ExitedWater();
+}
+
+void Swim::Stopped(bool forced) {
+    Show(swimSurfaceParticle, false);
+    if (m_UnderWaterEffects) Locomotion().abilityMotor = {};
+    walker::Swim::Stopped(forced);
+}
+
+void RespawnPlayerWater::Yes_Respawn() {
+    const Ref<GameplayController> found = GameplayController::Instance;
+    if (found) found->Respawn();
+    CallAfter(hideDelay, &RespawnPlayerWater::Off_Screen);
+    Show(InfoIcon, false);
+    if (!found) return;
+    found->CanPlayerSprint = true;
+    if (found->isSprinting) found->PlaySprintParticles(true);
+}
+
+void RespawnPlayerWater::Off_Screen() { Self().Hide(); }
+
+}  // namespace kestrun::game

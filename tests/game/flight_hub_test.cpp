@@ -1,0 +1,105 @@
+#include "engine/time/time.h"
+#include "game/hero/fly_switch.h"
+#include "game/hero/stamina.h"
+#include "hub_fixture.h"
+#include "kits/flyer/character_ragdoll.h"
+#include "kits/walker/character_locomotion.h"
+
+namespace kestrun::game {
+namespace {
+
+class FlightHubTest : public HubTest {
+protected:
+    /// A hub whose hero has a walker and a flying body, with the flight switch and two buttons.
+    GameplayController& City() {
+        Templates::Add("Kestrun_0", [](Object& root) { root.Add<walker::CharacterLocomotion>(); });
+        Templates::Add("Kestrun_0Flying", [](Object& root) {
+            root.Hide();
+            root.Add<com::zarkel::games::zvThirdPersonMotor>();
+            root.Add<com::zarkel::games::zvThirdPersonInput>();
+            root.Add<com::zarkel::games::zvFreeFlyingBasic>();
+            root.Add<flyer::CharacterRagdoll>();
+        });
+        AddScene(GameplayController::gameplayScene, [](Object& root, GameplayController& hub) {
+            Object& flightSwitch = root.AddChild("FlightSwitch");
+            hub.ZisFlyingController = flightSwitch.Add<ZisFlying>();
+            flightSwitch.Hide();
+            hub.controllerbtns = {root.AddChild("Jump"), root.AddChild("Fire")};
+            hub.flyBtn = root.AddChild("Fly");
+        });
+        GameplayController& hub = LoadHub();
+        Advance(0.5f);
+        return hub;
+    }
+};
+
+TEST_F(FlightHubTest, TakingOffTwiceWithinTheLandingKeepsFlyingFromWhereTheBodyIs) {
+    GameplayController& hub = City();
+    hub.FlyingHeroMethod();
+    EXPECT_TRUE(hub.FlyPlayer->IsActiveInScene());
+    EXPECT_FALSE(hub.player->IsActiveInScene());
+    EXPECT_NEAR(hub.FlyPlayer->Position().y - hub.player->Position().y, GameplayController::takeOffHeight, 1e-3f);
+    Advance(1);
+    hub.FlyingHeroMethod();
+    Advance(0.5f);
+    hub.FlyingHeroMethod();
+    EXPECT_TRUE(Logged("CancelInvoke of DisableFlyPlayer: "));
+    Advance(2);
+    EXPECT_TRUE(hub.FlyPlayer->IsActiveInScene()) << "the cancelled landing hides nothing";
+    EXPECT_TRUE(hub.ZisFlyingController->zvFreeFlying->IsOnAction());
+    EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene());
+}
+
+TEST_F(FlightHubTest, ALandingBringsTheWalkerBackWhereTheBodyCameDown) {
+    GameplayController& hub = City();
+    hub.FlyingHeroMethod();
+    Advance(1);
+    hub.FlyPlayer->SetPosition({40, 0.5f, 12});
+    hub.FlyingHeroMethod();
+    Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+    EXPECT_FALSE(hub.FlyPlayer->IsActiveInScene());
+    EXPECT_TRUE(hub.player->IsActiveInScene());
+    EXPECT_LT(FlatDistance(hub.player->Position(), {40, 0, 12}), 0.5f);
+    EXPECT_TRUE(hub.controllerbtns[1]->IsActiveInScene());
+}
+
+TEST_F(FlightHubTest, TakingOffClearsWhatAnEarlierStopLeftBehind) {
+    GameplayController& hub = City();
+    hub.EnteredInWater = hub.isFlyPlayerSuddenlyOff = true;
+    hub.FlyingHeroMethod();
+    EXPECT_FALSE(hub.EnteredInWater);
+    EXPECT_FALSE(hub.isFlyPlayerSuddenlyOff);
+    Advance(1);
+    hub.EnteredInWater = true;
+    hub.FlyingHeroMethod();
+    Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+    EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene()) << "after water the buttons stay hidden";
+}
+
+TEST_F(FlightHubTest, StaminaDrainsInThirtySecondsRefillsInEightyAndHoldsWhilePaused) {
+    City();
+    Object& bar = NewObject("bar");
+    StaminaController& stamina = bar.Add<StaminaController>();
+    stamina.StaminaPanel = bar.AddChild("Panel");
+    stamina.StaminaPanel->Hide();
+    stamina.RunButton = bar.AddChild("Run");
+    stamina.RunStarted();
+    Advance(15);
+    EXPECT_NEAR(stamina.smoothValue, 0.5f, 0.01f);
+    Time::SetScale(0);
+    Advance(5);
+    EXPECT_NEAR(stamina.smoothValue, 0.5f, 0.01f) << "paused, the bar holds";
+    EXPECT_EQ(Time::Scale(), 0) << "and leaves the pause alone";
+    Time::SetScale(1);
+    Advance(15.2f);
+    EXPECT_TRUE(stamina.StaminaPanel->IsActive());
+    EXPECT_FALSE(stamina.RunButton->IsActive());
+    Advance(StaminaController::runButtonDelay + 0.1f);
+    EXPECT_TRUE(stamina.RunButton->IsActive());
+    stamina.RunStopped();
+    Advance(40);
+    EXPECT_NEAR(stamina.smoothValue, 0.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace kestrun::game

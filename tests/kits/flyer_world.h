@@ -1,0 +1,61 @@
+/// A small world for the flight kit's tests: a floor, walls, and a flying character with its camera.
+#pragma once
+
+#include "engine/physics/colliders.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/camera.h"
+#include "kits/flyer/flight_motor.h"
+#include "kits/flyer/free_flying_basic.h"
+#include "support/engine_test.h"
+
+namespace kestrun::flyer {
+
+class FlyerTest : public EngineTest {
+protected:
+    using Flight = com::zarkel::games::zvFreeFlyingBasic;
+    using State = com::zarkel::games::FreeFlyingState;
+
+    Object& Floor(float half = 300) {
+        auto mesh = std::make_shared<TriangleMesh>();
+        mesh->vertices = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        Object& floor = NewObject("floor");
+        floor.Add<MeshCollider>().SetMesh(mesh);
+        return floor;
+    }
+
+    Object& Box(std::string_view name, Vec3 position, Vec3 size, Quat rotation = {}) {
+        Object& box = NewObject(name, {position, rotation});
+        box.Add<BoxCollider>().SetSize(size);
+        return box;
+    }
+
+    /// A flyer with its feet at `feet`, its camera behind it looking ahead; ready once a frame has run.
+    Flight& Flyer(Vec3 feet = {0, 0.02f, 0}) {
+        Object& view = NewObject("view");
+        view.Add<Camera>();
+        camera = view.Add<ThirdPersonCamera>();
+        Object& hero = NewObject("flyer", {feet, {}});
+        hero.SetLayer(characterLayer);
+        hero.Add<com::zarkel::games::zvThirdPersonMotor>();
+        input = hero.Add<com::zarkel::games::zvThirdPersonInput>();
+        Flight& flight = hero.Add<Flight>();
+        hero.Add<CharacterRagdoll>();
+        // Only the game's switches drive it in these tests.
+        flight.enterFlyingInput.useInput = flight.exitFlyingInput.useInput = false;
+        flight.immediateSprintInput.useInput = flight.sprintInput.useInput = false;
+        Frames(2);
+        return flight;
+    }
+
+    void Look(float yaw, float pitch) {
+        camera->SetYawPitch(yaw, pitch);
+        Frames(1);
+    }
+
+    static constexpr int characterLayer = 8;
+    Ref<ThirdPersonCamera> camera;
+    Ref<ThirdPersonInput> input;
+};
+
+}  // namespace kestrun::flyer
