@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/coins_manager.h"
+#include "game/core/health.h"
 #include "game/hero/ammo_handler.h"
 #include "game/hero/ammo_store.h"
 #include "game/hero/equip_weapon.h"
@@ -35,6 +36,7 @@ protected:
         Templates::Add("Kestrun_0", [](Object& root) {
             root.SetTag("Player");
             auto& locomotion = root.Add<walker::CharacterLocomotion>();
+            root.Add<CharacterHealth>();
             locomotion.AddAbility<walker::Use>();
             locomotion.AddAbility<walker::EquipUnequip>().equipTime = 0.1f;
             auto& inventory = root.Add<walker::Inventory>();

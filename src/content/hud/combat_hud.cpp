@@ -37,12 +37,6 @@ struct RoundButtonSpot {
 constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", 170, {-350, 360}};
 constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", style::smallActionButton, {-560, 330}};
 constexpr RoundButtonSpot grenade{"Grenade", Icon::Grenade, "G", style::smallActionButton, {-156, 540}};
-constexpr RoundButtonSpot powers[] = {
-    {"Power1", Icon::Power1, "1", style::smallActionButton, {-350, 560}},
-    {"Power2", Icon::Power2, "2", style::smallActionButton, {-500, 560}},
-    {"Power3", Icon::Power3, "3", style::smallActionButton, {-650, 560}},
-};
-constexpr RoundButtonSpot laser{"Laser", Icon::Laser, "4", style::smallActionButton, {-700, 170}};
 
 ui::Button& RoundButton(Object& parent, const RoundButtonSpot& spot) {
     ui::Button& button = AddActionButton(parent, spot.name, spot.icon, spot.key, spot.diameter);
@@ -52,10 +46,10 @@ ui::Button& RoundButton(Object& parent, const RoundButtonSpot& spot) {
     return button;
 }
 
-/// A count at the top right of a button.
+/// A count at the top left of a button, clear of its key.
 ui::Text& Badge(ui::Button& button) {
     Object& badge = AddPanel(button.Self(), "Count", badgeSize);
-    Place(badge, topRight, {8, 8});
+    Place(badge, {0, 1}, {-8, 8});
     ui::Text& count = AddLabel(badge, "Value", "", badgeText);
     count.style.bold = true;
     count.Rect().Stretch();
@@ -105,8 +99,6 @@ void AddCombat(GameplayController& hub, Object& hubObject) {
     grenadeButton.onClick.Add(grenades, &game::GrenadeEquipAndFire::Fire);
     grenades.LoadoutText = Badge(grenadeButton);
     grenades.FireButton = {fireButton.Self(), grenadeButton.Self()};
-    for (const RoundButtonSpot& spot : powers) charges.PowerCounter.push_back(Badge(RoundButton(walking, spot)));
-    RoundButton(walking, laser);
 
     AddAmmunitionCounter(hud, ammunition);
     AddTargetMark(hub, hud);

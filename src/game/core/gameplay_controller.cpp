@@ -163,8 +163,9 @@ void GameplayController::DeActivatePolice() {
     onPoliceDActivate.Raise();
 }
 
-Object& GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
-    if (!pool || pool->ChildCount() == 0) return Instantiate(source, {position, rotation});
+Ref<Object> GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
+    if (!pool || pool->ChildCount() == 0)
+        return source ? Ref(Instantiate(source, {position, rotation})) : Ref<Object>();
     Object& effect = pool->Child(0);
     effect.SetParent({});
     effect.SetPose({position, rotation});

@@ -240,8 +240,9 @@ public:
     void ActivatePolice();
     void DeActivatePolice();
     void AddInPool(Object& child, Object& parent) { child.SetParent(parent, Object::Keep::WorldPose); }
-    /// Takes the pool's first free item there, or makes one from `source` when the pool is empty.
-    Object& PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
+    /// Takes the pool's first free item there, or makes one from `source` when the pool is empty; empty when it has
+    /// neither.
+    Ref<Object> PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
     void InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation);
     void InitRedRocketHitPrefab(Vec3 position, Quat rotation);
     void OnDeath(Vec3 position, Vec3 force, Ref<Object> attacker);

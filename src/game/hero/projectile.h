@@ -34,7 +34,7 @@ private:
 enum class PooledEffectType { Rocket = 0, MachineGun = 1 };
 
 /// An effect that hides itself a while after it is shown; a rocket's then goes back under its pool's root on the hub.
-template <float life, Ref<Object> GameplayController::*pool>
+template <float lifeSeconds, Ref<Object> GameplayController::*pool>
 class SelfHidingEffect : public Component {
 public:
     using Type = PooledEffectType;
@@ -42,7 +42,7 @@ public:
     Type weaponType = Type::Rocket;
 
 protected:
-    void Enabled() override { CallAfter(life, &SelfHidingEffect::Deactivate); }
+    void Enabled() override { CallAfter(lifeSeconds, &SelfHidingEffect::Deactivate); }
 
 private:
     void Deactivate() {

@@ -18,12 +18,13 @@ void Play(const Ref<AudioSource>& source) {
 
 }  // namespace
 
-Object& LaunchRocket(bool monster, const Pose& pose, Object& shooter) {
+Ref<Object> LaunchRocket(bool monster, const Pose& pose, Object& shooter) {
     GameplayController& hub = *GameplayController::Instance;
     Ref<Object>& pool = monster ? hub.MonsterRedRocketObjectPool : hub.redRocketObjectPool;
-    Object& rocket =
+    const Ref<Object> rocket =
         hub.PlaceEffect(pool, monster ? hub.MonsterRocketPrefabe : hub.rocketPrefabe, pose.position, pose.rotation);
-    if (const Ref<ProjectileMoveScript> flight = rocket.Get<ProjectileMoveScript>()) flight->shooter = shooter;
+    if (!rocket) return {};
+    if (const Ref<ProjectileMoveScript> flight = rocket->Get<ProjectileMoveScript>()) flight->shooter = shooter;
     return rocket;
 }
 

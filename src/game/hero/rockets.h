@@ -83,7 +83,7 @@ private:
     void Tick() override;
 };
 
-/// Takes a rocket from its pool, or makes one, at that pose; the shooter is who it spares.
-Object& LaunchRocket(bool monster, const Pose& pose, Object& shooter);
+/// Takes a rocket from its pool, or makes one, at that pose; the shooter is who it spares. Empty without a rocket.
+Ref<Object> LaunchRocket(bool monster, const Pose& pose, Object& shooter);
 
 }  // namespace kestrun::game
