@@ -8,6 +8,7 @@
 
 #include "engine/core/system.h"
 #include "engine/physics/detail/contact_book.h"
+#include "engine/physics/detail/dynamics_world.h"
 #include "engine/physics/detail/state.h"
 #include "engine/physics/physics.h"
 
@@ -120,7 +121,7 @@ private:
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     Filter filter;
     ContactBook contacts;
 
