@@ -30,6 +30,8 @@ public:
     /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
     static constexpr float ccdThreshold = 0.5f;
     static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
+    /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
+    static constexpr float boxLead = 1;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -96,6 +98,7 @@ private:
 
     static void NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
+    void Queue(Collider& collider, bool onlyMoved);
     void Step(float seconds);
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
