@@ -14,16 +14,10 @@ namespace {
 
 class AdSlotsTest : public AdsTest {
 protected:
-    AdSlotsTest() {
-        Log::SetListener([this](std::string_view line) { lines.emplace_back(line); });
-    }
-
     /// How many lines ended in that text.
     long Wrote(std::string_view text) const {
-        return std::ranges::count_if(lines, [text](const std::string& line) { return line.ends_with(text); });
+        return std::ranges::count_if(LogLines(), [text](const std::string& line) { return line.ends_with(text); });
     }
-
-    std::vector<std::string> lines;
 };
 
 TEST_F(AdSlotsTest, EachAppOpenSlotHasItsOwnFirstLoadLinesAndLife) {
@@ -44,7 +38,7 @@ TEST_F(AdSlotsTest, EachAppOpenSlotHasItsOwnFirstLoadLinesAndLife) {
     manager.APPOPEN_TIMEOUT2 = std::chrono::seconds(60);
     WatchAndClose(0.5f);
     EXPECT_EQ(Wrote("KQ >> Admob: AppOpen Ad2 : closed : "), 1);
-    EXPECT_EQ(std::ranges::count_if(lines,
+    EXPECT_EQ(std::ranges::count_if(LogLines(),
                                     [](const std::string& line) {
                                         return line.find("App open ad2 received a paid event. (currency: USD") !=
                                                std::string::npos;
@@ -91,10 +85,11 @@ TEST_F(AdSlotsTest, EachBannerHasItsOwnLinesAndGateAndTheDisableDestroysBoth) {
     EXPECT_EQ(Wrote("KQ >> Admob:smallBanner:ShowCall"), 2);
     EXPECT_EQ(Wrote("KQ >> Admob:smallBanner2:ShowCall"), 1) << "an adaptive first banner leaves out the second";
 
-    lines.clear();
+    const long first = Wrote("KQ >> Admob:smallBanner : Destroyed");
+    const long second = Wrote("KQ >> Admob:smallBanner2 : Destroyed");
     manager.Self().Hide();
-    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("KQ >> Admob:smallBanner : Destroyed")));
-    EXPECT_THAT(lines, testing::Contains(testing::EndsWith("KQ >> Admob:smallBanner2 : Destroyed")));
+    EXPECT_EQ(Wrote("KQ >> Admob:smallBanner : Destroyed"), first + 1);
+    EXPECT_EQ(Wrote("KQ >> Admob:smallBanner2 : Destroyed"), second + 1);
     EXPECT_FALSE(manager.IsBannerAdAvailable() || manager.IsBanner2AdAvailable());
     EXPECT_EQ(Ads_Manager::smallBanner2Status, AdLoadingStatus::NotLoaded);
     EXPECT_FALSE(Ads_Manager::isSmallBanner2Loaded);

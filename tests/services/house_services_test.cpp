@@ -154,10 +154,11 @@ TEST_F(RemoteFileTest, ReadsTypedValuesAndPresetsWin) {
 }
 
 TEST_F(RemoteFileTest, BadFilesAndWrongTypesGiveOneLineAndTheDefaults) {
+    ConfigOrigin origin = ConfigOrigin::Remote;
+    Services::Get().remoteConfig.onFetchCompleted.Add(NewObject("Listener"),
+                                                      [&](ConfigOrigin given) { origin = given; });
     for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{nope")}) {
-        ConfigOrigin origin = ConfigOrigin::Remote;
-        Services::Get().remoteConfig.onFetchCompleted.Add(NewObject("Listener"),
-                                                          [&](ConfigOrigin given) { origin = given; });
+        origin = ConfigOrigin::Remote;
         EXPECT_FALSE(FetchFrom(text).GetBool("AdBanner", false));
         EXPECT_EQ(origin, ConfigOrigin::Defaults);
     }
