@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -74,11 +75,13 @@ void MakeWalker(Object& root) {
     if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
         animator->Self().Add<walker::CharacterIK>().headBone = headBone;
     }
+    ArmHero(root);
 }
 
 }  // namespace
 
 void RegisterHeroes() {
+    RegisterWeapons();
     for (int hero = 0; hero < cast::heroCount; ++hero) {
         const std::string name = "Kestrun_" + std::to_string(hero);
         Template body = Templates::Find(name);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/hero/ammo_handler.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/event_hub.h"
@@ -162,15 +163,14 @@ void GameplayController::DeActivatePolice() {
     onPoliceDActivate.Raise();
 }
 
-void GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
-    if (!pool || pool->ChildCount() == 0) {
-        Instantiate(source, {position, rotation});
-        return;
-    }
+Ref<Object> GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
+    if (!pool || pool->ChildCount() == 0)
+        return source ? Ref(Instantiate(source, {position, rotation})) : Ref<Object>();
     Object& effect = pool->Child(0);
     effect.SetParent({});
     effect.SetPose({position, rotation});
     effect.Show();
+    return effect;
 }
 
 void GameplayController::InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation) {
@@ -220,7 +220,9 @@ void GameplayController::ResetCh() {
 }
 
 void GameplayController::GetInventoryForAmmo() {
-    Log::Error("{}", player->Get<walker::Inventory>() ? "Componant Exist" : "Componant Not Exist");
+    const Ref<walker::Inventory> inventory = player ? player->Get<walker::Inventory>() : Ref<walker::Inventory>();
+    Log::Error("{}", inventory ? "Componant Exist" : "Componant Not Exist");
+    if (AmmoHandler::instance) AmmoHandler::instance->inventory = inventory;
 }
 
 void GameplayController::EnableCullingCam() { Show(cullingCam, true); }

@@ -30,6 +30,8 @@ class CharacterLocomotion;
 
 namespace kestrun::game {
 
+class EquipWeapon;
+class SuperPowersRewardedHandler;
 class ZisFlying;
 
 class GameplayController : public Component {
@@ -71,6 +73,19 @@ public:
     Template redRocketHitPrefab;
     Template redRocketMuzzlePrefab;
     Ref<AudioSource> hitFXAudioSource;
+    // Rockets: pooled like the effects, copied from their templates while a pool is empty.
+    Template rocketPrefabe;
+    Template MonsterRocketPrefabe;
+    Ref<Object> redRocketObjectPool;
+    Ref<Object> MonsterRedRocketObjectPool;
+    /// Where rockets leave from: the armed vehicle's or the monster body's, whichever was last taken up.
+    Ref<Object> firePoint;
+    /// The aim of the rocket fire, and the tank's at rest.
+    Ref<Object> fireRotation;
+    Ref<Object> orgionalFireRotation;
+    /// The mark on a target that an aim assist has found.
+    Ref<ui::RectTransform> enemyIdicator;
+    float threshold = 1;  ///< m above a found target's origin that assisted rockets aim at
     int spawnedPlayerCars = 0;
     int spawnedHeliCount = 0;
     int policeCarCount = 0;
@@ -163,6 +178,12 @@ public:
     void EnableWaterSplashes(float duration);
     void DisableWaterSplashes();
 
+    /// The power charges, and the offer to refill one.
+    Ref<SuperPowersRewardedHandler> PowersRewardedHandler;
+    Ref<Object> RewardedPanel;
+    Ref<EquipWeapon> equipWeapon;
+    bool isMonsterFired = false;  ///< the monster body breathes fire
+
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
@@ -219,6 +240,9 @@ public:
     void ActivatePolice();
     void DeActivatePolice();
     void AddInPool(Object& child, Object& parent) { child.SetParent(parent, Object::Keep::WorldPose); }
+    /// Takes the pool's first free item there, or makes one from `source` when the pool is empty; empty when it has
+    /// neither.
+    Ref<Object> PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
     void InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation);
     void InitRedRocketHitPrefab(Vec3 position, Quat rotation);
     void OnDeath(Vec3 position, Vec3 force, Ref<Object> attacker);
@@ -257,8 +281,6 @@ private:
     Ref<Object> SpawnBody(const std::string& suffix);
     /// One step of an ease of the walking camera's field of view; true once it has arrived.
     bool EaseFieldOfView(float target, bool (*arrived)(float fieldOfView, float target));
-    /// Takes a pooled effect, or makes one when the pool is empty.
-    void PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
 };
 
 }  // namespace kestrun::game
