@@ -49,7 +49,8 @@ ui::Button& RoundButton(Object& parent, std::string_view name, Vec2 position, st
 
 void AddFlightControls(game::GameplayController& hub) {
     Object& controls = *hub.playerControls;
-    ui::Button& fly = RoundButton(controls, "Fly", {-420, 150}, "F", "FLY", flyColor);
+    // Left of the walking sprint button, clear of the rolls that show above it in flight.
+    ui::Button& fly = RoundButton(controls, "Fly", {-560, 140}, "F", "FLY", flyColor);
     fly.onClick.Add(hub, &game::GameplayController::FlyingHeroMethod);
     hub.flyBtn = fly.Self();
 
@@ -75,20 +76,38 @@ void AddFlightControls(game::GameplayController& hub) {
     }
 }
 
-void AddStaminaBar(Object& hud) {
+void AddStaminaBar(game::GameplayController& hub) {
+    Object& hud = *hub.canvasGroup;
     Object& bar = Widget(hud, "StaminaBar", {0, 1}, {300, -120}, {360, 22}, barBack);
     Object& fill = Widget(bar, "StaminaFill", {0.5f, 0.5f}, {}, {352, 14}, staminaColor);
     auto& filler = *fill.Get<ui::Image>();
     filler.fill = ui::Image::Fill::Horizontal;
     auto& stamina = bar.Add<game::StaminaController>();
     stamina.StaminaFiller = filler;
+    // The walking sprint button switches the run's effects as it is held; an empty bar takes the button away.
+    if (const Ref<ui::Button> run = hub.SimpleSprintButton ? hub.SimpleSprintButton->Get<ui::Button>() : nullptr) {
+        run->onPress.Add(hub, &game::GameplayController::PlaySprintParticles, true);
+        run->onRelease.Add(hub, &game::GameplayController::PlaySprintParticles, false);
+    }
+    stamina.RunButton = hub.SimpleSprintButton;
+    stamina.OnStminaEnd.Add(hub, &game::GameplayController::PlaySprintParticles, false);
 
-    Object& panel = Widget(hud, "StaminaPanel", {0.5f, 0.5f}, {0, 220}, {720, 120}, barBack);
+    Object& panel = Widget(hud, "StaminaPanel", {0.5f, 0.5f}, {0, 220}, {720, 220}, barBack);
     Object& words = panel.AddChild("Words");
     words.Add<ui::RectTransform>().Stretch(16);
     auto& text = words.Add<ui::Text>();
     text.text = "Out of stamina! Super speed is back in a moment.";
+    text.style.vertical = ui::Align::Start;
     text.color = Color::Hex(0xffffff);
+    auto& dialog = panel.Add<game::StaminaDialog>();
+    Object& refill = Widget(panel, "StaminaRefill", {0.5f, 0}, {0, 60}, {420, 90}, flyColor);
+    refill.Add<ui::Button>().onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
+    Object& caption = refill.AddChild("Label");
+    caption.Add<ui::RectTransform>().Stretch();
+    auto& label = caption.Add<ui::Text>();
+    label.text = "Watch ad: full stamina";
+    label.style.bold = true;
+    label.color = Color::Hex(0xffffff);
     panel.Hide();
     stamina.StaminaPanel = panel;
 }

@@ -39,10 +39,11 @@ void GameplayController::FlyingHeroMethod() {
         if (FlyPlayer && player) {
             FlyPlayer->SetPose({player->Position() + Vec3{0, takeOffHeight, 0}, player->Rotation()});
         }
+        // The camera goes live first: the flying body looks for it among the shown objects when it is shown.
+        Show(cam, true);
         Show(FlyPlayer, true);
         Show(playerCamera, false);
         if (ZisFlyingController) Show(ZisFlyingController->Self(), true);
-        Show(cam, true);
         Show(FlySprintButton, true);
         Show(flyBtn, true);
         Show(SimpleSprintButton, false);
