@@ -48,33 +48,28 @@ void AddLook(Object& root, const char* effect) {
     if (const Template look = Templates::Find(effect)) look(root.AddChild(effect));
 }
 
-/// A kinematic trigger ball, so that it meets what it flies into.
-void MakeShotBody(Object& root, float radius) {
+/// A kinematic trigger ball that sets off at once, so that it meets what it flies into.
+template <class Shot>
+Shot& Projectile(Object& root, float radius, float speed, const char* look) {
     root.Add<Rigidbody>().SetKinematic(true);
     auto& ball = root.Add<SphereCollider>();
     ball.SetRadius(radius);
     ball.SetTrigger(true);
+    auto& shot = root.Add<Shot>();
+    shot.zSpeed = speed;
+    shot.DelayMove = 0.05f;
+    shot.Explodelayer = everyLayer;
+    AddLook(root, look);
+    return shot;
 }
 
 void FireBall(Object& root) {
-    MakeShotBody(root, 0.5f);
-    auto& ball = root.Add<game::FireBallHandler>();
-    ball.zSpeed = 20;
-    ball.DelayMove = 0.05f;
-    ball.Explodelayer = everyLayer;
+    auto& ball = Projectile<game::FireBallHandler>(root, 0.5f, 20, "FireBall");
     ball.radius = 5;
     ball.Explosion = Templates::Find("FireBallExplosion");
-    AddLook(root, "FireBall");
 }
 
-void BlastBomb(Object& root) {
-    MakeShotBody(root, 1);
-    auto& bomb = root.Add<game::SpiritBombHandler>();
-    bomb.zSpeed = 15;
-    bomb.DelayMove = 0.05f;
-    bomb.Explodelayer = everyLayer;
-    AddLook(root, "BlastBomb");
-}
+void BlastBomb(Object& root) { Projectile<game::SpiritBombHandler>(root, 1, 15, "BlastBomb"); }
 
 void Spell(Object& root) {
     auto& spell = root.Add<game::SpellProjectile>();
