@@ -51,6 +51,28 @@ TEST_F(CombatTest, BuyingFillsEachKindToTwentyWithinItsCapacityAndNeverLowersOne
     }
 }
 
+TEST_F(CombatTest, TheStoreNotesWhenTheFirstSixKindsAreAtTheirCaps) {
+    static const walker::ItemType kinds[] = {{"A", 900}, {"B", 900}, {"C", 900}, {"D", 900}, {"E", 900}, {"F", 900}};
+    constexpr int caps[] = {500, 500, 100, 500, 100, 150};
+    Play();
+    AmmoHandler& ammunition = Ammunition();
+    ammunition.m_ItemDefinitionAmounts.clear();
+    for (const walker::ItemType& kind : kinds) {
+        Items().Pickup(kind, 0);
+        ammunition.m_ItemDefinitionAmounts.push_back({&kind, 0});
+    }
+    const auto fill = [&](int shortOf) {
+        for (int i = 0; i < 6; ++i) Items().myAdjustItemIdentifierAmount(kinds[i], caps[i] - (i == shortOf ? 1 : 0));
+        ammunition.CheckAmmoISFull();
+        return Prefs::Int(saved::canBuyAmmo);
+    };
+    EXPECT_EQ(fill(-1), 0) << "every kind at its cap";
+    for (int shortOf = 0; shortOf < 6; ++shortOf) EXPECT_EQ(fill(shortOf), 1) << "kind " << shortOf << " one short";
+
+    ammunition.m_ItemDefinitionAmounts.pop_back();
+    EXPECT_EQ(fill(-1), 1) << "fewer than six kinds can always take more";
+}
+
 TEST_F(CombatTest, ARewardedAdFillsTheKindsAndClosesTheStoreAMomentLater) {
     Play();
     Ammunition().SetAmmoStoreScreen();

@@ -67,6 +67,8 @@ void AddAmmunitionStore(Object& parent, game::AmmoHandler& ammunition, Ref<game:
     store.CoinsManager = coins;
     FootButton(panel, "Buy", fmt::format("Buy for {}$", game::AmmoController::price), ButtonLook::Primary, 0, 1)
         .onClick.Add(store, &game::AmmoController::BuyAmmoForCoins);
+    // The same tap then notes whether the store has anything left to sell.
+    panel.Find("Buy")->Get<ui::Button>()->onClick.Add(ammunition, &game::AmmoHandler::CheckAmmoISFull);
     FootButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, 200)
         .onClick.Add(store, &game::AmmoController::WatchVideoToBuyAmmo);
     FootButton(panel, "Close", "Close", ButtonLook::Secondary, -200)

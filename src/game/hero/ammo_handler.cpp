@@ -1,8 +1,10 @@
 #include "game/hero/ammo_handler.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/storage/prefs.h"
+#include "game/core/saved_keys.h"
 #include "kits/walker/shootable_weapon.h"
 #include "kits/walker/slot_item_monitor.h"
 
@@ -72,6 +74,17 @@ void AmmoHandler::UpDateExistingAmmoOnStart() {
         inventory->myAdjustItemIdentifierAmount(*kind.item, Prefs::Int(kind.item->Name()));
     }
     if (inventoryMonitor) inventoryMonitor->UpdateCustomAmmo();
+}
+
+void AmmoHandler::CheckAmmoISFull() {
+    // Rounds of each of the first six kinds, in the order listed, at which the store has nothing more to sell.
+    constexpr std::array caps{500, 500, 100, 500, 100, 150};
+    bool full = m_ItemDefinitionAmounts.size() >= caps.size();
+    for (size_t i = 0; full && i < caps.size(); ++i) {
+        const walker::ItemIdentifier* kind = m_ItemDefinitionAmounts[i].item;
+        full = kind && Count(*kind) >= caps[i];
+    }
+    Prefs::SetInt(saved::canBuyAmmo, full ? 0 : 1);
 }
 
 void AmmoHandler::Save() const {

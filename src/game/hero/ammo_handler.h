@@ -48,6 +48,8 @@ public:
     Ref<walker::ShootableWeapon> HeroGun() const;
     /// Rounds of that kind: in the inventory and in the clip of the gun that takes them.
     int Count(const walker::ItemIdentifier& kind) const;
+    /// Saves "CanBuyAmmo": 0 once the first six kinds are all at their caps, else 1.
+    void CheckAmmoISFull();
 
 protected:
     void Created() override;
