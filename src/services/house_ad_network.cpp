@@ -145,12 +145,13 @@ void HouseAdNetwork::Show(AdHandle handle) {
     ad.view = layer;
     if (fullScreen) {
         Object& cover = widgets::Cover(layer, "AdScreen", widgets::panelColor.WithAlpha(1));
-        widgets::Label(cover, "Title", "Placeholder " + title + "\nA house ad: nothing is sent anywhere.", 64);
+        Object& card = widgets::Panel(cover, "Card", {0.5f, 0.5f}, {0, 40}, {1300, 560});
+        widgets::Label(card, "Title", "Placeholder " + title + "\nA house ad: nothing is sent anywhere.", 64);
         widgets::Button(cover, "CloseAd", "Close", {1, 1}, {-200, -100}, 260).onClick.Add(cover, [this, handle] {
             Close(handle);
         });
         if (ad.request.format == AdFormat::Rewarded) {
-            Object& note = widgets::Box(cover, "Countdown", {0.5f, 0}, {0, 160}, {900, 100}, widgets::quietColor);
+            Object& note = widgets::Panel(cover, "Countdown", {0.5f, 0}, {0, 160}, {900, 110});
             ad.countdown = widgets::Label(note, "Text", fmt::format("Reward in {}", int(rewardSeconds)));
         }
         ad.heldScale = Time::Scale();
