@@ -37,6 +37,13 @@ struct RoundButtonSpot {
 constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", 170, {-350, 360}};
 constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", style::smallActionButton, {-560, 330}};
 constexpr RoundButtonSpot grenade{"Grenade", Icon::Grenade, "G", style::smallActionButton, {-156, 540}};
+// The powers in a row left of the grenade, over the fire button; the laser, held, left of the aim button.
+constexpr RoundButtonSpot powers[] = {
+    {"Power1", Icon::Power1, "1", style::smallActionButton, {-296, 560}},
+    {"Power2", Icon::Power2, "2", style::smallActionButton, {-436, 560}},
+    {"Power3", Icon::Power3, "3", style::smallActionButton, {-576, 560}},
+};
+constexpr RoundButtonSpot laser{"Laser", Icon::Laser, "4", 130, {-740, 420}};
 
 ui::Button& RoundButton(Object& parent, const RoundButtonSpot& spot) {
     ui::Button& button = AddActionButton(parent, spot.name, spot.icon, spot.key, spot.diameter);
@@ -67,6 +74,27 @@ void AddAmmunitionCounter(Object& hud, game::AmmoHandler& ammunition) {
     ammunition.inventoryMonitor = monitor;
 }
 
+/// The power buttons with their charges, and the laser held; they join the walking buttons in the order the hub
+/// counts them: the powers and the laser from `GameplayController::firstPowerButton` on, the laser at
+/// `GameplayController::laserButton`.
+void AddPowerButtons(GameplayController& hub, Object& walking, game::SuperPowersRewardedHandler& charges,
+                     Object& grenadeButton) {
+    void (GameplayController::*starts[])() = {&GameplayController::StartSuperPower1_Method,
+                                              &GameplayController::StartSuperPower2_Method,
+                                              &GameplayController::StartSuperPower2_Player2_Method};
+    Ref<Object> shown[std::size(powers)];
+    for (size_t i = 0; i < std::size(powers); ++i) {
+        ui::Button& button = RoundButton(walking, powers[i]);
+        button.onClick.Add(hub, starts[i]);
+        charges.PowerCounter.push_back(Badge(button));
+        shown[i] = button.Self();
+    }
+    ui::Button& beam = RoundButton(walking, laser);
+    beam.onPress.Add(hub, &GameplayController::StartLaserBeamPower, true);
+    beam.onRelease.Add(hub, &GameplayController::StartLaserBeamPower, false);
+    hub.controllerbtns.insert(hub.controllerbtns.end(), {shown[0], shown[1], beam.Self(), shown[2], grenadeButton});
+}
+
 void AddTargetMark(GameplayController& hub, Object& hud) {
     Object& area = hud.AddChild("Marks");
     area.Add<ui::RectTransform>().Stretch();
@@ -94,11 +122,16 @@ void AddCombat(GameplayController& hub, Object& hubObject) {
     grenades.m_CategoryIndex = 0;
 
     ui::Button& fireButton = RoundButton(walking, fire);
-    RoundButton(walking, aim);
+    ui::Button& aimButton = RoundButton(walking, aim);
     ui::Button& grenadeButton = RoundButton(walking, grenade);
     grenadeButton.onClick.Add(grenades, &game::GrenadeEquipAndFire::Fire);
     grenades.LoadoutText = Badge(grenadeButton);
     grenades.FireButton = {fireButton.Self(), grenadeButton.Self()};
+    // Before the powers: the jump button, then fire, aim and the weapons; a power or flight hides them all.
+    hub.controllerbtns.push_back(fireButton.Self());
+    hub.controllerbtns.push_back(aimButton.Self());
+    hub.controllerbtns.push_back(hud.Find("Weapons"));
+    AddPowerButtons(hub, walking, charges, grenadeButton.Self());
 
     AddAmmunitionCounter(hud, ammunition);
     AddTargetMark(hub, hud);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/templates/power_bodies.h"
 #include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
@@ -76,6 +77,7 @@ void MakeWalker(Object& root) {
         animator->Self().Add<walker::CharacterIK>().headBone = headBone;
     }
     ArmHero(root);
+    AddEnergyBeam(root);
 }
 
 }  // namespace
@@ -93,8 +95,9 @@ void RegisterHeroes() {
         for (const std::string& suffix : cast::HeroBodies()) {
             const Template other = Templates::Find(name + suffix);
             if (suffix.empty() || !other) continue;
-            Templates::Add(name + suffix, [other](Object& root) {
+            Templates::Add(name + suffix, [other, hero, suffix](Object& root) {
                 other(root);
+                AddPowerAttack(root, hero, suffix);
                 root.Hide();
             });
         }

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/showing.h"
 #include "game/hero/ammo_handler.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
@@ -30,10 +31,6 @@ constexpr float blendHideDelay = 4.1f;       // s after the blend starts
 constexpr float fieldOfViewSettled2 = 0.1f;  // degrees beyond the second ease's target that end it
 
 constexpr const char* bodySuffixes[] = {"CarDriver", "Flying", "Superpower_1", "Superpower_2", "Superpower_3"};
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -87,6 +84,7 @@ void GameplayController::Started() {
 }
 
 void GameplayController::Tick() {
+    if (isBeamPowerActive) BlendLaserCamera();
     if (mycerma1 &&
         EaseFieldOfView(targetFOV, [](float view, float target) { return view >= target - fieldOfViewSettled; })) {
         Log::Error("exit time one");

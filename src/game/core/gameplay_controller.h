@@ -181,6 +181,32 @@ public:
     /// The power charges, and the offer to refill one.
     Ref<SuperPowersRewardedHandler> PowersRewardedHandler;
     Ref<Object> RewardedPanel;
+
+    // The power bodies and the laser. See power_bodies.cpp.
+    static constexpr float power1Time = 2;         // s of game time that power body 1 stays out
+    static constexpr float power2Time = 4;         // s
+    static constexpr float power3Time = 2;         // s
+    static constexpr int laserButton = 6;          ///< of `controllerbtns`
+    static constexpr int laserLayer = 13;          ///< of the walking hero's animator
+    static constexpr float laserBlendTime = 0.5f;  // s each way of the camera's move to `angle2`
+    static constexpr float laserBlendHold = 3;     // s after the laser goes off that the camera keeps blending
+    bool isSuperpower1 = false, isSuperpower2 = false, isSuperpower2_Player2 = false;
+    /// The laser's camera blend goes from `angle1` to `angle2` rather than back.
+    bool isLerpZAngle = false;
+    bool isBeamPowerActive = false;
+
+    void StartSuperPower1_Method();
+    void StartSuperPower2_Method();
+    void StartSuperPower2_Player2_Method();
+    void StopSuperpower1_Power();
+    void StopSuperpower2_Power();
+    void StopSuperpower2_Player2_Power();
+    /// Power 1 once, free: no charge read or spent.
+    void StartTestPower1();
+    void EnableDisableControllerBtnsLaser(bool isActive);
+    void StartLaserBeamPower(bool active);
+    void OnDisableLaserBeamPower(bool active);
+    void DisableBeamPower();
     Ref<EquipWeapon> equipWeapon;
     bool isMonsterFired = false;  ///< the monster body breathes fire
 
@@ -275,6 +301,12 @@ protected:
 
 private:
     void Tick() override;
+    /// One frame of the laser's camera blend.
+    void BlendLaserCamera();
+    /// Spends a charge of `power` and shows its body, or pauses and offers the refill.
+    void StartPower(int power);
+    void ShowPowerBody(int power);
+    void StopPower(int power);
 
     void SpawnHero();
     /// A copy of the hero's template with that suffix, at the spawn point; empty if there is none.
