@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/combat_panels.h"
+#include "content/hud/hud_layout.h"
 #include "content/hud/style/widgets.h"
 #include "content/templates/weapons.h"
 #include "engine/ui/rect_transform.h"
@@ -33,17 +34,27 @@ struct RoundButtonSpot {
     Vec2 centre;  ///< reference px from the bottom right corner
 };
 
-// Clear of the jump and sprint buttons, the weapons button and the flight buttons, and of the screen's middle.
-constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", 170, {-350, 360}};
-constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", style::smallActionButton, {-560, 330}};
-constexpr RoundButtonSpot grenade{"Grenade", Icon::Grenade, "G", style::smallActionButton, {-156, 540}};
-// The powers in a row left of the grenade, over the fire button; the laser, held, left of the aim button.
+// Around the corner block of Jump, Sprint, Fly and Weapons (`layout`), clear of the screen's middle third even at 4:3:
+// fire, aim and the held laser in a row along the bottom to its left, the powers in a row over it, the grenade above
+// them.
+constexpr float fireSize = 170;
+constexpr float bottomRow = style::margin + style::smallActionButton / 2;
+constexpr float fireX = layout::sprint.middle.x - (style::actionButton + fireSize) / 2 - style::spacing;
+constexpr float aimX = fireX - (fireSize + style::smallActionButton) / 2 - style::spacing;
+constexpr float overBlock =
+    layout::weapons.middle.y + (style::actionButton + style::smallActionButton) / 2 + 2 * style::spacing;
+constexpr float smallStep = style::smallActionButton + style::spacing;
+constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", fireSize, {fireX, style::margin + fireSize / 2}};
+constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", style::smallActionButton, {aimX, bottomRow}};
 constexpr RoundButtonSpot powers[] = {
-    {"Power1", Icon::Power1, "1", style::smallActionButton, {-296, 560}},
-    {"Power2", Icon::Power2, "2", style::smallActionButton, {-436, 560}},
-    {"Power3", Icon::Power3, "3", style::smallActionButton, {-576, 560}},
+    {"Power1", Icon::Power1, "1", style::smallActionButton, {layout::jump.middle.x, overBlock}},
+    {"Power2", Icon::Power2, "2", style::smallActionButton, {layout::jump.middle.x - smallStep, overBlock}},
+    {"Power3", Icon::Power3, "3", style::smallActionButton, {layout::jump.middle.x - 2 * smallStep, overBlock}},
 };
-constexpr RoundButtonSpot laser{"Laser", Icon::Laser, "4", 130, {-740, 420}};
+constexpr RoundButtonSpot grenade{
+    "Grenade", Icon::Grenade, "G", style::smallActionButton, {layout::jump.middle.x, overBlock + smallStep}};
+constexpr RoundButtonSpot laser{
+    "Laser", Icon::Laser, "4", 130, {aimX - (style::smallActionButton + 130) / 2 - style::spacing, style::margin + 65}};
 
 ui::Button& RoundButton(Object& parent, const RoundButtonSpot& spot) {
     ui::Button& button = AddActionButton(parent, spot.name, spot.icon, spot.key, spot.diameter);

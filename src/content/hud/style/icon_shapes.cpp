@@ -180,6 +180,7 @@ Shape IconShape(Icon icon) {
         case Icon::Ad: return Ad();
         case Icon::Lock: return Lock();
         case Icon::Check: return Polyline({{-0.6f, 0}, {-0.16f, -0.44f}, {0.64f, 0.44f}}, 0.26f);
+        case Icon::Plus: return Join({Box({0, 0}, {1.5f, 0.34f}, 0.17f), Box({0, 0}, {0.34f, 1.5f}, 0.17f)});
     }
     return Circle({0, 0}, 0.5f);
 }

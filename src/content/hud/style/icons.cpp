@@ -23,6 +23,7 @@ constexpr Entry entries[] = {
     {Icon::Weapons, "Weapons"}, {Icon::Cheats, "Cheats"}, {Icon::Spin, "Spin"},       {Icon::Close, "Close"},
     {Icon::Back, "Back"},       {Icon::Coin, "Coin"},     {Icon::Health, "Health"},   {Icon::Stamina, "Stamina"},
     {Icon::Star, "Star"},       {Icon::Ad, "Ad"},         {Icon::Lock, "Lock"},       {Icon::Check, "Check"},
+    {Icon::Plus, "Plus"},
 };
 
 // The table is looked up by the icon's value.

@@ -42,6 +42,7 @@ enum class Icon {
     Ad,
     Lock,
     Check,
+    Plus,
 };
 
 /// Every icon, in the order above.

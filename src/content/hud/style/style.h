@@ -12,6 +12,8 @@ inline constexpr float thumb = 96;               // the least that any button ma
 inline constexpr float actionButton = 150;       // across a main round action button, such as Jump or Fire
 inline constexpr float smallActionButton = 112;  // across a round button of the second rank, such as the powers
 inline constexpr Vec2 buttonSize{380, 112};      // a button with words on it
+inline constexpr float stick = 300;              // across the move stick's well
+inline constexpr float crossHair = 72;           // across the aim mark
 inline constexpr float iconShare = 0.56f;        // of a round button that its icon spans
 inline constexpr float corner = 26;              // radius of a panel's corners
 inline constexpr float buttonCorner = 22;        // radius of a button's corners

@@ -17,5 +17,11 @@ TextureId ButtonTexture(Vec2 size, ButtonLook look);
 TextureId RoundButtonTexture(float diameter);
 /// A rounded bar, for gauges such as health; white, for the widget to tint.
 TextureId BarTexture(Vec2 size);
+/// The move stick's well: a dim disc with a ring and a mark at each of the four ways.
+TextureId StickTexture(float diameter);
+/// The knob that a finger pushes about the well.
+TextureId KnobTexture(float diameter);
+/// A ring with four ticks and a dot, light over a dark rim so that it reads on the bright sky and the pale plaza.
+TextureId CrossHairTexture(float diameter);
 
 }  // namespace kestrun::content::hud

@@ -1,6 +1,8 @@
 #include "content/hud/style/widgets.h"
 
 #include "engine/input/control_button.h"
+#include "engine/input/look_area.h"
+#include "engine/input/touch_stick.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -10,6 +12,8 @@ constexpr float counterWidth = 220;
 constexpr float gaugeHeight = 30;
 constexpr float gaugeBack = 0.35f;                    // brightness of a gauge's empty part against its colour
 constexpr Color dimmer = Color::Hex(0x0b0f18, 0.6f);  // over the game behind a popup
+constexpr float knobShare = 0.42f;                    // of the stick's width that its knob spans
+constexpr float stickReach = 0.36f;                   // of the stick's width that a full push moves the knob
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -54,7 +58,9 @@ Object& AddPopup(Object& parent, std::string_view name, Vec2 size, std::string_v
     popup.Add<ui::CanvasGroup>();
     popup.Add<ui::Image>().color = dimmer;
     Object& panel = AddPanel(popup, "Panel", size);
-    Place(AddLabel(panel, "Title", title, style::headingText).Self(), {0.5f, 1}, {0, -style::padding});
+    ui::Text& heading = AddLabel(panel, "Title", title, style::headingText);
+    heading.Rect().size.x = size.x - 2 * style::padding;
+    Place(heading.Self(), {0.5f, 1}, {0, -style::padding});
     return panel;
 }
 
@@ -129,13 +135,44 @@ ui::Image& AddGauge(Object& parent, std::string_view name, Icon icon, Color colo
     const Vec2 barSize{length, gaugeHeight};
     Object& gauge = AddWidget(parent, name, {length + counterHeight, counterHeight});
     Place(AddIcon(gauge, "Icon", icon, counterHeight - 16, color).Self(), {0, 0.5f});
-    Object& back = AddWidget(gauge, "Back", barSize);
-    AddPicture(back, BarTexture(barSize), color.Shaded(gaugeBack).WithAlpha(0.8f));
-    Place(back, {1, 0.5f});
-    Object& fill = AddWidget(back, "Fill", barSize);
-    ui::Image& bar = AddPicture(fill, BarTexture(barSize), color);
+    ui::Image& back = AddBar(gauge, "Back", barSize, color.Shaded(gaugeBack).WithAlpha(0.8f));
+    Place(back.Self(), {1, 0.5f});
+    ui::Image& bar = AddBar(back.Self(), "Fill", barSize, color);
     bar.fill = ui::Image::Fill::Horizontal;
     return bar;
+}
+
+ui::Image& AddBar(Object& parent, std::string_view name, Vec2 size, Color color) {
+    ui::Image& bar = AddPicture(AddWidget(parent, name, size), BarTexture(size), color);
+    bar.raycastTarget = false;
+    return bar;
+}
+
+TouchStick& AddStick(Object& parent, std::string_view name, float diameter) {
+    diameter = std::max(diameter, style::thumb);
+    Object& well = AddWidget(parent, name, Vec2{diameter});
+    AddPicture(well, StickTexture(diameter));
+    TouchStick& stick = well.Add<TouchStick>();
+    stick.radius = diameter * stickReach;
+    const float knob = diameter * knobShare;
+    ui::Image& face = AddPicture(AddWidget(well, "Knob", Vec2{knob}), KnobTexture(knob));
+    face.raycastTarget = false;
+    stick.knob = face.Rect();
+    return stick;
+}
+
+LookArea& AddLookArea(Object& parent, std::string_view name) {
+    Object& area = AddWidget(parent, name, {});
+    area.Get<ui::RectTransform>()->Stretch();
+    area.SetSiblingIndex(0);
+    area.Add<ui::TouchArea>();
+    return area.Add<LookArea>();
+}
+
+ui::Image& AddCrossHair(Object& parent, std::string_view name, float size) {
+    ui::Image& mark = AddPicture(AddWidget(parent, name, Vec2{size}), CrossHairTexture(size));
+    mark.raycastTarget = false;
+    return mark;
 }
 
 }  // namespace kestrun::content::hud

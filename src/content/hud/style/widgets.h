@@ -1,6 +1,6 @@
 /// Builders of the interface's widgets in its one style: panels, labels, buttons with words, round action buttons
-/// with icons, icon buttons, counters and gauges. Each adds a named child to `parent` in the middle of it; `Place`
-/// then pins it where it belongs. No button comes out smaller than a thumb.
+/// with icons, icon buttons, counters, gauges, the move stick, the look area and the aim mark. Each adds a named child
+/// to `parent` in the middle of it; `Place` then pins it where it belongs. No button comes out smaller than a thumb.
 #pragma once
 
 #include <string_view>
@@ -12,6 +12,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+
+namespace kestrun {
+class LookArea;
+class TouchStick;
+}  // namespace kestrun
 
 namespace kestrun::content::hud {
 
@@ -33,8 +38,8 @@ ui::Text& AddLabel(Object& parent, std::string_view name, std::string_view text,
 ui::Button& AddButton(Object& parent, std::string_view name, std::string_view words,
                       ButtonLook look = ButtonLook::Primary, Vec2 size = style::buttonSize);
 
-/// A round button with an icon that presses the control of its name, such as "Jump", while held; `key` stands in
-/// for it on a keyboard.
+/// A round button with an icon (the child "Icon") that presses the control of its name, such as "Jump", while held;
+/// `key` stands in for it on a keyboard.
 ui::Button& AddActionButton(Object& parent, std::string_view name, Icon icon, std::string_view key = {},
                             float diameter = style::actionButton);
 
@@ -47,7 +52,19 @@ ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size,
 /// An icon and a number on a small panel, such as the coins; gives the number's label.
 ui::Text& AddCounter(Object& parent, std::string_view name, Icon icon, Color iconColor, std::string_view value);
 
-/// A gauge with its icon, such as health; gives the bar whose fill the game sets.
+/// A rounded bar in `color`, such as a gauge's track or a progress bar; touches pass through it.
+ui::Image& AddBar(Object& parent, std::string_view name, Vec2 size, Color color);
+
+/// A gauge with its icon (the child "Icon"), such as health; gives the bar whose fill the game sets.
 ui::Image& AddGauge(Object& parent, std::string_view name, Icon icon, Color color, float length = 360);
+
+/// The move stick: a well that a finger pushes the knob about in, or W A S D.
+TouchStick& AddStick(Object& parent, std::string_view name, float diameter = style::stick);
+
+/// Fills its parent beneath everything else in it: drags there, the arrows and the secondary mouse button look.
+LookArea& AddLookArea(Object& parent, std::string_view name);
+
+/// The aim mark, which lets touches through to the look area.
+ui::Image& AddCrossHair(Object& parent, std::string_view name, float size = style::crossHair);
 
 }  // namespace kestrun::content::hud
