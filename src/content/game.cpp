@@ -11,6 +11,7 @@
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
+#include "content/templates/vehicles.h"
 
 namespace kestrun::content {
 
@@ -26,6 +27,7 @@ void RegisterGame() {
     templates::RegisterHeroes();
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
+    templates::RegisterVehicles();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -36,6 +36,7 @@ const game::GameplayController* Hub() {
 std::string HeroMode() {
     const game::GameplayController* hub = Hub();
     if (!hub || !hub->player) return "";
+    if (hub->isPlayerInTank) return "tank";
     if (hub->isPlayerInCar) return "car";
     if (hub->isPlayerOnBike) return "bike";
     if (hub->isPlayerFlying) return "air";
@@ -50,7 +51,7 @@ Ref<Object> HeroBody() {
     if (mode.empty()) return {};
     const game::GameplayController& hub = *Hub();
     if (mode == "flight") return hub.FlyPlayer;
-    if (mode == "car" || mode == "bike" || mode == "air") {
+    if (mode == "car" || mode == "tank" || mode == "bike" || mode == "air") {
         // The hero's seated body shares the tag; the vehicle is the one that moves as a body.
         for (const Ref<Object>& tagged : Scenes::FindAllWithTag(vehicleTag)) {
             if (tagged->GetInChildren<Rigidbody>()) return tagged;

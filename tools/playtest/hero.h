@@ -10,7 +10,7 @@
 
 namespace playtest {
 
-/// "foot", "water", "flight", "car", "bike" or "air"; empty while there is no hero.
+/// "foot", "water", "flight", "car", "tank", "bike" or "air"; empty while there is no hero.
 std::string HeroMode();
 /// Empty while there is no hero.
 kestrun::Ref<kestrun::Object> HeroBody();

@@ -13,6 +13,7 @@
 #include "game/core/gameplay_controller.h"
 #include "playtest/fingers.h"
 #include "playtest/hero.h"
+#include "playtest/road_route.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "playtest/view_turning.h"
@@ -30,6 +31,15 @@ constexpr double replanEvery = 1;      // s between fresh paths, so that a shove
 constexpr double stuckAfter = 1.5;     // s of little progress, after which the hero jumps as a player would
 constexpr float stuckDistance = 0.5f;  // m that counts as little progress in that time
 constexpr float fullSteer = 35;        // degrees off the way at which a vehicle steers fully
+constexpr float cruiseSpeed = 20;      // m/s that a vehicle keeps to on a straight way
+constexpr float turnSpeed = 8;         // m/s into a turn
+constexpr float turnAngle = 25;        // degrees off the way at which it slows for a turn
+constexpr float brakeMargin = 3;       // m/s over the wanted speed before the stick pulls back
+constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver watches for what is in the way
+constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
+constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
+constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
+constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
@@ -70,6 +80,15 @@ private:
     double nextPlan = 0;
 };
 
+/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`.
+float ClearAhead(const Object& vehicle) {
+    const Vec3 from = vehicle.Position() + axis::up * 0.7f;
+    for (const RaycastHit& hit : RaycastAll(from, Flat(vehicle.Forward()), lookAhead)) {
+        if (!hit.object->IsWithin(vehicle)) return hit.distance;
+    }
+    return lookAhead;
+}
+
 /// Whether the cross-hair's ray meets the object first.
 bool OnCrossHair(Object& target) {
     const Ref<Camera> camera = Camera::Main();
@@ -101,8 +120,10 @@ void Go(Session& session, const std::string& name, double seconds) {
     const float reach = (bounds.IsEmpty() ? 0 : Length(Flat(bounds.Size())) / 2) + arrival;
     const double end = session.Now() + seconds;
     PathFollower path;
+    RoadRoute road;
+    bool routed = false;
     Vec3 progressFrom{};
-    double progressSince = session.Now(), lastAim = -reaimEvery;
+    double progressSince = session.Now(), lastAim = -reaimEvery, reverseUntil = 0;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -113,20 +134,42 @@ void Go(Session& session, const std::string& name, double seconds) {
             HoldStick(session, {});
             throw Failure(fmt::format("{} is still {:.1f} m away after {:g} s", name, distance, seconds));
         }
+        const std::string mode = HeroMode();
+        const bool driving = mode == "car" || mode == "tank" || mode == "bike";
         if (Distance(at, progressFrom) > stuckDistance) {
             progressFrom = at;
             progressSince = session.Now();
+        } else if (driving && session.Now() - progressSince > stuckAfter) {
+            // Against a wall or a car: back off, steering the other way, as a driver would.
+            progressSince = session.Now();
+            reverseUntil = session.Now() + reverseFor;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();
             Tap(session, "Jump");
         }
-        const std::string mode = HeroMode();
         if (mode == "foot") {
             HoldStick(session, path.Stick(session, at, goal));
-        } else if (mode == "car" || mode == "bike") {
-            const float off = DeltaAngle(body->Yaw(), YawOf(goal - at));
-            HoldStick(session, {Clamp(off / fullSteer, -1.f, 1.f), 1});
+        } else if (driving) {
+            // Along the lanes, and off them only for the last stretch.
+            if (!routed) {
+                routed = true;
+                road = RoadRoute::Find(at, body->Forward(), goal);
+            }
+            const Vec3 corner = road.IsEmpty() || distance < offRoad ? goal : road.Lead(at, leadDistance);
+            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at));
+            const float steer = Clamp(off / fullSteer, -1.f, 1.f);
+            const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
+            const float clear = ClearAhead(*body);
+            float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
+            // Behind slower traffic it hangs back rather than running into it.
+            if (clear < lookAhead) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
+            const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
+            if (session.Now() < reverseUntil) {
+                HoldStick(session, {-steer, -1});
+            } else {
+                HoldStick(session, {steer, throttle});
+            }
         } else {
             // Swimming and flying go straight: in the air the stick flies where the view points.
             if (mode != "water" && session.Now() - lastAim >= reaimEvery) {

@@ -2,6 +2,7 @@
 
 #include "content/hud/health_meter.h"
 #include "content/hud/hud_layout.h"
+#include "content/hud/vehicle_controls.h"
 #include "engine/input/touch_stick.h"
 #include "engine/ui/canvas.h"
 #include "game/core/coins_manager.h"
@@ -83,6 +84,7 @@ void AddHud(game::GameplayController& hub, Object& root) {
     PlaceAt(AddStick(controls, "MoveStick").Self(), layout::stick);
     AddWalkingControls(hub, controls);
     PlaceAt(AddActionButton(controls, "Weapons", Icon::Weapons, "Tab").Self(), layout::weapons);
+    AddVehicleControls(hub, controls);
 
     // Pause and the map stay while a mission's statement hides the controls.
     Place(AddIconButton(hud, "Pause", Icon::Pause, "Escape").Self(), topRight, pauseCorner);

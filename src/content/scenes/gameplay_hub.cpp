@@ -7,6 +7,7 @@
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
+#include "content/templates/vehicles.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -96,6 +97,7 @@ void AddGameplayHub(Object& root) {
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
+    templates::AddCityVehicles(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -4,6 +4,7 @@
 
 #include "content/cast/cast.h"
 #include "content/templates/power_bodies.h"
+#include "content/templates/vehicles.h"
 #include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
@@ -60,6 +61,7 @@ void MakeWalker(Object& root) {
     sprint.accelerationMultiplier = superAcceleration;
     // The hurdle crash of super speed lies the hero down through it.
     locomotion.AddAbility<walker::Ragdoll>();
+    AddDriveAbilities(locomotion);
     root.Add<walker::LocomotionHandler>();
     // Switched on only while super speed runs: how the run's effects know that it does.
     Object& reach = root.AddChild("SprintTrigger");

@@ -23,6 +23,13 @@ class RectTransform;
 }  // namespace ui
 }  // namespace kestrun
 
+namespace kestrun::car {
+class CarCamera;
+}
+namespace kestrun::drone {
+class DroneCamera;
+}
+
 namespace kestrun::walker {
 class CameraController;
 class CharacterLocomotion;
@@ -209,6 +216,24 @@ public:
     void DisableBeamPower();
     Ref<EquipWeapon> equipWeapon;
     bool isMonsterFired = false;  ///< the monster body breathes fire
+    // Vehicles. See src/game/vehicles/.
+    bool isPlayerInTank = false;
+    int spawnedJetPacks = 0;
+    Ref<Object> jetPackCarPool;
+    Ref<Object> policeCarPool;
+    /// Where the drivers and riders of traffic wait, and what makes more while a pool is empty.
+    Ref<Object> trafficDriverPool, policeDriverPool, bikeTrafficDriverPool;
+    std::vector<Template> drivers, policeDrivers, bikeDrivers;
+    Ref<car::CarCamera> vkcCamera;
+    /// The bike's camera rig, which follows the bike by itself.
+    Ref<Object> bikeCamera;
+    Ref<drone::DroneCamera> droneCamera;
+    /// The hero flight's camera object, which the traffic follows while flying.
+    Ref<Object> flyingCamera;
+    /// The control sets that replace the walking ones: cars and bikes, and fliers.
+    Ref<Object> carController, droneControls;
+    Ref<Object> sliderDrone;
+    Ref<Object> radio, boostButton;
 
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;

@@ -1,0 +1,96 @@
+#include "content/hud/vehicle_controls.h"
+
+#include "content/hud/hud_layout.h"
+#include "content/hud/style/widgets.h"
+#include "engine/input/controls.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/core/audio_manager.h"
+#include "game/core/gameplay_controller.h"
+
+namespace kestrun::content::hud {
+namespace {
+
+using namespace layout;
+
+// Reference pixels. The vehicles' buttons take the corner block's places: brake and up where Jump stands on foot,
+// boost and down where Sprint does, the horn where Fly does.
+constexpr Vec2 sliderSize{style::thumb + 14, 420};
+constexpr Vec2 radioButtonSize{150, style::thumb};
+constexpr float radioTop = -style::margin;  ///< at the top, in the middle, clear of the health and the coins
+
+/// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
+Object& HeightSlider(Object& parent) {
+    Object& object = AddPanel(parent, "HeightSlider", sliderSize);
+    Place(object, {1, 0.5f}, {-style::margin, 40});
+    auto& slider = object.Add<ui::Slider>();
+    slider.direction = ui::Slider::Direction::BottomToTop;
+    slider.minValue = -1;
+    slider.maxValue = 1;
+    slider.SetValueWithoutNotify(0);
+    ui::Image& knob = AddIcon(object, "Handle", Icon::Up, style::thumb);
+    slider.handle = knob.Rect();
+    slider.onValueChanged.Add(object, [](float value) { Controls::SetAxis("Lift", value); });
+    return object;
+}
+
+void RadioButton(Object& panel, const char* name, const char* words, int index, void (game::ZAudioManager::*call)()) {
+    ui::Button& button = AddButton(panel, name, words, ButtonLook::Secondary, radioButtonSize);
+    const float step = radioButtonSize.x + style::spacing;
+    Place(button.Self(), {0, 0.5f}, {style::spacing + index * step, 0});
+    button.onClick.Add(button.Self(), [call] {
+        if (const Ref<game::ZAudioManager>& audio = game::ZAudioManager::Instance) ((*audio).*call)();
+    });
+}
+
+void AddRadio(game::GameplayController& hub, Object& controls) {
+    constexpr int buttons = 4;
+    const Vec2 size{buttons * radioButtonSize.x + (buttons + 1) * style::spacing,
+                    radioButtonSize.y + 2 * style::spacing};
+    Object& radio = AddPanel(controls, "Radio", size);
+    Place(radio, {0.5f, 1}, {0, radioTop});
+    RadioButton(radio, "RadioPlay", "Radio", 0, &game::ZAudioManager::PlayRadioSong);
+    RadioButton(radio, "RadioPrevious", "<<", 1, &game::ZAudioManager::PlayPreviousSong);
+    RadioButton(radio, "RadioNext", ">>", 2, &game::ZAudioManager::PlayNextSong);
+    RadioButton(radio, "RadioStop", "Stop", 3, &game::ZAudioManager::StopRadio);
+    radio.Hide();
+    hub.radio = radio;
+}
+
+Object& Group(Object& parent, std::string_view name) {
+    Object& group = parent.AddChild(name);
+    group.Add<ui::RectTransform>().Stretch();
+    return group;
+}
+
+}  // namespace
+
+void AddVehicleControls(game::GameplayController& hub, Object& controls) {
+    ui::Button& action = AddActionButton(controls, "Action", Icon::Action, "E", style::smallActionButton);
+    PlaceAt(action.Self(), {bottomRight, weapons.middle + Vec2{0, actionStep}});
+    action.Self().Hide();
+    hub.ActionButton = action.Self();
+
+    Object& car = Group(controls, "CarControls");
+    PlaceAt(AddActionButton(car, "Brake", Icon::Brake, "Space").Self(), jump);
+    ui::Button& boost = AddActionButton(car, "Boost", Icon::Boost, "Shift");
+    PlaceAt(boost.Self(), sprint);
+    ui::Button& horn = AddActionButton(car, "Horn", Icon::Horn, "H", style::smallActionButton);
+    PlaceAt(horn.Self(), fly);
+    horn.onPress.Add(hub, &game::GameplayController::PlayCarHorn);
+    hub.boostButton = boost.Self();
+    car.Hide();
+    hub.carController = car;
+
+    Object& drone = Group(controls, "DroneControls");
+    PlaceAt(AddActionButton(drone, "Up", Icon::Up, "Space").Self(), jump);
+    PlaceAt(AddActionButton(drone, "Down", Icon::Down, "C").Self(), sprint);
+    hub.sliderDrone = HeightSlider(drone);
+    drone.Hide();
+    hub.droneControls = drone;
+
+    AddRadio(hub, controls);
+}
+
+}  // namespace kestrun::content::hud

@@ -1,0 +1,363 @@
+#include "content/templates/vehicle_bodies.h"
+
+#include "content/templates/vehicles.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/health.h"
+#include "game/core/pooler.h"
+#include "game/vehicles/action_highlighter.h"
+#include "game/vehicles/bike_drive_source.h"
+#include "game/vehicles/car_drive_source.h"
+#include "game/vehicles/follow_camera.h"
+#include "game/vehicles/jet_drive_source.h"
+#include "game/vehicles/tank_wheels.h"
+#include "game/vehicles/traffic_drivers.h"
+#include "game/vehicles/vehicle_impacts.h"
+#include "game/vehicles/vehicle_spawners.h"
+#include "kits/bike/bike_control.h"
+#include "kits/car/car_camera_config.h"
+#include "kits/car/car_controller.h"
+#include "kits/drone/drone_controller.h"
+#include "kits/traffic/simple_car.h"
+#include "kits/traffic/traffic_ai.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+using game::VKC_CarControllerDriveSource;
+
+constexpr float referenceMass = 1200;  // kg of the car that the engine's wheel defaults suit
+constexpr float restLength = 0.35f;    // m of suspension
+constexpr float angularDrag = 0.3f;    // 1/s, against rolling over
+constexpr float doorStep = 0.75f;      // m beside the body where the hero gets in
+constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car that stops it for the hero
+constexpr float engineVolume = 0.55f;
+constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywhere
+
+const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+
+/// Shows the action button while the hero stands within `radius` of the vehicle.
+void AddActionZone(Object& root, float radius) {
+    Object& highlighter = root.AddChild("ActionHighlighter");
+    highlighter.Hide();
+    highlighter.Add<game::ActionHighlighter>();
+    auto& zone = root.Add<game::ActionZone>();
+    zone.radius = radius;
+    zone.highlighter = highlighter;
+}
+
+Vec3 BodySize(const Object& root) {
+    const Ref<BoxCollider> box = root.GetInChildren<BoxCollider>();
+    return box ? box->Size() : Vec3{1.8f, 1.4f, 4.2f};
+}
+
+float WheelRadius(const Object& wheel) {
+    const Ref<MeshRenderer> renderer = wheel.Get<MeshRenderer>();
+    return renderer && renderer->mesh ? renderer->mesh->LocalBounds().Size().y / 2 : 0.35f;
+}
+
+/// A wheel collider on its own object above where the wheel hangs, sized for the body's weight.
+WheelCollider& Suspension(Object& root, std::string_view name, Vec3 hub, float radius, float mass) {
+    const float share = mass / referenceMass;
+    WheelCollider probe;
+    const float sag = referenceMass * 9.81f / 4 / probe.stiffness;  // m; the same for every weight
+    auto& wheel = root.AddChild(std::string("Suspension") + std::string(name), hub + axis::up * (restLength - sag))
+                      .Add<WheelCollider>();
+    wheel.radius = radius;
+    wheel.restLength = restLength;
+    wheel.stiffness *= share;
+    wheel.damping *= share;
+    wheel.maxForce *= share;
+    wheel.inertia *= share;
+    return wheel;
+}
+
+Rigidbody& Chassis(Object& root, float mass) {
+    auto& body = root.Add<Rigidbody>();
+    body.SetMass(mass);
+    body.SetAngularDrag(angularDrag);
+    return body;
+}
+
+Ref<AudioSource> Engine(Object& root, const char* clip) {
+    auto& sound = root.AddChild("Engine").Add<AudioSource>();
+    sound.clip = AudioClip::Load(clip);
+    sound.loop = true;
+    sound.volume = engineVolume;
+    sound.spatialBlend = engineBlend;
+    return sound;
+}
+
+/// Beside the driver's door, facing the car.
+void StartMarker(Object& root, Vec3 seat, float halfWidth) {
+    root.AddChild("AbilityStartLocation", {-halfWidth - doorStep, 0, seat.z}, YawRotation(90));
+}
+
+/// The art's model below the body's origin, which lies `lift` above the ground.
+Object& Model(Object& root, const Template& model, float lift) {
+    Object& look = root.AddChild("Model", {0, -lift, 0});
+    if (model) model(look);
+    // A model's template names its root after itself.
+    look.SetName("Model");
+    return look;
+}
+
+car::CarController& CarBody(Object& root, const CarSpec& spec, bool wheelsOn) {
+    Model(root, spec.model, spec.lift);
+    root.SetLayerOfTree(vehicleLayer::parked);
+    root.SetTag("TrafficCar");
+    Chassis(root, spec.mass);
+    auto& controller = root.Add<car::CarController>();
+    controller.driveForce = spec.driveForce;
+    controller.idlePitch *= spec.enginePitch;
+    controller.topPitch *= spec.enginePitch;
+    for (const char* name : wheelNames) {
+        const Ref<Object> visual = root.Find(std::string("Wheel") + name);
+        if (!visual) continue;
+        // Built at the origin: world positions are the body's own.
+        WheelCollider& wheel = Suspension(root, name, visual->Position(), WheelRadius(*visual), spec.mass);
+        wheel.SetEnabled(wheelsOn);
+        controller.wheels.push_back({wheel, visual, std::string_view(name).starts_with("Front"), true});
+    }
+    controller.engineSound = Engine(root, spec.engine);
+    controller.SetEnabled(false);
+    root.Add<game::CarImpacts>();
+    root.Add<game::Health>();
+    const Vec3 size = BodySize(root);
+    AddActionZone(root, size.z / 2 + 1.5f);
+    auto& framing = root.Add<car::CarCameraConfig>();
+    framing.distance = size.z * 1.2f + 1.5f;
+    framing.height = size.y + 0.9f;
+    return controller;
+}
+
+VKC_CarControllerDriveSource& CarSource(Object& root, bool traffic) {
+    auto& source = root.Add<VKC_CarControllerDriveSource>();
+    source.isTrafficCar = traffic;
+    const Ref<Object> seat = root.Find("Driver");
+    source.m_DriverLocation = source.enterLocation = source.trafficDriverLocation = seat;
+    source.vkc_Config = root.Get<car::CarCameraConfig>();
+    // The template is built at the origin, so world positions are the car's own.
+    StartMarker(root, seat ? seat->Position() : Vec3{}, BodySize(root).x / 2);
+    return source;
+}
+
+}  // namespace
+
+void BuildPlayerCar(Object& root, const CarSpec& spec) {
+    CarBody(root, spec, true);
+    CarSource(root, false);
+    root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
+}
+
+void BuildTrafficCar(Object& root, const CarSpec& spec) {
+    car::CarController& controller = CarBody(root, spec, false);
+    root.SetName("TrafficCar");
+    root.Get<Rigidbody>()->SetKinematic(true);
+    auto& ai = root.Add<traffic::TSTrafficAI>();
+    ai.rideHeight = spec.lift;
+    auto& simple = root.Add<traffic::TSSimpleCar>();
+    simple.sensorLayers = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
+    const Vec3 size = BodySize(root);
+    simple.sensorOrigin = {0, 0, size.z / 2 + 0.2f};
+    for (const car::CarWheel& wheel : controller.wheels) simple.wheels.push_back(wheel.visual);
+    if (!controller.wheels.empty()) simple.wheelRadius = controller.wheels.front().collider->radius;
+
+    VKC_CarControllerDriveSource& source = CarSource(root, true);
+    source.m_TSTrafficAI = ai;
+    source.m_TSSimpleCar = simple;
+    source.m_IgnoreColliders = {root.GetInChildren<BoxCollider>()};
+    Object& parts = root.AddChild("TrafficParts");
+    source.trafficCarObject = parts;
+    Object& sensor = parts.AddChild("Sensor", {0, 0, size.z / 2 + sensorLength / 2});
+    auto& volume = sensor.Add<BoxCollider>();
+    volume.SetSize({size.x, size.y, sensorLength});
+    volume.SetTrigger(true);
+    source.m_SensorBoxCollider = volume;
+    sensor.Add<game::TrafficPauseOnPlayer>().AiVehicle = ai;
+
+    auto& paint = root.Add<game::ZCarColor>();
+    if (const Ref<Object> body = root.Find("Body")) paint.carRenderer = {body->Get<MeshRenderer>()};
+}
+
+namespace {
+
+constexpr float tankMass = 9000;                // kg
+constexpr float tankForce = 9000;               // N at each of its four hidden wheels
+constexpr float tankDrag = 60;                  // N per (m/s)²: about 24 m/s at the most
+constexpr Vec3 tankWheelAt{1.3f, 0.42f, 2.1f};  // m: its wheels' hubs, mirrored about the middle
+constexpr float tankWheelRadius = 0.42f;
+constexpr float bikeMass = 230;             // kg
+constexpr float heliMass = 1600;            // kg
+constexpr float heliCeiling = 80;           // m: under the lid over the city
+constexpr float jetMass = 110;              // kg
+constexpr Vec3 jetRider{0, -1.25f, 0.28f};  // m from the pack to the rider's feet
+
+/// Moves every part of the model under one node, which then leans or tilts the whole look.
+Object& Wrap(Object& root, std::string_view name) {
+    Object& node = root.AddChild(name);
+    for (Object* child : root.Children()) {
+        if (child != &node) child->SetParent(node, Object::Keep::WorldPose);
+    }
+    return node;
+}
+
+/// Beside a vehicle that one straddles or wears.
+void SideMarker(Object& root, float side) { root.AddChild("AbilityStartLocation", {-side, 0, 0}, YawRotation(90)); }
+
+}  // namespace
+
+void BuildTank(Object& root, const Template& model) {
+    Model(root, model, vehicleLift::tank);
+    root.SetName("Tank");
+    root.SetLayerOfTree(vehicleLayer::parked);
+    root.SetTag("TrafficCar");
+    Chassis(root, tankMass);
+    auto& controller = root.Add<car::CarController>();
+    controller.driveForce = tankForce;
+    controller.reverseForce = tankForce * 0.6f;
+    controller.airDrag = tankDrag;
+    controller.topSpeed = 24;
+    controller.maxSteerAngle = 30;
+    controller.fastSteerAngle = 14;
+    controller.useNitro = false;
+    controller.idlePitch = 0.6f;
+    controller.topPitch = 1.3f;
+    Ref<Object> drive;
+    for (const char* name : wheelNames) {
+        const std::string_view place(name);
+        const Vec3 hub{place.ends_with("Left") ? -tankWheelAt.x : tankWheelAt.x, tankWheelAt.y - vehicleLift::tank,
+                       place.starts_with("Front") ? tankWheelAt.z : -tankWheelAt.z};
+        WheelCollider& wheel = Suspension(root, name, hub, tankWheelRadius, tankMass);
+        wheel.grip = 3.5f;
+        controller.wheels.push_back({wheel, {}, place.starts_with("Front"), true});
+        if (!drive) drive = wheel.Self();
+    }
+    controller.engineSound = Engine(root, "TankEngine");
+    controller.SetEnabled(false);
+    root.Add<game::CarImpacts>();
+    root.Add<game::Health>();
+    AddActionZone(root, 5);
+    auto& framing = root.Add<car::CarCameraConfig>();
+    framing.distance = 10;
+    framing.height = 4;
+    auto& wheels = root.Add<game::TankWheels>();
+    wheels.wheelCollider = drive;
+    wheels.gun = root.Find("Turret");
+    wheels.SetEnabled(false);
+    auto& source = root.Add<game::ArmedTankDriveSource>();
+    source.m_DriverLocation = source.enterLocation = root.Find("Driver");
+    source.vkc_Config = framing;
+    source.tankWheels = wheels;
+    source.firingPoint = root.Find("Muzzle");
+    SideMarker(root, BodySize(root).x / 2 + doorStep);
+}
+
+void BuildBike(Object& root, const Template& model) {
+    Object& look = Model(root, model, vehicleLift::bike);
+    root.SetName("Bike");
+    root.SetLayerOfTree(vehicleLayer::parked);
+    root.SetTag("TrafficCar");
+    Chassis(root, bikeMass);
+    const Ref<Object> rear = root.Find("WheelRear"), front = root.Find("WheelFront");
+    auto& bike = root.Add<bike::BikeControl>();
+    bike.fork = root.Find("FrontFork");
+    bike.rearVisual = rear;
+    bike.frontVisual = front;
+    if (rear) bike.rearWheel = Suspension(root, "Rear", rear->Position(), WheelRadius(*rear), bikeMass);
+    if (front) bike.frontWheel = Suspension(root, "Front", front->Position(), WheelRadius(*front), bikeMass);
+    if (const Ref<Object> bar = root.Find("Handlebar")) {
+        bike.leftHand = bar->AddChild("LeftGrip", {-0.3f, 0, 0});
+        bike.rightHand = bar->AddChild("RightGrip", {0.3f, 0, 0});
+    }
+    bike.engineSound = Engine(root, "MotorbikeEngine");
+    // The model leans about where its tyres meet the ground.
+    Object& lean = look;
+    bike.leftFoot = lean.AddChild("LeftPeg", {-0.25f, 0.35f, -0.1f});
+    bike.rightFoot = lean.AddChild("RightPeg", {0.25f, 0.35f, -0.1f});
+    bike.leanNode = lean;
+    bike.SetEnabled(false);
+    root.Add<game::BikeImpacts>();
+    root.Add<game::Health>();
+    AddActionZone(root, 2.5f);
+    auto& source = root.Add<game::MotobikeDriveSource>();
+    source.m_DriverLocation = root.Find("Driver");
+    SideMarker(root, 1.1f);
+    root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
+    // Its rider is made when it is first ridden; let the follow camera frame it, as the one vehicle that may use it.
+    root.Add<game::VKCData>();
+}
+
+void BuildHelicopter(Object& root, const Template& model) {
+    Object& look = Model(root, model, vehicleLift::helicopter);
+    root.SetName("Helicopter");
+    root.SetLayerOfTree(vehicleLayer::parked);
+    Chassis(root, heliMass).SetKinematic(true);
+    const Ref<Object> mainRotor = root.Find("MainRotor"), tailRotor = root.Find("TailRotor");
+    Object& tilt = look;
+    auto& drone = root.Add<drone::DroneController>();
+    drone.tiltNode = tilt;
+    drone.ceiling = heliCeiling;
+    drone.spinners = {{mainRotor, axis::up, 1440}, {tailRotor, axis::right, 2200}};
+    drone.ignoreMask = LayerBit(vehicleLayer::driven);
+    auto& health = root.Add<game::Health>();
+    AddActionZone(root, 5);
+    auto& source = root.Add<game::JetDriveSource>();
+    source.isJetPack = false;
+    source.health = health;
+    source.cameraDistance = 13;
+    source.cameraHeight = 5;
+    source.cameraAngle = 15;
+    source.m_DriverLocation = root.Find("Driver");
+    auto& rotor = root.AddChild("Rotor").Add<AudioSource>();
+    rotor.clip = AudioClip::Load("HelicopterRotor");
+    rotor.loop = true;
+    rotor.spatialBlend = engineBlend;
+    source.flyingAudioSource = rotor;
+    SideMarker(root, 2);
+    root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::HeliPool;
+}
+
+void BuildJetpack(Object& root, const Template& model) {
+    if (model) model(root);
+    root.SetName("Jetpack");
+    root.SetLayerOfTree(vehicleLayer::parked);
+    // It stands on the ground where the rider's feet would be.
+    Object& pack = Wrap(root, "Pack");
+    pack.SetLocalPosition(-jetRider);
+    Chassis(root, jetMass);
+    auto& drone = root.Add<drone::DroneController>();
+    drone.tiltNode = pack;
+    drone.ceiling = heliCeiling;
+    drone.maxSpeed = 18;
+    drone.climbSpeed = 8;
+    for (const char* nozzle : {"NozzleLeft", "NozzleRight"}) {
+        if (const Ref<Object> found = root.Find(nozzle)) drone.flames.push_back(found->Find("Flame"));
+    }
+    auto& source = root.Add<game::JetDriveSource>();
+    source.isJetPack = true;
+    source.ignoreMask = LayerBit(vehicleLayer::driven);
+    source.cameraDistance = 7;
+    source.cameraHeight = 3;
+    source.cameraAngle = 12;
+    Object& seat = root.AddChild("Seat");
+    seat.AddChild("Rider");
+    source.m_DriverLocation = seat;
+    auto& thrust = root.AddChild("Thrust").Add<AudioSource>();
+    thrust.clip = AudioClip::Load("JetpackThrust");
+    thrust.loop = true;
+    thrust.spatialBlend = engineBlend;
+    source.flyingAudioSource = thrust;
+    SideMarker(root, 0.9f);
+    AddActionZone(root, 2.5f);
+    Object& reach = root.AddChild("Reach", {0, 1, 0});
+    auto& near = reach.Add<SphereCollider>();
+    near.SetRadius(1.5f);
+    near.SetTrigger(true);
+    root.Add<game::ZJetPack>();
+}
+
+}  // namespace kestrun::content::templates

@@ -1,0 +1,95 @@
+#include "content/templates/vehicles.h"
+
+#include <map>
+#include <string>
+
+#include "content/cast/cast.h"
+#include "content/templates/vehicle_bodies.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/template.h"
+#include "game/vehicles/drive_abilities.h"
+#include "game/vehicles/traffic_drivers.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+const std::string carBodies[] = {"Hatchback", "Sedan", "Pickup", "SportsCar"};
+
+struct Kind {
+    const char* name;
+    CarSpec spec;
+};
+
+/// Built hidden, so that copies wait in their pools until placed.
+void Add(const std::string& name, std::function<void(Object&)> build) {
+    Templates::Add(name, [build = std::move(build)](Object& root) {
+        build(root);
+        // Queries see each collider's own layer, and the drive abilities look for vehicles by it.
+        root.SetLayerOfTree(root.Layer());
+        root.Hide();
+    });
+}
+
+/// A traffic driver: the cast's person, seated, who gets out and walks off when the hero takes the car.
+void AddTrafficDriver(const std::string& person) {
+    const Template body = Templates::Find(person);
+    Templates::Add(person + "Seated", [body](Object& root) {
+        if (body) body(root);
+        auto& capsule = root.Add<CapsuleCollider>();
+        capsule.SetCenter({0, 0.9f, 0});
+        capsule.SetRadius(0.3f);
+        capsule.SetHeight(1.8f);
+        capsule.SetEnabled(false);
+        root.Add<NavAgent>().SetEnabled(false);
+        root.Add<game::ZTrafficDriver>().SetEnabled(false);
+        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) animator->SetTrigger("Driver");
+    });
+}
+
+}  // namespace
+
+void RegisterVehicles() {
+    std::map<std::string, Template> models;
+    for (const char* name : {"Hatchback", "Sedan", "Pickup", "SportsCar", "Taxi", "Ambulance", "Motorbike", "Tank",
+                             "Helicopter", "Jetpack"}) {
+        models[name] = Templates::Find(name);
+    }
+    for (const std::string& body : carBodies) {
+        const CarSpec spec{.model = models[body], .enginePitch = body == "SportsCar" ? 1.15f : 1.f};
+        Add("Car_" + body, [spec](Object& root) {
+            BuildPlayerCar(root, spec);
+            root.SetName("Car");
+        });
+        Add("TrafficCar_" + body, [spec](Object& root) { BuildTrafficCar(root, spec); });
+    }
+    const CarSpec taxi{.model = models["Taxi"]};
+    Add("Taxi", [taxi](Object& root) {
+        BuildPlayerCar(root, taxi);
+        root.SetName("Taxi");
+    });
+    Add("TrafficCar_Taxi", [taxi](Object& root) { BuildTrafficCar(root, taxi); });
+    const CarSpec ambulance{.model = models["Ambulance"], .mass = 2600, .driveForce = 3600, .engine = "TruckEngine"};
+    Add("Ambulance", [ambulance](Object& root) {
+        BuildPlayerCar(root, ambulance);
+        root.SetName("Ambulance");
+    });
+    Add("Bike", [model = models["Motorbike"]](Object& root) { BuildBike(root, model); });
+    Add("Tank", [model = models["Tank"]](Object& root) { BuildTank(root, model); });
+    Add("Helicopter", [model = models["Helicopter"]](Object& root) { BuildHelicopter(root, model); });
+    Add("Jetpack", [model = models["Jetpack"]](Object& root) { BuildJetpack(root, model); });
+    for (const std::string& person : cast::CastNames()) {
+        if (person.starts_with("TrafficDriver_")) AddTrafficDriver(person);
+    }
+}
+
+void AddDriveAbilities(walker::CharacterLocomotion& locomotion) {
+    const LayerMask vehicles = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
+    locomotion.AddAbility<game::Drive>().detectLayers = vehicles;
+    locomotion.AddAbility<game::BikeDrive>().detectLayers = vehicles;
+    locomotion.AddAbility<game::JetPackDrive>().detectLayers = vehicles;
+    locomotion.AddAbility<game::TankDrive>().detectLayers = vehicles;
+}
+
+}  // namespace kestrun::content::templates

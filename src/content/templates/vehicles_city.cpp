@@ -1,0 +1,207 @@
+#include <string>
+
+#include "content/cast/cast.h"
+#include "content/city/city_lanes.h"
+#include "content/city/street_plan.h"
+#include "content/templates/vehicle_bodies.h"
+#include "content/templates/vehicles.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/physics/colliders.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/template.h"
+#include "game/core/gameplay_controller.h"
+#include "game/vehicles/follow_camera.h"
+#include "game/vehicles/performance_setting.h"
+#include "game/vehicles/skidmarks.h"
+#include "game/vehicles/stand_return.h"
+#include "game/vehicles/traffic_spawner.h"
+#include "game/vehicles/vehicle_spawners.h"
+#include "kits/car/car_camera.h"
+#include "kits/drone/drone_camera.h"
+#include "kits/traffic/traffic_lanes.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+using game::GameplayController;
+
+constexpr float kerbSide = 2.1f;          // m right of a lane's middle where a car waits, half on the pavement
+constexpr float pointRadius = 1;          // m of a spawn point's sphere
+constexpr float carSpawnRadius = 150;     // m around the hero
+constexpr float islandWide = 2000;        // m: fliers wait wherever the hero is
+constexpr int vehicleCameraPriority = 1;  ///< over the walking camera
+constexpr float trafficDensity = 0.35f;   ///< of a lane's points that cars may hold before no more spawn on it
+
+void Camera(Object& object, Ref<kestrun::Camera>& hubCamera) {
+    auto& view = object.Add<kestrun::Camera>();
+    view.priority = vehicleCameraPriority;
+    object.Add<AudioListener>();
+    hubCamera = view;
+}
+
+void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>& bike) {
+    Object& car = root.AddChild("CarCamera");
+    Camera(car, hub.Camera_Car);
+    hub.vkcCamera = car.Add<car::CarCamera>();
+    car.Hide();
+
+    Object& rig = root.AddChild("BikeCamera");
+    Object& pivot = rig.AddChild("Pivot");
+    Object& lens = pivot.AddChild("Lens");
+    Camera(lens, hub.Camera_Bike);
+    auto& follow = rig.Add<game::VKM_Camera>();
+    follow.pivot = pivot;
+    follow.playerCar = bike;
+    follow.TPSDistance = 4.5f;
+    follow.TPSHeight = 1.8f;
+    hub.bikeCamera = rig;
+    rig.Hide();
+
+    Object& drone = root.AddChild("DroneCamera");
+    Camera(drone, hub.drone_Camera);
+    hub.droneCamera = drone.Add<drone::DroneCamera>();
+    drone.Hide();
+}
+
+Object& SpawnPoint(Object& parent, const std::string& name, const Pose& pose, int layer) {
+    Object& point = parent.AddChild(name, pose.position, pose.rotation);
+    point.SetLayer(layer);
+    auto& sphere = point.Add<SphereCollider>();
+    sphere.SetRadius(pointRadius);
+    sphere.SetTrigger(true);
+    return point;
+}
+
+/// In its pool, hidden until a spawner places it.
+Object& Pooled(const char* name, const Ref<Object>& pool) { return Instantiate(Templates::Find(name), {}, pool); }
+
+/// At its stand, to which it comes back.
+void Standing(const char* name, Object& stand, float lift) {
+    Object& raised = stand.AddChild("Raised", axis::up * lift);
+    Object& vehicle = Instantiate(Templates::Find(name), raised.WorldPose());
+    vehicle.Add<game::StandReturn>().stand = raised;
+    vehicle.Show();
+}
+
+void AddStandsAndPoints(Object& root) {
+    Object& points = root.AddChild("VehicleSpawnPoints");
+    const Ref<Object> stands = root.Find("VehicleStands");
+    if (!stands) return;
+    int count = 0;
+    for (Object* stand : stands->Children()) {
+        const std::string& name = stand->Name();
+        const Pose pose = stand->WorldPose();
+        if (name == "CarStand" || name == "BikeStand") {
+            const Pose kerb{pose.position + pose.rotation * axis::right * kerbSide + axis::up * vehicleLift::car,
+                            pose.rotation};
+            SpawnPoint(points, "CarPoint" + std::to_string(++count), kerb, vehicleLayer::carPoints);
+        } else if (name == "HelicopterStand") {
+            SpawnPoint(points, "HelicopterPoint", {pose.position + axis::up * vehicleLift::helicopter, pose.rotation},
+                       vehicleLayer::heliPoints);
+        } else if (name == "JetpackStand") {
+            SpawnPoint(points, "JetpackPoint", pose, vehicleLayer::jetPoints);
+        } else if (name == "TankStand" || name == "TaxiStand" || name == "AmbulanceStand") {
+            const bool tank = name == "TankStand";
+            Standing(tank                  ? "Tank"
+                     : name == "TaxiStand" ? "Taxi"
+                                           : "Ambulance",
+                     *stand, tank ? vehicleLift::tank : vehicleLift::car);
+        }
+    }
+    Object& spawners = root.AddChild("VehicleSpawners");
+    auto& cars = spawners.Add<game::ZPlayerCarSpawner>();
+    cars.radius = carSpawnRadius;
+    cars.ignoreMask = LayerBit(vehicleLayer::carPoints);
+    auto& helicopters = spawners.Add<game::ZHeliSpawner>();
+    helicopters.radius = islandWide;
+    helicopters.ignoreMask = LayerBit(vehicleLayer::heliPoints);
+    auto& jetpacks = spawners.Add<game::ZJetPackSpawner>();
+    jetpacks.radius = islandWide;
+    jetpacks.ignoreMask = LayerBit(vehicleLayer::jetPoints);
+}
+
+traffic::TrafficLaneManager& AddLanes(Object& traffic, const city::CityLanes& city) {
+    auto& manager = traffic.Add<traffic::TrafficLaneManager>();
+    const city::StreetPlan& plan = *city.plan;
+    for (const city::CarLane& lane : city.CarLanes()) {
+        int junction = -1;
+        if (lane.inJunction) {
+            const Vec3 middle = lane.points[lane.points.size() / 2];
+            float nearest = 1e9f;
+            for (size_t j = 0; j < plan.junctions.size(); ++j) {
+                if (const float distance = FlatDistance(plan.junctions[j], middle); distance < nearest) {
+                    nearest = distance;
+                    junction = static_cast<int>(j);
+                }
+            }
+        }
+        const int index = manager.AddLane(lane.points, lane.speedLimit, junction);
+        traffic::TrafficLane& added = manager.lanes[index];
+        added.next = lane.next;
+        added.trafficDensity = trafficDensity;
+        // A street's lane runs straight from junction to junction: its points follow the ground and bridges.
+        for (traffic::TrafficPoint& point : added.points) {
+            point.position.y = plan.SurfaceHeight({point.position.x, point.position.z});
+        }
+    }
+    manager.Prepare();
+    return manager;
+}
+
+void AddTraffic(GameplayController& hub, Object& root) {
+    const Ref<Object> lanes = root.Find("CityLanes");
+    const Ref<city::CityLanes> city = lanes ? lanes->Get<city::CityLanes>() : Ref<city::CityLanes>();
+    if (!city) return;
+    Object& traffic = root.AddChild("Traffic");
+    traffic.SetActive(false);
+    traffic::TrafficLaneManager& manager = AddLanes(traffic.AddChild("TrafficLanes"), *city);
+    // The spawner follows the camera, and must not carry the cars with it.
+    auto& spawner = traffic.AddChild("TrafficSpawner").Add<game::MTSTrafficSpawner>();
+    spawner.manager = manager;
+    spawner.TrafficCarsContainer = traffic.AddChild("TrafficCars");
+    for (const char* kind :
+         {"TrafficCar_Hatchback", "TrafficCar_Sedan", "TrafficCar_Pickup", "TrafficCar_SportsCar", "TrafficCar_Taxi"}) {
+        spawner.cars.push_back({Templates::Find(kind), 1});
+    }
+    spawner.respawnIfUpSideDown = true;
+    auto& follow = traffic.AddChild("Follow").Add<game::PerformanceSetting>();
+    follow.trafficSpawner = spawner;
+    follow.allCamera = {hub.Camera_Player, hub.Camera_Car, hub.Camera_Bike, hub.drone_Camera};
+    traffic.Show();
+}
+
+void AddDrivers(GameplayController& hub, Object& pools) {
+    hub.trafficDriverPool = pools.AddChild("TrafficDriverPool");
+    for (const std::string& person : cast::CastNames()) {
+        if (person.starts_with("TrafficDriver_")) hub.drivers.push_back(Templates::Find(person + "Seated"));
+    }
+}
+
+void AddSkidmarks(Object& root) {
+    Object& marks = root.AddChild("Skidmarks");
+    auto material = Material::Make({0.05f, 0.05f, 0.05f, 0.6f}, ShaderKind::Unlit);
+    material->transparent = true;
+    material->castsShadows = false;
+    marks.Add<MeshRenderer>().Set(Mesh::Make(), material).castsShadows = false;
+    marks.Add<game::MSKSkidmarks>();
+}
+
+}  // namespace
+
+void AddCityVehicles(GameplayController& hub, Object& root) {
+    Object& pools = root.AddChild("VehiclePools");
+    hub.jetPackCarPool = pools.AddChild("JetPackPool");
+    AddDrivers(hub, pools);
+    for (const char* car : {"Car_Hatchback", "Car_Sedan", "Car_Pickup", "Car_SportsCar"})
+        Pooled(car, hub.playerCarPool);
+    Object& bike = Pooled("Bike", hub.playerCarPool);
+    Pooled("Helicopter", hub.heliPool);
+    Pooled("Jetpack", hub.jetPackCarPool);
+    AddCameras(hub, root, bike.Get<game::VKCData>());
+    AddStandsAndPoints(root);
+    AddTraffic(hub, root);
+    AddSkidmarks(root);
+}
+
+}  // namespace kestrun::content::templates

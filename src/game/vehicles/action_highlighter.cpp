@@ -1,0 +1,36 @@
+#include "game/vehicles/action_highlighter.h"
+
+#include "game/core/gameplay_controller.h"
+#include "game/core/tags.h"
+
+namespace kestrun::game {
+
+void ActionHighlighter::Created() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!hub) return;
+    if (!carController) carController = hub->carController;
+    if (!droneController) droneController = hub->droneControls;
+}
+
+void ActionHighlighter::Enabled() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub && !hub->isPlayerFlyingAbility && !hub->isPlayerInWater) hub->EnableActionButton(true);
+}
+
+void ActionHighlighter::Disabled() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    const bool seated =
+        (carController && carController->IsActiveInScene()) || (droneController && droneController->IsActiveInScene());
+    if (hub && !seated) hub->EnableActionButton(false);
+}
+
+void ActionZone::Tick() {
+    if (!highlighter) return;
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    const Ref<Object> hero = hub ? hub->player : Ref<Object>();
+    const bool near = hero && hero->IsActiveInScene() && hero->HasTag(tag::player) &&
+                      Distance(hero->Position(), Self().Position()) < radius;
+    if (near != highlighter->IsActive()) highlighter->SetActive(near);
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,143 @@
+#include "game/vehicles/bike_drive_source.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/core/audio_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/health.h"
+#include "game/hero/sprint_particles.h"
+#include "game/vehicles/drive_abilities.h"
+#include "kits/bike/bike_control.h"
+
+namespace kestrun::game {
+namespace {
+
+void Show(const Ref<Object>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+void MotobikeDriveSource::Created() {
+    rigid = Self().Get<Rigidbody>();
+    if (!m_BikeController) m_BikeController = Self().Get<bike::BikeControl>();
+    m_IgnoreColliders = Self().GetAllInChildren<Collider>();
+    if (!m_BikeController) {
+        Log::Info("Error: The VKCDriveSource must be attached to a vehicle with the Bike Controller attached to it.");
+        return;
+    }
+    if (GameplayController* hub = Hub()) m_Camera = hub->bikeCamera;
+}
+
+void MotobikeDriveSource::Enabled() {
+    if (const Ref<Health> health = Self().Get<Health>()) health->ResetMe();
+}
+
+void MotobikeDriveSource::Disabled() {
+    if (reservedPos && !isPoliceCar) CallAfter(releaseDelay, &DriveSource::DeReservedPos);
+}
+
+void MotobikeDriveSource::EnterVehicle(Object& character) {
+    if (!BikeDrive::isvalid) return;
+    BikeDrive::isvalid = false;
+    Log::Info("Going For Bike");
+    StopReturnWatch();
+    TagPlayer(driverTag);
+    if (m_BikeController) {
+        for (const Ref<WheelCollider>& wheel : {m_BikeController->frontWheel, m_BikeController->rearWheel}) {
+            if (wheel) wheel->SetEnabled(true);
+        }
+    }
+    GameplayController* hub = Hub();
+    if (hub) {
+        hub->CanPlayerSprint = false;
+        if (hub->player) {
+            if (const Ref<SprintParticles> effects = hub->player->Get<SprintParticles>()) {
+                effects->StartStopSprintParticles(false);
+            }
+        }
+    }
+    if (m_BikeController) Show(m_BikeController->player, true);
+    Self().SetTag(drivenTag);
+    Self().SetLayer(drivenLayer);
+    IgnoreCharacter(character, true);
+    if (hub) hub->EnableActionButton(true);
+}
+
+void MotobikeDriveSource::EnteredVehicle(Object& character) {
+    if (GameplayController* hub = Hub()) {
+        hub->isPlayerOnBike = true;
+        Show(hub->radio, true);
+        Show(hub->boostButton, m_BikeController && m_BikeController->useNitro);
+        hub->CurrentActiveCamera();
+    }
+    if (rigid) {
+        rigid->SetKinematic(false);
+        rigid->SetUseGravity(true);
+    }
+    m_Character = character;
+    EnableDisableVehicle(true);
+}
+
+void MotobikeDriveSource::EnableDisableVehicle(bool on) {
+    GameplayController* hub = Hub();
+    if (hub) SwapControls(hub->carController, on);
+    CancelCalls(&MotobikeDriveSource::DisableCarController);
+    if (!m_BikeController) return;
+    if (on) {
+        m_BikeController->readsControls = true;
+        m_BikeController->activeControl = true;
+        m_BikeController->SetEnabled(true);
+        m_BikeController->StartEngine();
+    } else {
+        m_BikeController->activeControl = false;
+        m_BikeController->KillEngine();
+        if (rigid && Length(rigid->Velocity()) > frictionSpeed && ZAudioManager::Instance) {
+            ZAudioManager::Instance->PlayExitCarFrictionClip();
+        }
+        CallAfter(controllerOffDelay, &MotobikeDriveSource::DisableCarController);
+    }
+    if (m_Camera && hub) {
+        Show(hub->playerCamera, !on);
+        Show(m_Camera, on);
+    }
+}
+
+void MotobikeDriveSource::DisableCarController() {
+    if (m_BikeController) m_BikeController->SetEnabled(false);
+}
+
+void MotobikeDriveSource::ExitVehicle(Object&) {
+    GameplayController* hub = Hub();
+    if (hub) hub->CanPlayerSprint = true;
+    BikeDrive::isvalid = true;
+    Log::Info("isvalid==={}", BikeDrive::isvalid ? "True" : "False");
+    if (hub) {
+        Show(hub->radio, false);
+        hub->isPlayerOnBike = false;
+        hub->CurrentActiveCamera();
+    }
+    EnableDisableVehicle(false);
+    if (m_BikeController) Show(m_BikeController->player, false);
+    m_Character = {};
+    if (hub) hub->EnableActionButton(false);
+}
+
+void MotobikeDriveSource::ExitedVehicle(Object& character) {
+    Log::Info("Exited Vehicle");
+    Self().SetTag(parkedTag);
+    Self().SetLayer(parkedLayer);
+    TagPlayer(drivenTag);
+    IgnoreCharacter(character, false);
+    StartReturnWatch(1);
+    LevelCharacter();
+}
+
+void MotobikeDriveSource::ReturnToPool() {
+    GameplayController* hub = Hub();
+    if (hub && hub->playerCarPool) Self().SetParent(*hub->playerCarPool, Object::Keep::WorldPose);
+    Self().Hide();
+}
+
+}  // namespace kestrun::game

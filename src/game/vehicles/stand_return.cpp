@@ -1,0 +1,23 @@
+#include "game/vehicles/stand_return.h"
+
+#include "engine/physics/rigidbody.h"
+
+namespace kestrun::game {
+
+void StandReturn::Disabled() {
+    if (!Self().IsSceneUnloading()) CallAfter(returnDelay, &StandReturn::Return);
+}
+
+void StandReturn::Return() {
+    // Taken up again meanwhile, it stays where it is.
+    if (Self().IsActive() || !stand) return;
+    Self().SetParent({}, Object::Keep::WorldPose);
+    Self().SetPose(stand->WorldPose());
+    if (const Ref<Rigidbody> body = Self().Get<Rigidbody>()) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+    }
+    Self().Show();
+}
+
+}  // namespace kestrun::game

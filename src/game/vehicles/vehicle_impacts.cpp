@@ -1,0 +1,117 @@
+#include "game/vehicles/vehicle_impacts.h"
+
+#include <string_view>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/core/audio_manager.h"
+#include "game/core/base_game_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/street_props.h"
+#include "kits/bike/bike_control.h"
+#include "kits/car/car_controller.h"
+#include "kits/walker/health.h"
+
+namespace kestrun::game {
+namespace {
+
+enum class Cry { None, Man, Woman };
+
+/// Hurts a person that was run into, by the first of its tags that matches; false for anything else.
+bool HurtPerson(Object& other, bool police) {
+    Cry cry = Cry::None;
+    if (other.HasTag("Pedestrain") || other.HasTag("Enemy")) {
+        cry = Cry::Man;
+    } else if (other.HasTag("FemalePedestrain")) {
+        cry = Cry::Woman;
+    } else if (other.HasTag("TDriverMale")) {
+        cry = Cry::Man;
+        const Ref<GameplayController>& hub = GameplayController::Instance;
+        if (hub && hub->trafficDriverPool) other.SetParent(*hub->trafficDriverPool, Object::Keep::WorldPose);
+    } else if (police && other.HasTag("Police") && other.Layer() == CarImpacts::policeLayer) {
+        cry = Cry::Man;
+        Log::Error("Police Dead by Car----------->>>>>>>>>>>>>");
+    }
+    if (cry == Cry::None) return false;
+    if (const Ref<walker::Health> health = other.GetInParents<walker::Health>()) health->Damage(CarImpacts::hitDamage);
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) {
+        if (cry == Cry::Man) {
+            audio->PlayMenDieAudio();
+        } else {
+            audio->PlayWomenDieAudio();
+        }
+    }
+    return true;
+}
+
+Object& Struck(const Contact& contact) { return contact.body ? contact.body->Self() : *contact.other; }
+
+}  // namespace
+
+void CarImpacts::Created() { controller = Self().Get<car::CarController>(); }
+
+void CarImpacts::Collided(const Contact& contact) {
+    if (!controller || !controller->IsRunning() || !contact.other) return;
+    Object& other = Struck(contact);
+    const bool fast = controller->Speed() > hurtSpeed;
+    if ((fast && HurtPerson(other, true)) || other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
+    BreakStreetProp(*contact.other);
+}
+
+void CarImpacts::TriggerEntered(const Contact& contact) {
+    if (!contact.other || !contact.other->HasTag("water")) return;
+    Log::Error("VKC goes in water: ");
+    carInWater = true;
+    CallAfter(waterCheck, &CarImpacts::DisableThisObject);
+}
+
+void CarImpacts::TriggerExited(const Contact& contact) {
+    if (!contact.other || !contact.other->HasTag("water")) return;
+    Log::Error("VKC exit from water");
+    carInWater = false;
+}
+
+void CarImpacts::DisableThisObject() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub && hub->isPlayerInWater) {
+        carInWater = false;
+        Self().Hide();
+        return;
+    }
+    if (!carInWater) return;
+    Log::Error("VKC still in water");
+    CallAfter(waterCheck, &CarImpacts::DisableThisObject);
+}
+
+void BikeImpacts::Created() { bike = Self().Get<bike::BikeControl>(); }
+
+void BikeImpacts::Enabled() {
+    if (!bike) return;
+    if (!bike->player) {
+        if (const Template body = Templates::Find(BaseGameManager::Instance().playerName + riderSuffix)) {
+            const Pose seat = bike->leanNode ? bike->leanNode->WorldPose() : Self().WorldPose();
+            Object& rider = Instantiate(body, seat, bike->leanNode ? bike->leanNode : Ref<Object>(Self()));
+            if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) animator->SetTrigger("GetOnBike");
+            rider.Hide();
+            bike->player = rider;
+        }
+    }
+    if (bike->engineSound) bike->engineSound->SetEnabled(true);
+    bike->activeControl = true;
+}
+
+void BikeImpacts::Collided(const Contact& contact) {
+    if (!bike || !bike->IsRunning() || !contact.other || contact.other->IsWithin(Self())) return;
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) audio->PlayBikeSound();
+    Object& other = Struck(contact);
+    if (HurtPerson(other, false)) return;
+    if (!other.HasTag("Billboard1") && !other.HasTag("Billboard2") && !other.HasTag("Billboard6")) {
+        BreakStreetProp(*contact.other);
+    }
+}
+
+}  // namespace kestrun::game

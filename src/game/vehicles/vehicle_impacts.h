@@ -1,0 +1,53 @@
+/// What the game adds to the vehicle kits: a car or bike that hits people hurts them, street props break under it, a
+/// car that rolls into water is taken away once the hero is in the water too, and a bike seats the hero's rider body.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kestrun::bike {
+class BikeControl;
+}
+namespace kestrun::car {
+class CarController;
+}
+
+namespace kestrun::game {
+
+/// Next to a `car::CarController`; only while the controller runs.
+class CarImpacts : public Component {
+public:
+    static constexpr float hurtSpeed = 2;    // m/s above which the car hurts whom it hits
+    static constexpr float hitDamage = 100;  // points
+    static constexpr float waterCheck = 4;   // s between looks at a car in water
+    static constexpr int policeLayer = 26;
+
+    bool carInWater = false;
+
+    void DisableThisObject();
+
+protected:
+    void Created() override;
+    void Collided(const Contact& contact) override;
+    void TriggerEntered(const Contact& contact) override;
+    void TriggerExited(const Contact& contact) override;
+
+private:
+    Ref<car::CarController> controller;
+};
+
+/// Next to a `bike::BikeControl`.
+class BikeImpacts : public Component {
+public:
+    static constexpr float hitDamage = 100;  // points
+    static constexpr const char* riderSuffix = "Driver1";
+
+protected:
+    void Created() override;
+    void Enabled() override;
+    void Collided(const Contact& contact) override;
+
+private:
+    Ref<bike::BikeControl> bike;
+};
+
+}  // namespace kestrun::game

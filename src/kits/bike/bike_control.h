@@ -1,0 +1,78 @@
+/// A motorbike on two of the engine's wheels. It never falls over: the body is held upright while the model leans
+/// into turns by the speed and the steering. The stick steers and drives; a brake and nitro as on a car. It also
+/// carries the points where a rider's hands and feet go.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "kits/car/drive_input.h"
+
+namespace kestrun {
+class AudioSource;
+class Rigidbody;
+class WheelCollider;
+}  // namespace kestrun
+
+namespace kestrun::bike {
+
+class BikeControl : public Component {
+public:
+    Ref<WheelCollider> frontWheel, rearWheel;
+    Ref<Object> frontVisual, rearVisual;
+    /// Turns about its own y axis with the steering.
+    Ref<Object> fork;
+    /// Rolled to lean the model; the body itself stays upright.
+    Ref<Object> leanNode;
+    float driveForce = 2600;   // N at the rear wheel's rim
+    float reverseForce = 700;  // N
+    float brakeTorque = 1800;  // N·m at each wheel
+    float maxSteerAngle = 28;  // degrees at rest
+    float fastSteerAngle = 6;  // degrees at `topSpeed`
+    float steerSpeed = 140;    // degrees/s
+    float maxLean = 32;        // degrees
+    float leanRate = 6;        // 1/s towards the wanted lean
+    float uprightRate = 12;    // 1/s with which a roll of the body is taken out
+    float airDrag = 2.2f;      // N per (m/s)²
+    float topSpeed = 38;       // m/s
+    bool useNitro = true;
+    car::Nitro nitro{.multiplier = 1.7f};
+    Ref<AudioSource> engineSound;
+    float idlePitch = 0.8f;
+    float topPitch = 2.2f;
+    bool readsControls = false;
+    /// The controls are live; the game switches it with the rider.
+    bool activeControl = false;
+
+    // Where a rider's limbs go.
+    Ref<Object> rightHand, leftHand, rightFoot, leftFoot;
+    /// The rider body seated on it, if any.
+    Ref<Object> player;
+
+    /// Set each step for a bike that does not read the controls.
+    car::DriveInput input;
+
+    float ForwardSpeed() const;
+    float Speed() const;
+    float Lean() const { return lean; }
+    void StartEngine();
+    void KillEngine();
+    const Ref<Rigidbody>& Body() const { return body; }
+
+protected:
+    void Created() override;
+    void Disabled() override;
+
+private:
+    void PhysicsTick() override;
+    void Tick() override;
+
+    void Drive(float seconds);
+    void HoldUpright();
+    void PoseWheel(const Ref<WheelCollider>& wheel, const Ref<Object>& visual);
+
+    Ref<Rigidbody> body;
+    Quat forkRest, leanRest;
+    float steerAngle = 0;  // degrees
+    float lean = 0;        // degrees, positive to the right
+};
+
+}  // namespace kestrun::bike

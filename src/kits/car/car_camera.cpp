@@ -1,0 +1,71 @@
+#include "kits/car/car_camera.h"
+
+#include "engine/input/controls.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+
+namespace kestrun::car {
+namespace {
+
+constexpr float headingSpeed = 2;  // m/s above which it follows the way the vehicle moves rather than faces
+
+}  // namespace
+
+void CarCamera::Created() { view = Self().Get<Camera>(); }
+
+void CarCamera::SetTarget(Ref<Object> followed) {
+    target = followed;
+    lookYaw = 0;
+    if (target) Snap();
+}
+
+Vec3 CarCamera::Pivot() const { return target->Position() + axis::up * lookHeight; }
+
+Vec3 CarCamera::Place(Vec3 pivot) const {
+    const Vec3 wanted = pivot - Heading(yaw + lookYaw) * distance + axis::up * (height - lookHeight);
+    const Vec3 toward = wanted - pivot;
+    for (const RaycastHit& hit : RaycastAll(pivot, toward, Length(toward), obstructionLayers)) {
+        if (hit.object && !hit.object->IsWithin(target->Root())) {
+            return pivot + Normalized(toward) * std::max(0.f, hit.distance - wallMargin);
+        }
+    }
+    return wanted;
+}
+
+void CarCamera::Snap() {
+    yaw = target->Yaw();
+    lastTarget = target->Position();
+    const Vec3 pivot = Pivot();
+    Self().SetPosition(Place(pivot));
+    Self().LookAt(pivot);
+}
+
+void CarCamera::LateTick() {
+    if (!target) return;
+    const float seconds = Time::Delta();
+    const Vec3 moved = Flat(target->Position() - lastTarget);
+    lastTarget = target->Position();
+    float heading = target->Yaw();
+    const float speed = seconds > 0 ? Length(moved) / seconds : 0;
+    // Going backwards it keeps looking ahead of the car, not at its driver's face.
+    if (speed > headingSpeed && Dot(moved, target->Forward()) > 0) heading = YawOf(moved);
+
+    const float look = Controls::Axis(lookAxis);
+    if (look != 0) {
+        lookYaw = Repeat(lookYaw + look * lookSpeed + 180, 360) - 180;
+        sinceLook = 0;
+    } else {
+        sinceLook += seconds;
+    }
+    if (autoFocus && sinceLook > springBack) lookYaw = LerpAngle(lookYaw, 0, Damping(followRate, seconds));
+    yaw = LerpAngle(yaw, heading, Damping(followRate, seconds));
+
+    const Vec3 pivot = Pivot();
+    Self().SetPosition(Place(pivot));
+    Self().LookAt(pivot);
+    if (view) view->fieldOfView = Lerp(restFieldOfView, fastFieldOfView, speed / fastSpeed);
+}
+
+}  // namespace kestrun::car

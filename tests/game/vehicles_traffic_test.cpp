@@ -1,0 +1,132 @@
+#include <map>
+
+#include "engine/time/time.h"
+#include "vehicles_traffic_world.h"
+
+namespace kestrun::game {
+namespace {
+
+constexpr float carGap = 3.5f;  // m between the middles of two cars that would have them inside one another
+
+/// The closest two enabled cars come, in m.
+float Closest(const std::vector<traffic::TSTrafficAI*>& cars) {
+    float closest = 1e9f;
+    for (size_t i = 0; i < cars.size(); ++i) {
+        for (size_t j = i + 1; j < cars.size(); ++j) {
+            closest = std::min(closest, Distance(cars[i]->Self().Position(), cars[j]->Self().Position()));
+        }
+    }
+    return closest;
+}
+
+TEST_F(TrafficTest, PopulationPlacesAllButTheLastSlotsAndParksTheRestFarAway) {
+    AddStreets(20);
+    Scenes::Load("Streets");
+    Frames(2);
+    MTSTrafficSpawner& spawner = Spawner();
+    ASSERT_EQ(spawner.TrafficCars().size(), 20u);
+    for (size_t slot = 0; slot < 20; ++slot) {
+        traffic::TSTrafficAI* car = spawner.TrafficCars()[slot];
+        ASSERT_TRUE(car);
+        EXPECT_EQ(car->Self().Get<ZCarIndex>()->myIndex, static_cast<int>(slot));
+        // Slot 19 (amount - 1) and beyond start parked, whatever the lanes.
+        if (slot == 19) {
+            EXPECT_FALSE(car->IsEnabled());
+        }
+        if (!car->IsEnabled()) {
+            EXPECT_THAT(car->Self().Position(), IsNear(spawner.unusedCarsPosition));
+        }
+    }
+    EXPECT_EQ(spawner.totalFarCars(), 20 - static_cast<int>(EnabledCars().size()));
+    EXPECT_NEAR(spawner.TrafficCars()[0].load()->CarDepth, 4.2f + 3, 0.01f) << "the car's length and its margin";
+}
+
+TEST_F(TrafficTest, OverTenMinutesTheTrafficFlowsWithoutGridlockOrCrashes) {
+    AddStreets();
+    Scenes::Load("Streets");
+    Frames(2);
+    std::map<traffic::TSTrafficAI*, float> drivenAt;  // m each car had driven at the last look
+    std::map<traffic::TSTrafficAI*, float> stillFor;  // s each car has stood
+    float closest = 1e9f, longestStill = 0;
+    int looks = 0;
+    for (int second = 0; second < 600; ++second) {
+        Advance(1);
+        const std::vector<traffic::TSTrafficAI*> cars = EnabledCars();
+        closest = std::min(closest, Closest(cars));
+        for (traffic::TSTrafficAI* car : cars) {
+            const float driven = car->Driven();
+            float& still = stillFor[car];
+            still = driven - drivenAt[car] < 0.5f ? still + 1 : 0;
+            drivenAt[car] = driven;
+            longestStill = std::max(longestStill, still);
+            // A car is on the grid's streets: never outside it, never off the level of the lanes.
+            const Vec3 at = car->Self().Position();
+            ASSERT_TRUE(at.x > -10 && at.z > -10 && at.x < spacing * (side - 1) + 10 &&
+                        at.z < spacing * (side - 1) + 10)
+                << at.x << ", " << at.z;
+            ASSERT_NEAR(at.y, 0.6f, 0.01f);
+        }
+        ++looks;
+    }
+    EXPECT_EQ(looks, 600);
+    EXPECT_GT(closest, carGap);
+    EXPECT_LT(longestStill, 45) << "no car waits longer than this at a junction";
+    EXPECT_GT(EnabledCars().size(), 30u);
+}
+
+TEST_F(TrafficTest, AmountZeroSpawnsNothingNewAndAnInstantUpdateDisablesTheExcess) {
+    AddStreets(30);
+    Scenes::Load("Streets");
+    Frames(2);
+    MTSTrafficSpawner& spawner = Spawner();
+    const size_t before = EnabledCars().size();
+    spawner.amount = 0;
+    Advance(5);
+    EXPECT_LE(EnabledCars().size(), before);
+    spawner.UpdateCarAmountInstantly(3);
+    EXPECT_EQ(EnabledCars().size(), 3u);
+    EXPECT_EQ(spawner.Amount(), 3);
+}
+
+TEST_F(TrafficTest, TheWorkerDrivesThroughAPauseATakenCarAndTheSceneGoing) {
+    device.count = 4;
+    AddStreets();
+    Scenes::Load("Streets");
+    Frames(2);
+    MTSTrafficSpawner& spawner = Spawner();
+    ASSERT_TRUE(spawner.IsMultiThreaded());
+    // The worker places cars through the main thread, and drives them.
+    spawner.UpdateCarAmountInstantly(5);
+    spawner.amount = 50;
+    EXPECT_TRUE(WithWorker([&] { return EnabledCars().size() > 15; }));
+    const std::vector<traffic::TSTrafficAI*> cars = EnabledCars();
+    ASSERT_FALSE(cars.empty());
+    EXPECT_TRUE(WithWorker([&] { return cars.front()->Driven() > 5; }));
+
+    // Paused, the cars stand still, however long the worker runs.
+    Time::SetScale(0);
+    Frames(1);
+    const Vec3 paused = cars.front()->Self().Position();
+    const float driven = cars.front()->Driven();
+    Advance(1);
+    EXPECT_THAT(cars.front()->Self().Position(), IsNear(paused));
+    EXPECT_NEAR(cars.front()->Driven(), driven, 0.01f);
+    Time::SetScale(1);
+
+    // Taken by the player: out of its slot and off the lanes, as a drive source takes it.
+    traffic::TSTrafficAI& taken = *cars.front();
+    const int slot = taken.Self().Get<ZCarIndex>()->myIndex;
+    spawner.TrafficCars()[slot] = nullptr;
+    taken.Disable(true);
+    Advance(3);
+    EXPECT_TRUE(taken.Self().IsActive());
+    EXPECT_FALSE(taken.IsEnabled());
+    spawner.TrafficCars()[slot] = &taken;
+
+    Scenes::Load("Empty");
+    Frames(2);
+    EXPECT_FALSE(Scenes::FindComponent<MTSTrafficSpawner>());
+}
+
+}  // namespace
+}  // namespace kestrun::game

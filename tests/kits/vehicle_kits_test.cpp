@@ -1,0 +1,141 @@
+#include "engine/time/time.h"
+#include "kits/car/car_camera.h"
+#include "vehicle_world.h"
+
+namespace kestrun {
+namespace {
+
+using car::CarController;
+
+class CarKitTest : public VehicleTest {};
+
+TEST_F(CarKitTest, ACarReachesItsTopSpeedAndBoostGetsThereSooner) {
+    Floor();
+    CarController& plain = Car({-10, 0.7f, -900});
+    CarController& boosted = Car({10, 0.7f, -900});
+    for (CarController* car : {&plain, &boosted}) {
+        car->StartEngine();
+        car->input.throttle = 1;
+    }
+    boosted.input.boosting = true;
+    Advance(4);
+    // Four wheels of 2200 N against 7 v² of air level out at 35 m/s; nitro lends 80% more while it lasts.
+    EXPECT_GT(boosted.ForwardSpeed(), plain.ForwardSpeed() + 3);
+    EXPECT_LT(boosted.nitro.left, 0.5f);
+    Advance(30);
+    EXPECT_NEAR(plain.ForwardSpeed(), 35, 2.5f);
+    EXPECT_GT(Upright(plain.Self()), 0.99f);
+    EXPECT_NEAR(plain.Self().Position().x, -10, 0.5f);
+}
+
+TEST_F(CarKitTest, TheStickSteersBrakesAndReverses) {
+    Floor();
+    CarController& car = Car({0, 0.7f, 0});
+    car.StartEngine();
+    car.input.throttle = 1;
+    Advance(3);
+    car.input.steer = 1;
+    Advance(2);
+    EXPECT_GT(YawOf(car.Self().Forward()), 40) << "a right turn";
+    EXPECT_GT(Upright(car.Self()), 0.95f);
+
+    car.input.steer = 0;
+    car.input.throttle = -1;  // backwards while rolling on brakes first
+    Advance(4);
+    EXPECT_LT(car.ForwardSpeed(), 0) << "and then reverses";
+    car.input.throttle = 0;
+    car.input.braking = true;
+    Advance(3);
+    EXPECT_LT(car.Speed(), 0.2f);
+}
+
+TEST_F(CarKitTest, AStoppedEngineHoldsTheCarAndATippedCarStandsUp) {
+    Floor();
+    CarController& car = Car({0, 1.5f, 0}, Euler(0, 30, 175));
+    car.StartEngine();
+    Advance(1);
+    EXPECT_LT(Upright(car.Self()), 0) << "on its roof";
+    Advance(car.rightingDelay + 2);
+    EXPECT_GT(Upright(car.Self()), 0.99f);
+    EXPECT_NEAR(car.Self().Yaw(), 30, 3);
+
+    car.KillEngine();
+    car.input.throttle = 1;  // an engine that is off does not drive
+    Advance(2);
+    EXPECT_LT(car.Speed(), 0.1f);
+}
+
+TEST_F(CarKitTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
+    Floor();
+    CarController& car = Car({0, 0.7f, 0});
+    Object& view = NewObject("view");
+    auto& camera = view.Add<car::CarCamera>();
+    camera.SetTarget(car.Self());
+    EXPECT_THAT(view.Position(), IsNear(car.Self().Position() + Vec3{0, camera.height, -camera.distance}, 0.05f));
+
+    car.StartEngine();
+    car.input.throttle = 0.6f;
+    car.input.steer = 1;
+    Advance(6);
+    const Vec3 behind = Flat(car.Self().Position() - view.Position());
+    EXPECT_LT(Angle(behind, Flat(car.Self().Forward())), 35);
+
+    car.KillEngine();
+    car.input.braking = true;
+    Advance(3);
+    const Vec3 lens = view.Position();
+    NewObject("wall",
+              {(lens + car.Self().Position()) / 2.f + Vec3{0, 0, 0}, LookRotation(Flat(lens - car.Self().Position()))})
+        .Add<BoxCollider>()
+        .SetSize({8, 8, 0.4f});
+    Frames(2);
+    EXPECT_LT(Distance(view.Position(), car.Self().Position()), Distance(lens, car.Self().Position()) - 1);
+}
+
+class BikeKitTest : public VehicleTest {};
+
+TEST_F(BikeKitTest, ABikeLeansIntoTurnsAndNeverFalls) {
+    Floor();
+    bike::BikeControl& bike = Bike({0, 0.8f, 0});
+    bike.activeControl = true;
+    bike.input.throttle = 1;
+    Advance(4);
+    EXPECT_GT(bike.ForwardSpeed(), 10);
+    bike.input.steer = 1;
+    Advance(1.5f);
+    EXPECT_LT(bike.Lean(), -15) << "leans to the right, into the turn";
+    EXPECT_GT(Upright(bike.Self()), 0.98f) << "while the body stays up";
+    Advance(3);
+    EXPECT_GT(YawOf(bike.Self().Forward()), 60);
+
+    bike.activeControl = false;  // let go at speed: it brakes to a standstill, still upright
+    bike.input.steer = 0;
+    Advance(6);
+    EXPECT_LT(bike.Speed(), 0.5f);
+    EXPECT_GT(Upright(bike.Self()), 0.98f);
+}
+
+class DroneKitTest : public VehicleTest {};
+
+TEST_F(DroneKitTest, AFlierHoldsItsHeightClimbsMovesAndFallsWithoutItsMotor) {
+    Floor();
+    drone::DroneController& drone = Drone({0, 10, 0});
+    Advance(2);
+    EXPECT_NEAR(drone.Self().Position().y, 10, 0.1f) << "hovers";
+    drone.lift = 1;
+    Advance(2);
+    EXPECT_GT(drone.Self().Position().y, 10 + drone.climbSpeed);
+    drone.lift = 0;
+    drone.move = {1, 0};
+    Advance(3);
+    EXPECT_GT(drone.Self().Position().x, 30);
+    EXPECT_NEAR(YawOf(drone.Self().Forward()), 90, 5) << "faces its way";
+    EXPECT_GT(drone.GroundDistance(), 20);
+
+    drone.SetMotor(false);
+    Advance(3);
+    EXPECT_LT(drone.GroundDistance(), 2);
+}
+
+}  // namespace
+}  // namespace kestrun
