@@ -78,6 +78,22 @@ TEST_F(TrafficKitTest, ReservationsAreAllOrNothingAndOnlyTheHolderReleases) {
     EXPECT_EQ(manager->lanes[0].TotalOccupation(), 0);
 }
 
+TEST_F(TrafficKitTest, AJunctionLetsOneLaneThroughAtATimeForAFewCarsAndThenTheOthers) {
+    manager->AddLane({{0, 0, 0}, {10, 0, 0}}, 7, 0);
+    manager->AddLane({{5, 0, -5}, {5, 0, 5}}, 7, 0);
+    manager->Prepare();
+    EXPECT_EQ(manager->lanes[0].vehicleTypes, 0u) << "no car is placed in a junction";
+    EXPECT_TRUE(manager->EnterJunction(0, 0));
+    EXPECT_FALSE(manager->EnterJunction(0, 1)) << "the crossing lane waits";
+    for (int more = 1; more < TrafficLaneManager::turnLength; ++more) EXPECT_TRUE(manager->EnterJunction(0, 0));
+    EXPECT_FALSE(manager->EnterJunction(0, 0)) << "its turn is over";
+    for (int left = 0; left < TrafficLaneManager::turnLength; ++left) {
+        EXPECT_FALSE(manager->EnterJunction(0, 1));
+        manager->LeaveJunction(0);
+    }
+    EXPECT_TRUE(manager->EnterJunction(0, 1)) << "once it has cleared";
+}
+
 TEST_F(TrafficKitTest, CarsKeepTheirLaneAndDistanceAndTakeTurnsAtJunctions) {
     Ring();
     for (int lane = 0; lane < 8; lane += 2) {

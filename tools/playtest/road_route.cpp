@@ -13,6 +13,7 @@ using namespace kestrun;
 namespace {
 
 constexpr float searchWindow = 12;  ///< points past the last passed one that the nearest is sought among
+constexpr float endReach = 8;       // m from the way's last point that counts as its end
 
 struct Spot {
     int lane = -1;
@@ -81,6 +82,8 @@ RoadRoute RoadRoute::Find(Vec3 from, Vec3 heading, Vec3 to) {
     }
     return route;
 }
+
+bool RoadRoute::Finished(Vec3 at) const { return !points.empty() && FlatDistance(points.back(), at) < endReach; }
 
 Vec3 RoadRoute::Lead(Vec3 at, float ahead) {
     float nearest = std::numeric_limits<float>::max();

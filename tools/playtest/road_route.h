@@ -14,6 +14,8 @@ public:
     static RoadRoute Find(kestrun::Vec3 from, kestrun::Vec3 heading, kestrun::Vec3 to);
 
     bool IsEmpty() const { return points.empty(); }
+    /// Whether `at` has come to the way's end, from where the goal is driven for straight.
+    bool Finished(kestrun::Vec3 at) const;
     /// The point `ahead` m along the way beyond where it passes nearest `at`; the way's end past its end.
     kestrun::Vec3 Lead(kestrun::Vec3 at, float ahead);
 

@@ -129,13 +129,13 @@ void Go(Session& session, const std::string& name, double seconds) {
         if (!body) throw Failure("there is no hero");
         const Vec3 at = body->Position(), goal = bounds.IsEmpty() ? target->Position() : bounds.Center();
         const float distance = FlatDistance(at, goal);
+        const std::string mode = HeroMode();
+        const bool driving = mode == "car" || mode == "tank" || mode == "bike";
         if (distance <= reach) break;
         if (session.Now() >= end) {
             HoldStick(session, {});
             throw Failure(fmt::format("{} is still {:.1f} m away after {:g} s", name, distance, seconds));
         }
-        const std::string mode = HeroMode();
-        const bool driving = mode == "car" || mode == "tank" || mode == "bike";
         if (Distance(at, progressFrom) > stuckDistance) {
             progressFrom = at;
             progressSince = session.Now();
@@ -156,7 +156,8 @@ void Go(Session& session, const std::string& name, double seconds) {
                 routed = true;
                 road = RoadRoute::Find(at, body->Forward(), goal);
             }
-            const Vec3 corner = road.IsEmpty() || distance < offRoad ? goal : road.Lead(at, leadDistance);
+            const Vec3 corner =
+                road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
             const float off = DeltaAngle(body->Yaw(), YawOf(corner - at));
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));

@@ -127,7 +127,8 @@ car::CarController& CarBody(Object& root, const CarSpec& spec, bool wheelsOn) {
     root.Add<game::CarImpacts>();
     root.Add<game::Health>();
     const Vec3 size = BodySize(root);
-    AddActionZone(root, size.z / 2 + 1.5f);
+    // Reaches the hero who stopped a traffic car by standing in its way.
+    AddActionZone(root, size.z / 2 + 3.5f);
     auto& framing = root.Add<car::CarCameraConfig>();
     framing.distance = size.z * 1.2f + 1.5f;
     framing.height = size.y + 0.9f;

@@ -149,6 +149,22 @@ traffic::TrafficLaneManager& AddLanes(Object& traffic, const city::CityLanes& ci
     return manager;
 }
 
+/// Where a driver stops for the docks, which lie off the road behind the quay's containers: the nearest lane point.
+void AddDocksRoad(Object& root, const traffic::TrafficLaneManager& lanes, const city::StreetPlan& plan) {
+    const Vec3 docks = plan.PlaceNamed("Docks").spot.position;
+    Vec3 nearest = docks;
+    float best = 1e9f;
+    for (const traffic::TrafficLane& lane : lanes.lanes) {
+        for (const traffic::TrafficPoint& point : lane.points) {
+            if (const float distance = FlatDistance(point.position, docks); lane.junction < 0 && distance < best) {
+                best = distance;
+                nearest = point.position;
+            }
+        }
+    }
+    root.AddChild("DocksRoad", nearest);
+}
+
 void AddTraffic(GameplayController& hub, Object& root) {
     const Ref<Object> lanes = root.Find("CityLanes");
     const Ref<city::CityLanes> city = lanes ? lanes->Get<city::CityLanes>() : Ref<city::CityLanes>();
@@ -156,6 +172,7 @@ void AddTraffic(GameplayController& hub, Object& root) {
     Object& traffic = root.AddChild("Traffic");
     traffic.SetActive(false);
     traffic::TrafficLaneManager& manager = AddLanes(traffic.AddChild("TrafficLanes"), *city);
+    AddDocksRoad(root, manager, *city->plan);
     // The spawner follows the camera, and must not carry the cars with it.
     auto& spawner = traffic.AddChild("TrafficSpawner").Add<game::MTSTrafficSpawner>();
     spawner.manager = manager;

@@ -123,7 +123,7 @@ Vec3 TSTrafficAI::PointOnRoute(float distance) const {
 
 bool TSTrafficAI::TakeJunction(int junctionLane) {
     const int junction = lanes->lanes[junctionLane].junction;
-    if (!lanes->EnterJunction(junction, id)) return false;
+    if (!lanes->EnterJunction(junction, junctionLane)) return false;
     const int exit = ChooseNext(junctionLane);
     std::deque<PointRef> taken;
     const TrafficLane& crossing = lanes->lanes[junctionLane];
@@ -137,7 +137,7 @@ bool TSTrafficAI::TakeJunction(int junctionLane) {
         return true;
     }
     for (const PointRef& point : taken) lanes->Release(point, id);
-    lanes->LeaveJunction(junction, id);
+    lanes->LeaveJunction(junction);
     return false;
 }
 
@@ -201,7 +201,7 @@ void TSTrafficAI::ReleaseBehind() {
     for (const PointRef& point : held) {
         if (lanes->lanes[point.lane].junction == gate) return;
     }
-    lanes->LeaveJunction(gate, id);
+    lanes->LeaveJunction(gate);
     gate = -1;
 }
 
@@ -209,7 +209,7 @@ void TSTrafficAI::ReleaseAll() {
     if (!lanes) return;
     for (const PointRef& point : held) lanes->Release(point, id);
     held.clear();
-    if (gate >= 0) lanes->LeaveJunction(gate, id);
+    if (gate >= 0) lanes->LeaveJunction(gate);
     gate = -1;
 }
 

@@ -102,15 +102,36 @@ bool TrafficLaneManager::ReserveLane(int laneIndex, int carId, int startPoint, f
     return !taken.empty();
 }
 
-bool TrafficLaneManager::EnterJunction(int junction, int carId) {
-    int expected = 0;
-    return gates[junction].value.compare_exchange_strong(expected, carId, std::memory_order_acq_rel) ||
-           expected == carId;
+namespace {
+
+// A gate packs the lane it is open for (plus one; 0 while shut), how many have joined in this turn, and how many are
+// inside, so that one atomic holds all three.
+constexpr int laneShift = 16, joinedShift = 8, countMask = 0xFF;
+
+int Pack(int lane, int joined, int inside) { return (lane + 1) << laneShift | joined << joinedShift | inside; }
+
+}  // namespace
+
+bool TrafficLaneManager::EnterJunction(int junction, int lane) {
+    std::atomic<int>& gate = gates[junction].value;
+    int now = gate.load(std::memory_order_acquire);
+    for (;;) {
+        const int open = (now >> laneShift) - 1, joined = now >> joinedShift & countMask, inside = now & countMask;
+        if (inside > 0 && (open != lane || joined >= turnLength)) return false;
+        const int next = inside == 0 ? Pack(lane, 1, 1) : Pack(lane, joined + 1, inside + 1);
+        if (gate.compare_exchange_weak(now, next, std::memory_order_acq_rel)) return true;
+    }
 }
 
-void TrafficLaneManager::LeaveJunction(int junction, int carId) {
-    int expected = carId;
-    gates[junction].value.compare_exchange_strong(expected, 0, std::memory_order_acq_rel);
+void TrafficLaneManager::LeaveJunction(int junction) {
+    std::atomic<int>& gate = gates[junction].value;
+    int now = gate.load(std::memory_order_acquire);
+    for (;;) {
+        const int inside = now & countMask;
+        if (inside == 0) return;
+        const int next = inside == 1 ? 0 : now - 1;
+        if (gate.compare_exchange_weak(now, next, std::memory_order_acq_rel)) return;
+    }
 }
 
 }  // namespace kestrun::traffic

@@ -1,5 +1,6 @@
 /// The lanes that traffic drives: points that a car reserves before it may stand on them, and a gate at each
-/// junction that lets one car through its crossing lanes at a time. Reservations are safe from any thread.
+/// junction that lets the cars of one of its lanes through at a time, a few after one another, then the others in
+/// their turn. Reservations and gates are safe from any thread.
 #pragma once
 
 #include <atomic>
@@ -77,9 +78,12 @@ public:
     bool Reserve(PointRef point, int carId);
     void Release(PointRef point, int carId);
 
-    /// One car in a junction at a time: true if `carId` holds the gate now.
-    bool EnterJunction(int junction, int carId);
-    void LeaveJunction(int junction, int carId);
+    static constexpr int turnLength = 3;  ///< cars of one lane let through before the gate waits for it to clear
+
+    /// True if a car may now go through the junction along `lane`: the gate is free, or already open for that lane and
+    /// its turn not yet over. Each entry is left once.
+    bool EnterJunction(int junction, int lane);
+    void LeaveJunction(int junction);
     int JunctionCount() const { return static_cast<int>(gates.size()); }
 
 private:
