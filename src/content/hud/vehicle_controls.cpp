@@ -18,7 +18,8 @@ using namespace layout;
 // boost and down where Sprint does, the horn where Fly does.
 constexpr Vec2 sliderSize{style::thumb + 14, 420};
 constexpr Vec2 radioButtonSize{150, style::thumb};
-constexpr float radioTop = -style::margin;  ///< at the top, in the middle, clear of the health and the coins
+/// At the top, in the middle, under the row of the coins, the map and pause, and clear of the gauges.
+constexpr float radioTop = -(style::margin + iconButton + style::spacing);
 
 /// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
 Object& HeightSlider(Object& parent) {
