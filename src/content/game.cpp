@@ -2,6 +2,7 @@
 
 #include "content/art/models.h"
 #include "content/cast/cast.h"
+#include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
@@ -9,6 +10,7 @@
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
+#include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
 
 namespace kestrun::content {
@@ -19,10 +21,12 @@ void RegisterGame() {
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
+    fx::RegisterEffects();
     // The game's props and heroes wrap the models and bodies of the same names, so they come after them.
     templates::RegisterProps();
     templates::RegisterHeroes();
     templates::RegisterFlyingHeroes();
+    templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
     scenes::RegisterGameplay();
     sound::RegisterSounds();

@@ -1,6 +1,5 @@
 #include "content/art/kit/parts.h"
 #include "content/art/models.h"
-#include "content/game.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
@@ -63,9 +62,10 @@ int DegenerateTriangles(Object& root) {
 
 Bounds ColliderBox(const BoxCollider& collider) { return Bounds::Around(collider.Center(), collider.Size()); }
 
+/// The models alone: the game wraps some of them in templates of the same name, which are tested with the game.
 class ArtModelTest : public EngineTest, public testing::WithParamInterface<Entry> {
 protected:
-    ArtModelTest() { RegisterGame(); }
+    ArtModelTest() { RegisterModels(); }
 
     Object& Copy() {
         const Template source = Templates::Find(GetParam().name);
@@ -138,7 +138,7 @@ TEST_F(ArtPartsTest, VehiclesHaveTheirMovingPartsAndABodyBox) {
         {"Helicopter", {"MainRotor", "TailRotor", "Driver"}},
         {"PoliceHelicopter", {"MainRotor", "TailRotor", "Muzzle"}},
         {"Jetpack", {"NozzleLeft", "NozzleRight", "Flame"}}};
-    RegisterGame();
+    RegisterModels();
     for (const auto& [name, wanted] : parts) {
         Object& copy = Instantiate(Templates::Find(name));
         for (const std::string& part : wanted) EXPECT_TRUE(copy.Find(part)) << name << " lacks " << part;
@@ -159,7 +159,7 @@ TEST_F(ArtPartsTest, VehiclesHaveTheirMovingPartsAndABodyBox) {
 }
 
 TEST_F(ArtPartsTest, GunsPointAlongZFromTheirGrip) {
-    RegisterGame();
+    RegisterModels();
     for (const Model& model : Weapons()) {
         Object& copy = Instantiate(Templates::Find(model.name));
         const Ref<Object> muzzle = copy.Find("Muzzle");
@@ -173,7 +173,7 @@ TEST_F(ArtPartsTest, GunsPointAlongZFromTheirGrip) {
 }
 
 TEST_F(ArtPartsTest, CopiesShareTheirMeshesAndEachEngineMakesItsOwn) {
-    RegisterGame();
+    RegisterModels();
     const auto meshOf = [](const char* name) {
         return Instantiate(Templates::Find(name)).Find("Intact")->Get<MeshRenderer>()->mesh;
     };
@@ -181,12 +181,12 @@ TEST_F(ArtPartsTest, CopiesShareTheirMeshesAndEachEngineMakesItsOwn) {
     EXPECT_EQ(first, meshOf("Hydrant"));
     EXPECT_NE(first, meshOf("Bench"));
     Restart();
-    RegisterGame();
+    RegisterModels();
     EXPECT_NE(first, meshOf("Hydrant"));
 }
 
 TEST_F(ArtPartsTest, ABurstHydrantSpoutsAJetOfWater) {
-    RegisterGame();
+    RegisterModels();
     Object& hydrant = Instantiate(Templates::Find("Hydrant"));
     const Ref<Object> jet = hydrant.Find("WaterJet");
     ASSERT_TRUE(jet);

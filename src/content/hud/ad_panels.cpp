@@ -1,78 +1,113 @@
 #include "content/hud/ad_panels.h"
 
+#include <fmt/format.h>
+
+#include "content/hud/hud_layout.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "game/ads/ad_components.h"
 #include "game/ads/ad_scheduling.h"
 #include "game/ads/remote_configuration.h"
 #include "game/ads/reward_dispatch.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
-#include "services/house_widgets.h"
 
 namespace kestrun::content::hud {
 namespace {
 
-namespace widgets = services::widgets;
-
 constexpr const char* cityScene = "ZGameplay";
 constexpr int noticeLayer = 1050;  ///< canvas order: above full-screen ads, below the consent form
 constexpr int panelsLayer = 50;    ///< canvas order: above the game's own interface
+// Sizes in reference pixels.
+constexpr Vec2 coinOfferSize{720, 540};
+constexpr float offerCoin = 96;
+constexpr Vec2 adOfferSize{880, 860};
+constexpr Vec2 bigBannerSize{620, 520};  // a little over the medium rectangle that shows in the middle of the screen
+constexpr Vec2 offerButtonSize{380, 112};
+constexpr Vec2 preAdSize{620, 250};
 
 Object& Hidden(Object& object) {
     object.Hide();
     return object;
 }
 
-/// On the left: the balance and a button that earns coins for a watched ad.
-void AddCoinOffer(Object& root) {
-    game::Coins_Manager& coins = root.Add<game::Coins_Manager>();
-    coins.isGameplay = bool(game::GameplayController::Instance);
-    root.Add<game::GameplayRewardedHandler>().coinsManager = coins;
-    Object& offer = widgets::Box(root, "CoinOffer", {0, 0.5f}, {250, 0}, {440, 330}, widgets::panelColor);
-    Object& balance = widgets::Box(offer, "Balance", {0.5f, 1}, {0, -60}, {400, 90}, {0, 0, 0, 0});
-    coins.coin = widgets::Label(balance, "Coins", "");
-    Object& pitch = widgets::Box(offer, "Pitch", {0.5f, 0.5f}, {0, 10}, {420, 70}, {0, 0, 0, 0});
-    widgets::Label(pitch, "Text", "Watch an ad: +500 coins", 32);
-    widgets::Button(offer, "WatchAd", "Watch ad", {0.5f, 0}, {0, 80}, 400)
-        .onClick.Add(coins, &game::Coins_Manager::watchad);
+/// A line of words across the panel, inside its padding.
+ui::Text& AddLine(Object& panel, std::string_view name, std::string_view text, float size, Color color = style::text) {
+    ui::Text& line = AddLabel(panel, name, text, size, color);
+    line.Rect().size.x = panel.Get<ui::RectTransform>()->size.x - 2 * style::padding;
+    return line;
 }
 
-/// In the middle: a big banner spot, an offer to watch an ad, and a close button after a countdown.
+/// Over the game, until the player closes it: the balance and a button that earns coins for a watched ad. The
+/// hub's coin reward screen, which the "+" by the coins shows.
+void AddCoinOffer(Object& root) {
+    const Ref<game::GameplayController>& hub = game::GameplayController::Instance;
+    game::Coins_Manager& coins = root.Add<game::Coins_Manager>();
+    coins.isGameplay = bool(hub);
+    root.Add<game::GameplayRewardedHandler>().coinsManager = coins;
+    Object& panel = AddPopup(root, "CoinOffer", coinOfferSize, "Free coins");
+    Object& offer = Hidden(*panel.Parent());
+    if (hub) hub->CoinsRewardScreen = offer;
+    // From the bottom up: the button, the pitch, the balance and a big coin.
+    ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, offerButtonSize);
+    Place(watch.Self(), {0.5f, 0}, {0, style::padding});
+    watch.onClick.Add(coins, &game::Coins_Manager::watchad);
+    const std::string pitch = fmt::format("Watch an ad: <color=#f6c445>+{}</color> coins", coins.rewardedCoins);
+    ui::Text& words = AddLine(panel, "Pitch", pitch, style::bodyText, style::textDim);
+    const float pitchAt = style::padding + offerButtonSize.y + style::spacing;
+    Place(words.Self(), {0.5f, 0}, {0, pitchAt});
+    ui::Text& balance = AddLine(panel, "Coins", "", style::headingText);
+    balance.style.bold = true;
+    const float balanceAt = pitchAt + words.Rect().size.y;
+    Place(balance.Self(), {0.5f, 0}, {0, balanceAt});
+    coins.coin = balance;
+    Place(AddIcon(panel, "Coin", Icon::Coin, offerCoin, palette::coin).Self(), {0.5f, 0},
+          {0, balanceAt + balance.Rect().size.y + style::spacing / 2});
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
+    Place(close.Self(), {1, 1}, Vec2{-style::padding / 2, -style::padding / 2});
+    close.onClick.Add(coins, [&coins] { coins.EnableDisableCoinsRewardScreen(false); });
+}
+
+/// Over the game in the middle: a big banner spot, an offer to watch an ad, and a close button after a countdown.
 void AddAdOffer(Object& root, bool offersOn) {
-    Object& panel = Hidden(widgets::Box(root, "AdOffer", {0.5f, 0.5f}, {}, {880, 760}, widgets::panelColor));
+    Object& panel = AddPopup(root, "AdOffer", adOfferSize, "A short break? Watch an ad.");
+    Object& offer = Hidden(*panel.Parent());
     game::InterstitialAdsScheduler& scheduler = root.Add<game::InterstitialAdsScheduler>();
-    scheduler.adOfferPanel = panel;
+    scheduler.adOfferPanel = offer;
     scheduler.SetEnabled(offersOn);
-    Object& title = widgets::Box(panel, "Title", {0.5f, 1}, {0, -45}, {800, 70}, {0, 0, 0, 0});
-    widgets::Label(title, "Text", "A short break? Watch an ad.", 40);
-    Object& spot = Hidden(widgets::Box(panel, "BigBanner", {0.5f, 0.5f}, {}, {620, 510}, widgets::quietColor));
+    Object& spot = Hidden(AddPanel(panel, "BigBanner", bigBannerSize));
     spot.Add<game::ShowMediumRectangle>();
     game::TazelBigBanner& big = panel.Add<game::TazelBigBanner>();
     big.bigBannerObj = spot;
-    Object& counter = widgets::Box(panel, "Countdown", {1, 0}, {-130, 65}, {110, 110}, widgets::quietColor);
-    big.countText = widgets::Label(counter, "Text", "5");
-    ui::Button& close = widgets::Button(panel, "Close", "Close", {1, 0}, {-130, 65}, 220, widgets::quietColor);
+    // The close button comes in the countdown's place once it has run out.
+    const Vec2 leftButton{style::padding, style::padding};
+    ui::Text& count = AddLabel(panel, "Countdown", fmt::format("{}", big.count), style::headingText, style::textDim);
+    count.Rect().size = offerButtonSize;
+    Place(count.Self(), {0, 0}, leftButton);
+    big.countText = count;
+    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, offerButtonSize);
+    Place(close.Self(), {0, 0}, leftButton);
     big.closeButton = Hidden(close.Self());
     close.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_CloseRewardedPanel);
-    close.onClick.Add(panel, [&panel] { panel.Hide(); });
-    widgets::Button(panel, "Next", "Watch", {0.5f, 0}, {0, 65}, 360)
-        .onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_ShowAd);
+    close.onClick.Add(offer, [&offer] { offer.Hide(); });
+    ui::Button& watch = AddButton(panel, "Next", "Watch", ButtonLook::Primary, offerButtonSize);
+    Place(watch.Self(), {1, 0}, {-style::padding, style::padding});
+    watch.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_ShowAd);
 }
 
-/// Bottom middle: says that an ad is coming, and plays it when tapped.
+/// Bottom middle, between the stick and the buttons: says that an ad is coming, and plays it when tapped.
 void AddPreAdPanel(Object& root, bool offersOn) {
     Object& holder = root.AddChild("PreAd");
     game::ShowInterAs& preAd = holder.Add<game::ShowInterAs>();
     preAd.SetEnabled(offersOn);
-    Object& panel = Hidden(widgets::Box(root, "PreAdPanel", {0.5f, 0}, {0, 240}, {900, 300}, widgets::panelColor));
+    Object& panel = Hidden(AddPanel(root, "PreAdPanel", preAdSize));
+    Place(panel, {0.5f, 0}, {0, style::margin});
     preAd.adpanel = panel;
-    Object& text = widgets::Box(panel, "Pitch", {0.5f, 1}, {0, -70}, {860, 100}, {0, 0, 0, 0});
-    widgets::Label(text, "Text", "An ad comes next", 40);
-    widgets::Button(panel, "Next", "Play ad", {0.5f, 0}, {0, 80}, 400).onClick.Add(preAd, &game::ShowInterAs::Showads);
+    Place(AddLine(panel, "Pitch", "An ad comes next", style::bodyText).Self(), {0.5f, 1}, {0, -style::padding});
+    ui::Button& play = AddButton(panel, "Next", "Play ad", ButtonLook::Primary, offerButtonSize);
+    Place(play.Self(), {0.5f, 0}, {0, style::padding});
+    play.onClick.Add(preAd, &game::ShowInterAs::Showads);
 }
 
 void BuildAdPanels(Object& root) {
@@ -80,9 +115,11 @@ void BuildAdPanels(Object& root) {
     root.Add<game::BannerAdz>();
     const Ref<game::RemoteConfigurationSetting>& remote = game::RemoteConfigurationSetting::instance;
     const bool offersOn = remote && remote->AdInter;
-    AddCoinOffer(root);
-    AddAdOffer(root, offersOn);
+    // Later ones lie over earlier ones: the popups over the pre-ad panel, and the coins, which the player asks
+    // for, over all.
     AddPreAdPanel(root, offersOn);
+    AddAdOffer(root, offersOn);
+    AddCoinOffer(root);
 }
 
 }  // namespace
@@ -90,9 +127,11 @@ void BuildAdPanels(Object& root) {
 Object& AddNoAdNotice(Object& parent) {
     Object& layer = parent.AddChild("AdNotices");
     layer.Add<ui::Canvas>().order = noticeLayer;
-    Object& notice =
-        Hidden(widgets::Box(layer, "NoAdLoaded", {0.5f, 0.5f}, {0, -300}, {900, 130}, widgets::panelColor));
-    widgets::Label(notice, "Text", "No ad is ready right now. Try again soon.");
+    Object& notice = Hidden(AddPanel(layer, "NoAdLoaded", layout::noticeSize));
+    layout::PlaceAt(notice, layout::notice);
+    AddLabel(notice, "Text", "No ad is ready right now. Try again soon.", style::smallText)
+        .Rect()
+        .Stretch(style::padding / 2);
     return notice;
 }
 

@@ -1,10 +1,6 @@
 #include "content/hud/flight_hud.h"
 
-#include "engine/input/control_button.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "content/hud/hud_layout.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/stamina.h"
@@ -12,83 +8,76 @@
 namespace kestrun::content::hud {
 namespace {
 
-constexpr Vec2 roundButton{150, 150};  // reference px: well over a thumb
-constexpr Color buttonColor = Color::Hex(0x1d2a3a, 0.72f);
-constexpr Color flyColor = Color::Hex(0x2f8fc4, 0.85f);
-constexpr Color barBack = Color::Hex(0x1d2a3a, 0.6f);
-constexpr Color staminaColor = Color::Hex(0xf2c14e);
+using namespace layout;
+
+constexpr float staminaLength = 300;  // reference px, as long as the health bar above it
 constexpr Color veilColor = Color::Hex(0x14507a, 0.45f);
+constexpr Vec2 staminaPanelSize{720, 250};  // reference px: the notice, and the offer to refill below it
 
-/// A widget anchored to a corner of its parent, `position` away from it.
-Object& Widget(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size, Color color) {
-    Object& object = parent.AddChild(name);
-    auto& rect = object.Add<ui::RectTransform>();
-    rect.Anchor(anchor);
-    rect.position = position;
-    rect.size = size;
-    object.Add<ui::Image>().color = color;
-    return object;
-}
+struct Roll {
+    const char* name;
+    const char* key;
+    Icon icon;
+    bool mirrored;  ///< the icon turns the other way
+};
 
-ui::Button& RoundButton(Object& parent, std::string_view name, Vec2 position, std::string key, std::string label,
-                        Color color = buttonColor) {
-    Object& object = Widget(parent, name, {1, 0}, position, roundButton, color);
-    auto& button = object.Add<ui::Button>();
-    button.key = std::move(key);
-    Object& caption = object.AddChild("Label");
-    caption.Add<ui::RectTransform>().Stretch();
-    auto& text = caption.Add<ui::Text>();
-    text.text = std::move(label);
-    text.style.size = 34;
-    text.style.bold = true;
-    text.color = Color::Hex(0xffffff);
-    return button;
+constexpr Roll rollButtons[] = {
+    {"RollLeft", "Z", Icon::Roll, true}, {"RollUp", "X", Icon::Up, false}, {"RollRight", "C", Icon::Roll, false}};
+
+/// Flips the button's icon left for right.
+void Mirror(ui::Button& button) {
+    ui::Image& icon = *button.Self().Find("Icon")->Get<ui::Image>();
+    std::swap(icon.uvMin.x, icon.uvMax.x);
 }
 
 }  // namespace
 
 void AddFlightControls(game::GameplayController& hub) {
     Object& controls = *hub.playerControls;
-    ui::Button& fly = RoundButton(controls, "Fly", {-420, 150}, "F", "FLY", flyColor);
+    ui::Button& fly = AddActionButton(controls, "Fly", Icon::Fly, "F");
+    PlaceAt(fly.Self(), layout::fly);
     fly.onClick.Add(hub, &game::GameplayController::FlyingHeroMethod);
     hub.flyBtn = fly.Self();
 
-    ui::Button& sprint = RoundButton(controls, "FlySprint", {-190, 190}, "Shift", "BOOST");
+    // Flight's main button, in the corner where Jump stands on foot.
+    ui::Button& sprint = AddActionButton(controls, "FlySprint", Icon::FlySprint, "Shift");
+    PlaceAt(sprint.Self(), layout::jump);
     game::ZisFlying& flight = *hub.ZisFlyingController;
     sprint.onPress.Add(flight, &game::ZisFlying::StartFlySprint);
     sprint.onRelease.Add(flight, &game::ZisFlying::FinishFlySprint);
     sprint.Self().Hide();
     hub.FlySprintButton = sprint.Self();
 
-    const struct {
-        const char* name;
-        Vec2 position;
-        const char* key;
-        const char* label;
-    } rolls[] = {
-        {"RollLeft", {-380, 360}, "Z", "<"}, {"RollUp", {-190, 400}, "X", "^"}, {"RollRight", {-0, 360}, "C", ">"}};
-    for (const auto& roll : rolls) {
-        ui::Button& button = RoundButton(controls, roll.name, roll.position + Vec2{-100, 0}, roll.key, roll.label);
-        button.Self().Add<ControlButton>();
+    for (size_t i = 0; i < std::size(rollButtons); ++i) {
+        ui::Button& button = AddActionButton(controls, rollButtons[i].name, rollButtons[i].icon, rollButtons[i].key,
+                                             style::smallActionButton);
+        PlaceAt(button.Self(), layout::rolls[i]);
+        if (rollButtons[i].mirrored) Mirror(button);
         button.Self().Hide();
         hub.otherFlyButtons.push_back(button.Self());
     }
 }
 
-void AddStaminaBar(Object& hud) {
-    Object& bar = Widget(hud, "StaminaBar", {0, 1}, {300, -120}, {360, 22}, barBack);
-    Object& fill = Widget(bar, "StaminaFill", {0.5f, 0.5f}, {}, {352, 14}, staminaColor);
-    auto& filler = *fill.Get<ui::Image>();
-    filler.fill = ui::Image::Fill::Horizontal;
+void AddStaminaBar(game::GameplayController& hub) {
+    Object& hud = *hub.canvasGroup;
+    ui::Image& fill = AddGauge(hud, "StaminaBar", Icon::Stamina, palette::stamina, staminaLength);
+    fill.Self().SetName("StaminaFill");
+    Object& bar = *hud.Find("StaminaBar");
+    Place(bar, topLeft, staminaCorner);
     auto& stamina = bar.Add<game::StaminaController>();
-    stamina.StaminaFiller = filler;
+    stamina.StaminaFiller = fill;
+    // An empty bar takes the walking sprint button away, and with it the run's effects.
+    stamina.RunButton = hub.SimpleSprintButton;
+    stamina.OnStminaEnd.Add(hub, &game::GameplayController::PlaySprintParticles, false);
 
-    Object& panel = Widget(hud, "StaminaPanel", {0.5f, 0.5f}, {0, 220}, {720, 120}, barBack);
-    Object& words = panel.AddChild("Words");
-    words.Add<ui::RectTransform>().Stretch(16);
-    auto& text = words.Add<ui::Text>();
-    text.text = "Out of stamina! Super speed is back in a moment.";
-    text.color = Color::Hex(0xffffff);
+    Object& panel = AddPanel(hud, "StaminaPanel", staminaPanelSize);
+    PlaceAt(panel, notice);
+    ui::Text& words = AddLabel(panel, "Words", "Out of stamina! Super speed is back in a moment.", style::smallText);
+    Place(words.Self(), {0.5f, 1}, {0, -style::padding});
+    auto& dialog = panel.Add<game::StaminaDialog>();
+    ui::Button& refill = AddButton(panel, "StaminaRefill", "Watch ad: full stamina", ButtonLook::Reward);
+    Place(refill.Self(), {0.5f, 0}, {0, style::padding});
+    refill.onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
     panel.Hide();
     stamina.StaminaPanel = panel;
 }

@@ -23,7 +23,7 @@ void HealthMeter::Tick() {
         fill->fillAmount = shown;
         fill->color = share < dangerShare ? palette::signalRed
                       : share < warnShare ? palette::signalAmber
-                                          : palette::signalGreen;
+                                          : palette::success;
     }
     if (points) points->text = fmt::format("{}", int(std::ceil(health->HealthValue())));
 }

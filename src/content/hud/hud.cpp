@@ -1,68 +1,73 @@
 #include "content/hud/hud.h"
 
-#include "content/art/palette.h"
 #include "content/hud/health_meter.h"
-#include "content/hud/hud_widgets.h"
+#include "content/hud/hud_layout.h"
 #include "content/hud/vehicle_controls.h"
+#include "engine/input/touch_stick.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
 
 namespace kestrun::content::hud {
 namespace {
 
-constexpr float margin = 56;  // reference pixels from the screen's edges
-constexpr float gap = 36;     // between neighbouring buttons
-constexpr Vec2 bottomLeft{0, 0}, bottomRight{1, 0}, topLeft{0, 1}, topRight{1, 1};
+using namespace layout;
 
-// Sizes in reference pixels; none is smaller than a thumb, 96.
-constexpr float stickSize = 320;
-constexpr float jumpSize = 200;
-constexpr float sprintSize = 150;
-constexpr float sideSize = 128;  ///< the buttons of every mode
-constexpr float crossHairSize = 72;
-constexpr Vec2 statusSize{440, 150};
-constexpr float healthBarWidth = 236;
+constexpr float healthLength = 300;  // reference px of the health bar
+constexpr Vec2 pointsSize{100, 72};  // reference px of the health's number
+constexpr float coinsGap = 12;       // reference px between the coin counter and its "+"
 
-/// Health and coins, at the top left.
-void AddStatus(Object& hud) {
-    Object& status = Panel(hud, "Status", {topLeft, {margin, -margin}, statusSize, {0, 1}}).Self();
-    constexpr float healthRow = -48, coinRow = -108, text = 100;
-    Picture(status, "Heart", Icon::heart, {topLeft, {58, healthRow}, {62, 62}});
-    ui::Image& track =
-        Picture(status, "HealthBar", Icon::bar, {topLeft, {text, healthRow}, {healthBarWidth, 36}, {0, 0.5f}});
-    track.color = palette::white.WithAlpha(0.22f);
-    ui::Image& fill = Picture(track.Self(), "Fill", Icon::bar, {.size = {healthBarWidth, 36}});
-    fill.fill = ui::Image::Fill::Horizontal;
-    ui::Text& points =
-        Label(status, "Health", "100", 34, {topLeft, {text + healthBarWidth + 16, healthRow}, {90, 44}, {0, 0.5f}});
-    points.style.horizontal = ui::Align::Start;
+Object& Group(Object& parent, std::string_view name) {
+    Object& group = parent.AddChild(name);
+    group.Add<ui::RectTransform>().Stretch();
+    return group;
+}
+
+/// Health at the top left, over the stamina's bar.
+void AddHealth(Object& hud) {
+    Object& status = Group(hud, "Status");
+    ui::Image& fill = AddGauge(status, "HealthBar", Icon::Health, palette::success, healthLength);
+    // The bar turns from green as health falls; the heart stays red.
+    Object& gauge = *status.Find("HealthBar");
+    gauge.Find("Icon")->Get<ui::Image>()->color = palette::health;
+    Place(gauge, topLeft, healthCorner);
+    ui::Text& points = AddLabel(status, "Health", "100", style::bodyText, style::text, ui::Align::Start);
+    points.style.bold = true;
+    points.Rect().size = pointsSize;
+    Place(points.Self(), topLeft, healthCorner + Vec2{gauge.Get<ui::RectTransform>()->size.x + style::spacing / 2, 0});
     auto& meter = status.Add<HealthMeter>();
     meter.fill = fill;
     meter.points = points;
-
-    Picture(status, "Coin", Icon::coin, {topLeft, {58, coinRow}, {54, 54}});
-    ui::Text& coins = Label(status, "Coins", "", 46, {topLeft, {text, coinRow}, {320, 56}, {0, 0.5f}});
-    coins.style.horizontal = ui::Align::Start;
-    coins.color = palette::heroGold;
-    auto& counter = coins.Self().Add<game::Coins_Manager>();
-    counter.coin = coins;
-    counter.isGameplay = true;
 }
 
-/// The controls of walking: the action buttons at the bottom right and the cross-hair.
+/// The balance at the top right, with a "+" that offers coins for an ad.
+void AddCoins(Object& hud) {
+    ui::Button& more = AddIconButton(hud, "GetCoins", Icon::Plus, {}, ButtonLook::Reward);
+    Place(more.Self(), topRight, getCoinsCorner);
+    ui::Text& balance = AddCounter(hud, "Coins", Icon::Coin, palette::coin, "");
+    Object& counter = *balance.Self().Parent();
+    // Level with the middle of the button's face, above its ledge.
+    const Vec2 size = counter.Get<ui::RectTransform>()->size;
+    Place(counter, topRight, getCoinsCorner + Vec2{-iconButton - coinsGap, -(style::thumb - size.y) / 2});
+    auto& coins = counter.Add<game::Coins_Manager>();
+    coins.coin = balance;
+    coins.isGameplay = true;
+    more.onClick.Add(coins, [&coins] { coins.EnableDisableCoinsRewardScreen(true); });
+}
+
+/// The controls of walking: Jump and Sprint at the bottom right, and the cross-hair.
 void AddWalkingControls(game::GameplayController& hub, Object& controls) {
     Object& walking = Group(controls, "WalkingControls");
     hub.playerController = walking;
-    hub.crossHair = Picture(walking, "CrossHair", Icon::crossHair, {.size = Vec2{crossHairSize}}).Rect();
-    const Vec2 jumpAt{-margin - jumpSize / 2, margin + jumpSize / 2};
-    Object& jump = ActionButton(walking, "Jump", "Space", Icon::jump, {bottomRight, jumpAt, Vec2{jumpSize}});
-    hub.controllerbtns = {jump};
-    const Vec2 sprintAt{jumpAt.x - (jumpSize + sprintSize) / 2 - gap, margin + sprintSize / 2 - 8};
-    hub.SimpleSprintButton =
-        ActionButton(walking, "Sprint", "Shift", Icon::sprint, {bottomRight, sprintAt, Vec2{sprintSize}});
+    hub.crossHair = AddCrossHair(walking, "CrossHair").Rect();
+    ui::Button& jump = AddActionButton(walking, "Jump", Icon::Jump, "Space");
+    PlaceAt(jump.Self(), layout::jump);
+    hub.controllerbtns = {jump.Self()};
+    ui::Button& run = AddActionButton(walking, "Sprint", Icon::Sprint, "Shift");
+    PlaceAt(run.Self(), layout::sprint);
+    run.onPress.Add(hub, [&hub] { hub.PlaySprintParticles(true); });
+    run.onRelease.Add(hub, [&hub] { hub.PlaySprintParticles(false); });
+    hub.SimpleSprintButton = run.Self();
 }
 
 }  // namespace
@@ -75,19 +80,17 @@ void AddHud(game::GameplayController& hub, Object& root) {
 
     Object& controls = Group(hud, "PlayerControls");
     hub.playerControls = controls;
-    LookArea(controls);
-    MoveStick(controls, {bottomLeft, {margin + stickSize / 2 + 24, margin + stickSize / 2}, Vec2{stickSize}});
+    AddLookArea(controls, "LookArea");
+    PlaceAt(AddStick(controls, "MoveStick").Self(), layout::stick);
     AddWalkingControls(hub, controls);
-    const float jumpTop = margin + jumpSize + gap;
-    ActionButton(controls, "Weapons", "Tab", Icon::weapons,
-                 {bottomRight, {-margin - jumpSize / 2, jumpTop + sideSize / 2}, Vec2{sideSize}});
+    PlaceAt(AddActionButton(controls, "Weapons", Icon::Weapons, "Tab").Self(), layout::weapons);
     AddVehicleControls(hub, controls);
 
     // Pause and the map stay while a mission's statement hides the controls.
-    const Vec2 pauseAt{-margin - sideSize / 2, -margin - sideSize / 2};
-    ActionButton(hud, "Pause", "Escape", Icon::pause, {topRight, pauseAt, Vec2{sideSize}});
-    ActionButton(hud, "Map", "M", Icon::map, {topRight, {pauseAt.x - sideSize - gap, pauseAt.y}, Vec2{sideSize}});
-    AddStatus(hud);
+    Place(AddIconButton(hud, "Pause", Icon::Pause, "Escape").Self(), topRight, pauseCorner);
+    Place(AddIconButton(hud, "Map", Icon::Map, "M").Self(), topRight, mapCorner);
+    AddHealth(hud);
+    AddCoins(hud);
 }
 
 }  // namespace kestrun::content::hud

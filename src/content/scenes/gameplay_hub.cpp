@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/combat_hud.h"
 #include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
@@ -9,6 +10,7 @@
 #include "content/templates/vehicles.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "kits/walker/camera_controller.h"
 
@@ -19,12 +21,17 @@ using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
+constexpr const char* hydrantJet = "HydrantJet";
+constexpr const char* rocketHit = "RocketHit";
+constexpr const char* rocketMuzzle = "RocketMuzzle";
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
     using templates::AddBrokenCopy;
     hub.streetLightPool = pool;
-    hub.hydrantWaterStream = AddBrokenCopy("Hydrant", pool);
+    Object& hydrant = AddBrokenCopy("Hydrant", pool);
+    InstantiateUnder(Templates::Find(hydrantJet), hydrant);
+    hub.hydrantWaterStream = hydrant;
     hub.BreakableStreetLight = AddBrokenCopy("StreetLight", pool);
     hub.BreakableTrafficLight = AddBrokenCopy("TrafficLight", pool);
     hub.BreakableBench = AddBrokenCopy("Bench", pool);
@@ -71,6 +78,8 @@ void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
     hub.CheatsPool = pools.AddChild("CheatsPool");
+    hub.redRocketHitPrefab = Templates::Find(rocketHit);
+    hub.redRocketMuzzlePrefab = Templates::Find(rocketMuzzle);
 }
 
 }  // namespace
@@ -87,6 +96,7 @@ void AddGameplayHub(Object& root) {
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
+    hud::AddCombat(hub, hubObject);
     templates::AddCityVehicles(hub, root);
 }
 

@@ -1,0 +1,58 @@
+/// The pieces that effects are built of, each a child object: particles, sprites and lines with the effects'
+/// own pictures. The caller sets the rest of their fields.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "content/fx/animators.h"
+#include "content/fx/effect_textures.h"
+#include "content/fx/trail.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+
+namespace kestrun::content::fx {
+
+/// Additive parts add light, for fire, sparks and energy; the others are blended, for smoke, dust and water.
+enum class Blend { Light, Cover };
+
+/// A one-shot emitter by default: it plays once, each time it is shown.
+ParticleSystem& AddParticles(Object& parent, std::string_view name, EffectTexture texture, Blend blend,
+                             Vec3 position = {}, Quat rotation = {});
+Sprite& AddSprite(Object& parent, std::string_view name, EffectTexture texture, Blend blend, Vec2 size, Color color,
+                  Vec3 position = {});
+LineRenderer& AddLine(Object& parent, std::string_view name, EffectTexture texture, Blend blend, float width,
+                      Color start, Color end);
+
+/// Emitters in a level ring, each pointing outwards, so that what they send out spreads along the ground: dust
+/// rings and blast fronts. `setUp` fills in each.
+void AddRingOfParticles(Object& parent, std::string_view name, EffectTexture texture, Blend blend, int emitters,
+                        const std::function<void(ParticleSystem&)>& setUp);
+
+/// Specks that drift out every way from about a point while shown: sparks, embers, glitter.
+struct Motes {
+    EffectTexture texture = EffectTexture::Glow;
+    Vec3 at{0};
+    float rate = 30;            ///< per s
+    float radius = 0.5f;        ///< m about `at` in which they appear
+    Vec2 speed{0.5f, 2};        ///< m/s
+    Vec2 lifetime{0.4f, 0.8f};  ///< s
+    Vec2 size{0.05f, 0.1f};     ///< m
+    float gravity = 0;          ///< m/s² down; below 0 they rise
+    std::vector<Color> colors{Color{}, Color{}.WithAlpha(0)};
+    std::vector<float> sizes{1, 1};  ///< over their life
+};
+/// Added light, made as many as can be alive at once and no more.
+ParticleSystem& AddMotes(Object& parent, std::string_view name, const Motes& motes);
+
+/// A glow that breathes in and out while shown, for the heart of something that burns or hums.
+Pulse& AddThrob(Object& parent, std::string_view name, float size, Color color, float seconds, Vec3 position = {},
+                EffectTexture texture = EffectTexture::Glow);
+/// A ribbon left behind as `parent` moves, from the point `at` on it: `color` and `width` at its head, thinning and
+/// fading to nothing behind.
+Trail& AddTrail(Object& parent, Vec3 at, float width, Color color, float lifetime);
+
+/// Turns `system`'s cone to open straight up.
+void Upwards(ParticleSystem& system);
+
+}  // namespace kestrun::content::fx

@@ -1,0 +1,162 @@
+#include <fmt/format.h>
+
+#include "content/game.h"
+#include "content/hud/ad_panels.h"
+#include "content/scenes/gameplay_hub.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/touch_stick.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen_batch.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/gameplay_controller.h"
+#include "support/engine_test.h"
+
+namespace kestrun::content::hud {
+namespace {
+
+using game::GameplayController;
+
+constexpr float thumb = 96;  // reference pixels: the least a button may be across, at 1080 high
+
+/// Every shape of screen from 4:3 to 21:9, at the sizes that the pictures are checked at and a few more.
+constexpr Vec2 screens[] = {{1024, 768}, {1440, 1080}, {1280, 720}, {1920, 1080}, {2560, 1080}, {2520, 1080}};
+
+/// The hub's city interface without the city: the HUD, the flight buttons and the ad panels.
+class HudLayout : public EngineTest {
+protected:
+    HudLayout() {
+        RegisterGame();
+        // Not the city's name, so the hub spawns no hero to fall through the missing ground.
+        Scenes::Add("Interface", [](Object& root) { scenes::AddGameplayHub(root); });
+        Scenes::Load("Interface");
+        Frames(1);
+        hub = GameplayController::Instance;
+        hub->canvasGroup->Show();
+        adPanels = Instantiate(Templates::Find(inGameAdPanels));
+        Frames(1);
+    }
+
+    /// Shown or hidden.
+    Object& Widget(std::string_view name) const {
+        const Ref<Object> found = hub->canvasGroup->Find(name);
+        return found ? *found : *adPanels->Find(name);
+    }
+
+    ScreenRect Bounds(std::string_view name) const { return Widget(name).Get<ui::RectTransform>()->ScreenBounds(); }
+
+    /// The shown buttons, the stick and the status of the HUD and the ad panels, by name.
+    std::vector<Ref<Object>> ShownWidgets() const {
+        return Scenes::FindAll([](const Object& each) {
+            return each.IsActiveInScene() &&
+                   (each.Get<ui::Button>() || each.Get<TouchStick>() || each.Name() == "HealthBar" ||
+                    each.Name() == "StaminaBar" || each.Name() == "Coins" ||
+                    (each.Name() == "Health" && each.Get<ui::Text>()));
+        });
+    }
+
+    void Tap(const Object& widget) {
+        const Vec2 middle = widget.Get<ui::RectTransform>()->ScreenCenter();
+        InputFeed::FingerDown(1, middle);
+        Frames(1);
+        InputFeed::FingerUp(1, middle);
+        Frames(1);
+    }
+
+    Ref<GameplayController> hub;
+    Ref<Object> adPanels;
+};
+
+float Overlap(const ScreenRect& a, const ScreenRect& b) {
+    const Vec2 low = glm::max(a.min, b.min), high = glm::min(a.min + a.size, b.min + b.size);
+    return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
+}
+
+/// Checks the widgets shown now on the screen of that size, in the named mode.
+void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std::string& mode, bool popup = false) {
+    const ScreenRect whole{{0, 0}, screen}, middle{screen / 3.f, screen / 3.f};
+    const float least = thumb * screen.y / 1080;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const Object& widget = *widgets[i];
+        const std::string where = fmt::format("{} {}x{} {}", widget.Name(), screen.x, screen.y, mode);
+        const ScreenRect box = widget.Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y) << where << " is clipped";
+        if (widget.Get<ui::Button>()) {
+            EXPECT_GE(std::min(box.size.x, box.size.y), least - 0.01f) << where << " is under a thumb";
+            EXPECT_EQ(ui::Interface::Get().WhyNotTappable(widget), "") << where;
+        }
+        if (!popup) {
+            EXPECT_EQ(Overlap(box, middle), 0) << where << " is in the middle";
+        }
+        for (size_t j = i + 1; j < widgets.size(); ++j) {
+            if (widgets[j]->IsWithin(widget) || widget.IsWithin(*widgets[j])) continue;
+            EXPECT_LT(Overlap(box, widgets[j]->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                << where << " overlaps " << widgets[j]->Name();
+        }
+    }
+}
+
+TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        ASSERT_TRUE(Widget("Jump").IsActiveInScene());
+        ExpectTidy(ShownWidgets(), screen, "on foot");
+
+        hub->FlyingHeroMethod();
+        hub->EnableOtherFlyButtons(true);  // as a held flight sprint does
+        Frames(1);
+        EXPECT_FALSE(Widget("Sprint").IsActiveInScene());
+        EXPECT_FALSE(Widget("Jump").IsActiveInScene());
+        ASSERT_TRUE(Widget("RollUp").IsActiveInScene());
+        ExpectTidy(ShownWidgets(), screen, "flying");
+        hub->FlyingHeroMethod();
+        Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+
+        Tap(Widget("GetCoins"));
+        ASSERT_TRUE(Widget("CoinOffer").IsActiveInScene());
+        std::vector<Ref<Object>> offer;
+        for (const Ref<Object>& widget : ShownWidgets()) {
+            if (widget->IsWithin(Widget("CoinOffer"))) offer.push_back(widget);
+        }
+        ExpectTidy(offer, screen, "coin offer", true);
+        EXPECT_NE(ui::Interface::Get().WhyNotTappable(Widget("Jump")), "") << "the offer covers the game";
+        Tap(*Widget("CoinOffer").Find("Close"));
+        EXPECT_FALSE(Widget("CoinOffer").IsActiveInScene());
+    }
+}
+
+TEST_F(HudLayout, TheFlightSprintTakesJumpsPlaceAndHoldingTheRunStartsItsEffects) {
+    Screen::SetSize({1920, 1080});
+    Frames(1);
+    const ScreenRect jump = Bounds("Jump");
+    hub->FlyingHeroMethod();
+    Frames(1);
+    const ScreenRect boost = Bounds("FlySprint");
+    EXPECT_EQ(boost.min, jump.min);
+    EXPECT_EQ(boost.size, jump.size);
+    hub->FlyingHeroMethod();
+    Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+
+    const Vec2 middle = Widget("Sprint").Get<ui::RectTransform>()->ScreenCenter();
+    InputFeed::FingerDown(1, middle);
+    Frames(1);
+    EXPECT_TRUE(hub->isSprinting);
+    InputFeed::FingerUp(1, middle);
+    Frames(1);
+    EXPECT_FALSE(hub->isSprinting);
+}
+
+TEST_F(HudLayout, TheHubPlacesTheGamesOwnEffects) {
+    for (const Template* effect : {&hub->redRocketHitPrefab, &hub->redRocketMuzzlePrefab}) {
+        ASSERT_TRUE(*effect);
+        EXPECT_FALSE(Instantiate(*effect).GetAllInChildren<ParticleSystem>().empty());
+    }
+    EXPECT_FALSE(hub->hydrantWaterStream->GetAllInChildren<ParticleSystem>().empty()) << "the burst hydrant's jet";
+}
+
+}  // namespace
+}  // namespace kestrun::content::hud
