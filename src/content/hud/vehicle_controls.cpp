@@ -17,6 +17,7 @@ using namespace layout;
 // Reference pixels. The vehicles' buttons take the corner block's places: brake and up where Jump stands on foot,
 // boost and down where Sprint does, the horn where Fly does.
 constexpr Vec2 sliderSize{style::thumb + 14, 420};
+constexpr float sliderAbove = 100;  ///< from the middle of the screen's height, clear of the stick
 constexpr Vec2 radioButtonSize{150, style::thumb};
 /// At the top, in the middle, under the row of the coins, the map and pause, and clear of the gauges.
 constexpr float radioTop = -(style::margin + iconButton + style::spacing);
@@ -24,7 +25,8 @@ constexpr float radioTop = -(style::margin + iconButton + style::spacing);
 /// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
 Object& HeightSlider(Object& parent) {
     Object& object = AddPanel(parent, "HeightSlider", sliderSize);
-    Place(object, {1, 0.5f}, {-style::margin, 40});
+    // On the left, above the stick: the right thumb has the action button, which must stay free to get out.
+    Place(object, {0, 0.5f}, {style::margin + sliderSize.x / 2, sliderAbove});
     auto& slider = object.Add<ui::Slider>();
     slider.direction = ui::Slider::Direction::BottomToTop;
     slider.minValue = -1;
