@@ -65,26 +65,4 @@ void PerformanceSetting::UpdateSpawnerFollow() {
     if (const Ref<Camera> camera = GetActiveCamera()) trafficSpawner->Self().SetPose(camera->Self().WorldPose());
 }
 
-void layercullingsystem::Started() {
-    SetCamera(mainCamera);
-    if (mainCamera) mainCamera->farClip = farClip;
-}
-
-void layercullingsystem::SetCamera(Ref<Camera> camera) {
-    mainCamera = camera;
-    if (mainCamera) mainCamera->layerCullDistances = distances;
-}
-
-void layercullingsystem::Tick() {
-    if (useUpdate && mainCamera) mainCamera->layerCullDistances = distances;
-}
-
-void SetCullCamera::Enabled() {
-    if (layerculling && layerculling->Self().IsActiveInScene()) layerculling->SetCamera(Camera);
-}
-
-void SetCullCamera::SetupCullingCamera(Ref<kestrun::Camera> camera) {
-    if (layerculling) layerculling->SetCamera(camera);
-}
-
 }  // namespace kestrun::game

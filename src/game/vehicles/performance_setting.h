@@ -1,9 +1,7 @@
 /// Keeping the city affordable on slow phones: the traffic spawner follows the camera the player looks through, and
-/// a frame rate that stays low in the first 20 s shortens the view and thins the traffic. And per-layer view
-/// distances for a camera.
+/// a frame rate that stays low in the first 20 s shortens the view and thins the traffic.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,34 +42,6 @@ protected:
 private:
     Routine CheckFrameRate();
     float Average();
-};
-
-class layercullingsystem : public Component {
-public:
-    bool useUpdate = true;
-    /// m for each layer beyond which it is not drawn; 0 leaves it to the far clip.
-    std::array<float, Object::layerCount> distances{};
-    Ref<Camera> mainCamera;
-    static constexpr float farClip = 1000;  // m
-
-    void SetCamera(Ref<Camera> camera);
-
-protected:
-    void Started() override;
-
-private:
-    void Tick() override;
-};
-
-class SetCullCamera : public Component {
-public:
-    Ref<kestrun::Camera> Camera;
-    Ref<layercullingsystem> layerculling;
-
-    void SetupCullingCamera(Ref<kestrun::Camera> camera);
-
-protected:
-    void Enabled() override;
 };
 
 }  // namespace kestrun::game

@@ -1,5 +1,5 @@
-/// The people and details of traffic: the driver who gets out of a taken car and walks off, the rider who gets off
-/// a taken bike, random body colours, and the volume in front of a traffic vehicle that stops it for the hero.
+/// The people and details of traffic: the driver who gets out of a taken car and walks off, random body colours,
+/// and the volume in front of a traffic vehicle that stops it for the hero.
 #pragma once
 
 #include <vector>
@@ -44,41 +44,10 @@ private:
     Routine ActivateMe();
 };
 
-class ZBikeTrafficDriver : public Component {
-public:
-    static constexpr float walkAside = 350;  // m to its left that it heads for
-    static constexpr float runSpeed = 5;     // m/s
-    static constexpr float poolDelay = 10;   // s
-
-    Ref<NavAgent> agent;
-    Ref<Animator> animator;
-    Vec3 dest;
-    Ref<Rigidbody> rigid;
-
-    void DisableMe();
-
-protected:
-    void Created() override;
-    void Enabled() override;
-
-private:
-    Routine ActivateMe();
-};
-
 /// A random body colour for each car as it is made.
 class ZCarColor : public Component {
 public:
     std::vector<Ref<MeshRenderer>> carRenderer;
-
-protected:
-    void Created() override;
-};
-
-class ZBikeColor : public Component {
-public:
-    std::vector<Ref<MeshRenderer>> bikeRenderer;
-    /// For each renderer, which of its materials is the paint.
-    std::vector<int> index;
 
 protected:
     void Created() override;
