@@ -10,6 +10,7 @@
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/props.h"
+#include "content/templates/simple_flyer.h"
 
 namespace kestrun::content {
 
@@ -24,6 +25,7 @@ void RegisterGame() {
     templates::RegisterProps();
     templates::RegisterHeroes();
     templates::RegisterFlyingHeroes();
+    templates::RegisterSimpleFlyer();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/color.h"
 
 namespace kestrun::services {
 
@@ -55,6 +59,10 @@ struct AdRequest {
     AdPosition position = AdPosition::TopCenter;  ///< banners and rectangles only
     BannerShape shape = BannerShape::Standard;    ///< banners only
     bool showOnLoad = false;                      ///< banners and rectangles only
+    /// The network's own settings for this ad, by name; a network reads those it knows and passes over the rest.
+    std::map<std::string, std::string> extraParameters;
+    std::optional<Color> background;  ///< banners only; none leaves the network's own
+    float width = 0;                  ///< dp, banners only; 0 leaves the shape's own
 };
 
 /// Names one loaded or loading ad; 0 names none.

@@ -15,6 +15,7 @@ namespace {
 constexpr int bannerLayer = 900;         ///< canvas order: above the game's own interface
 constexpr int fullScreenLayer = 1000;    ///< above banners
 constexpr Vec2 rectangleSize{600, 500};  ///< reference pixels
+constexpr float pixelsPerDp = 3;         ///< reference pixels; a 320 dp banner spans 960 of them
 
 struct Placement {
     Vec2 anchor;
@@ -59,8 +60,18 @@ Vec2 BannerSize(BannerShape shape) {
     return {};
 }
 
+/// What the box of a banner or a rectangle measures, in reference pixels.
+Vec2 BoxSize(const AdRequest& request) {
+    if (request.format == AdFormat::MediumRectangle) return rectangleSize;
+    const auto adaptive = request.extraParameters.find("adaptive_banner");
+    const bool isAdaptive = adaptive != request.extraParameters.end() && adaptive->second == "true";
+    Vec2 size = BannerSize(isAdaptive ? BannerShape::FullWidth : request.shape);
+    if (request.width > 0) size.x = request.width * pixelsPerDp;
+    return size;
+}
+
 void PlaceBox(Object& box, const AdRequest& request) {
-    const Vec2 size = request.format == AdFormat::MediumRectangle ? rectangleSize : BannerSize(request.shape);
+    const Vec2 size = BoxSize(request);
     const Placement placement = PlaceAt(request.position);
     auto& rect = *box.Get<ui::RectTransform>();
     rect.Anchor(placement.anchor);
@@ -134,18 +145,20 @@ void HouseAdNetwork::Show(AdHandle handle) {
     ad.view = layer;
     if (fullScreen) {
         Object& cover = widgets::Cover(layer, "AdScreen", widgets::panelColor.WithAlpha(1));
-        widgets::Label(cover, "Title", "Placeholder " + title + "\nA house ad: nothing is sent anywhere.", 64);
+        Object& card = widgets::Panel(cover, "Card", {0.5f, 0.5f}, {0, 40}, {1300, 560});
+        widgets::Label(card, "Title", "Placeholder " + title + "\nA house ad: nothing is sent anywhere.", 64);
         widgets::Button(cover, "CloseAd", "Close", {1, 1}, {-200, -100}, 260).onClick.Add(cover, [this, handle] {
             Close(handle);
         });
         if (ad.request.format == AdFormat::Rewarded) {
-            Object& note = widgets::Box(cover, "Countdown", {0.5f, 0}, {0, 160}, {900, 100}, widgets::quietColor);
+            Object& note = widgets::Panel(cover, "Countdown", {0.5f, 0}, {0, 160}, {900, 110});
             ad.countdown = widgets::Label(note, "Text", fmt::format("Reward in {}", int(rewardSeconds)));
         }
         ad.heldScale = Time::Scale();
         Time::SetScale(0);
     } else {
-        Object& box = widgets::Box(layer, "AdBox", {0.5f, 0.5f}, {}, {}, widgets::quietColor);
+        Object& box =
+            widgets::Box(layer, "AdBox", {0.5f, 0.5f}, {}, {}, ad.request.background.value_or(widgets::quietColor));
         PlaceBox(box, ad.request);
         widgets::Label(box, "Title", "Placeholder " + title, 34);
     }

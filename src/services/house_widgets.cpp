@@ -1,5 +1,6 @@
 #include "services/house_widgets.h"
 
+#include "engine/core/static.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
@@ -13,7 +14,18 @@ namespace {
 
 constexpr float labelMargin = 16;  ///< reference pixels between a label and its box's edge
 
+Static<Skin> skin;
+
+/// Lets the picture show in its own colours.
+void Paint(Object& box, TextureId picture) {
+    ui::Image& image = *box.Get<ui::Image>();
+    image.texture = picture;
+    image.color = Color{};
+}
+
 }  // namespace
+
+void UseSkin(Skin newSkin) { skin = std::move(newSkin); }
 
 Object& Layer(std::string_view name, int order, bool keep) {
     Object& layer = NewObject(name);
@@ -31,6 +43,12 @@ Object& Box(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, V
     rect.size = size;
     box.Add<ui::Image>().color = color;
     return box;
+}
+
+Object& Panel(Object& parent, std::string_view name, Vec2 anchor, Vec2 position, Vec2 size) {
+    Object& panel = Box(parent, name, anchor, position, size, panelColor);
+    if (skin.panel) Paint(panel, skin.panel(size));
+    return panel;
 }
 
 Object& Cover(Object& parent, std::string_view name, Color color) {
@@ -52,8 +70,15 @@ ui::Text& Label(Object& parent, std::string_view name, std::string_view text, fl
 
 ui::Button& Button(Object& parent, std::string_view name, std::string_view caption, Vec2 anchor, Vec2 position,
                    float width, Color color) {
-    Object& box = Box(parent, name, anchor, position, {width, buttonHeight}, color);
-    Label(box, "Caption", caption).style.bold = true;
+    const Vec2 size{width, buttonHeight};
+    Object& box = Box(parent, name, anchor, position, size, color);
+    ui::Text& words = Label(box, "Caption", caption);
+    words.style.bold = true;
+    if (skin.button) {
+        const ButtonPaint paint = skin.button(size, color);
+        Paint(box, paint.face);
+        words.color = paint.ink;
+    }
     return box.Add<ui::Button>();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "services/house_widgets.h"
 
 namespace kestrun::services {
@@ -26,13 +27,18 @@ public:
         whenDismissed = std::move(dismissed);
         Object& layer = widgets::Layer("ConsentForm", formLayer, true);
         view = layer;
-        Object& cover = widgets::Cover(layer, "Shade", Color::Hex(0x000000, 0.6f));
-        Object& panel = widgets::Box(cover, "Panel", {0.5f, 0.5f}, {}, {1200, 620}, widgets::panelColor);
-        Object& question = widgets::Box(panel, "Question", {0.5f, 1}, {0, -220}, {1120, 380}, {0, 0, 0, 0});
+        // Dark enough that the screen beneath does not show through the panel.
+        Object& cover = widgets::Cover(layer, "Shade", Color::Hex(0x0b0f18, 0.8f));
+        Object& panel = widgets::Panel(cover, "Panel", {0.5f, 0.5f}, {}, {1200, 640});
+        Object& heading = widgets::Box(panel, "Heading", {0.5f, 1}, {0, -90}, {1120, 100}, {0, 0, 0, 0});
+        widgets::Label(heading, "Text", "Ads and your privacy", 54).style.bold = true;
+        Object& question = widgets::Box(panel, "Question", {0.5f, 1}, {0, -270}, {1120, 220}, {0, 0, 0, 0});
         widgets::Label(question, "Text",
                        "Kestrun shows ads to stay free.\nMay the ads be chosen for you? You can play either way.");
-        widgets::Button(panel, "Accept", "Accept", {0.5f, 0}, {240, 110}).onClick.Add(layer, [this] { Answer(true); });
-        widgets::Button(panel, "Decline", "Decline", {0.5f, 0}, {-240, 110}, 320, widgets::quietColor)
+        widgets::Button(panel, "Accept", "Accept", {0.5f, 0}, {220, 120}, 380).onClick.Add(layer, [this] {
+            Answer(true);
+        });
+        widgets::Button(panel, "Decline", "Decline", {0.5f, 0}, {-220, 120}, 380, widgets::quietColor)
             .onClick.Add(layer, [this] { Answer(false); });
     }
 

@@ -1,5 +1,7 @@
 #include "services/watchdog.h"
 
+#include <pthread.h>
+
 #include "engine/core/log.h"
 
 namespace kestrun::services {
@@ -13,6 +15,7 @@ void ThreadWatchdog::Start() {
     if (!created || watcher.joinable()) return;
     Beat();
     watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
+    pthread_setname_np(watcher.native_handle(), threadName);
 }
 
 void ThreadWatchdog::Watch(std::stop_token stop) {

@@ -23,6 +23,8 @@ public:
 class ThreadWatchdog final : public Watchdog {
 public:
     static constexpr std::chrono::milliseconds defaultFrozenAfter{5000};
+    /// What debuggers, crash reports and the system's thread lists call the watcher (15 characters at most).
+    static constexpr const char* threadName = "ANRSupervisor";
 
     explicit ThreadWatchdog(std::chrono::milliseconds frozenAfter = defaultFrozenAfter)
         : frozenAfter(frozenAfter), lookEvery(frozenAfter / 20) {}

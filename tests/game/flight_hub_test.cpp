@@ -3,6 +3,7 @@
 #include "game/hero/stamina.h"
 #include "hub_fixture.h"
 #include "kits/flyer/character_ragdoll.h"
+#include "kits/flyer/third_person_camera.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -26,6 +27,9 @@ protected:
             flightSwitch.Hide();
             hub.controllerbtns = {root.AddChild("Jump"), root.AddChild("Fire")};
             hub.flyBtn = root.AddChild("Fly");
+            hub.cam = root.AddChild("FlyCamera");
+            hub.cam->Add<flyer::ThirdPersonCamera>();
+            hub.cam->Hide();
         });
         GameplayController& hub = LoadHub();
         Advance(0.5f);
@@ -48,6 +52,18 @@ TEST_F(FlightHubTest, TakingOffTwiceWithinTheLandingKeepsFlyingFromWhereTheBodyI
     EXPECT_TRUE(hub.FlyPlayer->IsActiveInScene()) << "the cancelled landing hides nothing";
     EXPECT_TRUE(hub.ZisFlyingController->zvFreeFlying->IsOnAction());
     EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene());
+}
+
+TEST_F(FlightHubTest, TheFlyingCameraFollowsTheBodyFromTheMomentItIsShown) {
+    GameplayController& hub = City();
+    hub.FlyingHeroMethod();
+    const Ref<flyer::ThirdPersonCamera> view = hub.cam->Get<flyer::ThirdPersonCamera>();
+    EXPECT_EQ(view->Target(), hub.FlyPlayer) << "before the take-off, so the player can look about at once";
+    view->SetMainTarget(NewObject("another body"));
+    hub.FlyingHeroMethod();
+    Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+    hub.FlyingHeroMethod();
+    EXPECT_EQ(view->Target(), hub.FlyPlayer);
 }
 
 TEST_F(FlightHubTest, ALandingBringsTheWalkerBackWhereTheBodyCameDown) {

@@ -1,12 +1,17 @@
 // The local providers: house ads, remote configuration, consent and the watchdog.
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "services/house_widgets.h"
 #include "services/services.h"
 #include "support/engine_test.h"
 
@@ -63,6 +68,32 @@ TEST_F(HouseServicesTest, DryOrFailingNetworksTellWhy) {
         for (int frame = 0; frame < 60; ++frame, network.Tick()) Frames();
         EXPECT_THAT(told, testing::ElementsAre(expected));
         EXPECT_FALSE(network.IsReady(ad));
+    }
+}
+
+TEST_F(HouseServicesTest, BannersTakeTheAdaptiveFlagTheWidthAndTheBackgroundTheyAreAskedFor) {
+    struct Case {
+        std::map<std::string, std::string> extra;
+        float width;
+        std::optional<Color> background;
+        Vec2 size;  ///< reference pixels
+        Color color;
+    };
+    const Color black = Color::Hex(0x000000);
+    for (const auto& [extra, width, background, size, color] : {
+             Case{{}, 0, {}, {960, 150}, widgets::quietColor},
+             Case{{{"adaptive_banner", "true"}}, 0, black, {1920, 180}, black},
+             Case{{{"adaptive_banner", "false"}}, 300, {}, {900, 150}, widgets::quietColor},
+         }) {
+        const AdHandle ad =
+            network.Load({.showOnLoad = true, .extraParameters = extra, .background = background, .width = width}, {});
+        for (int frame = 0; frame < 60; ++frame, network.Tick()) Frames();
+        const Ref<Object> box = Scenes::Find("AdBox");
+        ASSERT_TRUE(box) << "the banner never showed";
+        EXPECT_EQ(box->Get<ui::RectTransform>()->size, size) << "width " << width;
+        EXPECT_EQ(box->Get<ui::Image>()->color, color) << "width " << width;
+        network.Destroy(ad);
+        Frames();
     }
 }
 
@@ -123,10 +154,11 @@ TEST_F(RemoteFileTest, ReadsTypedValuesAndPresetsWin) {
 }
 
 TEST_F(RemoteFileTest, BadFilesAndWrongTypesGiveOneLineAndTheDefaults) {
+    ConfigOrigin origin = ConfigOrigin::Remote;
+    Services::Get().remoteConfig.onFetchCompleted.Add(NewObject("Listener"),
+                                                      [&](ConfigOrigin given) { origin = given; });
     for (const std::optional<std::string>& text : {std::optional<std::string>(), std::optional<std::string>("{nope")}) {
-        ConfigOrigin origin = ConfigOrigin::Remote;
-        Services::Get().remoteConfig.onFetchCompleted.Add(NewObject("Listener"),
-                                                          [&](ConfigOrigin given) { origin = given; });
+        origin = ConfigOrigin::Remote;
         EXPECT_FALSE(FetchFrom(text).GetBool("AdBanner", false));
         EXPECT_EQ(origin, ConfigOrigin::Defaults);
     }
@@ -183,6 +215,15 @@ TEST(ThreadWatchdogTest, ReportsAFrozenMainThreadOnceAndOnlyOnceStarted) {
     watchdog.Create();
     watchdog.Start();
     ASSERT_TRUE(watchdog.IsWatching());
+    const auto named = [] {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name == ThreadWatchdog::threadName) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(named()) << "the watcher goes by the supervisor's name";
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(watchdog.Reports(), 1) << "one report for one freeze";
     watchdog.Beat();

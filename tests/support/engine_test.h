@@ -32,6 +32,8 @@ protected:
 
     /// Whether any line logged so far contains `text`.
     bool Logged(std::string_view text) const;
+    /// Every line logged so far, printed or not.
+    const std::vector<std::string>& LogLines() const { return logLines; }
 
     /// A new active object with one component, which `setUp` can fill in before its first step.
     template <class T>

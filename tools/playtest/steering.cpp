@@ -159,7 +159,8 @@ void Pitch(Session& session, float degrees) {
                 return Vec2{ViewAngles().x, degrees};
             },
             aimTolerance)) {
-        throw Failure(fmt::format("the view pitches no further than {:.1f}°", ViewAngles().y));
+        throw Failure(fmt::format("the view of {} pitches no further than {:.1f}°", Camera::Main()->Self().Name(),
+                                  ViewAngles().y));
     }
 }
 

@@ -57,18 +57,32 @@ void AddFlightControls(game::GameplayController& hub) {
     }
 }
 
-void AddStaminaBar(Object& hud) {
+void AddStaminaBar(game::GameplayController& hub) {
+    Object& hud = *hub.canvasGroup;
     ui::Image& fill = AddGauge(hud, "StaminaBar", Icon::Stamina, palette::stamina, staminaLength);
     fill.Self().SetName("StaminaFill");
     Object& bar = *hud.Find("StaminaBar");
     Place(bar, topLeft, staminaCorner);
     auto& stamina = bar.Add<game::StaminaController>();
     stamina.StaminaFiller = fill;
+    // The walking sprint button switches the run's effects as it is held; an empty bar takes the button away.
+    if (const Ref<ui::Button> run = hub.SimpleSprintButton ? hub.SimpleSprintButton->Get<ui::Button>() : nullptr) {
+        run->onPress.Add(hub, &game::GameplayController::PlaySprintParticles, true);
+        run->onRelease.Add(hub, &game::GameplayController::PlaySprintParticles, false);
+    }
+    stamina.RunButton = hub.SimpleSprintButton;
+    stamina.OnStminaEnd.Add(hub, &game::GameplayController::PlaySprintParticles, false);
 
-    Object& panel = AddPanel(hud, "StaminaPanel", noticeSize);
-    PlaceAt(panel, notice);
+    // A card under the gauges, which leaves the game free to play on.
+    Object& panel = AddPanel(hud, "StaminaPanel", cardSize);
+    Place(panel, topLeft, staminaCardCorner);
     ui::Text& words = AddLabel(panel, "Words", "Out of stamina! Super speed is back in a moment.", style::smallText);
-    words.Rect().Stretch(style::padding / 2);
+    words.Rect().size = {cardButton.x, style::smallText * 2.8f};
+    Place(words.Self(), {0.5f, 1}, {0, -cardInset / 2});
+    auto& dialog = panel.Add<game::StaminaDialog>();
+    ui::Button& refill = AddButton(panel, "StaminaRefill", "Refill: watch ad", ButtonLook::Reward, cardButton);
+    Place(refill.Self(), {0.5f, 0}, {0, cardInset});
+    refill.onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
     panel.Hide();
     stamina.StaminaPanel = panel;
 }

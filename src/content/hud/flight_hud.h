@@ -12,8 +12,8 @@ namespace kestrun::content::hud {
 
 /// Under the hub's player controls, which must be set; the flight switch must be too.
 void AddFlightControls(game::GameplayController& hub);
-/// The stamina bar and its panel, under the interface's root.
-void AddStaminaBar(Object& hud);
+/// The stamina bar and its refill panel, under the interface's root, tied to the walking sprint button.
+void AddStaminaBar(game::GameplayController& hub);
 /// A blue veil over the screen, shown while the camera is under water.
 Object& AddUnderwaterView(Object& hud);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/hud/combat_hud.h"
 #include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
@@ -94,6 +95,7 @@ void AddGameplayHub(Object& root) {
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
+    hud::AddCombat(hub, hubObject);
 }
 
 }  // namespace kestrun::content::scenes

@@ -95,7 +95,7 @@ void AddHeroFlight(game::GameplayController& hub, Object& root) {
     AddWater(hub, root);
     AddLid(root);
     hud::AddFlightControls(hub);
-    hud::AddStaminaBar(*hub.canvasGroup);
+    hud::AddStaminaBar(hub);
 }
 
 }  // namespace kestrun::content::scenes

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/templates/power_bodies.h"
+#include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -16,6 +18,7 @@
 #include "kits/walker/inventory.h"
 #include "kits/walker/locomotion_handler.h"
 #include "kits/walker/movement_abilities.h"
+#include "kits/walker/ragdoll.h"
 
 namespace kestrun::content::templates {
 namespace {
@@ -25,6 +28,24 @@ constexpr float superSpeed = 30;               // m/s while sprinting
 constexpr float superAcceleration = 3;         // times the run's, so that super speed comes on in about a second
 constexpr Vec3 sprintReach{1.2f, 1.8f, 1.6f};  // m around the running hero
 constexpr const char* headBone = "Hips/Spine/Chest/Neck/Head";
+/// Super speed's looks, in the store's order of "sprintNo".
+constexpr const char* runLooks[] = {"SprintLightning", "SprintFlame", "SprintRainbow"};
+
+/// A hidden copy of the effect of that name under the hero, which the run shows.
+Ref<Object> HiddenEffect(Object& root, const char* name) {
+    Object& effect = root.AddChild(name);
+    if (const Template build = Templates::Find(name)) build(effect);
+    effect.Hide();
+    return effect;
+}
+
+void AddRunEffects(Object& root, game::SprintParticles& run) {
+    std::vector<Ref<Object>>* sets[] = {&run.sprintParticles_0, &run.sprintParticles_1, &run.sprintParticles_2};
+    for (int look = 0; look < 3; ++look) sets[look]->push_back(HiddenEffect(root, runLooks[look]));
+    run.sprintParticles = run.sprintParticles_0;
+    run.WaterSplashes = HiddenEffect(root, "WaterSpray");
+    run.SwimParticles = HiddenEffect(root, "SwimWake");
+}
 
 void MakeWalker(Object& root) {
     root.SetTag(game::tag::player);
@@ -37,6 +58,8 @@ void MakeWalker(Object& root) {
     sprint.speedChangeMultiplier = superSpeed / runSpeed;
     sprint.maxSpeedChangeValue = superSpeed;
     sprint.accelerationMultiplier = superAcceleration;
+    // The hurdle crash of super speed lies the hero down through it.
+    locomotion.AddAbility<walker::Ragdoll>();
     root.Add<walker::LocomotionHandler>();
     // Switched on only while super speed runs: how the run's effects know that it does.
     Object& reach = root.AddChild("SprintTrigger");
@@ -45,17 +68,22 @@ void MakeWalker(Object& root) {
     trigger.SetCenter({0, sprintReach.y / 2, 0});
     trigger.SetTrigger(true);
     trigger.SetEnabled(false);
-    root.Add<game::SprintParticles>().TriggerCollider = trigger;
+    auto& run = root.Add<game::SprintParticles>();
+    run.TriggerCollider = trigger;
+    AddRunEffects(root, run);
     root.Add<game::CharacterHealth>();
     root.Add<walker::Inventory>();
     if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
         animator->Self().Add<walker::CharacterIK>().headBone = headBone;
     }
+    ArmHero(root);
+    AddEnergyBeam(root);
 }
 
 }  // namespace
 
 void RegisterHeroes() {
+    RegisterWeapons();
     for (int hero = 0; hero < cast::heroCount; ++hero) {
         const std::string name = "Kestrun_" + std::to_string(hero);
         Template body = Templates::Find(name);
@@ -67,8 +95,9 @@ void RegisterHeroes() {
         for (const std::string& suffix : cast::HeroBodies()) {
             const Template other = Templates::Find(name + suffix);
             if (suffix.empty() || !other) continue;
-            Templates::Add(name + suffix, [other](Object& root) {
+            Templates::Add(name + suffix, [other, hero, suffix](Object& root) {
                 other(root);
+                AddPowerAttack(root, hero, suffix);
                 root.Hide();
             });
         }

@@ -1,5 +1,7 @@
 #include "engine/physics/detail/contact_book.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -13,6 +15,28 @@ constexpr float touchDistance = 0.01f;
 
 }  // namespace
 
+bool ContactBook::Holds(const Pairs& pairs, const Key& key) {
+    const auto found = std::ranges::lower_bound(pairs, key, {}, &Sighting::key);
+    return found != pairs.end() && found->key == key;
+}
+
+void ContactBook::Settle(Pairs& seen) {
+    for (size_t i = 0; i < seen.size(); ++i) seen[i].order = static_cast<int>(i);
+    std::ranges::sort(
+        seen, [](const Sighting& a, const Sighting& b) { return a.key != b.key ? a.key < b.key : a.order < b.order; });
+    size_t kept = 0;
+    for (size_t first = 0; first < seen.size();) {
+        size_t end = first + 1;
+        size_t chosen = first;
+        for (; end < seen.size() && seen[end].key == seen[first].key; ++end) {
+            if (seen[end].fromManifold && seen[end].deep) chosen = end;
+        }
+        seen[kept++] = seen[chosen];
+        first = end;
+    }
+    seen.resize(kept);
+}
+
 void ContactBook::Scan(PhysicsWorld& world) {
     seenInside.clear();
     seenTouching.clear();
@@ -24,20 +48,21 @@ void ContactBook::Scan(PhysicsWorld& world) {
         const btCollisionObject* a = PhysicsWorld::ObjectOf(*it->second.a);
         const btCollisionObject* b = PhysicsWorld::ObjectOf(*it->second.b);
         if (a && b && !a->isActive() && !b->isActive()) {
-            seenInside.try_emplace(it->first, it->second);
+            seenInside.push_back({it->first, it->second});
             ++it;
         } else {
             it = held.erase(it);
         }
     }
-    for (auto& [key, touch] : seenInside) {
-        if (!inside.contains(key)) Queue(Kind::Entered, touch);
+    Settle(seenInside);
+    for (const Sighting& seen : seenInside) {
+        if (!Holds(inside, seen.key)) Queue(Kind::Entered, seen.touch);
     }
-    for (auto& [key, touch] : inside) {
-        if (!seenInside.contains(key)) Queue(Kind::Exited, touch);
+    for (const Sighting& was : inside) {
+        if (!Holds(seenInside, was.key)) Queue(Kind::Exited, was.touch);
     }
     for (auto& [key, touch] : passed) {
-        if (inside.contains(key) || seenInside.contains(key)) continue;
+        if (Holds(inside, key) || Holds(seenInside, key)) continue;
         Queue(Kind::Entered, touch);
         Queue(Kind::Exited, touch);
     }
@@ -45,14 +70,15 @@ void ContactBook::Scan(PhysicsWorld& world) {
     std::swap(inside, seenInside);
 
     // A collider that moves itself keeps its touches until it moves again.
-    for (auto& [key, touch] : touching) {
-        if (touch.a->MovesItself() && !moved.contains(touch.a)) seenTouching.try_emplace(key, touch);
+    for (const Sighting& was : touching) {
+        if (was.touch.a->MovesItself() && !moved.contains(was.touch.a)) seenTouching.push_back({was.key, was.touch});
     }
-    seenTouching.merge(moverTouches);
+    for (auto& [key, touch] : moverTouches) seenTouching.push_back({key, touch});
     moverTouches.clear();
     moved.clear();
-    for (auto& [key, touch] : seenTouching) {
-        if (!touching.contains(key)) Queue(Kind::Collided, touch);
+    Settle(seenTouching);
+    for (const Sighting& seen : seenTouching) {
+        if (!Holds(touching, seen.key)) Queue(Kind::Collided, seen.touch);
     }
     std::swap(touching, seenTouching);
 }
@@ -73,10 +99,9 @@ void ContactBook::ReadManifold(PhysicsWorld& world, const btPersistentManifold& 
             a, b, FromBullet(where), FromBullet(point.m_normalWorldOnB),
             FromBullet(PhysicsWorld::VelocityBefore(*objectB, where) - PhysicsWorld::VelocityBefore(*objectA, where))};
         if (swap) touch = {b, a, touch.point, -touch.normal, -touch.relativeVelocity};
-        auto& seen = triggers ? seenInside : seenTouching;
-        const auto [entry, added] = seen.try_emplace(KeyOf(a, b), touch);
         // The deepest point stands for the pair.
-        if (!added && point.getDistance() < 0 && !triggers) entry->second = touch;
+        (triggers ? seenInside : seenTouching)
+            .push_back({KeyOf(a, b), touch, true, !triggers && point.getDistance() < 0});
     }
 }
 
@@ -96,8 +121,13 @@ void ContactBook::NoteInside(Collider& trigger, Collider& other, Vec3 point) {
 }
 
 void ContactBook::Forget(const Collider& collider) {
-    const auto involves = [&](const auto& entry) { return entry.second.a == &collider || entry.second.b == &collider; };
-    for (auto* pairs : {&inside, &touching, &held, &passed, &moverTouches}) std::erase_if(*pairs, involves);
+    const auto involves = [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; };
+    for (Pairs* pairs : {&inside, &touching}) {
+        std::erase_if(*pairs, [&](const Sighting& sighting) { return involves(sighting.touch); });
+    }
+    for (auto* pairs : {&held, &passed, &moverTouches}) {
+        std::erase_if(*pairs, [&](const auto& entry) { return involves(entry.second); });
+    }
     moved.erase(&collider);
 }
 

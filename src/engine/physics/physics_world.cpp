@@ -18,6 +18,9 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher.setNearCallback(&PhysicsWorld::NearPhase);
     // Only what moved needs a new box; whatever moves something by hand updates its box there and then.
     world.setForceUpdateAllAabbs(false);
+    // A moving box reaches this many half-sizes ahead in the way it goes, so that it meets the tree of what stays
+    // still once in several steps rather than at every one.
+    broadphase.setVelocityPrediction(boxLead);
     world.setGravity(ToBullet(Physics::defaultGravity));
 }
 

@@ -47,8 +47,15 @@ btVector3 Inertia(const btCompoundShape& compound, float mass) {
 
 }  // namespace
 
-void PhysicsWorld::Queue(Collider& collider) {
-    if (std::exchange(collider.state->queued, true)) return;
+void PhysicsWorld::Queue(Collider& collider) { Queue(collider, false); }
+
+void PhysicsWorld::Queue(Collider& collider, bool onlyMoved) {
+    ColliderState& state = *collider.state;
+    if (std::exchange(state.queued, true)) {
+        state.onlyMoved = state.onlyMoved && onlyMoved;
+        return;
+    }
+    state.onlyMoved = onlyMoved;
     dirtyColliders.push_back(&collider);
 }
 
@@ -60,7 +67,7 @@ void PhysicsWorld::Queue(Rigidbody& body) {
 void PhysicsWorld::Moved(Collider& collider) {
     // The world writes a body's pose onto its object, which moves none of the body's parts against it.
     const Rigidbody* body = collider.state->body;
-    if (!body || !body->state->writing) Queue(collider);
+    if (!body || !body->state->writing) Queue(collider, true);
 }
 
 void PhysicsWorld::Forget(const Collider& collider) {
@@ -88,6 +95,11 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::SyncCollider(Collider& collider) {
     ColliderState& state = *collider.state;
     const Object& object = collider.Self();
+    // A part on its body's own object keeps its place on the body wherever the object goes, unless it was scaled.
+    if (state.onlyMoved && state.inWorld && !state.object && state.body && &state.body->Self() == &object &&
+        ToBullet(object.WorldScale()) == state.shapeScale) {
+        return;
+    }
     Rigidbody* owner = collider.MovesItself() ? nullptr : object.GetInParents<Rigidbody>().Get();
     const bool wanted = collider.IsRunning() && (!owner || owner->IsRunning());
     const btVector3 scale = ToBullet(object.WorldScale());

@@ -228,6 +228,10 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::SetPose(const Pose& pose) {
+    const bool valid =
+        IsFinite(pose.position) && IsFinite(pose.rotation) && glm::length(pose.rotation) >= shortestDirection;
+    // At the top of its scene one change tells the watchers once.
+    if (valid && (!parent || SceneList::IsSceneRoot(*parent))) return SetLocalPose(pose);
     SetRotation(pose.rotation);
     SetPosition(pose.position);
 }

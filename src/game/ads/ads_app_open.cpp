@@ -1,5 +1,7 @@
 // App-open ads: the second network's one unit and the first network's three slots, the first-load rule, the focus
 // rule and the rules after another full-screen ad closes.
+#include <array>
+
 #include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
@@ -9,49 +11,112 @@ namespace kestrun::game {
 
 using Remote = RemoteConfigurationSetting;
 
-/// One of the first network's three app-open slots.
-struct Ads_Manager::AppOpenSlot {
-    services::AdHandle& ad;
-    CalendarTime& expireTime;
-    Static<bool>& firstOpen;
-    const std::string& id;
-    bool loadSwitch;
-    bool firstSwitch;
-    const char* label;  ///< as the slot's log lines name it
-    const char* lowerLabel;
+namespace {
+
+/// What one of the first network's app-open slots writes to the log. A message follows the lines that end in
+/// "error: ".
+struct AppOpenLines {
+    const char* loadCalled = nullptr;  ///< only slot 3 notes that its load was asked for,
+    const char* unitLoad = nullptr;    ///< and that it loads its unit
+    const char* loadRequest;
+    const char* loadError;
+    const char* noAd;
+    const char* loaded;
+    const char* firstOpen;
+    const char* opened;
+    const char* closed;
+    const char* impression;
+    const char* click;
+    const char* showFailed;
+    const char* showCall;
+    const char* willDisplay;
+    const char* noAdLoaded;
+    const char* paid;
 };
 
-Ads_Manager::AppOpenSlot Ads_Manager::Slot(int number) {
-    switch (number) {
-        case 1:
-            return {appOpenAd,
-                    appOpenExpireTime,
-                    firstOpen,
-                    ADMOB_ID.ADMOB_AppOpen_AD_ID,
-                    Is(&Remote::AdAppopen),
-                    Is(&Remote::FirstAppOpen),
-                    "AppOpen Ad",
-                    "App open ad"};
-        case 2:
-            return {appOpenAd2,
-                    appOpenExpireTime2,
-                    firstOpen2,
-                    ADMOB_ID.ADMOB_AppOpen_AD_ID_2,
-                    Is(&Remote::AdAppopen2),
-                    Is(&Remote::FirstAppOpen2),
-                    "AppOpen Ad2",
-                    "App open ad2"};
-        default:
-            return {appOpenAd3,
-                    appOpenExpireTime3,
-                    firstOpen3,
-                    ADMOB_ID.ADMOB_AppOpen_AD_ID_3,
-                    Is(&Remote::AdAppopen3),
-                    Is(&Remote::FirstAppOpen3),
-                    "AppOpen Ad3",
-                    "App open ad3"};
-    }
-}
+/// One of the first network's three app-open slots: the same steps over its own state, switches and lines.
+struct AppOpenSlot {
+    services::AdHandle Ads_Manager::*ad;
+    CalendarTime Ads_Manager::*expireTime;
+    std::chrono::seconds Ads_Manager::*timeout;
+    Static<bool>* firstOpen;
+    std::string AdmobId::*id;
+    bool Remote::*loadSwitch;
+    bool Remote::*firstSwitch;
+    AppOpenLines lines;
+};
+
+const std::array<AppOpenSlot, 3> appOpenSlots{{
+    {.ad = &Ads_Manager::appOpenAd,
+     .expireTime = &Ads_Manager::appOpenExpireTime,
+     .timeout = &Ads_Manager::APPOPEN_TIMEOUT,
+     .firstOpen = &Ads_Manager::firstOpen,
+     .id = &AdmobId::ADMOB_AppOpen_AD_ID,
+     .loadSwitch = &Remote::AdAppopen,
+     .firstSwitch = &Remote::FirstAppOpen,
+     .lines = {.loadRequest = "KQ >> Admob: AppOpen Ad : LoadRequest",
+               .loadError = "KQ >> Admob: AppOpen Ad : failed to load with error: ",
+               .noAd = "KQ >> Admob: AppOpen Ad : failed to load : ",
+               .loaded = "KQ >> Admob: AppOpen Ad : loaded. Please background the app and return.",
+               .firstOpen = "FirstOpen AppOpen Ad",
+               .opened = "KQ >> Admob: AppOpen Ad : opened : ",
+               .closed = "KQ >> Admob: AppOpen Ad : closed : ",
+               .impression = "KQ >> Admob: App open ad recorded an impression : ",
+               .click = "KQ >> Admob: App open ad recorded a click : ",
+               .showFailed = "KQ >> Admob: App open ad failed to show with error: ",
+               .showCall = "KQ >> Admob: AppOpen Ad:ShowCall",
+               .willDisplay = "KQ >> Admob: AppOpen Ad:WillDisplay",
+               .noAdLoaded = "KQ >> Admob: AppOpen Ad: No Ad Loaded",
+               .paid = "App open ad received a paid event."}},
+    {.ad = &Ads_Manager::appOpenAd2,
+     .expireTime = &Ads_Manager::appOpenExpireTime2,
+     .timeout = &Ads_Manager::APPOPEN_TIMEOUT2,
+     .firstOpen = &Ads_Manager::firstOpen2,
+     .id = &AdmobId::ADMOB_AppOpen_AD_ID_2,
+     .loadSwitch = &Remote::AdAppopen2,
+     .firstSwitch = &Remote::FirstAppOpen2,
+     .lines = {.loadRequest = "KQ >> Admob: AppOpen Ad2 : LoadRequest",
+               .loadError = "KQ >> Admob: AppOpen Ad2 : failed to load with error: ",
+               .noAd = "KQ >> Admob: AppOpen Ad2 : failed to load : ",
+               .loaded = "KQ >> Admob: AppOpen Ad2 : loaded. Please background the app and return.",
+               .firstOpen = "FirstOpen AppOpen Ad2",
+               .opened = "KQ >> Admob: AppOpen Ad2 : opened : ",
+               .closed = "KQ >> Admob: AppOpen Ad2 : closed : ",
+               .impression = "KQ >> Admob: App open ad2 recorded an impression : ",
+               .click = "KQ >> Admob: App open ad2 recorded a click : ",
+               .showFailed = "KQ >> Admob: App open ad2 failed to show with error: ",
+               .showCall = "KQ >> Admob: AppOpen Ad2:ShowCall",
+               .willDisplay = "KQ >> Admob: AppOpen Ad2:WillDisplay",
+               .noAdLoaded = "KQ >> Admob: AppOpen Ad2: No Ad Loaded",
+               .paid = "App open ad2 received a paid event."}},
+    {.ad = &Ads_Manager::appOpenAd3,
+     .expireTime = &Ads_Manager::appOpenExpireTime3,
+     .timeout = &Ads_Manager::APPOPEN_TIMEOUT3,
+     .firstOpen = &Ads_Manager::firstOpen3,
+     .id = &AdmobId::ADMOB_AppOpen_AD_ID_3,
+     .loadSwitch = &Remote::AdAppopen3,
+     .firstSwitch = &Remote::FirstAppOpen3,
+     .lines = {.loadCalled = " LoadAdmobAppOpenAd3 called  ",
+               .unitLoad = " KQ >> LoadAdmobOpenAd3 ",
+               .loadRequest = "KQ >> Admob: AppOpen Ad3 : LoadRequest",
+               .loadError = "KQ >> Admob: AppOpen Ad3 : failed to load with error: ",
+               .noAd = "KQ >> Admob: AppOpen Ad3 : failed to load : ",
+               .loaded = "KQ >> Admob: AppOpen Ad3 : loaded. Please background the app and return.",
+               .firstOpen = "FirstOpen AppOpen Ad3",
+               .opened = "KQ >> Admob: AppOpen Ad3 : opened : ",
+               .closed = "KQ >> Admob: AppOpen Ad3 : closed : ",
+               .impression = "KQ >> Admob: App open ad3 recorded an impression : ",
+               .click = "KQ >> Admob: App open ad3 recorded a click : ",
+               .showFailed = "KQ >> Admob: App open ad3 failed to show with error: ",
+               .showCall = "KQ >> Admob: AppOpen Ad3:ShowCall",
+               .willDisplay = "KQ >> Admob: AppOpen Ad3:WillDisplay",
+               .noAdLoaded = "KQ >> Admob: AppOpen Ad3: No Ad Loaded",
+               .paid = "App open ad3 received a paid event."}},
+}};
+
+const AppOpenSlot& SlotOf(int number) { return appOpenSlots.at(number - 1); }
+
+}  // namespace
 
 // The second network.
 
@@ -93,10 +158,9 @@ void Ads_Manager::ShowAppOpen() {
 // The first network.
 
 bool Ads_Manager::IsSlotAvailable(int number) const {
-    const auto& [ad, expireTime] = number == 1   ? std::pair(appOpenAd, appOpenExpireTime)
-                                   : number == 2 ? std::pair(appOpenAd2, appOpenExpireTime2)
-                                                 : std::pair(appOpenAd3, appOpenExpireTime3);
-    return ad && First().IsReady(ad) && Time::Calendar() < expireTime;
+    const AppOpenSlot& slot = SlotOf(number);
+    const services::AdHandle ad = this->*slot.ad;
+    return ad && First().IsReady(ad) && Time::Calendar() < this->*slot.expireTime;
 }
 
 bool Ads_Manager::IsAppOpenAdAvailable() const { return IsSlotAvailable(1); }
@@ -104,64 +168,59 @@ bool Ads_Manager::IsAppOpenAdAvailable2() const { return IsSlotAvailable(2); }
 bool Ads_Manager::IsAppOpenAdAvailable3() const { return IsSlotAvailable(3); }
 
 void Ads_Manager::LoadAdmobAppOpen(int number) {
-    if (number == 3) Log::Error(" LoadAdmobAppOpenAd3 called  ");
+    const AppOpenSlot& slot = SlotOf(number);
+    if (slot.lines.loadCalled) Log::Error("{}", slot.lines.loadCalled);
     if (!isAdmobInitialized || IsSlotAvailable(number) || adsStatus == AdType::NoAds) return;
-    const AppOpenSlot slot = Slot(number);
-    if (!Online() || !slot.loadSwitch) return;
-    Log::Error("KQ >> Admob: {} : LoadRequest", slot.label);
-    LoadAdmobAppOpenAd(number, slot.id);
+    if (!Online() || !Is(slot.loadSwitch)) return;
+    Log::Error("{}", slot.lines.loadRequest);
+    LoadAdmobAppOpenAd(number, ADMOB_ID.*slot.id);
 }
 
 void Ads_Manager::LoadAdmobAppOpenAd(int number, const std::string& id) {
-    if (number == 3) Log::Error(" KQ >> LoadAdmobOpenAd3 ");
-    const AppOpenSlot slot = Slot(number);
-    First().Destroy(slot.ad);
-    const std::string label = slot.label, lower = slot.lowerLabel;
+    const AppOpenSlot& slot = SlotOf(number);
+    const AppOpenLines& lines = slot.lines;
+    if (lines.unitLoad) Log::Error("{}", lines.unitLoad);
+    First().Destroy(this->*slot.ad);
     services::AdEvents events;
-    events.failedToLoad = [label](const std::string& error) {
+    events.failedToLoad = [&lines](const std::string& error) {
         if (error.empty()) {
-            Log::Error("KQ >> Admob: {} : failed to load : ", label);
+            Log::Error("{}", lines.noAd);
         } else {
-            Log::Error("KQ >> Admob: {} : failed to load with error: {}", label, error);
+            Log::Error("{}{}", lines.loadError, error);
         }
     };
-    events.loaded = WhileAlive(*this, [number, label](Ads_Manager& self) {
-        Log::Error("KQ >> Admob: {} : loaded. Please background the app and return.", label);
-        const AppOpenSlot loaded = self.Slot(number);
-        loaded.expireTime = Time::Calendar() + appOpenLife;
-        if (!loaded.firstOpen) return;
-        loaded.firstOpen = false;
-        Log::Error("FirstOpen {}", label);
-        if (loaded.firstSwitch) self.ShowAdmobAppOpen(number);
+    events.loaded = WhileAlive(*this, [number, &slot](Ads_Manager& self) {
+        Log::Error("{}", slot.lines.loaded);
+        self.*slot.expireTime = Time::Calendar() + self.*slot.timeout;
+        if (!*slot.firstOpen) return;
+        *slot.firstOpen = false;
+        Log::Error("{}", slot.lines.firstOpen);
+        if (self.Is(slot.firstSwitch)) self.ShowAdmobAppOpen(number);
     });
-    events.opened = [label] { Log::Error("KQ >> Admob: {} : opened : ", label); };
-    events.closed = WhileAlive(*this, [number, label](Ads_Manager& self) {
-        Log::Error("KQ >> Admob: {} : closed : ", label);
+    events.opened = [&lines] { Log::Error("{}", lines.opened); };
+    events.closed = WhileAlive(*this, [number, &lines](Ads_Manager& self) {
+        Log::Error("{}", lines.closed);
         self.LoadAdmobAppOpen(number);
     });
-    events.impression = [lower] { Log::Error("KQ >> Admob: {} recorded an impression : ", lower); };
-    events.clicked = [lower] { Log::Error("KQ >> Admob: {} recorded a click : ", lower); };
-    events.failedToShow = [lower](const std::string& error) {
-        Log::Error("KQ >> Admob: {} failed to show with error: {}", lower, error);
-    };
-    events.paid = WhileAlive(*this, [lower](Ads_Manager& self, const services::AdRevenue& paid) {
-        self.LogAdmobPaid(lower + " received a paid event.", paid);
-    });
-    slot.ad = First().Load({.format = services::AdFormat::AppOpen, .unitId = id}, events);
+    events.impression = [&lines] { Log::Error("{}", lines.impression); };
+    events.clicked = [&lines] { Log::Error("{}", lines.click); };
+    events.failedToShow = [&lines](const std::string& error) { Log::Error("{}{}", lines.showFailed, error); };
+    events.paid = [&lines](const services::AdRevenue& paid) { LogAdmobPaid(lines.paid, paid); };
+    this->*slot.ad = First().Load({.format = services::AdFormat::AppOpen, .unitId = id}, events);
 }
 
 void Ads_Manager::ShowAdmobAppOpen(int number) {
     if (!isAdmobInitialized || adsStatus == AdType::NoAds) return;
-    const AppOpenSlot slot = Slot(number);
-    if (!Online() || !slot.loadSwitch) return;
-    Log::Error("KQ >> Admob: {}:ShowCall", slot.label);
+    const AppOpenSlot& slot = SlotOf(number);
+    if (!Online() || !Is(slot.loadSwitch)) return;
+    Log::Error("{}", slot.lines.showCall);
     if (!IsSlotAvailable(number)) {
-        Log::Error("KQ >> Admob: {}: No Ad Loaded", slot.label);
+        Log::Error("{}", slot.lines.noAdLoaded);
         LoadAdmobAppOpen(number);
         return;
     }
-    Log::Error("KQ >> Admob: {}:WillDisplay", slot.label);
-    First().Show(slot.ad);
+    Log::Error("{}", slot.lines.willDisplay);
+    First().Show(this->*slot.ad);
 }
 
 // When they show.

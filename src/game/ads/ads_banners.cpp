@@ -1,51 +1,17 @@
-// Banners and medium rectangles of both networks.
-#include <fmt/format.h>
-
+// Banners and medium rectangles: which network shows them, and the second network's own.
 #include "engine/core/log.h"
 #include "game/ads/ads_internal.h"
 
 namespace kestrun::game {
 
+namespace {
+
 using Remote = RemoteConfigurationSetting;
 
-/// One of the first network's two banners: the same steps over its own state and words.
-struct Ads_Manager::AdmobBannerSlot {
-    services::AdHandle& view;
-    services::BannerShape shape;
-    services::AdPosition position;
-    const std::string& id;
-    Static<AdLoadingStatus>& status;
-    Static<bool>& loaded;
-    bool showGate;  ///< its own initialised flag
-    bool formatOn;
-    const char* word;
-    const char* paidLabel;
-};
+constexpr float fixedBannerWidth = 300;                     // dp, the second network's banners that are not adaptive
+constexpr Color adaptiveBackground = Color::Hex(0x000000);  ///< behind the second network's adaptive banner
 
-Ads_Manager::AdmobBannerSlot Ads_Manager::BannerSlot(int number) {
-    if (number == 1) {
-        return {banner,
-                bannerSize,
-                AdmobBannerPos,
-                ADMOB_ID.ADMOB_BANNER_AD_ID,
-                smallBannerStatus,
-                isSmallBannerLoaded,
-                isAdmobBannerInitialized,
-                Is(&Remote::AdBanner),
-                "smallBanner",
-                "Banner ad received a paid event."};
-    }
-    return {banner2,
-            banner2Size,
-            AdmobBanner2Pos,
-            ADMOB_ID.ADMOB_BANNER_AD_ID_2,
-            smallBanner2Status,
-            isSmallBanner2Loaded,
-            isAdmobBanner2Initialized,
-            Is(&Remote::AdBanner2) && !Is(&Remote::AdBannerAdaptive),
-            "smallBanner2",
-            "Banner2 ad received a paid event."};
-}
+}  // namespace
 
 void Ads_Manager::ShowSmallBanner() {
     if (!Online()) return;
@@ -149,20 +115,27 @@ services::AdEvents Ads_Manager::MaxBannerEvents(bool withRevenue) {
 void Ads_Manager::LoadMaxSmallBanner() {
     if (!Is(&Remote::AdBanner)) return;
     Log::Error("Initialized Banner");
-    const bool adaptive = Is(&Remote::AdBannerAdaptive);
-    maxBanner = Second().Load({.format = services::AdFormat::Banner,
-                               .unitId = MAX_ID.LovinBanner,
-                               .position = _BannerPosition,
-                               .shape = adaptive ? services::BannerShape::FullWidth : services::BannerShape::Standard},
-                              MaxBannerEvents(true));
+    services::AdRequest request{
+        .format = services::AdFormat::Banner, .unitId = MAX_ID.LovinBanner, .position = _BannerPosition};
+    if (Is(&Remote::AdBannerAdaptive)) {
+        request.extraParameters = {{"adaptive_banner", "true"}};
+        request.background = adaptiveBackground;
+    } else {
+        request.extraParameters = {{"adaptive_banner", "false"}};
+        request.width = fixedBannerWidth;
+    }
+    maxBanner = Second().Load(request, MaxBannerEvents(true));
 }
 
 void Ads_Manager::LoadMaxSmallBanner2() {
     if (!Is(&Remote::AdBanner2) || Is(&Remote::AdBannerAdaptive)) return;
     Log::Error("Initialized Banner2");
-    maxBanner2 = Second().Load(
-        {.format = services::AdFormat::Banner, .unitId = MAX_ID.LovinBanner2, .position = _BannerPosition2},
-        MaxBannerEvents(false));
+    maxBanner2 = Second().Load({.format = services::AdFormat::Banner,
+                                .unitId = MAX_ID.LovinBanner2,
+                                .position = _BannerPosition2,
+                                .extraParameters = {{"adaptive_banner", "false"}},
+                                .width = fixedBannerWidth},
+                               MaxBannerEvents(false));
 }
 
 void Ads_Manager::ShowMaxSmallBanner() {
@@ -238,150 +211,6 @@ void Ads_Manager::ShowMaxMediumBanner() {
 void Ads_Manager::HideMaxMediumBanner() {
     Log::Error("Hide MRec AppLovin");
     Second().Hide(maxMRec);
-}
-
-// The first network.
-
-void Ads_Manager::LoadAdmobSmallBanner(int number) {
-    const AdmobBannerSlot slot = BannerSlot(number);
-    if (!isAdmobInitialized || slot.loaded || slot.status == AdLoadingStatus::Loading || adsStatus != AdType::Ads) {
-        Log::Error("KQ >> Admob:{}: No Request Generated", slot.word);
-        return;
-    }
-    if (!Online() || !slot.formatOn) return;
-    Log::Error("KQ >> Admob:{}:LoadRequest", slot.word);
-    slot.status = AdLoadingStatus::Loading;
-    LoadAdmobBannerAd(number, slot.id);
-}
-
-void Ads_Manager::LoadAdmobBannerAd(int number, const std::string& id) {
-    const AdmobBannerSlot slot = BannerSlot(number);
-    Log::Error("KQ >> Admob:{} : Destroyed", slot.word);
-    First().Destroy(slot.view);
-    const std::string word = slot.word;
-    services::AdEvents events;
-    events.loaded = [word, &status = slot.status, &loaded = slot.loaded] {
-        Log::Error("KQ >> Admob:{}:Loaded.", word);
-        status = AdLoadingStatus::Loaded;
-        loaded = true;
-    };
-    events.failedToLoad = [word, &status = slot.status, &loaded = slot.loaded](const std::string& error) {
-        Log::Error("KQ >> Admob:{}:NoInventory :: {}", word, error);
-        status = AdLoadingStatus::NoInventory;
-        loaded = false;
-    };
-    events.impression = [word] {
-        Log::Error("KQ >> Admob:{}:Displayed", word);
-        Log::Error("KQ >> Admob:{}:Displayed recorded an impression", word);
-    };
-    events.clicked = [word] { Log::Error("KQ >> Admob:{} : Click.", word); };
-    events.opened = [word] { Log::Error("KQ >> Admob:{} : Opening.", word); };
-    events.closed = [word] { Log::Error("KQ >> Admob:{} : Closed.", word); };
-    events.paid = WhileAlive(*this, [label = slot.paidLabel](Ads_Manager& self, const services::AdRevenue& paid) {
-        self.LogAdmobPaid(label, paid);
-    });
-    slot.view = First().Load({.format = services::AdFormat::Banner,
-                              .unitId = id,
-                              .position = slot.position,
-                              .shape = slot.shape,
-                              .showOnLoad = isShowBanner},
-                             events);
-}
-
-void Ads_Manager::ShowAdmobBanner(int number) {
-    const AdmobBannerSlot slot = BannerSlot(number);
-    if (!slot.showGate || !isAdmobInitialized || adsStatus != AdType::Ads || !Online() || !slot.formatOn) return;
-    Log::Error("KQ >> Admob:{}:ShowCall", slot.word);
-    if (!slot.view) {
-        Log::Error("KQ >> Admob:{}: No Ad Loaded", slot.word);
-        LoadAdmobSmallBanner(number);
-        return;
-    }
-    Log::Error("KQ >> Admob:{}:Hide Previous", slot.word);
-    First().Hide(slot.view);
-    Log::Error("KQ >> Admob:{}:WillDisplay", slot.word);
-    First().Show(slot.view);
-    First().Move(slot.view, slot.position);
-}
-
-void Ads_Manager::HideAdmobSmallBanner(int number) {
-    const AdmobBannerSlot slot = BannerSlot(number);
-    if (!slot.view) return;
-    Log::Error("KQ >> Admob:{}:Hide", slot.word);
-    First().Hide(slot.view);
-}
-
-void Ads_Manager::DestroyAdmobBanners() {
-    for (int number : {1, 2}) {
-        const AdmobBannerSlot slot = BannerSlot(number);
-        First().Destroy(slot.view);
-        slot.view = 0;
-        Log::Error("KQ >> Admob:{} : Destroyed", slot.word);
-        slot.status = AdLoadingStatus::NotLoaded;
-        slot.loaded = false;
-    }
-}
-
-void Ads_Manager::LoadAdmobMediumBanner() {
-    if (!isAdmobInitialized || isMediumBannerLoaded || mediumBannerStatus == AdLoadingStatus::Loading ||
-        adsStatus != AdType::Ads || !Online() || !Is(&Remote::AdMrec)) {
-        return;
-    }
-    Log::Error("KQ >> Admob:mediumBanner:LoadRequest");
-    mediumBannerStatus = AdLoadingStatus::Loading;
-    LoadMediumBannerAd(ADMOB_ID.ADMOB_MEDIUM_BANNER_AD_ID);
-}
-
-void Ads_Manager::LoadMediumBannerAd(const std::string& id) {
-    First().Destroy(mediumbanner);
-    Log::Error("KQ >> Admob: Medium Banner Ad Destroyed.");
-    services::AdEvents events;
-    events.loaded = [] {
-        Log::Error("KQ >> Admob:mediumBanner:Loaded.");
-        mediumBannerStatus = AdLoadingStatus::Loaded;
-        isMediumBannerLoaded = true;
-    };
-    events.failedToLoad = [](const std::string& error) {
-        Log::Error("KQ >> Admob:mediumBanner:NoInventory :: {}", error);
-        mediumBannerStatus = AdLoadingStatus::NoInventory;
-        isMediumBannerLoaded = false;
-    };
-    events.impression = [] {
-        Log::Error("KQ >> Admob:mediumBanner:Displayed");
-        Log::Error("KQ >> Admob:mediumBanner:Displayed recorded an impression");
-    };
-    events.clicked = [] { Log::Error("KQ >> Admob:mediumBanner : Click."); };
-    events.opened = [] { Log::Error("KQ >> Admob:mediumBanner : Opening."); };
-    events.closed = [] { Log::Error("KQ >> Admob:mediumBanner : Closed."); };
-    events.paid = WhileAlive(*this, [](Ads_Manager& self, const services::AdRevenue& paid) {
-        self.LogAdmobPaid("mediumBanner received a paid event.", paid);
-    });
-    mediumbanner = First().Load(
-        {.format = services::AdFormat::MediumRectangle, .unitId = id, .position = _AdmobMediumBannerPos}, events);
-}
-
-void Ads_Manager::ShowAdmobMediumBanner() {
-    if (!isAdmobBannerInitialized || !isAdmobInitialized || adsStatus != AdType::Ads) return;
-    try {
-        if (!Online() || !Is(&Remote::AdMrec)) return;
-        Log::Error("KQ >> Admob:MediumBanner:ShowCall");
-        if (!mediumbanner) {
-            Log::Error("KQ >> Admob: MediumBanner: No Ad Loaded");
-            LoadAdmobMediumBanner();
-            return;
-        }
-        Log::Error("KQ >> Admob:MediumBanner:WillDisplay");
-        First().Show(mediumbanner);
-        First().Move(mediumbanner, _AdmobMediumBannerPos);
-    } catch (const std::exception& error) {
-        Log::Error("Medium Banner Error: {}", error.what());
-    }
-}
-
-void Ads_Manager::HideAdmobMediumBanner() {
-    if (!mediumbanner) return;
-    Log::Error("KQ >> Admob:mediumbanner:Hide");
-    First().Hide(mediumbanner);
 }
 
 }  // namespace kestrun::game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/remote_configuration.h"
@@ -10,6 +11,9 @@ namespace kestrun::game {
 
 /// The first network's position named like `BannerPos` p; none above 5.
 std::optional<services::AdPosition> AdmobPosition(int p);
+
+/// The first network's paid events are only logged, under the format's label.
+void LogAdmobPaid(std::string_view label, const services::AdRevenue& paid);
 
 /// A network handler that does nothing once the manager is gone.
 template <class Handler>

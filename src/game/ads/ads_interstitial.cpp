@@ -115,9 +115,7 @@ void Ads_Manager::LoadInterAd(const std::string& id) {
     events.failedToShow = [](const std::string& error) {
         Log::Error("KQ >> Admob:Interstitial Ad failed to show with error: {}", error);
     };
-    events.paid = WhileAlive(*this, [](Ads_Manager& self, const services::AdRevenue& paid) {
-        self.LogAdmobPaid("Interstitial ad received a paid event.", paid);
-    });
+    events.paid = [](const services::AdRevenue& paid) { LogAdmobPaid("Interstitial ad received a paid event.", paid); };
     interstitialAd = First().Load({.format = services::AdFormat::Interstitial, .unitId = id}, events);
 }
 

@@ -141,7 +141,7 @@ void Ads_Manager::DisanleNoAd() {
     CancelCalls(&Ads_Manager::DisanleNoAd);
 }
 
-void Ads_Manager::LogAdmobPaid(const std::string& label, const services::AdRevenue& paid) {
+void LogAdmobPaid(std::string_view label, const services::AdRevenue& paid) {
     Log::Error("{} (currency: {}, value: {}", label, paid.currency, paid.micros);
 }
 

@@ -37,10 +37,10 @@ using CalendarTime = std::chrono::system_clock::time_point;
 
 class Ads_Manager : public Component {
 public:
-    static constexpr int memoryGateMegabytes = 1024;  ///< the first network needs more system memory than this
-    static constexpr float noticeSeconds = 1;         // s of game time the no-ad notice stays up
-    static constexpr int longestRetryPower = 6;       ///< failed loads wait 2^min(6, attempts) s of game time
-    static constexpr std::chrono::hours appOpenLife{4};
+    static constexpr int memoryGateMegabytes = 1024;     ///< the first network needs more system memory than this
+    static constexpr float noticeSeconds = 1;            // s of game time the no-ad notice stays up
+    static constexpr int longestRetryPower = 6;          ///< failed loads wait 2^min(6, attempts) s of game time
+    static constexpr std::chrono::hours appOpenLife{4};  ///< the default life of a loaded app-open ad
     static constexpr std::chrono::seconds interstitialSpacing{15};
     static constexpr std::chrono::seconds appOpenSpacing{10};
 
@@ -88,6 +88,8 @@ public:
     bool isAdmobInitialized = false, isAdmobBannerInitialized = false, isAdmobBanner2Initialized = false;
     services::AdHandle banner = 0, banner2 = 0, mediumbanner = 0, interstitialAd = 0, rewardedAd = 0;
     services::AdHandle appOpenAd = 0, appOpenAd2 = 0, appOpenAd3 = 0;
+    // How long each app-open slot may hold a loaded ad before it must load a new one.
+    std::chrono::seconds APPOPEN_TIMEOUT = appOpenLife, APPOPEN_TIMEOUT2 = appOpenLife, APPOPEN_TIMEOUT3 = appOpenLife;
     CalendarTime appOpenExpireTime, appOpenExpireTime2, appOpenExpireTime3;
 
     static inline Static<Ref<Ads_Manager>> instance;
@@ -167,9 +169,6 @@ protected:
     void FocusChanged(bool focused) override;
 
 private:
-    struct AppOpenSlot;
-    struct AdmobBannerSlot;
-
     bool Online() const;
     /// A remote switch, which reads false without the remote configuration.
     bool Is(bool RemoteConfigurationSetting::*remoteSwitch) const;
@@ -206,7 +205,8 @@ private:
     void InitializeMaxMRec();
     void ShowMaxMediumBanner();
     void HideMaxMediumBanner();
-    AdmobBannerSlot BannerSlot(int number);
+    /// Whether the remote switches let the first network's banner 1 or 2 show at all.
+    bool IsAdmobBannerOn(int number) const;
     void LoadAdmobSmallBanner(int number);
     void LoadAdmobBannerAd(int number, const std::string& id);
     void ShowAdmobBanner(int number);
@@ -219,16 +219,12 @@ private:
 
     void InitializeMaxAppOpen();
     void LoadAppOpen();
-    AppOpenSlot Slot(int number);
     bool IsSlotAvailable(int number) const;
     void LoadAdmobAppOpen(int number);
     void LoadAdmobAppOpenAd(int number, const std::string& id);
     void ShowAdmobAppOpen(int number);
     void ShowInGameAppOpen();
     bool isDealayCompleteForAppOpenAds();
-
-    /// The first network's paid events are only logged.
-    void LogAdmobPaid(const std::string& label, const services::AdRevenue& paid);
 
     services::AdHandle maxBanner = 0, maxBanner2 = 0, maxMRec = 0, maxInterstitial = 0, maxRewarded = 0, maxAppOpen = 0;
     bool isMaxSetUp = false;  ///< the second network was online when it started, and has set up its formats

@@ -121,9 +121,7 @@ void Ads_Manager::LoadRewardedAd(const std::string& id) {
         Log::Error("KQ >> give reward to user after watching Rewarded Ad");
         NotifyReward();
     };
-    events.paid = WhileAlive(*this, [](Ads_Manager& self, const services::AdRevenue& paid) {
-        self.LogAdmobPaid("Rewarded ad received a paid event.", paid);
-    });
+    events.paid = [](const services::AdRevenue& paid) { LogAdmobPaid("Rewarded ad received a paid event.", paid); };
     rewardedAd = First().Load({.format = services::AdFormat::Rewarded, .unitId = id}, events);
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/image.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/saved_keys.h"
+#include "game/core/showing.h"
+#include "game/hero/ammo_handler.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/event_hub.h"
@@ -29,10 +31,6 @@ constexpr float blendHideDelay = 4.1f;       // s after the blend starts
 constexpr float fieldOfViewSettled2 = 0.1f;  // degrees beyond the second ease's target that end it
 
 constexpr const char* bodySuffixes[] = {"CarDriver", "Flying", "Superpower_1", "Superpower_2", "Superpower_3"};
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -86,6 +84,7 @@ void GameplayController::Started() {
 }
 
 void GameplayController::Tick() {
+    if (isBeamPowerActive) BlendLaserCamera();
     if (mycerma1 &&
         EaseFieldOfView(targetFOV, [](float view, float target) { return view >= target - fieldOfViewSettled; })) {
         Log::Error("exit time one");
@@ -162,15 +161,14 @@ void GameplayController::DeActivatePolice() {
     onPoliceDActivate.Raise();
 }
 
-void GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
-    if (!pool || pool->ChildCount() == 0) {
-        Instantiate(source, {position, rotation});
-        return;
-    }
+Ref<Object> GameplayController::PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation) {
+    if (!pool || pool->ChildCount() == 0)
+        return source ? Ref(Instantiate(source, {position, rotation})) : Ref<Object>();
     Object& effect = pool->Child(0);
     effect.SetParent({});
     effect.SetPose({position, rotation});
     effect.Show();
+    return effect;
 }
 
 void GameplayController::InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation) {
@@ -220,7 +218,9 @@ void GameplayController::ResetCh() {
 }
 
 void GameplayController::GetInventoryForAmmo() {
-    Log::Error("{}", player->Get<walker::Inventory>() ? "Componant Exist" : "Componant Not Exist");
+    const Ref<walker::Inventory> inventory = player ? player->Get<walker::Inventory>() : Ref<walker::Inventory>();
+    Log::Error("{}", inventory ? "Componant Exist" : "Componant Not Exist");
+    if (AmmoHandler::instance) AmmoHandler::instance->inventory = inventory;
 }
 
 void GameplayController::EnableCullingCam() { Show(cullingCam, true); }

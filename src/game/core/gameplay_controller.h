@@ -30,6 +30,8 @@ class CharacterLocomotion;
 
 namespace kestrun::game {
 
+class EquipWeapon;
+class SuperPowersRewardedHandler;
 class ZisFlying;
 
 class GameplayController : public Component {
@@ -71,6 +73,19 @@ public:
     Template redRocketHitPrefab;
     Template redRocketMuzzlePrefab;
     Ref<AudioSource> hitFXAudioSource;
+    // Rockets: pooled like the effects, copied from their templates while a pool is empty.
+    Template rocketPrefabe;
+    Template MonsterRocketPrefabe;
+    Ref<Object> redRocketObjectPool;
+    Ref<Object> MonsterRedRocketObjectPool;
+    /// Where rockets leave from: the armed vehicle's or the monster body's, whichever was last taken up.
+    Ref<Object> firePoint;
+    /// The aim of the rocket fire, and the tank's at rest.
+    Ref<Object> fireRotation;
+    Ref<Object> orgionalFireRotation;
+    /// The mark on a target that an aim assist has found.
+    Ref<ui::RectTransform> enemyIdicator;
+    float threshold = 1;  ///< m above a found target's origin that assisted rockets aim at
     int spawnedPlayerCars = 0;
     int spawnedHeliCount = 0;
     int policeCarCount = 0;
@@ -163,6 +178,38 @@ public:
     void EnableWaterSplashes(float duration);
     void DisableWaterSplashes();
 
+    /// The power charges, and the offer to refill one.
+    Ref<SuperPowersRewardedHandler> PowersRewardedHandler;
+    Ref<Object> RewardedPanel;
+
+    // The power bodies and the laser. See power_bodies.cpp.
+    static constexpr float power1Time = 2;         // s of game time that power body 1 stays out
+    static constexpr float power2Time = 4;         // s
+    static constexpr float power3Time = 2;         // s
+    static constexpr int laserButton = 6;          ///< of `controllerbtns`
+    static constexpr int laserLayer = 13;          ///< of the walking hero's animator
+    static constexpr float laserBlendTime = 0.5f;  // s each way of the camera's move to `angle2`
+    static constexpr float laserBlendHold = 3;     // s after the laser goes off that the camera keeps blending
+    bool isSuperpower1 = false, isSuperpower2 = false, isSuperpower2_Player2 = false;
+    /// The laser's camera blend goes from `angle1` to `angle2` rather than back.
+    bool isLerpZAngle = false;
+    bool isBeamPowerActive = false;
+
+    void StartSuperPower1_Method();
+    void StartSuperPower2_Method();
+    void StartSuperPower2_Player2_Method();
+    void StopSuperpower1_Power();
+    void StopSuperpower2_Power();
+    void StopSuperpower2_Player2_Power();
+    /// Power 1 once, free: no charge read or spent.
+    void StartTestPower1();
+    void EnableDisableControllerBtnsLaser(bool isActive);
+    void StartLaserBeamPower(bool active);
+    void OnDisableLaserBeamPower(bool active);
+    void DisableBeamPower();
+    Ref<EquipWeapon> equipWeapon;
+    bool isMonsterFired = false;  ///< the monster body breathes fire
+
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
@@ -219,6 +266,9 @@ public:
     void ActivatePolice();
     void DeActivatePolice();
     void AddInPool(Object& child, Object& parent) { child.SetParent(parent, Object::Keep::WorldPose); }
+    /// Takes the pool's first free item there, or makes one from `source` when the pool is empty; empty when it has
+    /// neither.
+    Ref<Object> PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
     void InitRedRocketMuzzlePrefab(Vec3 position, Quat rotation);
     void InitRedRocketHitPrefab(Vec3 position, Quat rotation);
     void OnDeath(Vec3 position, Vec3 force, Ref<Object> attacker);
@@ -251,14 +301,18 @@ protected:
 
 private:
     void Tick() override;
+    /// One frame of the laser's camera blend.
+    void BlendLaserCamera();
+    /// Spends a charge of `power` and shows its body, or pauses and offers the refill.
+    void StartPower(int power);
+    void ShowPowerBody(int power);
+    void StopPower(int power);
 
     void SpawnHero();
     /// A copy of the hero's template with that suffix, at the spawn point; empty if there is none.
     Ref<Object> SpawnBody(const std::string& suffix);
     /// One step of an ease of the walking camera's field of view; true once it has arrived.
     bool EaseFieldOfView(float target, bool (*arrived)(float fieldOfView, float target));
-    /// Takes a pooled effect, or makes one when the pool is empty.
-    void PlaceEffect(Ref<Object>& pool, const Template& source, Vec3 position, Quat rotation);
 };
 
 }  // namespace kestrun::game

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/sprint_particles.h"
 #include "kits/walker/camera_controller.h"
@@ -12,17 +13,6 @@
 #include "kits/walker/movement_abilities.h"
 
 namespace kestrun::game {
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
-    for (const Ref<Object>& object : objects) Show(object, shown);
-}
-
-}  // namespace
 
 void GameplayController::FlyingHeroMethod() {
     isActiveFlyPlayer = !isActiveFlyPlayer;
@@ -39,10 +29,11 @@ void GameplayController::FlyingHeroMethod() {
         if (FlyPlayer && player) {
             FlyPlayer->SetPose({player->Position() + Vec3{0, takeOffHeight, 0}, player->Rotation()});
         }
+        // The camera goes live first: the flying body looks for it among the shown objects when it is shown.
+        Show(cam, true);
         Show(FlyPlayer, true);
         Show(playerCamera, false);
         if (ZisFlyingController) Show(ZisFlyingController->Self(), true);
-        Show(cam, true);
         Show(FlySprintButton, true);
         Show(flyBtn, true);
         Show(SimpleSprintButton, false);

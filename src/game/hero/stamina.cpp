@@ -2,6 +2,8 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/reward_dispatch.h"
 
 namespace kestrun::game {
 namespace {
@@ -84,6 +86,11 @@ void SpeedChange::Stopped(bool forced) {
 }
 
 void StaminaDialog::Created() { Instance = Ref(*this); }
+
+void StaminaDialog::WatchVideo() {
+    GameplayRewardedHandler::rewardType = GameplayRewardedHandler::RewardType::Stamina;
+    if (Ads_Manager::instance) Ads_Manager::instance->ShowRewardedVideo({*this, &StaminaDialog::OnReward});
+}
 
 void StaminaDialog::OnReward() {
     if (const Ref<StaminaController> stamina = StaminaController::Instance) stamina->OnRewardComplete();

@@ -60,13 +60,15 @@ protected:
     void Stopped(bool forced) override;
 };
 
-/// The refill panel's grant.
+/// The refill panel: a rewarded ad fills the bar.
 class StaminaDialog : public Component {
 public:
     static constexpr float closeDelay = 0.5f;  // s after the grant
 
     static inline Static<Ref<StaminaDialog>> Instance;
 
+    /// Asks for a rewarded ad of the stamina kind, whose grant is `OnReward`.
+    void WatchVideo();
     void OnReward();
     void ClosePanel();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/time/time.h"
 
 namespace kestrun::flyer {
@@ -17,7 +18,10 @@ void CharacterRagdoll::Created() {
 
 void CharacterRagdoll::SetLimbsFree(bool free) {
     for (const Ref<Rigidbody>& limb : limbs) {
-        if (limb) limb->SetKinematic(!free);
+        if (!limb) continue;
+        limb->SetKinematic(!free);
+        if (!disableColliders) continue;
+        if (const Ref<Collider> shape = limb->Self().Get<Collider>()) shape->SetEnabled(free);
     }
     if (motor->animator) motor->animator->SetEnabled(!free);
 }

@@ -19,6 +19,8 @@ public:
     float tumbleTime = 0.35f;  // s in which the body tips over onto its back
     /// What tips over: the model under the character, whose capsule stays upright. None tips nothing.
     Ref<Object> model;
+    /// The limbs' colliders touch nothing while the character stands, so that they cannot snag its capsule.
+    bool disableColliders = false;
     /// Raised as it goes down, and once it stands again.
     Event<> onActivated;
     Event<> OnDamageEvent;

@@ -27,11 +27,10 @@ void ThirdPersonInput::ResetCameraState() {
 
 void ThirdPersonInput::UpdateCameraStates() {
     if (ignoreTpCamera) return;
-    if (!tpCamera) {
-        tpCamera = Scenes::FindComponent<ThirdPersonCamera>();
-        if (!tpCamera) return;
-        tpCamera->SetMainTarget(Self());
-    }
+    if (!tpCamera) tpCamera = Scenes::FindComponent<ThirdPersonCamera>();
+    if (!tpCamera) return;
+    // A camera shared by several bodies follows the one shown last.
+    if (tpCamera->Target() != Ref<Object>(Self())) tpCamera->SetMainTarget(Self());
     if (!customCameraState.empty()) return tpCamera->ChangeState(customCameraState, smoothCameraState);
     tpCamera->ChangeState(motor->isStrafing ? "Strafing" : "Default", true);
 }

@@ -52,11 +52,28 @@ private:
         Vec3 relativeVelocity;
     };
 
+    /// A pair as a step saw it. Where one pair is seen more than once, a point of the manifolds comes first, and of
+    /// those the last that lies deeper than the surface, else the first.
+    struct Sighting {
+        Key key;
+        Touch touch;
+        bool fromManifold = false;
+        bool deep = false;
+        int order = 0;  ///< when it was seen, among the sightings of one scan
+    };
+    /// Sorted by key, one entry for each pair.
+    using Pairs = std::vector<Sighting>;
+
     static Key KeyOf(const Collider* a, const Collider* b) { return a < b ? Key{a, b} : Key{b, a}; }
+    static bool Holds(const Pairs& pairs, const Key& key);
+    /// Sorts what was seen and keeps one sighting of each pair.
+    static void Settle(Pairs& seen);
     void Queue(Kind kind, const Touch& touch);
     void ReadManifold(PhysicsWorld& world, const btPersistentManifold& manifold);
 
-    std::map<Key, Touch> inside, touching, seenInside, seenTouching, held, passed, moverTouches;
+    // Those of the latest scan and those of this one, whose memory is kept from step to step.
+    Pairs inside, touching, seenInside, seenTouching;
+    std::map<Key, Touch> held, passed, moverTouches;
     std::set<const Collider*> moved;
     std::vector<Event> events;
 };

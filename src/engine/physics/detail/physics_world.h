@@ -8,6 +8,7 @@
 
 #include "engine/core/system.h"
 #include "engine/physics/detail/contact_book.h"
+#include "engine/physics/detail/dynamics_world.h"
 #include "engine/physics/detail/state.h"
 #include "engine/physics/physics.h"
 
@@ -29,6 +30,8 @@ public:
     /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
     static constexpr float ccdThreshold = 0.5f;
     static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
+    /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
+    static constexpr float boxLead = 1;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -95,6 +98,7 @@ private:
 
     static void NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
+    void Queue(Collider& collider, bool onlyMoved);
     void Step(float seconds);
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
@@ -120,7 +124,7 @@ private:
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     Filter filter;
     ContactBook contacts;
 

@@ -37,6 +37,7 @@ struct ColliderState {
     bool inWorld = false;
     bool asTrigger = false;
     bool queued = false;
+    bool onlyMoved = false;  ///< queued for nothing but a change of its object's pose
 };
 
 struct BodyState {

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <cxxabi.h>
 
@@ -19,6 +22,34 @@ void ReportStepFault(const Component& component, const std::exception& error) {
     Faults::Report(
         fmt::format("{} on {}", status == 0 ? type.get() : typeid(component).name(), component.Self().Path()), error);
 }
+
+/// The kinds of tick that each type of component leaves alone, as found on the first of its kind to be called, so
+/// that later ones of that type never join those lists.
+class UnusedTicks {
+public:
+    static uint8_t Of(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, bits] : types) {
+            if (known == type) return bits;
+        }
+        return 0;
+    }
+
+    static void Learn(const Component& component, uint8_t bit) {
+        const std::type_info* type = &typeid(component);
+        for (auto& [known, bits] : types) {
+            if (known == type) {
+                bits |= bit;
+                return;
+            }
+        }
+        types.emplace_back(type, bit);
+    }
+
+private:
+    // A program has a few dozen types of component: a list is quicker to search than a map.
+    static inline std::vector<std::pair<const std::type_info*, uint8_t>> types;
+};
 
 /// One list of the components that take a kind of tick, in order of `Order`, then of enabling. Removal leaves a
 /// hole that is closed after the pass, so that steps may enable and disable anything while the list is walked.
@@ -39,15 +70,20 @@ public:
         slot = -1;
     }
 
-    void Run(int kind) {
-        const uint8_t unused = static_cast<uint8_t>(1 << kind);
+    template <int kind>
+    void Run() {
+        constexpr uint8_t unused = 1 << kind;
         for (auto& [order, bucket] : buckets) {
             const size_t count = bucket.items.size();
             for (size_t i = 0; i < count; ++i) {
-                Component* component = bucket.items[i];
+                // A step may add to the list, which can move it, but the first `count` stay where they are.
+                Component* component = bucket.items.data()[i];
                 if (!component || !component->started) continue;
-                RunStep(*component, [&] { Call(*component, kind); });
-                if (component->unusedTicks & unused) Remove(*component, kind);
+                RunStep(*component, [&] { Call<kind>(*component); });
+                if (component->unusedTicks & unused) {
+                    Remove(*component, kind);
+                    UnusedTicks::Learn(*component, unused);
+                }
             }
         }
         for (auto& [order, bucket] : buckets) Close(bucket, kind);
@@ -61,11 +97,14 @@ private:
         bool hasHoles = false;
     };
 
-    static void Call(Component& component, int kind) {
-        switch (kind) {
-            case Component::frameTick: component.Tick(); break;
-            case Component::lateTick: component.LateTick(); break;
-            default: component.PhysicsTick(); break;
+    template <int kind>
+    static void Call(Component& component) {
+        if constexpr (kind == Component::frameTick) {
+            component.Tick();
+        } else if constexpr (kind == Component::lateTick) {
+            component.LateTick();
+        } else {
+            component.PhysicsTick();
         }
     }
 
@@ -201,6 +240,7 @@ void Lifecycle::Deactivate(Object& top) {
 
 void Lifecycle::Enable(Component& component) {
     component.running = true;
+    component.unusedTicks |= UnusedTicks::Of(component);
     for (int kind = 0; kind < Component::tickKinds; ++kind) {
         if (!(component.unusedTicks & (1 << kind)) && component.tickSlots[kind] < 0) {
             state.ticks[kind].Add(component, kind);
@@ -226,9 +266,9 @@ void Lifecycle::StartPending() {
     state.toStart.clear();
 }
 
-void Lifecycle::RunPhysicsTicks() { state.ticks[Component::physicsTick].Run(Component::physicsTick); }
-void Lifecycle::RunTicks() { state.ticks[Component::frameTick].Run(Component::frameTick); }
-void Lifecycle::RunLateTicks() { state.ticks[Component::lateTick].Run(Component::lateTick); }
+void Lifecycle::RunPhysicsTicks() { state.ticks[Component::physicsTick].Run<Component::physicsTick>(); }
+void Lifecycle::RunTicks() { state.ticks[Component::frameTick].Run<Component::frameTick>(); }
+void Lifecycle::RunLateTicks() { state.ticks[Component::lateTick].Run<Component::lateTick>(); }
 
 void Lifecycle::QueueDestroy(Object& object, double dueGameTime) { state.toDestroy.push_back({object, dueGameTime}); }
 

@@ -1,0 +1,17 @@
+/// The city's fighting: the buttons of the guns and grenades with their counters, the target mark, the offers that
+/// refill a power or grenades for an ad, and the ammunition store; and the scene-wide objects behind them, which hang
+/// on the hub: the ammunition and grenade handlers, the power charges, the gun equipper and the rocket pools.
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace kestrun::game {
+class GameplayController;
+}
+
+namespace kestrun::content::hud {
+
+/// After the HUD frame; `hubObject` carries the hub.
+void AddCombat(game::GameplayController& hub, Object& hubObject);
+
+}  // namespace kestrun::content::hud

@@ -1,0 +1,151 @@
+#include "content/templates/power_bodies.h"
+
+#include <vector>
+
+#include "content/fx/beam.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/template.h"
+#include "game/core/enable_events.h"
+#include "game/hero/laser_beam.h"
+#include "game/hero/monster_fire.h"
+#include "game/hero/power_attacks.h"
+#include "game/hero/spell.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+constexpr Vec3 hand{0.3f, 1.4f, 0.6f};  // m from the feet, where thrown attacks leave
+constexpr float throwDelay = 0.45f;     // s into the body's clip that the throw lets go
+constexpr float blastRadius = 7;        // m of the area blast
+constexpr float breathLength = 6;       // m of fire ahead of the mouth
+constexpr float breathWidth = 1.5f;     // m across it
+constexpr float spellSpread = 8;        // degrees between spells
+constexpr float spellGap = 0.25f;       // s between spells
+
+/// Makes its shots at the hand each time its body is shown, turned by `turns` degrees of yaw, one after another.
+class PowerCast : public Component {
+public:
+    Template shot;
+    std::vector<float> turns{0};
+    float gap = 0;  // s between shots
+
+protected:
+    void Enabled() override { Run(Throw()); }
+
+private:
+    Routine Throw() {
+        co_await Seconds{throwDelay};
+        for (const float turn : turns) {
+            const Quat aim = Self().Rotation() * YawRotation(turn);
+            Instantiate(shot, {Self().Position() + Self().Rotation() * hand, aim});
+            if (gap > 0) co_await Seconds{gap};
+        }
+    }
+};
+
+void AddLook(Object& root, const char* effect) {
+    if (const Template look = Templates::Find(effect)) look(root.AddChild(effect));
+}
+
+/// A kinematic trigger ball that sets off at once, so that it meets what it flies into.
+template <class Shot>
+Shot& Projectile(Object& root, float radius, float speed, const char* look) {
+    root.Add<Rigidbody>().SetKinematic(true);
+    auto& ball = root.Add<SphereCollider>();
+    ball.SetRadius(radius);
+    ball.SetTrigger(true);
+    auto& shot = root.Add<Shot>();
+    shot.zSpeed = speed;
+    shot.DelayMove = 0.05f;
+    shot.Explodelayer = everyLayer;
+    AddLook(root, look);
+    return shot;
+}
+
+void FireBall(Object& root) {
+    auto& ball = Projectile<game::FireBallHandler>(root, 0.5f, 20, "FireBall");
+    ball.radius = 5;
+    ball.Explosion = Templates::Find("FireBallExplosion");
+}
+
+void BlastBomb(Object& root) { Projectile<game::SpiritBombHandler>(root, 1, 15, "BlastBomb"); }
+
+void Spell(Object& root) {
+    auto& spell = root.Add<game::SpellProjectile>();
+    AddLook(root, "TracerEnergy");
+    Object& strike = root.AddChild("Strike");
+    AddLook(strike, "ImpactSparks");
+    strike.Hide();
+    spell.onStrike.Add(strike, [&strike](Vec3 point, Vec3) {
+        strike.SetPosition(point);
+        strike.Show();
+    });
+}
+
+void AddCast(Object& body, Template shot, std::vector<float> turns = {0}, float gap = 0) {
+    auto& cast = body.Add<PowerCast>();
+    cast.shot = std::move(shot);
+    cast.turns = std::move(turns);
+    cast.gap = gap;
+}
+
+void AddAreaBlast(Object& body) {
+    Object& blast = body.AddChild("AreaBlastVolume", {0, 1, 0});
+    auto& sphere = blast.Add<SphereCollider>();
+    sphere.SetRadius(blastRadius);
+    sphere.SetTrigger(true);
+    blast.Add<game::Superpower1Collision>().sc = sphere;
+    AddLook(body, "AreaBlast");
+}
+
+void AddFireBreath(Object& body) {
+    Object& mouth = body.AddChild("Mouth", {0, 1.6f, 0.3f});
+    Object& flame = mouth.AddChild("FireEffect");
+    AddLook(flame, "FireBreath");
+    Object& reach = mouth.AddChild("FireCollider", {0, 0, breathLength / 2});
+    auto& volume = reach.Add<BoxCollider>();
+    volume.SetSize({breathWidth, breathWidth, breathLength});
+    volume.SetTrigger(true);
+    reach.Add<game::MonsterFireGun>();
+    auto& fire = body.Add<game::MonsterFire>();
+    fire.FireEffect = flame;
+    fire.FireCollider = reach;
+    flame.Hide();
+    reach.Hide();
+    body.Add<game::EnableCams>().OnEnableEvent.Add(fire, &game::MonsterFire::EnableFireEffect);
+}
+
+}  // namespace
+
+void AddPowerAttack(Object& body, int hero, std::string_view suffix) {
+    if (suffix == "Superpower_1") {
+        if (hero == 0)
+            AddAreaBlast(body);
+        else
+            AddCast(body, &BlastBomb);
+    } else if (suffix == "Superpower_2") {
+        if (hero == 0)
+            AddCast(body, &FireBall);
+        else
+            AddCast(body, &Spell, {-spellSpread, 0, spellSpread}, spellGap);
+    } else if (suffix == "Superpower_3") {
+        AddFireBreath(body);
+    }
+}
+
+void AddEnergyBeam(Object& walker) {
+    Object& spawn = walker.AddChild("BeamSpawn", hand);
+    auto& beam = spawn.Add<game::MagicBeamScript>();
+    if (const Template look = Templates::Find("EnergyBeam")) beam.beamLineRendererPrefab = {look};
+    // The look is made when the beam is first shown; it follows wherever the beam lands.
+    beam.onBeamLaid.Add(beam, [&beam](Vec3 from, Vec3 to) {
+        if (const Ref<fx::Beam> look = beam.beam ? beam.beam->Get<fx::Beam>() : Ref<fx::Beam>()) look->Aim(from, to);
+    });
+    auto& power = walker.Add<game::LaserBeamPower>();
+    power.BeamSpawn = spawn;
+    power.magicBeamScript = beam;
+    spawn.Hide();
+}
+
+}  // namespace kestrun::content::templates

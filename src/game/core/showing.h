@@ -1,0 +1,18 @@
+/// Showing and hiding objects that may not be there, as the hub's authored references may not be.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace kestrun::game {
+
+inline void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+inline void ShowAll(const std::vector<Ref<Object>>& objects, bool shown) {
+    for (const Ref<Object>& object : objects) Show(object, shown);
+}
+
+}  // namespace kestrun::game
