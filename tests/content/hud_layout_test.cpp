@@ -53,7 +53,8 @@ protected:
         return Scenes::FindAll([](const Object& each) {
             return each.IsActiveInScene() &&
                    (each.Get<ui::Button>() || each.Get<TouchStick>() || each.Name() == "HealthBar" ||
-                    each.Name() == "StaminaBar" || each.Name() == "Coins" ||
+                    each.Name() == "StaminaBar" || each.Name() == "Coins" || each.Name() == "Ammunition" ||
+                    each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" ||
                     (each.Name() == "Health" && each.Get<ui::Text>()));
         });
     }
@@ -100,6 +101,9 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
 }
 
 TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
+    // The cards that come and go, all at once.
+    Widget("StaminaPanel").Show();
+    Widget("PreAdPanel").Show();
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);

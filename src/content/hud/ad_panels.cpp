@@ -25,7 +25,6 @@ constexpr float offerCoin = 96;
 constexpr Vec2 adOfferSize{880, 860};
 constexpr Vec2 bigBannerSize{620, 520};  // a little over the medium rectangle that shows in the middle of the screen
 constexpr Vec2 offerButtonSize{380, 112};
-constexpr Vec2 preAdSize{620, 250};
 
 Object& Hidden(Object& object) {
     object.Hide();
@@ -96,17 +95,17 @@ void AddAdOffer(Object& root, bool offersOn) {
     watch.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_ShowAd);
 }
 
-/// Bottom middle, between the stick and the buttons: says that an ad is coming, and plays it when tapped.
+/// A card over the stick: says that an ad is coming, and plays it when tapped.
 void AddPreAdPanel(Object& root, bool offersOn) {
     Object& holder = root.AddChild("PreAd");
     game::ShowInterAs& preAd = holder.Add<game::ShowInterAs>();
     preAd.SetEnabled(offersOn);
-    Object& panel = Hidden(AddPanel(root, "PreAdPanel", preAdSize));
-    Place(panel, {0.5f, 0}, {0, style::margin});
+    Object& panel = Hidden(AddPanel(root, "PreAdPanel", layout::cardSize));
+    Place(panel, layout::bottomLeft, layout::preAdCardCorner);
     preAd.adpanel = panel;
-    Place(AddLine(panel, "Pitch", "An ad comes next", style::bodyText).Self(), {0.5f, 1}, {0, -style::padding});
-    ui::Button& play = AddButton(panel, "Next", "Play ad", ButtonLook::Primary, offerButtonSize);
-    Place(play.Self(), {0.5f, 0}, {0, style::padding});
+    Place(AddLine(panel, "Pitch", "An ad comes next", style::bodyText).Self(), {0.5f, 1}, {0, -layout::cardInset});
+    ui::Button& play = AddButton(panel, "Next", "Play ad", ButtonLook::Primary, layout::cardButton);
+    Place(play.Self(), {0.5f, 0}, {0, layout::cardInset});
     play.onClick.Add(preAd, &game::ShowInterAs::Showads);
 }
 

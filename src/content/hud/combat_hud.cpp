@@ -4,9 +4,7 @@
 
 #include "content/hud/combat_panels.h"
 #include "content/hud/hud_layout.h"
-#include "content/hud/style/widgets.h"
 #include "content/templates/weapons.h"
-#include "engine/ui/rect_transform.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/ammo_handler.h"
@@ -21,7 +19,6 @@ namespace {
 
 using game::GameplayController;
 
-constexpr Vec2 bottomRight{1, 0}, topRight{1, 1};
 constexpr float markSize = 110;  // reference px across the target mark
 constexpr float badgeText = 30;  // of the counts on the buttons
 constexpr Vec2 badgeSize{64, 44};
@@ -31,36 +28,22 @@ struct RoundButtonSpot {
     Icon icon;
     const char* key;
     float diameter;
-    Vec2 centre;  ///< reference px from the bottom right corner
+    layout::Spot spot;
 };
 
-// Around the corner block of Jump, Sprint, Fly and Weapons (`layout`), clear of the screen's middle third even at 4:3:
-// fire, aim and the held laser in a row along the bottom to its left, the powers in a row over it, the grenade above
-// them.
-constexpr float fireSize = 170;
-constexpr float bottomRow = style::margin + style::smallActionButton / 2;
-constexpr float fireX = layout::sprint.middle.x - (style::actionButton + fireSize) / 2 - style::spacing;
-constexpr float aimX = fireX - (fireSize + style::smallActionButton) / 2 - style::spacing;
-constexpr float overBlock =
-    layout::weapons.middle.y + (style::actionButton + style::smallActionButton) / 2 + 2 * style::spacing;
-constexpr float smallStep = style::smallActionButton + style::spacing;
-constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", fireSize, {fireX, style::margin + fireSize / 2}};
-constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", style::smallActionButton, {aimX, bottomRow}};
+constexpr RoundButtonSpot fire{"Fire", Icon::Fire, "Control", layout::fireButton, layout::fire};
+constexpr RoundButtonSpot aim{"Aim", Icon::Aim, "Q", layout::small, layout::aim};
+constexpr RoundButtonSpot grenade{"Grenade", Icon::Grenade, "G", layout::small, layout::grenade};
 constexpr RoundButtonSpot powers[] = {
-    {"Power1", Icon::Power1, "1", style::smallActionButton, {layout::jump.middle.x, overBlock}},
-    {"Power2", Icon::Power2, "2", style::smallActionButton, {layout::jump.middle.x - smallStep, overBlock}},
-    {"Power3", Icon::Power3, "3", style::smallActionButton, {layout::jump.middle.x - 2 * smallStep, overBlock}},
+    {"Power1", Icon::Power1, "1", layout::small, layout::power1},
+    {"Power2", Icon::Power2, "2", layout::small, layout::power2},
+    {"Power3", Icon::Power3, "3", layout::small, layout::power3},
 };
-constexpr RoundButtonSpot grenade{
-    "Grenade", Icon::Grenade, "G", style::smallActionButton, {layout::jump.middle.x, overBlock + smallStep}};
-constexpr RoundButtonSpot laser{
-    "Laser", Icon::Laser, "4", 130, {aimX - (style::smallActionButton + 130) / 2 - style::spacing, style::margin + 65}};
+constexpr RoundButtonSpot laser{"Laser", Icon::Laser, "4", layout::laserButton, layout::laser};
 
 ui::Button& RoundButton(Object& parent, const RoundButtonSpot& spot) {
     ui::Button& button = AddActionButton(parent, spot.name, spot.icon, spot.key, spot.diameter);
-    Place(button.Self(), {0.5f, 0.5f});
-    button.Self().Get<ui::RectTransform>()->Anchor(bottomRight);
-    button.Self().Get<ui::RectTransform>()->position = spot.centre;
+    layout::PlaceAt(button.Self(), spot.spot);
     return button;
 }
 
@@ -74,10 +57,10 @@ ui::Text& Badge(ui::Button& button) {
     return count;
 }
 
-/// The rounds in the gun and in hand, at the top right under the pause and map buttons.
+/// The rounds in the gun and in hand, along the top right beside the coins.
 void AddAmmunitionCounter(Object& hud, game::AmmoHandler& ammunition) {
     ui::Text& rounds = AddCounter(hud, "Ammunition", Icon::Fire, palette::heroGold, "");
-    Place(*rounds.Self().Parent(), topRight, {-style::margin, -220});
+    Place(*rounds.Self().Parent(), layout::topRight, layout::ammunitionCorner);
     auto& monitor = rounds.Self().Add<walker::SlotItemMonitor>();
     monitor.onChanged.Add(rounds, [&rounds, &monitor] {
         rounds.text = monitor.Shown() ? fmt::format("{} / {}", monitor.LoadedCount(), monitor.UnloadedCount()) : "";

@@ -12,7 +12,6 @@ using namespace layout;
 
 constexpr float staminaLength = 300;  // reference px, as long as the health bar above it
 constexpr Color veilColor = Color::Hex(0x14507a, 0.45f);
-constexpr Vec2 staminaPanelSize{720, 250};  // reference px: the notice, and the offer to refill below it
 
 struct Roll {
     const char* name;
@@ -66,17 +65,23 @@ void AddStaminaBar(game::GameplayController& hub) {
     Place(bar, topLeft, staminaCorner);
     auto& stamina = bar.Add<game::StaminaController>();
     stamina.StaminaFiller = fill;
-    // An empty bar takes the walking sprint button away, and with it the run's effects.
+    // The walking sprint button switches the run's effects as it is held; an empty bar takes the button away.
+    if (const Ref<ui::Button> run = hub.SimpleSprintButton ? hub.SimpleSprintButton->Get<ui::Button>() : nullptr) {
+        run->onPress.Add(hub, &game::GameplayController::PlaySprintParticles, true);
+        run->onRelease.Add(hub, &game::GameplayController::PlaySprintParticles, false);
+    }
     stamina.RunButton = hub.SimpleSprintButton;
     stamina.OnStminaEnd.Add(hub, &game::GameplayController::PlaySprintParticles, false);
 
-    Object& panel = AddPanel(hud, "StaminaPanel", staminaPanelSize);
-    PlaceAt(panel, notice);
+    // A card under the gauges, which leaves the game free to play on.
+    Object& panel = AddPanel(hud, "StaminaPanel", cardSize);
+    Place(panel, topLeft, staminaCardCorner);
     ui::Text& words = AddLabel(panel, "Words", "Out of stamina! Super speed is back in a moment.", style::smallText);
-    Place(words.Self(), {0.5f, 1}, {0, -style::padding});
+    words.Rect().size = {cardButton.x, style::smallText * 2.8f};
+    Place(words.Self(), {0.5f, 1}, {0, -cardInset / 2});
     auto& dialog = panel.Add<game::StaminaDialog>();
-    ui::Button& refill = AddButton(panel, "StaminaRefill", "Watch ad: full stamina", ButtonLook::Reward);
-    Place(refill.Self(), {0.5f, 0}, {0, style::padding});
+    ui::Button& refill = AddButton(panel, "StaminaRefill", "Refill: watch ad", ButtonLook::Reward, cardButton);
+    Place(refill.Self(), {0.5f, 0}, {0, cardInset});
     refill.onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
     panel.Hide();
     stamina.StaminaPanel = panel;

@@ -15,7 +15,6 @@ using namespace layout;
 
 constexpr float healthLength = 300;  // reference px of the health bar
 constexpr Vec2 pointsSize{100, 72};  // reference px of the health's number
-constexpr float coinsGap = 12;       // reference px between the coin counter and its "+"
 
 Object& Group(Object& parent, std::string_view name) {
     Object& group = parent.AddChild(name);
@@ -46,16 +45,15 @@ void AddCoins(Object& hud) {
     Place(more.Self(), topRight, getCoinsCorner);
     ui::Text& balance = AddCounter(hud, "Coins", Icon::Coin, palette::coin, "");
     Object& counter = *balance.Self().Parent();
-    // Level with the middle of the button's face, above its ledge.
-    const Vec2 size = counter.Get<ui::RectTransform>()->size;
-    Place(counter, topRight, getCoinsCorner + Vec2{-iconButton - coinsGap, -(style::thumb - size.y) / 2});
+    Place(counter, topRight, coinsCorner);
     auto& coins = counter.Add<game::Coins_Manager>();
     coins.coin = balance;
     coins.isGameplay = true;
     more.onClick.Add(coins, [&coins] { coins.EnableDisableCoinsRewardScreen(true); });
 }
 
-/// The controls of walking: Jump and Sprint at the bottom right, and the cross-hair.
+/// The controls of walking: Jump and Sprint at the bottom right, and the cross-hair. Flight ties Sprint to the
+/// run's effects and the stamina.
 void AddWalkingControls(game::GameplayController& hub, Object& controls) {
     Object& walking = Group(controls, "WalkingControls");
     hub.playerController = walking;
@@ -65,8 +63,6 @@ void AddWalkingControls(game::GameplayController& hub, Object& controls) {
     hub.controllerbtns = {jump.Self()};
     ui::Button& run = AddActionButton(walking, "Sprint", Icon::Sprint, "Shift");
     PlaceAt(run.Self(), layout::sprint);
-    run.onPress.Add(hub, [&hub] { hub.PlaySprintParticles(true); });
-    run.onRelease.Add(hub, [&hub] { hub.PlaySprintParticles(false); });
     hub.SimpleSprintButton = run.Self();
 }
 
@@ -83,7 +79,7 @@ void AddHud(game::GameplayController& hub, Object& root) {
     AddLookArea(controls, "LookArea");
     PlaceAt(AddStick(controls, "MoveStick").Self(), layout::stick);
     AddWalkingControls(hub, controls);
-    PlaceAt(AddActionButton(controls, "Weapons", Icon::Weapons, "Tab").Self(), layout::weapons);
+    PlaceAt(AddActionButton(controls, "Weapons", Icon::Weapons, "Tab", small).Self(), layout::weapons);
     AddVehicleControls(hub, controls);
 
     // Pause and the map stay while a mission's statement hides the controls.

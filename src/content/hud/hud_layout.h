@@ -1,7 +1,8 @@
 /// Where the HUD's widgets stand, the same on every screen from 4:3 to 21:9 (1440 to 2560 reference pixels wide):
-/// the stick at the bottom left, the action buttons about the bottom right corner, health and stamina at the top
-/// left, coins and the menus at the top right, notices at the top middle, and nothing in the middle. Each mode's
-/// buttons take the places of the buttons that the mode hides, so that the thumbs find them where they were.
+/// the stick at the bottom left with the offers' cards above it, the action buttons about the bottom right corner,
+/// health and stamina at the top left, the counters and the menus along the top right, notices at the top middle,
+/// and nothing in the middle third of the screen. Each mode's buttons take the places of the buttons that the mode
+/// hides, so that the thumbs find them where they were.
 #pragma once
 
 #include "content/hud/style/widgets.h"
@@ -20,37 +21,69 @@ inline ui::RectTransform& PlaceAt(Object& widget, const Spot& spot) {
 }
 
 inline constexpr Vec2 bottomLeft{0, 0}, bottomRight{1, 0}, topLeft{0, 1}, topRight{1, 1}, topMiddle{0.5f, 1};
-inline constexpr float actionStep = style::actionButton + style::spacing;  // reference px between neighbours' middles
-inline constexpr float rollStep = style::smallActionButton + style::spacing;
-inline constexpr float iconButton = style::thumb + style::lip;  // across an icon button, its ledge too
-inline constexpr float gaugeStep = 80;                          // reference px between the gauges' rows
 
-// The action buttons, in a block of two by two at the corner: Jump (or the flight sprint), Sprint, Fly and Weapons.
-inline constexpr Spot jump{bottomRight,
-                           {-(style::margin + style::actionButton / 2), style::margin + style::actionButton / 2}};
-inline constexpr Spot sprint{bottomRight, jump.middle + Vec2{-actionStep, 0}};
-inline constexpr Spot weapons{bottomRight, jump.middle + Vec2{0, actionStep}};
-inline constexpr Spot fly{bottomRight, sprint.middle + Vec2{0, actionStep}};
-/// The flight sprint's three rolls, left to right in a row over the block, set apart from it.
-inline constexpr float rollRow =
-    weapons.middle.y + (style::actionButton + style::smallActionButton) / 2 + 2 * style::spacing;
-inline constexpr Spot rolls[] = {{bottomRight, {weapons.middle.x - 2 * rollStep, rollRow}},
-                                 {bottomRight, {weapons.middle.x - rollStep, rollRow}},
-                                 {bottomRight, {weapons.middle.x, rollRow}}};
+// Sizes, in reference pixels.
+inline constexpr float action = style::actionButton;
+inline constexpr float small = style::smallActionButton;
+inline constexpr float fireButton = 170;  // the largest: it is held the longest
+inline constexpr float laserButton = 130;
+inline constexpr float iconButton = style::thumb + style::lip;  // an icon button with its ledge
+inline constexpr float gauge = style::counter.y;
+inline constexpr float gaugeStep = gauge + 8;  // between the gauges' rows
+inline constexpr Vec2 cardSize{440, 238};      // an offer's card on the left; two fit
+inline constexpr Vec2 cardButton{cardSize.x - 2 * style::padding, 100};
+inline constexpr float cardInset = 24;  // from a card's edge to its words and its button
+
+constexpr Vec2 AtCorner(float across) { return {-(style::margin + across / 2), style::margin + across / 2}; }
+/// The middle of a button of size `across` to the left of one of size `neighbour` in the same row.
+constexpr Vec2 LeftOf(Vec2 neighbourMiddle, float neighbour, float across) {
+    return neighbourMiddle - Vec2{(neighbour + across) / 2 + style::spacing, 0};
+}
+/// The middle of a button of size `across` above one of size `neighbour`, kept to the screen's right edge.
+constexpr Vec2 AboveAtEdge(Vec2 neighbourMiddle, float neighbour, float across) {
+    return {-(style::margin + across / 2), neighbourMiddle.y + (neighbour + across) / 2 + style::spacing};
+}
+
+// The bottom row: Jump in the corner (the flight sprint while flying), Sprint, and the laser.
+inline constexpr Spot jump{bottomRight, AtCorner(action)};
+inline constexpr Spot sprint{bottomRight, LeftOf(jump.middle, action, action)};
+inline constexpr Spot laser{bottomRight, LeftOf(sprint.middle, action, laserButton)};
+// Fire over Jump, and the aim at its left, over Sprint.
+inline constexpr Spot fire{bottomRight, AboveAtEdge(jump.middle, action, fireButton)};
+inline constexpr Spot aim{bottomRight, LeftOf(fire.middle, fireButton, small)};
+/// While flying, the three rolls take the places of Fire and the aim, left to right over the flight sprint.
+inline constexpr Spot rollRight{bottomRight, {-(style::margin + small / 2), fire.middle.y}};
+inline constexpr Spot rollUp{bottomRight, LeftOf(rollRight.middle, small, small)};
+inline constexpr Spot rolls[] = {{bottomRight, LeftOf(rollUp.middle, small, small)}, rollUp, rollRight};
+// Over Fire, rows of small buttons from the edge in: Weapons and the grenade, then the three powers.
+inline constexpr Spot weapons{bottomRight, AboveAtEdge(fire.middle, fireButton, small)};
+inline constexpr Spot grenade{bottomRight, LeftOf(weapons.middle, small, small)};
+inline constexpr Spot power1{bottomRight, AboveAtEdge(weapons.middle, small, small)};
+inline constexpr Spot power2{bottomRight, LeftOf(power1.middle, small, small)};
+inline constexpr Spot power3{bottomRight, LeftOf(power2.middle, small, small)};
+/// The switch between walking and flying, highest, so that it stays where it is in both.
+inline constexpr Spot fly{bottomRight, AboveAtEdge(power1.middle, small, action)};
 
 inline constexpr Spot stick{bottomLeft, Vec2{style::margin + style::stick / 2}};
+/// Corners of the cards: the stamina's refill under the gauges, the coming ad's over the stick.
+inline constexpr Vec2 staminaCardCorner{style::margin, -style::margin - gaugeStep - gauge - style::spacing};
+inline constexpr Vec2 preAdCardCorner{style::margin, style::margin + style::stick + style::spacing};
 
 // The top left: health over stamina, their icons in a column.
 inline constexpr Vec2 healthCorner{style::margin, -style::margin};
 inline constexpr Vec2 staminaCorner{style::margin, -style::margin - gaugeStep};
 
-// The top right, from the corner in: Pause, Map, and the coins with their "+".
+// The top right, from the corner in: Pause, Map, the coins' "+", the coins and the rounds of the gun.
 inline constexpr Vec2 pauseCorner{-style::margin, -style::margin};
 inline constexpr Vec2 mapCorner{pauseCorner.x - iconButton - style::spacing, pauseCorner.y};
 inline constexpr Vec2 getCoinsCorner{mapCorner.x - iconButton - style::spacing, pauseCorner.y};
+/// A counter stands level with the middle of the icon buttons' faces.
+inline constexpr float counterDrop = (style::thumb - gauge) / 2;
+inline constexpr Vec2 coinsCorner{getCoinsCorner.x - iconButton - style::spacing / 2, pauseCorner.y - counterDrop};
+inline constexpr Vec2 ammunitionCorner{coinsCorner.x - style::counter.x - style::spacing, coinsCorner.y};
 
-/// Brief notices, under the top row and clear of the gauges and of a popup in the middle.
+/// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
 inline constexpr Spot notice{topMiddle, {0, -220}};
-inline constexpr Vec2 noticeSize{600, 120};
+inline constexpr Vec2 noticeSize{480, 120};
 
 }  // namespace kestrun::content::hud::layout

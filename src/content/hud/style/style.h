@@ -12,6 +12,7 @@ inline constexpr float thumb = 96;               // the least that any button ma
 inline constexpr float actionButton = 150;       // across a main round action button, such as Jump or Fire
 inline constexpr float smallActionButton = 112;  // across a round button of the second rank, such as the powers
 inline constexpr Vec2 buttonSize{380, 112};      // a button with words on it
+inline constexpr Vec2 counter{220, 72};          // a counter, such as the coins; as high as a gauge's row
 inline constexpr float stick = 300;              // across the move stick's well
 inline constexpr float crossHair = 72;           // across the aim mark
 inline constexpr float iconShare = 0.56f;        // of a round button that its icon spans

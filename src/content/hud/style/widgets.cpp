@@ -7,8 +7,7 @@
 namespace kestrun::content::hud {
 namespace {
 
-constexpr float counterHeight = 72;  // reference pixels
-constexpr float counterWidth = 220;
+constexpr float counterHeight = style::counter.y;
 constexpr float gaugeHeight = 30;
 constexpr float gaugeBack = 0.35f;                    // brightness of a gauge's empty part against its colour
 constexpr Color dimmer = Color::Hex(0x0b0f18, 0.6f);  // over the game behind a popup
@@ -119,7 +118,7 @@ ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size,
 }
 
 ui::Text& AddCounter(Object& parent, std::string_view name, Icon icon, Color iconColor, std::string_view value) {
-    Object& panel = AddPanel(parent, name, {counterWidth, counterHeight});
+    Object& panel = AddPanel(parent, name, style::counter);
     panel.Get<ui::Image>()->raycastTarget = false;
     ui::Image& picture = AddIcon(panel, "Icon", icon, counterHeight - 12, iconColor);
     Place(picture.Self(), {0, 0.5f}, {6, 0});
