@@ -21,7 +21,7 @@ Pose Sampled(const AnimationClip& clip, float time, std::array<Quat, boneCount>&
     for (const BoneTrack& track : clip.tracks) {
         for (int i = 0; i < boneCount; ++i) {
             if (track.path != BonePath(Bone(i))) continue;
-            BonePose sampled{Spec(Bone(i)).offset, {}, Vec3(1)};
+            BonePose sampled{BoneOf(Bone(i)).offset, {}, Vec3(1)};
             AnimationClip::Sample(track, time, sampled);
             turns[i] = sampled.rotation;
             if (Bone(i) == Bone::Hips) pose.hips = sampled.position;
@@ -64,7 +64,7 @@ TEST(CastClips, SampleToFiniteUnitTurnsThatMatchAtTheLoopsSeam) {
             const Pose pose = Sampled(*clip, time, now);
             ASSERT_TRUE(IsFinite(pose.hips)) << "at " << time;
             for (int i = 0; i < boneCount; ++i) {
-                ASSERT_TRUE(IsFinite(now[i])) << Spec(Bone(i)).name << " at " << time;
+                ASSERT_TRUE(IsFinite(now[i])) << BoneOf(Bone(i)).name << " at " << time;
                 ASSERT_NEAR(glm::length(now[i]), 1, 1e-3f);
                 biggestStep = std::max(biggestStep, Angle(before[i], now[i]));
             }
@@ -77,9 +77,9 @@ TEST(CastClips, SampleToFiniteUnitTurnsThatMatchAtTheLoopsSeam) {
         Sampled(*clip, clip->length - sampleStep, justBefore);
         EXPECT_LT(Distance(first.hips, last.hips), 1e-4f);
         for (int i = 0; i < boneCount; ++i) {
-            EXPECT_LT(Angle(start[i], end[i]), 0.5f) << Spec(Bone(i)).name;
+            EXPECT_LT(Angle(start[i], end[i]), 0.5f) << BoneOf(Bone(i)).name;
             EXPECT_LE(Angle(justBefore[i], start[i]), biggestStep * 1.5f + 0.5f)
-                << Spec(Bone(i)).name << " jumps where the loop wraps";
+                << BoneOf(Bone(i)).name << " jumps where the loop wraps";
         }
     }
 }
@@ -154,8 +154,8 @@ TEST_F(CastTest, EveryTemplateBuildsABodySkinnedToTheWholeSkeleton) {
         ASSERT_TRUE(skin);
         ASSERT_EQ(skin->bones.size(), size_t(boneCount));
         for (int i = 0; i < boneCount; ++i) {
-            Ref<Object> bone = body.Find(Spec(Bone(i)).name);
-            ASSERT_TRUE(bone) << Spec(Bone(i)).name;
+            Ref<Object> bone = body.Find(BoneOf(Bone(i)).name);
+            ASSERT_TRUE(bone) << BoneOf(Bone(i)).name;
             EXPECT_EQ(skin->bones[i].Get(), bone.Get());
             EXPECT_EQ(bone->Path(), body.Path() + "/" + BonePath(Bone(i)));
         }
@@ -196,7 +196,7 @@ TEST_F(CastTest, NobodyStandsInTheBindPoseWhenIdle) {
         Object& body = person->Child(1).Child(0);
         float turned = 0;
         for (const Bone arm : {Bone::LeftUpperArm, Bone::RightLowerArm, Bone::LeftUpperLeg, Bone::Spine}) {
-            turned = std::max(turned, Angle(body.Find(Spec(arm).name)->LocalRotation(), Quat{}));
+            turned = std::max(turned, Angle(body.Find(BoneOf(arm).name)->LocalRotation(), Quat{}));
         }
         EXPECT_GT(turned, 3);
     }

@@ -43,8 +43,8 @@ Foot Place(const Gait& gait, float phase, float side) {
 
 /// The highest the hips may be for a planted leg to reach its ankle, with the hips turned by `turn`.
 float Reachable(const FootGoal& goal, float side, Vec3 hips, Quat turn) {
-    const Vec3 hip = Flat(hips) + turn * (Spec(Bone::RightUpperLeg).offset * Vec3{side, 1, 1});
-    const float length = -(Spec(Bone::RightLowerLeg).offset.y + Spec(Bone::RightFoot).offset.y) * reachShare;
+    const Vec3 hip = Flat(hips) + turn * (BoneOf(Bone::RightUpperLeg).offset * Vec3{side, 1, 1});
+    const float length = -(BoneOf(Bone::RightLowerLeg).offset.y + BoneOf(Bone::RightFoot).offset.y) * reachShare;
     const Vec3 ankle = AnkleOf(goal, side);
     const float level = std::min(std::hypot(ankle.x - hip.x, ankle.z - hip.z), length);
     return ankle.y + std::sqrt(length * length - level * level) - hip.y;

@@ -33,7 +33,7 @@ Vec3 AlongChain(const std::array<Vec3, 3>& joints, float at) {
 void AddHand(Shaper& shaper, float side, Region region) {
     const Bone hand = side > 0 ? Bone::RightHand : Bone::LeftHand;
     const Vec3 wrist = BindPosition(hand);
-    const Vec3 down = Normalized(Spec(hand).offset);  // the hand goes on as the forearm points
+    const Vec3 down = Normalized(BoneOf(hand).offset);  // the hand goes on as the forearm points
     const Vec3 in{-side, 0, 0};
     const auto at = [&](float along, float inward, float ahead) {
         return wrist + down * along + in * inward + Vec3{0, 0, ahead};

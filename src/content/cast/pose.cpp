@@ -30,9 +30,9 @@ void Reach(const Pose& pose, const Leg& leg, const FootGoal& goal, Quat hipsTurn
     const Quat level = YawRotation(goal.yaw * leg.side);
     const Quat foot = level * Euler(goal.pitch, 0, 0);
     const Vec3 ankle = AnkleOf(goal, leg.side);
-    const Vec3 hip = pose.hips + hipsTurn * Spec(leg.upper).offset;
-    const float thigh = -Spec(leg.lower).offset.y;
-    const float shin = -Spec(leg.foot).offset.y;
+    const Vec3 hip = pose.hips + hipsTurn * BoneOf(leg.upper).offset;
+    const float thigh = -BoneOf(leg.lower).offset.y;
+    const float shin = -BoneOf(leg.foot).offset.y;
 
     const Vec3 toAnkle = ankle - hip;
     const float reach = std::clamp(Length(toAnkle), shortestReach, (thigh + shin) * reachShare);
@@ -57,7 +57,7 @@ Vec3 AnkleOf(const FootGoal& goal, float side) {
     const Quat level = YawRotation(goal.yaw * side);
     // A foot tipped down turns about its ball, one tipped up about its heel: that point stays where the flat foot has
     // it.
-    const Vec3 pivot = goal.pitch >= 0 ? Spec(Bone::RightToes).offset : heelPoint;
+    const Vec3 pivot = goal.pitch >= 0 ? BoneOf(Bone::RightToes).offset : heelPoint;
     return goal.ankle + level * pivot - level * Euler(goal.pitch, 0, 0) * pivot;
 }
 

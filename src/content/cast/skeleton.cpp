@@ -56,16 +56,16 @@ Bone Opposite(Bone bone) {
 }
 
 std::string BonePath(Bone bone) {
-    const BoneSpec& spec = Spec(bone);
-    const std::string name(spec.name);
-    return spec.parent < 0 ? name : BonePath(Bone(spec.parent)) + "/" + name;
+    const BoneSpec& entry = BoneOf(bone);
+    const std::string name(entry.name);
+    return entry.parent < 0 ? name : BonePath(Bone(entry.parent)) + "/" + name;
 }
 
 float HipsHeight() { return hipsHeight; }
 
 Vec3 BindPosition(Bone bone) {
-    const BoneSpec& spec = Spec(bone);
-    return spec.parent < 0 ? spec.offset : BindPosition(Bone(spec.parent)) + spec.offset;
+    const BoneSpec& entry = BoneOf(bone);
+    return entry.parent < 0 ? entry.offset : BindPosition(Bone(entry.parent)) + entry.offset;
 }
 
 std::array<Object*, boneCount> BuildSkeleton(Object& body) {

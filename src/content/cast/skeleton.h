@@ -48,7 +48,7 @@ struct BoneSpec {
 };
 
 const std::array<BoneSpec, boneCount>& Skeleton();
-inline const BoneSpec& Spec(Bone bone) { return Skeleton()[int(bone)]; }
+inline const BoneSpec& BoneOf(Bone bone) { return Skeleton()[int(bone)]; }
 /// The bone of the other side, or the bone itself for one on the middle line.
 Bone Opposite(Bone bone);
 /// Below the animated object, such as "Hips/Spine/Chest".

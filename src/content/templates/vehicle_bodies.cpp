@@ -105,24 +105,24 @@ Object& Model(Object& root, const Template& model, float lift) {
     return look;
 }
 
-car::CarController& CarBody(Object& root, const CarSpec& spec, bool wheelsOn) {
-    Model(root, spec.model, spec.lift);
+car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn) {
+    Model(root, carKind.model, carKind.lift);
     root.SetLayerOfTree(vehicleLayer::parked);
     root.SetTag("TrafficCar");
-    Chassis(root, spec.mass);
+    Chassis(root, carKind.mass);
     auto& controller = root.Add<car::CarController>();
-    controller.driveForce = spec.driveForce;
-    controller.idlePitch *= spec.enginePitch;
-    controller.topPitch *= spec.enginePitch;
+    controller.driveForce = carKind.driveForce;
+    controller.idlePitch *= carKind.enginePitch;
+    controller.topPitch *= carKind.enginePitch;
     for (const char* name : wheelNames) {
         const Ref<Object> visual = root.Find(std::string("Wheel") + name);
         if (!visual) continue;
         // Built at the origin: world positions are the body's own.
-        WheelCollider& wheel = Suspension(root, name, visual->Position(), WheelRadius(*visual), spec.mass);
+        WheelCollider& wheel = Suspension(root, name, visual->Position(), WheelRadius(*visual), carKind.mass);
         wheel.SetEnabled(wheelsOn);
         controller.wheels.push_back({wheel, visual, std::string_view(name).starts_with("Front"), true});
     }
-    controller.engineSound = Engine(root, spec.engine);
+    controller.engineSound = Engine(root, carKind.engine);
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     root.Add<game::Health>();
@@ -148,18 +148,18 @@ VKC_CarControllerDriveSource& CarSource(Object& root, bool traffic) {
 
 }  // namespace
 
-void BuildPlayerCar(Object& root, const CarSpec& spec) {
-    CarBody(root, spec, true);
+void BuildPlayerCar(Object& root, const CarSpec& carKind) {
+    CarBody(root, carKind, true);
     CarSource(root, false);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
 }
 
-void BuildTrafficCar(Object& root, const CarSpec& spec) {
-    car::CarController& controller = CarBody(root, spec, false);
+void BuildTrafficCar(Object& root, const CarSpec& carKind) {
+    car::CarController& controller = CarBody(root, carKind, false);
     root.SetName("TrafficCar");
     root.Get<Rigidbody>()->SetKinematic(true);
     auto& ai = root.Add<traffic::TSTrafficAI>();
-    ai.rideHeight = spec.lift;
+    ai.rideHeight = carKind.lift;
     auto& simple = root.Add<traffic::TSSimpleCar>();
     simple.sensorLayers = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
     const Vec3 size = BodySize(root);

@@ -25,8 +25,8 @@ inline constexpr float bike = 0.5f;
 inline constexpr float helicopter = 1.2f;
 }  // namespace vehicleLift
 
-void BuildPlayerCar(Object& root, const CarSpec& spec);
-void BuildTrafficCar(Object& root, const CarSpec& spec);
+void BuildPlayerCar(Object& root, const CarSpec& carKind);
+void BuildTrafficCar(Object& root, const CarSpec& carKind);
 void BuildTank(Object& root, const Template& model);
 void BuildBike(Object& root, const Template& model);
 void BuildHelicopter(Object& root, const Template& model);

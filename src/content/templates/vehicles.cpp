@@ -19,7 +19,7 @@ const std::string carBodies[] = {"Hatchback", "Sedan", "Pickup", "SportsCar"};
 
 struct Kind {
     const char* name;
-    CarSpec spec;
+    CarSpec carKind;
 };
 
 /// Built hidden, so that copies wait in their pools until placed.
@@ -57,12 +57,12 @@ void RegisterVehicles() {
         models[name] = Templates::Find(name);
     }
     for (const std::string& body : carBodies) {
-        const CarSpec spec{.model = models[body], .enginePitch = body == "SportsCar" ? 1.15f : 1.f};
-        Add("Car_" + body, [spec](Object& root) {
-            BuildPlayerCar(root, spec);
+        const CarSpec carKind{.model = models[body], .enginePitch = body == "SportsCar" ? 1.15f : 1.f};
+        Add("Car_" + body, [carKind](Object& root) {
+            BuildPlayerCar(root, carKind);
             root.SetName("Car");
         });
-        Add("TrafficCar_" + body, [spec](Object& root) { BuildTrafficCar(root, spec); });
+        Add("TrafficCar_" + body, [carKind](Object& root) { BuildTrafficCar(root, carKind); });
     }
     const CarSpec taxi{.model = models["Taxi"]};
     Add("DrivableTaxi", [taxi](Object& root) {
