@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "content/hud/combat_hud.h"
 #include "content/hud/hud.h"
+#include "content/menus/skins.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
@@ -98,6 +100,8 @@ void AddGameplayHub(Object& root) {
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
     templates::AddCityVehicles(hub, root);
+    // Each hero wears the skin chosen for it in the menu.
+    for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
 }
 
 }  // namespace kestrun::content::scenes
