@@ -16,7 +16,7 @@ protected:
         Templates::Add("Kestrun_0", [](Object& root) { root.Add<walker::CharacterLocomotion>(); });
         Templates::Add("Kestrun_0Flying", [](Object& root) {
             root.Hide();
-            root.Add<com::zarkel::games::zvThirdPersonMotor>();
+            root.Add<com::zarkel::games::zvThirdPersonController>();
             root.Add<com::zarkel::games::zvThirdPersonInput>();
             root.Add<com::zarkel::games::zvFreeFlyingBasic>();
             root.Add<flyer::CharacterRagdoll>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hud/combat_hud.h"
+#include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
@@ -97,6 +98,8 @@ void AddGameplayHub(Object& root) {
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
+    // After the fighting buttons, which take their places among the action buttons first.
+    hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
 }
 
