@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
 #include "content/hud/hud.h"
+#include "content/hud/indicator_look.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
@@ -13,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
+#include "game/missions/indicator_spawners.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -21,6 +24,8 @@ namespace {
 using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
+constexpr const char* checkpoints = "Checkpoints";
+constexpr const char* taxiStand = "TaxiStand";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
 constexpr const char* hydrantJet = "HydrantJet";
 
@@ -96,6 +101,10 @@ void AddGameplayHub(Object& root) {
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
     templates::AddCityVehicles(hub, root);
+    hud::AddIndicatorLooks(hub);
+    if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
+    // The taxi missions begin at the taxi's stand.
+    if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
 }
 
 }  // namespace kestrun::content::scenes

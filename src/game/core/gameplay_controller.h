@@ -235,6 +235,17 @@ public:
     Ref<Object> sliderDrone;
     Ref<Object> radio, boostButton;
 
+    // Screen indicators for mission targets, made under `playerControls`. See src/game/missions/indicator*.
+    Template screenIndicator;  ///< the generic one
+    Template enemyIndicater, Rescue_Indicater, FBI_Indicater, Support_Indicater, Ambulance_Indicater, TaxiIndicater,
+        HelicopterIndicater;
+    /// The generic ones that `InitScreenIndicator` made.
+    std::vector<Ref<Object>> indicatorHolder;
+    /// A generic indicator for `target`, seeing through the active camera.
+    void InitScreenIndicator(Object& target);
+    /// Every generic indicator goes.
+    void DestroyIndicators();
+
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
