@@ -11,6 +11,7 @@
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -28,8 +29,6 @@ constexpr const char* checkpoints = "Checkpoints";
 constexpr const char* taxiStand = "TaxiStand";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
 constexpr const char* hydrantJet = "HydrantJet";
-constexpr const char* rocketHit = "RocketHit";
-constexpr const char* rocketMuzzle = "RocketMuzzle";
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
@@ -84,8 +83,7 @@ void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
     hub.CheatsPool = pools.AddChild("CheatsPool");
-    hub.redRocketHitPrefab = Templates::Find(rocketHit);
-    hub.redRocketMuzzlePrefab = Templates::Find(rocketMuzzle);
+    templates::AddRocketPools(hub, pools);
 }
 
 }  // namespace
