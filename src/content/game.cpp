@@ -13,6 +13,7 @@
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 
 namespace kestrun::content {
 
@@ -30,6 +31,7 @@ void RegisterGame() {
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
     templates::RegisterPeople();
+    templates::RegisterRockets();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();
