@@ -14,13 +14,13 @@ using namespace hud;
 constexpr Vec2 modeCard{640, 520};
 constexpr float modeStart = -1500;  // the card's x before it bounces in
 constexpr Vec2 modeButton{460, 124};
-constexpr Vec2 sideCard{440, 600};
+constexpr Vec2 sideCard{440, 470};
 constexpr Vec2 powersCard{440, 700};
 constexpr Vec2 powerRow{440, 116};
 constexpr float powerStep = 96;  // between the rows of powers
 constexpr float powerIcon = 84;
 constexpr Vec2 skinButton{420, 112};
-constexpr Vec2 weaponCard{620, 460};
+constexpr Vec2 weaponCard{620, 390};
 
 /// A card at the right of a page, clear of the hero in the middle.
 Object& AddSideCard(Object& page, std::string_view name, Icon icon, std::string_view heading, std::string_view body,

@@ -19,8 +19,8 @@ constexpr Vec2 skinButton{420, 112};
 constexpr Vec2 profileSize{1240, 700};
 constexpr Vec2 fieldSize{520, 104};
 constexpr float fieldsLeft = 60;   // from the panel's left edge
-constexpr float rowStep = 180;     // between the rows of the form
-constexpr float captionLift = 88;  // of a field's caption over its middle
+constexpr float rowStep = 190;     // between the rows of the form
+constexpr float captionLift = 76;  // of a field's caption over its middle
 constexpr Vec2 genderButton{248, 104};
 constexpr Color unchosen = Color::Hex(0x9aa3b5);  // tints the gender not chosen
 constexpr Vec2 statusSize{520, 300};

@@ -18,15 +18,15 @@ namespace {
 using kit::Sculpt;
 using kit::Surface;
 
-constexpr float floorRadius = 160;                                // m
-constexpr float plinthRadius = 1.5f;                              // m
-constexpr float plinthHeight = 0.3f;                              // m
-constexpr int towerCount = 28;                                    // around the stage
-constexpr float towerRing = 75;                                   // m from the hero to the nearest towers
-constexpr float lampAngles[] = {0, 40, -40, 80, -80, 120, -120};  // degrees from behind the hero: none before him
-constexpr float lampRing = 2.3f;                                  // m
-constexpr float lampHeight = 0.7f;                                // m: bollards, below the camera's view of the hero
-constexpr Vec3 viewFront{0, 1.4f, -3.7f};                         // m from the hero's feet: the menu's camera
+constexpr float floorRadius = 160;                     // m
+constexpr float plinthRadius = 1.5f;                   // m
+constexpr float plinthHeight = 0.3f;                   // m
+constexpr int towerCount = 28;                         // around the stage
+constexpr float towerRing = 75;                        // m from the hero to the nearest towers
+constexpr float lampAngles[] = {0, 45, -45, 90, -90};  // degrees from behind the hero: none before him
+constexpr float lampRing = 2.1f;                       // m
+constexpr float lampHeight = 0.7f;                     // m: bollards, below the camera's view of the hero
+constexpr Vec3 viewFront{0, 1.4f, -3.7f};              // m from the hero's feet: the menu's camera
 constexpr Vec3 viewClose{1.1f, 1.5f, -2.2f};
 constexpr Vec3 lookPoint{0, 1.1f, 0};
 constexpr float heroYaw = 180;  // degrees: facing the camera
@@ -35,9 +35,9 @@ constexpr uint64_t skylineSeed = 7;
 std::shared_ptr<Mesh> FloorMesh() {
     Sculpt sculpt;
     sculpt.Paint(palette::asphaltDark).Cylinder({0, -0.1f, 0}, floorRadius, 0.1f, 48);
-    // Rings of paving about the plinth, which catch the sun.
-    sculpt.Paint(palette::asphalt).Cylinder({0, -0.05f, 0}, 9, 0.05f, 40);
-    sculpt.Paint(palette::pavement).Cylinder({0, -0.04f, 0}, 3.2f, 0.05f, 40);
+    // Rings of paving about the plinth, which catch the sun; each a little above the last, so none flickers.
+    sculpt.Paint(palette::asphalt).Cylinder({0, -0.05f, 0}, 9, 0.07f, 40);
+    sculpt.Paint(palette::pavement).Cylinder({0, -0.04f, 0}, 3.2f, 0.1f, 40);
     sculpt.Paint(palette::charcoal).Cylinder({0, 0, 0}, plinthRadius + 0.15f, plinthHeight * 0.6f, 32);
     sculpt.Paint(palette::heroGold, Surface::Glow)
         .Cylinder({0, plinthHeight * 0.6f, 0}, plinthRadius + 0.05f, 0.04f, 32);
