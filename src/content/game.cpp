@@ -9,6 +9,7 @@
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPeople();
     templates::RegisterRockets();
     scenes::RegisterGameplay();
     sound::RegisterSounds();

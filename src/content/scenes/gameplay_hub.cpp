@@ -9,6 +9,7 @@
 #include "content/hud/indicator_look.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons_rockets.h"
@@ -104,6 +105,7 @@ void AddGameplayHub(Object& root) {
     // After the fighting buttons, which take their places among the action buttons first.
     hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.
