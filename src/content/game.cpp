@@ -6,6 +6,7 @@
 #include "content/hud/loading_look.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
     scenes::RegisterGameplay();
+    scenes::RegisterWheelGame();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();
 }
