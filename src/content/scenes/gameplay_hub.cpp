@@ -4,14 +4,17 @@
 
 #include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
+#include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
@@ -36,8 +39,6 @@ constexpr const char* checkpoints = "Checkpoints";
 constexpr const char* taxiStand = "TaxiStand";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
 constexpr const char* hydrantJet = "HydrantJet";
-constexpr const char* rocketHit = "RocketHit";
-constexpr const char* rocketMuzzle = "RocketMuzzle";
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
@@ -92,8 +93,7 @@ void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
     hub.CheatsPool = pools.AddChild("CheatsPool");
-    hub.redRocketHitPrefab = Templates::Find(rocketHit);
-    hub.redRocketMuzzlePrefab = Templates::Find(rocketMuzzle);
+    templates::AddRocketPools(hub, pools);
 }
 
 /// The city's copy of the weapon store behind `Weapons`, the wheel behind `Spin`, and the dispatcher that knows
@@ -129,7 +129,10 @@ void AddGameplayHub(Object& root) {
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
+    // After the fighting buttons, which take their places among the action buttons first.
+    hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.

@@ -155,6 +155,8 @@ public:
     bool isFlyPlayerSuddenlyOff = false;
     /// The flying hero lies in the ragdoll.
     bool IsFlyDamage = false;
+    /// The walking hero's skinned body, found on first need.
+    Ref<Object> playerMesh;
 
     // Running, and swimming.
     bool isPlayerInWater = false;
@@ -173,6 +175,10 @@ public:
 
     void FlyingHeroMethod();
     void DisableFlyPlayer();
+    /// Ends a helicopter's or the jetpack's view at once and gives the walking hero back, seen in full.
+    void ForceExitFlightToTPS(bool enableUi);
+    /// Shows the walking hero's body and weapons, and draws its skin or not.
+    void EnableThirdPersonPlayerMeshes(bool isActive);
     void CheckCam();
     void EnableOtherFlyButtons(bool isActive);
     void EnableDisableControllerBtns(bool isActive);
