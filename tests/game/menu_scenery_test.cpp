@@ -89,6 +89,15 @@ TEST_F(FaderTest, PicturesTakeTurnsAndTheBarStartsAgain) {
     EXPECT_FALSE(fader.sequence.IsPlaying());
 }
 
+TEST_F(FaderTest, OnePictureAtATimeOfMany) {
+    RelaxingImageFader& fader = AddFader(5);
+    for (int step = 1; step <= 7; ++step) {
+        Advance(fader.displayDuration + fader.fadeDuration + (step == 1 ? 0.05f : 0));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(fader.images[i]->Alpha(), i == step % 5 ? 1 : 0, 0.05f) << step << " " << i;
+    }
+}
+
 TEST_F(FaderTest, APictureAloneFadesOutAndBackIn) {
     RelaxingImageFader& fader = AddFader(1);
     Advance(fader.displayDuration + fader.fadeDuration);

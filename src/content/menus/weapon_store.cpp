@@ -98,8 +98,13 @@ void AddStorePopups(game::WeaponSelection& store, Object& over) {
     store.RewardedScreenWeapon = *offer.Parent();
 }
 
-game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 where, float buttonsBottom) {
+game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 where, float buttonsBottom,
+                             bool onPanel) {
     auto& store = holder.Add<game::WeaponSelection>();
+    // Over the menu's bright stage the store stands on a panel of its own; the city's popup is one already.
+    if (!onPanel)
+        AddPanel(holder, "StorePanel", bodySize + Vec2{2 * style::padding}).Get<ui::RectTransform>()->position = {0,
+                                                                                                                  70};
     Object& body = AddStoreBody(holder);
     body.Get<ui::RectTransform>()->position = {0, 70};
     const StoreStage stage = AddStoreStage(world, body, "WeaponStage", where);
@@ -124,7 +129,7 @@ game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 w
 
 game::WeaponSelection& AddWeaponStore(Object& world, Object& page, Ref<Object> select, Ref<game::Coins_Manager> coins,
                                       Ref<game::MenuManager> menu) {
-    game::WeaponSelection& store = Build(world, page, page, menuStage, 190);
+    game::WeaponSelection& store = Build(world, page, page, menuStage, 190, false);
     store.SelectBtn = std::move(select);
     store.CoinsManagerObj = std::move(coins);
     store.menu = std::move(menu);
@@ -135,7 +140,7 @@ game::WeaponSelection& AddCityWeaponStore(game::GameplayController& hub, Object&
                                           Ref<game::Coins_Manager> coins) {
     Object& panel = AddPopup(hud, "WeaponStore", {popupWidth, 960}, "Weapons");
     Object& screen = *panel.Parent();
-    game::WeaponSelection& store = Build(world, panel, screen, cityStage, style::padding + 120);
+    game::WeaponSelection& store = Build(world, panel, screen, cityStage, style::padding + 120, true);
     store.isGameplayScene = true;
     store.CoinsManagerObj = std::move(coins);
     ui::Button& next = AddButton(panel, "Next", "Next");

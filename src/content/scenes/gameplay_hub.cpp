@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/menus/skins.h"
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
 #include "content/scenes/city_sounds.h"
@@ -137,6 +139,8 @@ void AddGameplayHub(Object& root) {
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
+    // Each hero wears the skin chosen for it in the menu.
+    for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
     AddStores(hub, hubObject, root);
 }
 
