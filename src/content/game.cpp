@@ -7,6 +7,7 @@
 #include "content/scenes/gameplay.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
     templates::RegisterPeople();
     templates::RegisterRockets();
     scenes::RegisterGameplay();
+    scenes::RegisterWheelGame();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();
 }

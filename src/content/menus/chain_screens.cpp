@@ -1,9 +1,11 @@
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_screens.h"
+#include "content/menus/weapon_store.h"
 #include "engine/ui/rect_transform.h"
 #include "game/frontend/menu_details.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/mode_selecter.h"
+#include "game/frontend/weapon_selection.h"
 
 namespace kestrun::content::menus {
 namespace {
@@ -20,7 +22,6 @@ constexpr Vec2 powerRow{440, 116};
 constexpr float powerStep = 96;  // between the rows of powers
 constexpr float powerIcon = 84;
 constexpr Vec2 skinButton{420, 112};
-constexpr Vec2 weaponCard{620, 390};
 
 /// A card at the right of a page, clear of the hero in the middle.
 Object& AddSideCard(Object& page, std::string_view name, Icon icon, std::string_view heading, std::string_view body,
@@ -96,11 +97,12 @@ void AddWeaponScreen(game::MenuManager& menu, Object& canvas) {
     screen.alpha = 0;
     menu.WeaponSelectionScreen = screen;
     Object& page = screen.Self();
-    Object& card = AddCard(page, "Armoury", weaponCard, Icon::Weapons, palette::heroGold, "Armoury",
-                           "Your gun, grenades and rockets ride with you. Ammunition is sold in the city.");
-    Place(card, {0.5f, 0.5f}, {0, -20});
     AddBack(page).onClick.Add(menu, &game::MenuManager::BackFromWeaponSelection);
-    AddNext(page).onClick.Add(menu, &game::MenuManager::playerSelectfun);
+    ui::Button& next = AddNext(page);
+    next.onClick.Add(menu, &game::MenuManager::playerSelectfun);
+    // The store's stage stands far beside the menu's, held by the menu's object; the way on shows only for an
+    // owned gun.
+    menu.weaponSelection = AddWeaponStore(menu.Self(), page, next.Self(), menu.coinsManager, menu);
 }
 
 }  // namespace kestrun::content::menus

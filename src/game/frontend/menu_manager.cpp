@@ -10,6 +10,8 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/coins_manager.h"
+#include "game/frontend/sprint_store.h"
+#include "game/frontend/weapon_selection.h"
 #include "kits/loading/loading_screen.h"
 
 namespace kestrun::game {
@@ -238,7 +240,18 @@ void MenuManager::FifthMenuAd() { WithAds(&Ads_Manager::FifthMenuAd); }
 void MenuManager::SixthMenuAd() { WithAds(&Ads_Manager::SixthMenuAd); }
 
 void MenuManager::RewardedMethod() {
-    if (rewardType == RewardType::Coins && coinsManager) coinsManager->OnRewardedAdCompleted();
+    switch (rewardType) {
+        case RewardType::Coins:
+            if (coinsManager) coinsManager->OnRewardedAdCompleted();
+            break;
+        case RewardType::weapon:
+            if (weaponSelection) weaponSelection->WatchToUnlock();
+            break;
+        case RewardType::SprintEffect:
+            // Owns the effect, where the watch button's own grant only tries it.
+            if (superPowersStore) superPowersStore->Buy_SprintEffect();
+            break;
+    }
 }
 
 void MenuManager::DisableScreen(Ref<ui::CanvasGroup> screen, float seconds) {

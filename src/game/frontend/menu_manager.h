@@ -19,6 +19,8 @@ class Text;
 namespace kestrun::game {
 
 class Coins_Manager;
+class SuperPowersStore;
+class WeaponSelection;
 
 class MenuManager : public Component {
 public:
@@ -57,6 +59,9 @@ public:
     Ref<AudioSource> audioSource;
     AudioClip nextButton, backButton;
     Ref<Coins_Manager> coinsManager;
+    /// The stores whose grants `RewardedMethod` reaches.
+    Ref<game::WeaponSelection> weaponSelection;
+    Ref<SuperPowersStore> superPowersStore;
 
     // The chain, in its order; each is bound to a button.
     void StartMainMenu();
