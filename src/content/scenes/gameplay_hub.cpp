@@ -11,6 +11,7 @@
 #include "content/menus/skins.h"
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
+#include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
@@ -78,19 +79,6 @@ void AddBrokenProps(GameplayController& hub, Object& pool) {
     for (const auto& [member, kind] : typed) hub.*member = AddBrokenCopy(kind, pool);
 }
 
-void AddPlayerCamera(GameplayController& hub, Object& root) {
-    Object& view = root.AddChild("PlayerCamera");
-    hub.playerCamera = view;
-    hub.Camera_Player = view.Add<Camera>();
-    view.Add<AudioListener>();
-    auto& follow = view.Add<walker::CameraController>();
-    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
-    follow.viewOffset = {0.55f, 0.4f, -4.2f};
-    follow.anchorOffset = {0, 1.5f, 0};
-    follow.SetYawPitch(0, followPitch);
-    hub.cameraController = follow;
-}
-
 void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
@@ -118,6 +106,19 @@ void AddStores(GameplayController& hub, Object& hubObject, Object& root) {
 
 }  // namespace
 
+void AddPlayerCamera(GameplayController& hub, Object& root) {
+    Object& view = root.AddChild("PlayerCamera");
+    hub.playerCamera = view;
+    hub.Camera_Player = view.Add<Camera>();
+    view.Add<AudioListener>();
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
+}
+
 void AddGameplayHub(Object& root) {
     Object& hubObject = root.AddChild("GameplayController");
     auto& hub = hubObject.Add<GameplayController>();
@@ -142,6 +143,7 @@ void AddGameplayHub(Object& root) {
     // Each hero wears the skin chosen for it in the menu.
     for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
     AddStores(hub, hubObject, root);
+    AddCityOpening(hub, root);
 }
 
 }  // namespace kestrun::content::scenes
