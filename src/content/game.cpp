@@ -4,6 +4,7 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
@@ -28,6 +29,7 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    missions::RegisterMissions();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -4,6 +4,7 @@
 
 #include "content/hud/combat_hud.h"
 #include "content/hud/hud.h"
+#include "content/missions/missions.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/props.h"
@@ -98,6 +99,7 @@ void AddGameplayHub(Object& root) {
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
     templates::AddCityVehicles(hub, root);
+    missions::AddMissions(hub, root);
 }
 
 }  // namespace kestrun::content::scenes
