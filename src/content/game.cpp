@@ -10,9 +10,11 @@
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 
 namespace kestrun::content {
 
@@ -29,6 +31,8 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPeople();
+    templates::RegisterRockets();
     missions::RegisterMissions();
     scenes::RegisterGameplay();
     sound::RegisterSounds();

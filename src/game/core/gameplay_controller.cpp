@@ -129,6 +129,7 @@ void GameplayController::MissionComplete() {
         MissionManager::instance->CallAfter(MissionManager::closeMissionDelay,
                                             &MissionManager::LoadIconsAndCloseMission);
     }
+    DestroyIndicators();
 }
 
 void GameplayController::MissionFailed() {
