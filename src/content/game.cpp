@@ -4,6 +4,7 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
     templates::RegisterVehicles();
     templates::RegisterPeople();
     templates::RegisterRockets();
+    missions::RegisterMissions();
     scenes::RegisterGameplay();
     scenes::RegisterWheelGame();
     sound::RegisterSounds();
