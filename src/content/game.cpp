@@ -11,6 +11,7 @@
 #include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
 #include "content/templates/props.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
     templates::RegisterPeople();
+    templates::RegisterGangEnemies();
     templates::RegisterRockets();
     missions::RegisterMissions();
     scenes::RegisterGameplay();
