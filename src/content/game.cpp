@@ -9,6 +9,7 @@
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -28,6 +29,8 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPolicePeople();
+    templates::RegisterPoliceVehicles();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -6,6 +6,7 @@
 #include "content/hud/hud.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
 #include "engine/audio/audio_listener.h"
@@ -98,6 +99,7 @@ void AddGameplayHub(Object& root) {
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPolice(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/health.h"
 #include "game/core/pooler.h"
+#include "game/police/police_units.h"
 #include "game/vehicles/action_highlighter.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
@@ -179,6 +180,11 @@ void BuildTrafficCar(Object& root, const CarSpec& carKind) {
     volume.SetTrigger(true);
     source.m_SensorBoxCollider = volume;
     sensor.Add<game::TrafficPauseOnPlayer>().AiVehicle = ai;
+
+    // Wrecking traffic calls the police.
+    auto& notifier = root.Add<game::MKillNotifier>();
+    notifier.agentType = game::AgentTypes::Civilian;
+    notifier.isVehicle = true;
 
     auto& paint = root.Add<game::ZCarColor>();
     if (const Ref<Object> body = root.Find("Body")) paint.carRenderer = {body->Get<MeshRenderer>()};

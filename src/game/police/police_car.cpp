@@ -12,6 +12,7 @@
 #include "game/police/wanted_level.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/follow_camera.h"
+#include "game/world/npc_activator.h"
 #include "kits/car/ai_car_controller.h"
 #include "kits/car/car_camera.h"
 #include "kits/car/car_controller.h"
@@ -98,6 +99,8 @@ Routine PoliceCar::PlayerWatch() {
 
 void PoliceCar::OnPoliceDeActivated() {
     isActivated = false;
+    // A car that stops before its start delay is over stays stopped.
+    CancelCalls(&PoliceCar::OnPoliceActivated);
     StopRoutines("Watch");
     Switch(vKC_AICarController, false);
     if (vKC_CarController) vKC_CarController->KillEngine();
@@ -116,7 +119,10 @@ void PoliceCar::OnPoliceDeActivated() {
 void PoliceCar::DisableCarController() { Switch(vKC_CarController, false); }
 
 void PoliceCar::GetOutFromCar() {
-    if (vKCDriveSource && vKCDriveSource->tDriver) vKCDriveSource->tDriver = {};
+    if (vKCDriveSource && vKCDriveSource->tDriver) {
+        if (const Ref<NpcActivator> crew = vKCDriveSource->tDriver->Get<NpcActivator>()) crew->ActivateDriverNPC();
+        vKCDriveSource->tDriver = {};
+    }
     CallAfter(inertDelay, &PoliceCar::ChangeLayer);
 }
 

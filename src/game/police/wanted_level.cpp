@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/world/npc_activator.h"
 
 namespace kestrun::game {
 namespace {
@@ -22,9 +23,10 @@ std::optional<int> FirstBeyond(const std::vector<Ref<Collider>>& points, Vec3 pl
     return std::nullopt;
 }
 
-/// Made at the point, standing as it does, and switched on.
+/// Made at the point, standing as it does, and switched on; a person starts its armed behaviour at once.
 Object& MakeAt(const Template& source, const Collider& point) {
     Object& made = Instantiate(source, {point.Self().Position(), point.Self().Rotation()});
+    if (const Ref<NpcActivator> activator = made.Get<NpcActivator>()) activator->activateOnStart = true;
     made.Show();
     return made;
 }
