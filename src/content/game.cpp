@@ -10,9 +10,11 @@
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/police.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 
 namespace kestrun::content {
 
@@ -31,6 +33,8 @@ void RegisterGame() {
     templates::RegisterVehicles();
     templates::RegisterPolicePeople();
     templates::RegisterPoliceVehicles();
+    templates::RegisterPeople();
+    templates::RegisterRockets();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

@@ -175,7 +175,6 @@ TEST_F(SavedValuesTest, KillAtAnyMomentLeavesTheOldOrTheNewValues) {
     };
     RandomSequence random(17);
     int count = 0;
-    int saves = 0;
     for (int round = 0; round < 30; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
@@ -192,12 +191,14 @@ TEST_F(SavedValuesTest, KillAtAnyMomentLeavesTheOldOrTheNewValues) {
             }
         }
         ::close(pipeEnds[1]);
-        ::usleep(static_cast<useconds_t>(random.Int(1000, 25000)));
+        // Waiting for the first save, however slow the disk, makes every round kill a child that is saving.
+        int saved = count;
+        ASSERT_EQ(::read(pipeEnds[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+        ::usleep(static_cast<useconds_t>(random.Int(0, 20000)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
-        int saved = count;
         for (int said; ::read(pipeEnds[0], &said, sizeof said) == sizeof said;) saved = said;
         ::close(pipeEnds[0]);
 
@@ -207,10 +208,8 @@ TEST_F(SavedValuesTest, KillAtAnyMomentLeavesTheOldOrTheNewValues) {
         const int found = loaded.contains("count") ? std::get<int>(loaded.at("count")) : 0;
         ASSERT_TRUE(found == saved || found == saved + 1) << "found " << found << " after " << saved;
         ASSERT_EQ(loaded, found ? valuesFor(found) : SavedMap{});
-        saves += found - count;
         count = found;
     }
-    EXPECT_GT(saves, 30);
 }
 
 TEST_F(SavedValuesTest, ValuesReadBackByTypeAndLastOnDisk) {

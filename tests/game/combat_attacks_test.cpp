@@ -1,5 +1,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
+#include "engine/time/time.h"
 #include "game/core/health.h"
 #include "game/hero/laser_beam.h"
 #include "game/hero/laser_collision.h"
@@ -82,6 +84,28 @@ TEST_F(CombatAttacksTest, TheBeamKillsItsTargetOnceASecondAfterTheFirstTouchThro
     EXPECT_EQ(hero.deaths, 0) << "the beam spares the hero";
 }
 
+TEST_F(CombatAttacksTest, TheBeamsTextureRepeatsAlongItsLengthAndRunsOutwards) {
+    MagicBeamScript& beam = Spawn<MagicBeamScript>([](MagicBeamScript& made) {
+        made.isGamePlay = true;
+        made.beamLineRendererPrefab = {[](Object& look) {
+            look.AddChild("Core").Add<LineRenderer>();
+            look.AddChild("Glow").Add<LineRenderer>();
+        }};
+    });
+    ASSERT_EQ(beam.line.size(), 2u);
+    float ran = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Frames(1);
+        ran += Time::Delta() * beam.textureScrollSpeed;
+        // Up into the empty sky: a miss reaches 100 times the aim's length.
+        beam.ShootBeamInDir({0, 1, 0}, axis::up);
+    }
+    for (const Ref<LineRenderer>& part : beam.line) {
+        EXPECT_NEAR(part->textureScale.x, MagicBeamScript::missLength / beam.textureLengthScale, 1e-3f);
+        EXPECT_NEAR(part->textureOffset.x, -ran, 1e-5f);
+    }
+}
+
 TEST_F(CombatAttacksTest, TheLaserHoldsWhatItSweepsAndKillsItASecondLater) {
     Object& laser = NewObject("Laser", {{0, 1, 0}, {}});
     laser.Add<BoxCollider>().SetTrigger(true);
@@ -160,25 +184,35 @@ TEST_F(CombatAttacksTest, RocketsComeFromTheirPoolKillWhatTheyStrikeAndGoBack) {
     Target& enemy = Person("Enemy", {0, 1, 20});
     Target& guarded = Person("Police", {10, 1, 20});
     guarded.health->invincible = true;
+    // A car's collider is an untagged part of its model; the tag and the health are on the body.
+    Object& car = NewObject("Car", {{20, 1, 20}, {}});
+    car.SetTag("TrafficCar");
+    car.Add<Rigidbody>().SetKinematic(true);
+    car.AddChild("Model").Add<BoxCollider>().SetSize({2, 1.4f, 4});
+    int wrecked = 0;
+    Health& carHealth = car.Add<Health>();
+    carHealth.onDieEvent.Add(carHealth, [&wrecked] { ++wrecked; });
     Object& shooter = NewObject("Shooter");
     const Ref<Object> first = LaunchRocket(false, {{0, 1, 0}, {}}, shooter);
     const Ref<Object> second = LaunchRocket(false, {{10, 1, 0}, {}}, shooter);
+    LaunchRocket(false, {{20, 1, 0}, {}}, shooter);
     EXPECT_NE(first.Get(), second.Get()) << "an empty pool makes a new one each time";
     Advance(1);
     EXPECT_EQ(enemy.deaths, 1);
     EXPECT_EQ(guarded.deaths, 0) << "an invincible one only shows the hit";
+    EXPECT_EQ(wrecked, 1) << "struck through a part of its model";
     EXPECT_EQ(hub->hitPrefabObjectPool->ChildCount(), 0) << "the hits are out";
-    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 2);
+    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 3);
     Advance(1.1f);
-    EXPECT_EQ(hub->hitPrefabObjectPool->ChildCount(), 2) << "and back a second later";
+    EXPECT_EQ(hub->hitPrefabObjectPool->ChildCount(), 3) << "and back a second later";
 
     const Ref<Object> wide = LaunchRocket(false, {{50, 1, 0}, {}}, shooter);
-    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 1) << "taken from the pool";
+    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 2) << "taken from the pool";
     Advance(1.4f);
     EXPECT_TRUE(wide->IsActive());
     Advance(0.2f);
     EXPECT_FALSE(wide->IsActive()) << "one that strikes nothing goes back after 1.5 s";
-    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 2);
+    EXPECT_EQ(hub->redRocketObjectPool->ChildCount(), 3);
 }
 
 }  // namespace

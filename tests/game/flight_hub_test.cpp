@@ -1,5 +1,8 @@
+#include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "game/hero/fly_switch.h"
+#include "game/hero/roll_moves.h"
 #include "game/hero/stamina.h"
 #include "hub_fixture.h"
 #include "kits/flyer/character_ragdoll.h"
@@ -13,10 +16,13 @@ class FlightHubTest : public HubTest {
 protected:
     /// A hub whose hero has a walker and a flying body, with the flight switch and two buttons.
     GameplayController& City() {
-        Templates::Add("Kestrun_0", [](Object& root) { root.Add<walker::CharacterLocomotion>(); });
+        Templates::Add("Kestrun_0", [](Object& root) {
+            root.Add<walker::CharacterLocomotion>();
+            root.AddChild("Model").Add<Animator>();
+        });
         Templates::Add("Kestrun_0Flying", [](Object& root) {
             root.Hide();
-            root.Add<com::zarkel::games::zvThirdPersonMotor>();
+            root.Add<com::zarkel::games::zvThirdPersonController>();
             root.Add<com::zarkel::games::zvThirdPersonInput>();
             root.Add<com::zarkel::games::zvFreeFlyingBasic>();
             root.Add<flyer::CharacterRagdoll>();
@@ -115,6 +121,51 @@ TEST_F(FlightHubTest, StaminaDrainsInThirtySecondsRefillsInEightyAndHoldsWhilePa
     stamina.RunStopped();
     Advance(40);
     EXPECT_NEAR(stamina.smoothValue, 0.5f, 0.02f);
+}
+
+TEST_F(FlightHubTest, AForcedEndOfAFliersViewGivesTheWalkerBackSeenInFull) {
+    GameplayController& hub = City();
+    Object& skin = hub.player->AddChild("Body");
+    auto& drawn = skin.Add<SkinnedMeshRenderer>();
+    drawn.SetEnabled(false);
+    skin.Hide();
+    hub.flyingCamera = NewObject("flier view");
+    hub.isPlayerFlying = true;
+    hub.player->Hide();
+    hub.ForceExitFlightToTPS(false);
+    EXPECT_FALSE(hub.isPlayerFlying);
+    EXPECT_FALSE(hub.flyingCamera->IsActiveInScene());
+    EXPECT_TRUE(hub.player->IsActiveInScene());
+    EXPECT_TRUE(skin.IsActiveInScene());
+    EXPECT_TRUE(drawn.IsEnabled());
+    hub.EnableThirdPersonPlayerMeshes(false);
+    EXPECT_TRUE(skin.IsActiveInScene()) << "the body stays, only its skin is not drawn";
+    EXPECT_FALSE(drawn.IsEnabled());
+}
+
+TEST_F(FlightHubTest, ARollHidesItsButtonForItsTimeAndTheRollThatRollsNothingDoesNot) {
+    City();
+    Object& panel = NewObject("rolls");
+    auto& rolls = panel.Add<RollForwordBackword>();
+    rolls.RollOverBtn = panel.AddChild("Roll");
+    Advance(0.5f);
+    ASSERT_TRUE(rolls.anim) << "the walker's animator, taken from the hub";
+    rolls.ChnageAnimIndex(RollForwordBackword::noRoll);
+    rolls.RollOver();
+    Frames(1);
+    EXPECT_TRUE(rolls.RollOverBtn->IsActiveInScene());
+    rolls.ChnageAnimIndex(2);
+    rolls.RollOver();
+    Advance(0.8f);
+    EXPECT_FALSE(rolls.RollOverBtn->IsActiveInScene());
+    Advance(0.1f);
+    EXPECT_TRUE(rolls.RollOverBtn->IsActiveInScene());
+
+    rolls.RollOver();
+    Frames(1);
+    panel.Hide();
+    panel.Show();
+    EXPECT_TRUE(rolls.RollOverBtn->IsActiveInScene()) << "a roll cut short gives the button back";
 }
 
 }  // namespace

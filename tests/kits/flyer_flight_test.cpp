@@ -195,7 +195,7 @@ TEST_F(FlyerFlightTest, FlightGuardsItsInputAndItsHits) {
     flight.AbruptlyFlyInput();
     input->SetLockBasicInput(false);
     EXPECT_TRUE(input->LockBasicInput()) << "nothing unlocks the input in mid-flight";
-    auto& motor = static_cast<com::zarkel::games::zvThirdPersonMotor&>(flight.Motor());
+    flyer::ThirdPersonController& motor = flight.Motor();
     flight.noDamageOnAction = true;
     motor.TakeDamage({.damageValue = 30});
     EXPECT_EQ(motor.CurrentHealth(), 100);

@@ -4,7 +4,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
-#include "kits/flyer/flight_motor.h"
+#include "kits/flyer/flight_input.h"
 #include "kits/flyer/free_flying_basic.h"
 #include "support/engine_test.h"
 
@@ -34,10 +34,10 @@ protected:
     Flight& Flyer(Vec3 feet = {0, 0.02f, 0}) {
         Object& view = NewObject("view");
         view.Add<Camera>();
-        camera = view.Add<ThirdPersonCamera>();
+        camera = view.Add<com::zarkel::games::zvThirdPersonCamera>();
         Object& hero = NewObject("flyer", {feet, {}});
         hero.SetLayer(characterLayer);
-        hero.Add<com::zarkel::games::zvThirdPersonMotor>();
+        hero.Add<com::zarkel::games::zvThirdPersonController>();
         input = hero.Add<com::zarkel::games::zvThirdPersonInput>();
         Flight& flight = hero.Add<Flight>();
         hero.Add<CharacterRagdoll>();

@@ -84,17 +84,22 @@ std::shared_ptr<Mesh> CapeMesh(const Figure& figure, float length) {
         const float top = 1.455f;
         const Vec3 cape = BindPosition(Bone::Cape), lower = BindPosition(Bone::CapeLower);
         std::vector<std::vector<Vec3>> rows;
-        constexpr int across = 9, down = 8;
+        constexpr int across = 25, down = 10;
+        constexpr float folds = 2.5f;  // waves of cloth across the back
         for (int r = 0; r <= down; ++r) {
             const float t = float(r) / down;
             const float half = Lerp(shoulders * 0.8f, shoulders * 1.45f, t);
             std::vector<Vec3>& row = rows.emplace_back();
             for (int c = 0; c < across; ++c) {
                 const float u = Lerp(-1, 1, float(c) / (across - 1));
-                // The collar wraps forward over the shoulders; below, the cloth falls in a shallow curve.
-                const float wrap = u * u * 0.1f * std::pow(1 - t, 4.f);
-                const float fall = -0.13f - 0.07f * t - (1 - u * u) * 0.03f * t;
-                row.push_back({u * half, top - t * length, fall + wrap});
+                // The collar wraps forward over the shoulders; below, the cloth rounds over the back, its edges
+                // curl in towards the body, and it hangs in folds that deepen and lift the hem towards the bottom.
+                const float wrap = u * u * 0.1f * std::pow(1 - t, 4.f) + u * u * 0.06f * t;
+                const float fall = -0.13f - 0.07f * t - (1 - u * u) * 0.05f * t;
+                const float wave = Cos(u * folds * 180);
+                const float fold = 0.045f * t * wave;
+                const float hem = 0.035f * t * t * t * (1 - wave);
+                row.push_back({u * half, top - t * length + hem, fall + wrap + fold});
             }
         }
         const auto weigh = [&](int r) {

@@ -1,6 +1,8 @@
-// The super powers: the fire ball, the blast bomb, the area blast and the fire breath.
+// The super powers: the fire ball, the blast bomb, the area blast, the fire breath and the scorch that power 2
+// leaves where it was called.
 #include "content/fx/animators.h"
 #include "content/fx/blast.h"
+#include "content/fx/crater.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effects.h"
 #include "content/fx/lightning.h"
@@ -113,6 +115,23 @@ void BuildFireBreath(Object& root) {
     AddThrob(root, "Mouth", 1.2f, flameYellow, 0.1f, {0, 0, 0.3f});
 }
 
+/// Burnt ground where the hero called the power: a ring of heat runs out, embers rise, and the mark lingers.
+void BuildPowerScorch(Object& root) {
+    AddCrater(root, 2.6f);
+    AddShockwave(root, "Heat", 6, 0.5f, 0, flameOrange.WithAlpha(0.6f), 0.15f);
+    ParticleSystem& embers = AddParticles(root, "Embers", EffectTexture::Glow, Blend::Light, {0, 0.2f, 0});
+    Upwards(embers);
+    embers.bursts = {{0, 40}};
+    embers.emitRadius = 2;
+    embers.speed = {1.5f, 4};
+    embers.spreadAngle = 25;
+    embers.lifetime = {0.8f, 1.6f};
+    embers.size = {0.06f, 0.14f};
+    embers.drag = 1;
+    embers.colorOverLife = {whiteHot, flameYellow, Gone(emberRed)};
+    embers.mostParticles = 40;
+}
+
 }  // namespace
 
 void AddPowerEffects(std::vector<Effect>& list) {
@@ -123,6 +142,7 @@ void AddPowerEffects(std::vector<Effect>& list) {
     list.push_back({"BlastBomb", &BuildBlastBomb, true});
     list.push_back({"AreaBlast", &BuildAreaBlast});
     list.push_back({"FireBreath", &BuildFireBreath, true});
+    list.push_back({"PowerScorch", &BuildPowerScorch});
 }
 
 }  // namespace kestrun::content::fx

@@ -3,7 +3,9 @@
 #include "content/hud/hud_layout.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/fly_switch.h"
+#include "game/hero/roll_moves.h"
 #include "game/hero/stamina.h"
+#include "game/hero/water.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -12,6 +14,9 @@ using namespace layout;
 
 constexpr float staminaLength = 300;  // reference px, as long as the health bar above it
 constexpr Color veilColor = Color::Hex(0x14507a, 0.45f);
+constexpr Vec2 respawnSize{760, 420};  // reference px
+constexpr Vec2 respawnButton{300, 100};
+constexpr int forwardRoll = 2;  ///< the walker's animator rolls by this number
 
 struct Roll {
     const char* name;
@@ -95,6 +100,56 @@ Object& AddUnderwaterView(Object& hud) {
     image.raycastTarget = false;
     veil.Hide();
     return veil;
+}
+
+}  // namespace kestrun::content::hud
+
+namespace kestrun::content::hud {
+
+void AddRollButton(game::GameplayController& hub) {
+    Object& walking = *hub.playerController;
+    Object& panel = walking.AddChild("RollMoves");
+    panel.Add<ui::RectTransform>().Stretch();
+    auto& rolls = panel.Add<game::RollForwordBackword>();
+    ui::Button& roll = AddActionButton(panel, "Roll", Icon::Roll, "R", style::smallActionButton);
+    PlaceAt(roll.Self(), layout::roll);
+    roll.onClick.Add(rolls, &game::RollForwordBackword::ChnageAnimIndex, forwardRoll);
+    roll.onClick.Add(rolls, &game::RollForwordBackword::RollOver);
+    rolls.RollOverBtn = roll.Self();
+    hub.controllerbtns.push_back(panel);
+}
+
+void AddRespawnDialog(game::GameplayController& hub, game::UnderwaterEffect& water) {
+    Object& hud = *hub.canvasGroup;
+    Object& panel = AddPopup(hud, "RespawnDialog", respawnSize, "Into the water");
+    Object& dialog = *panel.Parent();
+    ui::Text& words = AddLabel(panel, "Words", "Swim to the shore, or go back to where you started?", style::bodyText,
+                               style::textDim);
+    words.Rect().size = {respawnSize.x - 2 * style::padding, 120};
+    words.Rect().position = {0, 30};
+    auto& respawn = dialog.Add<game::RespawnPlayerWater>();
+    ui::Button& yes = AddButton(panel, "Respawn", "Respawn", ButtonLook::Primary, respawnButton);
+    Place(yes.Self(), {1, 0}, {-style::padding, style::padding});
+    yes.onClick.Add(respawn, &game::RespawnPlayerWater::Yes_Respawn);
+    ui::Button& swim = AddButton(panel, "SwimOn", "Swim on", ButtonLook::Secondary, respawnButton);
+    Place(swim.Self(), {0, 0}, {style::padding, style::padding});
+    swim.onClick.Add(respawn, &game::RespawnPlayerWater::Off_Screen);
+
+    // While the hero swims on, an icon under the gauges asks again.
+    ui::Button& info = AddIconButton(hud, "RespawnInfo", Icon::Back, "I");
+    Place(info.Self(), topLeft, staminaCardCorner);
+    info.Self().Hide();
+    respawn.InfoIcon = info.Self();
+    swim.onClick.Add(info.Self(), &Object::Show);
+    info.onClick.Add(dialog, &Object::Show);
+    info.onClick.Add(info.Self(), &Object::Hide);
+    dialog.Hide();
+    // A swim that a flight ends in the water is a fall; a walk into the sea is not.
+    water.OnStartSwimAbility.Add(dialog, [&hub, &dialog] {
+        if (hub.EnteredInWater) dialog.Show();
+    });
+    water.OnStopSwimAbility.Add(dialog, &Object::Hide);
+    water.OnStopSwimAbility.Add(info.Self(), &Object::Hide);
 }
 
 }  // namespace kestrun::content::hud

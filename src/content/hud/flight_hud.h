@@ -1,12 +1,14 @@
-/// The interface of flight and super speed: the fly button, the flight sprint and its three rolls, the stamina bar
-/// with its empty panel, and the tinted view under water.
+/// The interface of flight, super speed and water: the fly button, the flight sprint and its three rolls, the roll on
+/// foot, the stamina bar with its empty panel, the tinted view under water, and the dialog that offers to put the
+/// hero back at the spawn point after a fall into the water.
 #pragma once
 
 #include "engine/scene/object.h"
 
 namespace kestrun::game {
 class GameplayController;
-}
+class UnderwaterEffect;
+}  // namespace kestrun::game
 
 namespace kestrun::content::hud {
 
@@ -14,7 +16,12 @@ namespace kestrun::content::hud {
 void AddFlightControls(game::GameplayController& hub);
 /// The stamina bar and its refill panel, under the interface's root, tied to the walking sprint button.
 void AddStaminaBar(game::GameplayController& hub);
+/// The walking hero's roll, under the hub's walking controls; hidden with the other action buttons, after which it
+/// must be added.
+void AddRollButton(game::GameplayController& hub);
 /// A blue veil over the screen, shown while the camera is under water.
 Object& AddUnderwaterView(Object& hud);
+/// Opens when a swim begins with a fall from the air into the water; an icon brings it back while the hero swims.
+void AddRespawnDialog(game::GameplayController& hub, game::UnderwaterEffect& water);
 
 }  // namespace kestrun::content::hud

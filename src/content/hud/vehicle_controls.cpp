@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/hero/rockets.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -61,6 +62,30 @@ void AddRadio(game::GameplayController& hub, Object& controls) {
     hub.radio = radio;
 }
 
+ui::Button& FireButton(Object& group) {
+    ui::Button& fire = AddActionButton(group, "Fire", Icon::Fire, "Control", fireButton);
+    PlaceAt(fire.Self(), layout::fire);
+    return fire;
+}
+
+/// The fliers' rockets, which leave for what lies under their own cross-hair.
+void AddRocketFire(Object& drone) {
+    auto& rockets = drone.Add<game::FireRocket>();
+    rockets.crossHair = AddCrossHair(drone, "RocketCrossHair").Rect();
+    FireButton(drone).onClick.Add(rockets, &game::FireRocket::Fire);
+}
+
+/// The tank's cannon: its button and its cross-hair, shown only in the tank, in place of the brake. The cannon's
+/// aim follows the cross-hair while it is shown.
+void AddCannonFire(Object& car) {
+    ui::Image& sight = AddCrossHair(car, "CannonCrossHair");
+    auto& cannon = sight.Self().Add<game::FireTankRocket>();
+    ui::Button& fire = FireButton(car);
+    fire.onClick.Add(cannon, &game::FireTankRocket::Fire);
+    sight.Self().Hide();
+    fire.Self().Hide();
+}
+
 Object& Group(Object& parent, std::string_view name) {
     Object& group = parent.AddChild(name);
     group.Add<ui::RectTransform>().Stretch();
@@ -84,6 +109,7 @@ void AddVehicleControls(game::GameplayController& hub, Object& controls) {
     PlaceAt(horn.Self(), fly);
     horn.onPress.Add(hub, &game::GameplayController::PlayCarHorn);
     hub.boostButton = boost.Self();
+    AddCannonFire(car);
     car.Hide();
     hub.carController = car;
 
@@ -91,6 +117,7 @@ void AddVehicleControls(game::GameplayController& hub, Object& controls) {
     PlaceAt(AddActionButton(drone, "Up", Icon::Up, "Space").Self(), jump);
     PlaceAt(AddActionButton(drone, "Down", Icon::Down, "C").Self(), sprint);
     hub.sliderDrone = HeightSlider(drone);
+    AddRocketFire(drone);
     drone.Hide();
     hub.droneControls = drone;
 

@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
+#include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
+#include "content/hud/indicator_look.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/police.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
+#include "content/templates/weapons_rockets.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
+#include "game/missions/indicator_spawners.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -21,10 +27,10 @@ namespace {
 using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
+constexpr const char* checkpoints = "Checkpoints";
+constexpr const char* taxiStand = "TaxiStand";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
 constexpr const char* hydrantJet = "HydrantJet";
-constexpr const char* rocketHit = "RocketHit";
-constexpr const char* rocketMuzzle = "RocketMuzzle";
 
 /// One broken copy of each kind, under the hub's pool of them.
 void AddBrokenProps(GameplayController& hub, Object& pool) {
@@ -79,8 +85,7 @@ void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
     hub.CheatsPool = pools.AddChild("CheatsPool");
-    hub.redRocketHitPrefab = Templates::Find(rocketHit);
-    hub.redRocketMuzzlePrefab = Templates::Find(rocketMuzzle);
+    templates::AddRocketPools(hub, pools);
 }
 
 }  // namespace
@@ -98,8 +103,15 @@ void AddGameplayHub(Object& root) {
     AddCitySounds(root, hub);
     AddHeroFlight(hub, root);
     hud::AddCombat(hub, hubObject);
+    // After the fighting buttons, which take their places among the action buttons first.
+    hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
     templates::AddCityPolice(hub, root);
+    templates::AddCityPeople(hub, root);
+    hud::AddIndicatorLooks(hub);
+    if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
+    // The taxi missions begin at the taxi's stand.
+    if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
 }
 
 }  // namespace kestrun::content::scenes

@@ -26,7 +26,7 @@ constexpr float flightFogShare = 0.8f;  ///< of the walking view's far clip
 void AddFlyCamera(game::GameplayController& hub, Object& root) {
     Object& view = root.AddChild("FlyCamera");
     auto& camera = view.Add<Camera>();
-    auto& follow = view.Add<flyer::ThirdPersonCamera>();
+    auto& follow = view.Add<com::zarkel::games::zvThirdPersonCamera>();
     follow.states = {
         {.name = "FreeFlying",
          .distance = 5,
@@ -76,6 +76,7 @@ void AddWater(game::GameplayController& hub, Object& root) {
     under.OnStartSwimAbility.Add(water, &game::waterTrigger::OnStartSwimAbility);
     under.OnStopSwimAbility.Add(water, &game::waterTrigger::OnStopSwimAbility);
     under.SetEnabled(false);
+    hud::AddRespawnDialog(hub, under);
 }
 
 void AddLid(Object& root) {

@@ -4,9 +4,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
+#include "game/core/enable_events.h"
 #include "game/core/tags.h"
 #include "game/hero/flying_controller.h"
-#include "kits/flyer/flight_motor.h"
+#include "kits/flyer/effect_utilities.h"
+#include "kits/flyer/flight_input.h"
 #include "kits/flyer/free_flying_basic.h"
 #include "kits/flyer/wind_force.h"
 
@@ -24,6 +26,7 @@ constexpr float chest = 1.1f;         // m above the feet, where the body pitche
 constexpr float gustRadius = 8;       // m around the hero that a take-off, sprint or landing pushes loose props
 constexpr float gustForce = 2500;     // N
 constexpr int propLayers = 0;         ///< where loose props lie
+constexpr float landingGustTime = 2;  // s that the gust of a hard landing's start stays where it began
 
 /// An effect template by name, looked up when it is made, so that effects registered later are found.
 Template Effect(std::string name) {
@@ -75,13 +78,35 @@ void WireGusts(Object& root, zvFreeFlyingBasic& flight) {
     flight.OnFinishLanding.Add(wind, &zvWindForce::StartOneTimeForce, true);
 }
 
+/// A hard landing leaves a gust where it begins, and trails smoke down to the ground, which then thins out.
+void WireHardLanding(Object& pivot, zvFreeFlyingBasic& flight) {
+    flight.hardLandingStartFxPrefab = [](Object& gust) {
+        Effect("WindAir")(gust);
+        auto& free = gust.Add<zvRemoveParent>();
+        gust.Add<game::EnableCams>().OnEnableEvent.Add(free, &zvRemoveParent::RemoveParent);
+        free.OnRemoved.Add(gust, &Object::Destroy, landingGustTime);
+    };
+    Object& streak = pivot.AddChild("LandingStreak");
+    Effect("RocketTrail")(streak);
+    auto& loop = streak.Add<zvResetParticleLoop>();
+    streak.Hide();
+    flight.OnStartLanding.Add(streak, &Object::Hide);
+    flight.OnStartLanding.Add(streak, &Object::Show);
+    flight.OnStartLanding.Add(loop, &zvResetParticleLoop::ResetParticleLoop, true);
+    flight.OnFinishLanding.Add(loop, &zvResetParticleLoop::ResetParticleLoop, false);
+}
+
 void MakeFlyer(Object& root) {
     root.Hide();
     root.SetTag(game::tag::player);
     Object& pivot = AddModelPivot(root);
     root.Add<flyer::CharacterBody>().mass = bodyMass;
-    root.Add<zvThirdPersonMotor>();
-    root.Add<zvThirdPersonInput>();
+    auto& character = root.Add<zvThirdPersonController>();
+    // Only a hard landing comes down from higher, and it does no harm; no other fall of the flying body hurts it.
+    character.fallDamageMinHeight = 2 * character.groundDetectionDistance;
+    auto& input = root.Add<zvThirdPersonInput>();
+    // The walker jumps, rolls and crouches; the flying body only flies.
+    input.jumpInput.useInput = input.rollInput.useInput = input.crouchInput.useInput = false;
     auto& flight = root.Add<zvFreeFlyingBasic>();
     flight.modelPivot = pivot;
     flight.freeSpeed.moveSpeed = flightSpeed;
@@ -101,6 +126,7 @@ void MakeFlyer(Object& root) {
     flight.OnStartSprinting.Add(flight, &zvFreeFlying::BeginSprint);
     flight.obstacleLayerMask = LayerBit(propLayers);
     flight.hardLandingCraterFxPrefab = Effect("LandingCrater");
+    WireHardLanding(pivot, flight);
     Object& trails = pivot.AddChild("AirTrails");
     Effect("FlightTrail")(trails);
     flight.airTrailsObj = trails;

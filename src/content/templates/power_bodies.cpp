@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/fx/beam.h"
+#include "content/templates/vehicles.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
@@ -10,6 +11,7 @@
 #include "game/hero/laser_beam.h"
 #include "game/hero/monster_fire.h"
 #include "game/hero/power_attacks.h"
+#include "game/hero/rockets.h"
 #include "game/hero/spell.h"
 
 namespace kestrun::content::templates {
@@ -22,6 +24,10 @@ constexpr float breathLength = 6;       // m of fire ahead of the mouth
 constexpr float breathWidth = 1.5f;     // m across it
 constexpr float spellSpread = 8;        // degrees between spells
 constexpr float spellGap = 0.25f;       // s between spells
+constexpr Vec3 chest{0, 1.9f, 0.8f};    // m from the feet, where the monster's rockets leave
+constexpr float rocketSightAhead = 3;   // m ahead of the chest where the rockets' aim assist starts looking
+constexpr int monsterRockets = 3;       // a volley each time the monster comes out
+constexpr float rocketGap = 0.45f;      // s between them
 
 /// Makes its shots at the hand each time its body is shown, turned by `turns` degrees of yaw, one after another.
 class PowerCast : public Component {
@@ -40,6 +46,25 @@ private:
             const Quat aim = Self().Rotation() * YawRotation(turn);
             Instantiate(shot, {Self().Position() + Self().Rotation() * hand, aim});
             if (gap > 0) co_await Seconds{gap};
+        }
+    }
+};
+
+/// Fires a volley of the monster's rockets each time its body is shown, from its own fire point.
+class RocketVolley : public Component {
+public:
+    Ref<game::MonsterArmed> armed;
+    Ref<game::FireRocket> rockets;
+
+protected:
+    void Enabled() override { Run(Volley()); }
+
+private:
+    Routine Volley() {
+        if (armed) armed->UpdateFirepoint();
+        for (int shot = 0; shot < monsterRockets; ++shot) {
+            co_await Seconds{rocketGap};
+            if (rockets) rockets->Fire();
         }
     }
 };
@@ -116,6 +141,27 @@ void AddFireBreath(Object& body) {
     body.Add<game::EnableCams>().OnEnableEvent.Add(fire, &game::MonsterFire::EnableFireEffect);
 }
 
+void AddMonsterRockets(Object& body) {
+    auto& armed = body.Add<game::MonsterArmed>();
+    armed.MonsterFirepoint = body.AddChild("MonsterFirepoint", chest);
+    auto& rockets = body.Add<game::FireRocket>();
+    rockets.isMonsterArmed = true;
+    rockets.orgionalFireRotation = body.AddChild("RocketSight", chest + axis::forward * rocketSightAhead);
+    rockets.ignoreMask = LayerBit(vehicleLayer::parked);
+    auto& volley = body.Add<RocketVolley>();
+    volley.armed = armed;
+    volley.rockets = rockets;
+}
+
+/// Power 2 leaves its mark where it was called; the mark stays in the world after the body has gone.
+void AddScorch(Object& body) {
+    auto& scorch = body.Add<game::Superpower2Controller>();
+    scorch.pos = body;
+    Object& mark = body.AddChild("Power2Effect");
+    AddLook(mark, "PowerScorch");
+    scorch.Power2_Effect = mark;
+}
+
 }  // namespace
 
 void AddPowerAttack(Object& body, int hero, std::string_view suffix) {
@@ -125,12 +171,14 @@ void AddPowerAttack(Object& body, int hero, std::string_view suffix) {
         else
             AddCast(body, &BlastBomb);
     } else if (suffix == "Superpower_2") {
+        AddScorch(body);
         if (hero == 0)
             AddCast(body, &FireBall);
         else
             AddCast(body, &Spell, {-spellSpread, 0, spellSpread}, spellGap);
     } else if (suffix == "Superpower_3") {
         AddFireBreath(body);
+        AddMonsterRockets(body);
     }
 }
 

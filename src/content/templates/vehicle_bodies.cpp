@@ -1,6 +1,7 @@
 #include "content/templates/vehicle_bodies.h"
 
 #include "content/templates/vehicles.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -9,6 +10,8 @@
 #include "game/core/health.h"
 #include "game/core/pooler.h"
 #include "game/police/police_units.h"
+#include "game/core/wrecks.h"
+#include "game/hero/rockets.h"
 #include "game/vehicles/action_highlighter.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
@@ -37,8 +40,42 @@ constexpr float doorStep = 0.75f;      // m beside the body where the hero gets 
 constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car that stops it for the hero
 constexpr float engineVolume = 0.55f;
 constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywhere
+constexpr float wreckToss = 60;      // N up for each kg of a wreck, off its middle so that it rolls
 
 const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+
+constexpr const char* driverDoor = "Model/Body/DoorLeft";
+constexpr float doorSwing = 0.4f;  // s to swing open or shut
+constexpr float doorOpen = 60;     // degrees out from the body
+
+/// Swings the driver's door open, and shut again, at each "OpenCloseDoor".
+std::shared_ptr<const AnimatorController> DoorController() {
+    static const auto controller = [] {
+        const auto swing = [](const char* name, float from, float to) {
+            return std::make_shared<const AnimationClip>(
+                AnimationClip{.name = name,
+                              .length = doorSwing,
+                              .looping = false,
+                              .tracks = {{.path = driverDoor,
+                                          .rotations = EulerKeys({{0, {0, from, 0}}, {doorSwing, {0, to, 0}}})}}});
+        };
+        const auto on = [](const char* state) {
+            return AnimatorTransition{
+                .to = state,
+                .conditions = {{game::CarKitDriveSource::s_OpenCloseDoorParameter, Comparison::True}},
+                .duration = 0};
+        };
+        auto made = std::make_shared<AnimatorController>();
+        made->parameters = {{game::CarKitDriveSource::s_OpenCloseDoorParameter, ParameterType::Trigger, 0}};
+        made->layers = {
+            {.name = "Door",
+             .states = {{.name = "Shut", .clip = swing("Shut", 0, 0), .transitions = {on("Opening")}},
+                        {.name = "Opening", .clip = swing("Opening", 0, doorOpen), .transitions = {on("Closing")}},
+                        {.name = "Closing", .clip = swing("Closing", doorOpen, 0), .transitions = {on("Opening")}}}}};
+        return std::shared_ptr<const AnimatorController>(made);
+    }();
+    return controller;
+}
 
 /// Shows the action button while the hero stands within `radius` of the vehicle.
 void AddActionZone(Object& root, float radius) {
@@ -106,6 +143,19 @@ Object& Model(Object& root, const Template& model, float lift) {
     return look;
 }
 
+/// What is left of a car that blew up: its body thrown up in a blast, burning until it goes.
+Template Wreck(const CarSpec& carKind) {
+    return [carKind](Object& root) {
+        root.SetName("Wreck");
+        Model(root, carKind.model, carKind.lift);
+        Chassis(root, carKind.mass);
+        for (const char* effect : {"CarExplosion", "WreckFire"}) {
+            if (const Template look = Templates::Find(effect)) InstantiateUnder(look, root);
+        }
+        root.Add<game::ZDestroyedCars>().force = carKind.mass * wreckToss;
+    };
+}
+
 car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn) {
     Model(root, carKind.model, carKind.lift);
     root.SetLayerOfTree(vehicleLayer::parked);
@@ -126,7 +176,9 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
     controller.engineSound = Engine(root, carKind.engine);
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
-    root.Add<game::Health>();
+    auto& health = root.Add<game::Health>();
+    health.spawnedOnDeath = {Wreck(carKind)};
+    health.deactivateOnDeath = true;
     const Vec3 size = BodySize(root);
     // Reaches the hero who stopped a traffic car by standing in its way.
     AddActionZone(root, size.z / 2 + 3.5f);
@@ -137,8 +189,15 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
 }
 
 VKC_CarControllerDriveSource& CarSource(Object& root, bool traffic) {
+    auto& door = root.Add<Animator>();
+    door.SetController(DoorController());
+    // A traffic car's door moves only once the hero takes the car.
+    door.SetEnabled(!traffic);
     auto& source = root.Add<VKC_CarControllerDriveSource>();
     source.isTrafficCar = traffic;
+    source.m_Animator = door;
+    source.enterMove = "GetInCar";
+    source.exitMove = "GetOutOfCar";
     const Ref<Object> seat = root.Find("Driver");
     source.m_DriverLocation = source.enterLocation = source.trafficDriverLocation = seat;
     source.vkc_Config = root.Get<car::CarCameraConfig>();
@@ -197,12 +256,17 @@ constexpr float tankForce = 9000;               // N at each of its four hidden 
 constexpr float tankDrag = 60;                  // N per (m/s)²: about 24 m/s at the most
 constexpr Vec3 tankWheelAt{1.3f, 0.42f, 2.1f};  // m: its wheels' hubs, mirrored about the middle
 constexpr float tankWheelRadius = 0.42f;
-constexpr float bikeMass = 230;             // kg
-constexpr float heliMass = 1600;            // kg
-constexpr float heliReach = 5.5f;           // m about its middle within which the hero finds it
-constexpr float heliCeiling = 80;           // m: under the lid over the city
-constexpr float jetMass = 110;              // kg
-constexpr Vec3 jetRider{0, -1.25f, 0.28f};  // m from the pack to the rider's feet
+constexpr float tankHop = 2;                   // m over the straight way to the hatch, clear of the tracks
+constexpr float bikeMass = 230;                // kg
+constexpr float heliMass = 1600;               // kg
+constexpr float heliReach = 5.5f;              // m about its middle within which the hero finds it
+constexpr float heliCeiling = 80;              // m: under the lid over the city
+constexpr float jetMass = 110;                 // kg
+constexpr Vec3 jetRider{0, -1.25f, 0.28f};     // m from the pack to the rider's feet
+constexpr float tankSightAhead = 3;            // m past the muzzle
+constexpr float rocketAimLift = 0.2f;          // m above a found car's middle that the fliers' rockets aim at
+constexpr Vec3 heliFirePoint{0, -0.7f, 2.3f};  // m: under the nose, ahead of the cabin
+constexpr Vec3 jetFirePoint{0.35f, -0.2f, 1};  // m: ahead of the rider's right hand
 
 /// Moves every part of the model under one node, which then leans or tilts the whole look.
 Object& Wrap(Object& root, std::string_view name) {
@@ -260,7 +324,17 @@ void BuildTank(Object& root, const Template& model) {
     source.m_DriverLocation = source.enterLocation = root.Find("Driver");
     source.vkc_Config = framing;
     source.tankWheels = wheels;
+    source.enterMove = "HatchIn";
+    source.exitMove = "HatchOut";
+    source.moveArc = tankHop;
     source.firingPoint = root.Find("Muzzle");
+    // Where the cannon's aim assist looks from: clear of the hull, along the barrel.
+    if (source.firingPoint) {
+        source.firingPoint->AddChild("Sight", axis::forward * tankSightAhead);
+        // The cannon's assist aims `FireTankRocket::targetLift` above what it found, from where its aim is laid:
+        // laid that far above the muzzle, the shell flies straight at the target.
+        source.firingPoint->AddChild("CannonAim", axis::up * game::FireTankRocket::targetLift);
+    }
     SideMarker(root, BodySize(root).x / 2 + doorStep);
 }
 
@@ -293,6 +367,8 @@ void BuildBike(Object& root, const Template& model) {
     AddActionZone(root, 2.5f);
     auto& source = root.Add<game::MotobikeDriveSource>();
     source.m_DriverLocation = root.Find("Driver");
+    source.enterMove = "MountBike";
+    source.exitMove = "DismountBike";
     SideMarker(root, 1.1f);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
     // Its rider is made when it is first ridden; let the follow camera frame it, as the one vehicle that may use it.
@@ -325,6 +401,10 @@ void BuildHelicopter(Object& root, const Template& model) {
     source.cameraHeight = 5;
     source.cameraAngle = 15;
     source.m_DriverLocation = root.Find("Driver");
+    source.enterMove = "ClimbIntoCabin";
+    source.exitMove = "ClimbOutOfCabin";
+    source.firePoint = root.AddChild("FirePoint", heliFirePoint);
+    source.threshold = rocketAimLift;
     auto& rotor = root.AddChild("Rotor").Add<AudioSource>();
     rotor.clip = AudioClip::Load("HelicopterRotor");
     rotor.loop = true;
@@ -359,6 +439,10 @@ void BuildJetpack(Object& root, const Template& model) {
     Object& seat = root.AddChild("Seat");
     seat.AddChild("Rider");
     source.m_DriverLocation = seat;
+    source.enterMove = "StrapOn";
+    source.exitMove = "StrapOff";
+    source.firePoint = root.AddChild("FirePoint", jetFirePoint);
+    source.threshold = rocketAimLift;
     auto& thrust = root.AddChild("Thrust").Add<AudioSource>();
     thrust.clip = AudioClip::Load("JetpackThrust");
     thrust.loop = true;

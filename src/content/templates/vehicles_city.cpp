@@ -11,6 +11,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
+#include "game/hero/rockets.h"
+#include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/follow_camera.h"
 #include "game/vehicles/performance_setting.h"
 #include "game/vehicles/skidmarks.h"
@@ -32,6 +34,10 @@ constexpr float carSpawnRadius = 150;     // m around the hero
 constexpr float islandWide = 2000;        // m: fliers wait wherever the hero is
 constexpr int vehicleCameraPriority = 1;  ///< over the walking camera
 constexpr float trafficDensity = 0.35f;   ///< of a lane's points that cars may hold before no more spawn on it
+/// m ahead of the fliers' camera where the rockets' aim assist starts looking: past the helicopter it frames.
+constexpr float rocketSightAhead = 16;
+/// What the rockets' aim assist may mark: the cars.
+constexpr LayerMask rocketTargets = LayerBit(vehicleLayer::parked);
 
 void Camera(Object& object, Ref<kestrun::Camera>& hubCamera) {
     auto& view = object.Add<kestrun::Camera>();
@@ -61,7 +67,28 @@ void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>&
     Object& drone = root.AddChild("DroneCamera");
     Camera(drone, hub.drone_Camera);
     hub.droneCamera = drone.Add<drone::DroneCamera>();
+    if (const Ref<game::FireRocket> rockets =
+            hub.droneControls ? hub.droneControls->Get<game::FireRocket>() : Ref<game::FireRocket>()) {
+        rockets->orgionalFireRotation = drone.AddChild("RocketSight", axis::forward * rocketSightAhead);
+        rockets->ignoreMask = rocketTargets;
+    }
     drone.Hide();
+}
+
+/// The tank takes the cannon's controls of the HUD, and its aim starts from the end of its barrel.
+void ArmTank(GameplayController& hub, Object& tank) {
+    const Ref<game::ArmedTankDriveSource> source = tank.Get<game::ArmedTankDriveSource>();
+    if (!source || !hub.carController) return;
+    source->brakeButton = hub.carController->Find("Brake");
+    source->fireButton = hub.carController->Find("Fire");
+    source->cursor = hub.carController->Find("CannonCrossHair");
+    if (source->cursor) {
+        if (const Ref<game::FireTankRocket> cannon = source->cursor->Get<game::FireTankRocket>()) {
+            cannon->ignoreMask = rocketTargets;
+        }
+    }
+    hub.orgionalFireRotation = tank.Find("Sight");
+    hub.fireRotation = tank.Find("CannonAim");
 }
 
 Object& SpawnPoint(Object& parent, const std::string& name, const Pose& pose, int layer) {
@@ -77,14 +104,15 @@ Object& SpawnPoint(Object& parent, const std::string& name, const Pose& pose, in
 Object& Pooled(const char* name, const Ref<Object>& pool) { return Instantiate(Templates::Find(name), {}, pool); }
 
 /// At its stand, to which it comes back.
-void Standing(const char* name, Object& stand, float lift) {
+Object& Standing(const char* name, Object& stand, float lift) {
     Object& raised = stand.AddChild("Raised", axis::up * lift);
     Object& vehicle = Instantiate(Templates::Find(name), raised.WorldPose());
     vehicle.Add<game::StandReturn>().stand = raised;
     vehicle.Show();
+    return vehicle;
 }
 
-void AddStandsAndPoints(Object& root) {
+void AddStandsAndPoints(GameplayController& hub, Object& root) {
     Object& points = root.AddChild("VehicleSpawnPoints");
     const Ref<Object> stands = root.Find("VehicleStands");
     if (!stands) return;
@@ -104,7 +132,8 @@ void AddStandsAndPoints(Object& root) {
         } else if (name == "TankStand" || name == "TaxiStand" || name == "AmbulanceStand") {
             const bool tank = name == "TankStand";
             const char* vehicle = tank ? "DrivableTank" : name == "TaxiStand" ? "DrivableTaxi" : "DrivableAmbulance";
-            Standing(vehicle, *stand, tank ? vehicleLift::tank : vehicleLift::car);
+            Object& placed = Standing(vehicle, *stand, tank ? vehicleLift::tank : vehicleLift::car);
+            if (tank) ArmTank(hub, placed);
         }
     }
     Object& spawners = root.AddChild("VehicleSpawners");
@@ -215,7 +244,7 @@ void AddCityVehicles(GameplayController& hub, Object& root) {
     Pooled("DrivableHelicopter", hub.heliPool);
     Pooled("DrivableJetpack", hub.jetPackCarPool);
     AddCameras(hub, root, bike.Get<game::VKCData>());
-    AddStandsAndPoints(root);
+    AddStandsAndPoints(hub, root);
     AddTraffic(hub, root);
     AddSkidmarks(root);
 }

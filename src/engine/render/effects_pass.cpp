@@ -80,12 +80,16 @@ void EffectsPass::Collect(const Camera& camera, const Frustum& frustum) {
         for (const Vec3& point : points) bounds.Include(point);
         if (points.size() < 2 || !seen(*line, bounds.Grown(std::max(line->startWidth, line->endWidth)))) continue;
         begin(line->look, bounds.Center());
+        const float segments = static_cast<float>(points.size() - 1);
+        const Vec2 scale = line->textureScale, offset = line->textureOffset;
         for (size_t i = 0; i + 1 < points.size(); ++i) {
-            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(points.size() - 1);
+            const float t = (static_cast<float>(i) + 0.5f) / segments;
             const Vec3 along = (points[i + 1] - points[i]) / 2.f;
             const Vec3 middle = points[i] + along;
             const Vec3 side = Normalized(Cross(along, eye - middle)) * Lerp(line->startWidth, line->endWidth, t) / 2.f;
-            AddQuad(middle, along, side, Lerp(line->startColor, line->endColor, t));
+            const Vec2 uvMin{offset.x + scale.x * static_cast<float>(i) / segments, offset.y};
+            const Vec2 uvMax{offset.x + scale.x * static_cast<float>(i + 1) / segments, offset.y + scale.y};
+            AddQuad(middle, along, side, Lerp(line->startColor, line->endColor, t), uvMin, uvMax);
         }
         end();
     }

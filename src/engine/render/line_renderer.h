@@ -17,6 +17,10 @@ public:
     Color startColor;
     Color endColor;
     EffectLook look{{}, true};
+    /// The texture's repeats along the whole line and across it, and where it starts; scrolling the offset makes the
+    /// picture run along the line. The texture repeats.
+    Vec2 textureScale{1, 1};
+    Vec2 textureOffset{0, 0};
 
     /// The points in world space.
     std::vector<Vec3> WorldPoints() const;

@@ -120,6 +120,7 @@ void GameplayController::MissionComplete() {
     currentActiveMisson.clear();
     Show(missionCompleteDialog, true);
     BaseGameManager::Instance().ResetMe();
+    DestroyIndicators();
 }
 
 void GameplayController::MissionFailed() { Show(outOfTimeDialog, true); }

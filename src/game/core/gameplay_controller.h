@@ -157,6 +157,8 @@ public:
     bool isFlyPlayerSuddenlyOff = false;
     /// The flying hero lies in the ragdoll.
     bool IsFlyDamage = false;
+    /// The walking hero's skinned body, found on first need.
+    Ref<Object> playerMesh;
 
     // Running, and swimming.
     bool isPlayerInWater = false;
@@ -175,6 +177,10 @@ public:
 
     void FlyingHeroMethod();
     void DisableFlyPlayer();
+    /// Ends a helicopter's or the jetpack's view at once and gives the walking hero back, seen in full.
+    void ForceExitFlightToTPS(bool enableUi);
+    /// Shows the walking hero's body and weapons, and draws its skin or not.
+    void EnableThirdPersonPlayerMeshes(bool isActive);
     void CheckCam();
     void EnableOtherFlyButtons(bool isActive);
     void EnableDisableControllerBtns(bool isActive);
@@ -236,6 +242,17 @@ public:
     Ref<Object> carController, droneControls;
     Ref<Object> sliderDrone;
     Ref<Object> radio, boostButton;
+
+    // Screen indicators for mission targets, made under `playerControls`. See src/game/missions/indicator*.
+    Template screenIndicator;  ///< the generic one
+    Template enemyIndicater, Rescue_Indicater, FBI_Indicater, Support_Indicater, Ambulance_Indicater, TaxiIndicater,
+        HelicopterIndicater;
+    /// The generic ones that `InitScreenIndicator` made.
+    std::vector<Ref<Object>> indicatorHolder;
+    /// A generic indicator for `target`, seeing through the active camera.
+    void InitScreenIndicator(Object& target);
+    /// Every generic indicator goes.
+    void DestroyIndicators();
 
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
     Ref<Object> ActionButton;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
 #include "game/hero/fly_switch.h"
@@ -74,6 +75,28 @@ void GameplayController::DisableFlyPlayer() {
     Show(cam, false);
     if (player) UpdatePlayerInMinimap(*player);
     CallAfter(checkCamDelay, &GameplayController::CheckCam);
+}
+
+void GameplayController::ForceExitFlightToTPS(bool /*enableUi*/) {
+    isPlayerFlying = false;
+    Show(FlyPlayer, false);
+    Show(flyingCamera, false);
+    Show(player, true);
+    if (Camera_Player) Show(Camera_Player->Self(), true);
+    EnableThirdPersonPlayerMeshes(true);
+    CurrentActiveCamera();
+}
+
+void GameplayController::EnableThirdPersonPlayerMeshes(bool isActive) {
+    if (!player) return;
+    if (!playerMesh) {
+        if (const Ref<SkinnedMeshRenderer> skin = player->GetInChildren<SkinnedMeshRenderer>())
+            playerMesh = skin->Self();
+    }
+    Show(playerMesh, true);
+    if (const Ref<SprintParticles> run = player->Get<SprintParticles>()) Show(run->Weapons, true);
+    if (!playerMesh) return;
+    if (const Ref<SkinnedMeshRenderer> skin = playerMesh->Get<SkinnedMeshRenderer>()) skin->SetEnabled(isActive);
 }
 
 void GameplayController::CheckCam() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
@@ -16,8 +17,10 @@ std::optional<RaycastHit> AssistCast(const Object& origin, float radius, float r
 AssistSearch SearchAssist(const Object& origin, float radius, float range, LayerMask layers) {
     const std::optional<RaycastHit> hit = AssistCast(origin, radius, range, layers);
     if (!hit) return {};
-    AssistSearch search{AssistSearch::Outcome::Found, hit->object,
-                        AngleBetween(origin.Forward(), hit->object->Position() - origin.Position())};
+    // An untagged part of a model stands for the body it belongs to.
+    const Ref<Object> target = hit->body && hit->object->Tag().empty() ? Ref<Object>(hit->body->Self()) : hit->object;
+    AssistSearch search{AssistSearch::Outcome::Found, target,
+                        AngleBetween(origin.Forward(), target->Position() - origin.Position())};
     if (search.angle >= assistAngle) search.outcome = AssistSearch::Outcome::OffLine;
     return search;
 }

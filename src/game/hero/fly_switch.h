@@ -2,7 +2,7 @@
 /// lands, hard when high; it also serves the flight sprint button.
 #pragma once
 
-#include "kits/flyer/flight_motor.h"
+#include "kits/flyer/flight_input.h"
 #include "kits/flyer/free_flying_basic.h"
 
 namespace kestrun::game {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/attack_targets.h"
@@ -24,6 +25,7 @@ Ref<Object> Make(const std::vector<Template>& looks, int index) {
 void MagicBeamScript::Created() {
     beamEnd = Make(beamEndPrefab, currentBeam);
     beam = Make(beamLineRendererPrefab, currentBeam);
+    if (beam) line = beam->GetAllInChildren<LineRenderer>();
     if (!isGamePlay) SetDefaultCrosshair();
 }
 
@@ -60,6 +62,16 @@ void MagicBeamScript::ShootBeamInDir(Vec3 start, Vec3 direction) {
     if (beamEnd) beamEnd->SetPosition(end);
     if (beam) beam->SetPosition(start);
     onBeamLaid.Raise(start, end);
+    ScrollTexture(Distance(start, end));
+}
+
+void MagicBeamScript::ScrollTexture(float length) {
+    const float step = Time::Delta() * textureScrollSpeed;
+    for (const Ref<LineRenderer>& part : line) {
+        if (!part) continue;
+        part->textureScale = {length / textureLengthScale, 1};
+        part->textureOffset.x -= step;
+    }
 }
 
 void MagicBeamScript::Pick(Object& struck) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/physics.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/template.h"
 
 namespace kestrun::ui {
@@ -29,8 +30,12 @@ public:
     std::vector<Template> beamEndPrefab;
     int currentBeam = 0;
     Ref<Object> beam;
+    /// The beam's lines, which share one texture that runs along them.
+    std::vector<Ref<LineRenderer>> line;
     Ref<Object> beamEnd;
-    float beamEndOffset = 1;  // m short of what it strikes that the beam ends
+    float beamEndOffset = 1;       // m short of what it strikes that the beam ends
+    float textureScrollSpeed = 8;  // texture lengths per s that the picture runs from the hand outwards
+    float textureLengthScale = 3;  // m of beam that one repeat of the texture covers
     /// The cross-hair is authored; otherwise it is the hub's.
     bool isGamePlay = false;
     Ref<ui::RectTransform> Crosshair;
@@ -53,6 +58,7 @@ protected:
 private:
     void Tick() override;
     void Pick(Object& struck);
+    void ScrollTexture(float length);
 };
 
 class LaserBeamPower : public Component {

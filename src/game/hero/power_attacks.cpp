@@ -76,7 +76,11 @@ void Superpower2Controller::Created() {
 }
 
 void Superpower2Controller::SetPos_of_Efect() {
-    if (Power2_Effect && pos) Power2_Effect->SetPose(pos->WorldPose());
+    if (!Power2_Effect || !pos) return;
+    // Shown again where it is put, so that it plays there each time.
+    Power2_Effect->Hide();
+    Power2_Effect->SetPose(pos->WorldPose());
+    Power2_Effect->Show();
 }
 
 }  // namespace kestrun::game

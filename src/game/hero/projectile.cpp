@@ -43,7 +43,8 @@ void ProjectileMoveScript::BackToPool() {
 
 void ProjectileMoveScript::Collided(const Contact& contact) {
     if (!Self().IsActiveInScene() || !contact.other) return;
-    Object& struck = *contact.other;
+    // An untagged part of a model stands for the body it belongs to.
+    Object& struck = contact.body && contact.other->Tag().empty() ? contact.body->Self() : *contact.other;
     if (shooter && struck.IsWithin(*shooter)) return;
     CancelCalls(&ProjectileMoveScript::BackToPool);
     BackToPool();

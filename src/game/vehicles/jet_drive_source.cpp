@@ -58,6 +58,7 @@ void JetDriveSource::Disabled() {
 void JetDriveSource::GoingForVehicle(Object&) {
     if (!JetPackDrive::isvalid) return;
     JetPackDrive::isvalid = false;
+    if (GameplayController* hub = Hub()) hub->firePoint = firePoint;
     TagPlayer(driverTag);
 }
 
@@ -75,7 +76,10 @@ void JetDriveSource::EnterVehicle(Object& character) {
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     IgnoreCharacter(character, true);
-    if (hub) hub->EnableActionButton(true);
+    if (hub) {
+        hub->threshold = threshold;
+        hub->EnableActionButton(true);
+    }
 }
 
 void JetDriveSource::SeatRider() {

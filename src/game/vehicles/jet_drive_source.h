@@ -35,6 +35,9 @@ public:
     Ref<Health> health;
     LayerMask ignoreMask = 0;
     float groundDistance = 5;  // m
+    float threshold = 1;       ///< m above a found target that its rockets aim at; the hub's while flown
+    /// Where its rockets leave; the hub's while flown.
+    Ref<Object> firePoint;
     /// The jetpack's rider body, made on first use.
     Ref<Object> player;
     Ref<AudioSource> flyingAudioSource;

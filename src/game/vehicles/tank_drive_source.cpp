@@ -32,7 +32,10 @@ void ArmedTankDriveSource::Disabled() { DeReservedPos(); }
 
 void ArmedTankDriveSource::GoingForVehicle(Object&) {
     StopReturnWatch();
-    if (activeScene == GameplayController::gameplayScene) TagPlayer(driverTag);
+    if (activeScene == GameplayController::gameplayScene) {
+        if (GameplayController* hub = Hub()) hub->firePoint = firingPoint;
+        TagPlayer(driverTag);
+    }
     if (!m_CarController) return;
     for (const car::CarWheel& wheel : m_CarController->wheels) {
         if (wheel.collider) wheel.collider->SetEnabled(true);
@@ -52,7 +55,10 @@ void ArmedTankDriveSource::EnterVehicle(Object& character) {
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     GameplayController* hub = Hub();
-    if (hub) hub->EnableActionButton(true);
+    if (hub) {
+        hub->EnableActionButton(true);
+        hub->threshold = threshold;
+    }
     Show(idleCollider, false);
     Log::Info("is not traffic car");
     HearDoor(character, true);

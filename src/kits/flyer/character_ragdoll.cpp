@@ -11,7 +11,7 @@ constexpr float lyingPitch = -80;  // degrees: on its back, face up
 }  // namespace
 
 void CharacterRagdoll::Created() {
-    motor = Self().Get<ThirdPersonMotor>();
+    motor = Self().Get<ThirdPersonController>();
     for (const Ref<Rigidbody>& limb : Self().GetAllInChildren<Rigidbody>()) limbs.push_back(limb);
     motor->onActiveRagdoll.Add(*this, [this](const Damage& hit) { ActivateRagdoll(hit); });
 }
@@ -33,7 +33,7 @@ void CharacterRagdoll::ActivateRagdoll(std::optional<Damage> hit) {
     downSince = Time::Now();
     keepDown = std::max(minimumTime, hit ? hit->senselessTime : 0.f);
     if (model) standing = model->LocalRotation();
-    ThirdPersonMotor& character = *motor;
+    ThirdPersonController& character = *motor;
     character.isRagdolled = true;
     CharacterBody& body = character.Body();
     body.useGravity = true;
@@ -65,6 +65,8 @@ Routine CharacterRagdoll::GetUp() {
     motor->isRagdolled = false;
     SetLimbsFree(false);
     if (model) model->SetLocalRotation(standing);
+    motor->ResetCapsule();
+    motor->ResetInputAnimatorParameters();
     OnDamageEvent.Raise();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics/rigidbody.h"
-#include "kits/flyer/third_person_motor.h"
+#include "kits/flyer/third_person_controller.h"
 
 namespace kestrun::flyer {
 
@@ -37,7 +37,7 @@ private:
     Routine GetUp();
     void SetLimbsFree(bool free);
 
-    Ref<ThirdPersonMotor> motor;
+    Ref<ThirdPersonController> motor;
     std::vector<Ref<Rigidbody>> limbs;
     Quat standing;  ///< the model's local rotation when it went down
     float downSince = 0;

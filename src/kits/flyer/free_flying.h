@@ -128,7 +128,7 @@ public:
     Vec3 TargetDirection() const { return targetDirection; }
     /// The body's rotation, pitch and bank included.
     Quat BodyRotation() const;
-    flyer::ThirdPersonMotor& Motor() const { return tpInput->Motor(); }
+    flyer::ThirdPersonController& Motor() const { return tpInput->Motor(); }
     virtual void EnterActionState(bool fromGround);
     virtual void ExitActionState();
 

@@ -5,6 +5,7 @@
 #include "engine/input/controls.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 
 namespace kestrun::flyer {
@@ -97,3 +98,12 @@ void ThirdPersonCamera::LateTick() {
 }
 
 }  // namespace kestrun::flyer
+
+namespace kestrun::com::zarkel::games {
+
+Ref<zvThirdPersonCamera> zvThirdPersonCamera::Instance() {
+    if (!instance) instance = Scenes::FindComponent<zvThirdPersonCamera>();
+    return instance;
+}
+
+}  // namespace kestrun::com::zarkel::games

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/static.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
@@ -68,3 +69,16 @@ private:
 };
 
 }  // namespace kestrun::flyer
+
+namespace kestrun::com::zarkel::games {
+
+class zvThirdPersonCamera : public flyer::ThirdPersonCamera {
+public:
+    /// The first of its kind in the scene, kept from then on while it lasts.
+    static Ref<zvThirdPersonCamera> Instance();
+
+private:
+    static inline Static<Ref<zvThirdPersonCamera>> instance;
+};
+
+}  // namespace kestrun::com::zarkel::games

@@ -6,8 +6,8 @@
 namespace kestrun::flyer {
 
 void ThirdPersonInput::Created() {
-    motor = Self().Get<ThirdPersonMotor>();
-    if (!motor) motor = Self().Add<ThirdPersonMotor>();
+    motor = Self().Get<ThirdPersonController>();
+    if (!motor) motor = Self().Add<com::zarkel::games::zvThirdPersonController>();
 }
 
 void ThirdPersonInput::Enabled() { UpdateCameraStates(); }
@@ -36,12 +36,36 @@ void ThirdPersonInput::UpdateCameraStates() {
 }
 
 void ThirdPersonInput::Tick() {
-    ThirdPersonMotor& body = *motor;
+    ThirdPersonController& body = *motor;
     if (!lockInput) {
         body.input = {horizontalInput.GetAxisRaw(), 0, verticalInput.GetAxisRaw()};
         body.rotateTarget = CameraMain();
+        JumpInput();
+        RollInput();
+        CrouchInput();
     }
     onUpdate.Raise();
+}
+
+void ThirdPersonInput::JumpInput() {
+    const ThirdPersonController& body = *motor;
+    if (!jumpInput.GetButtonDown() || !body.isGrounded || body.customAction || body.isRolling || body.isCrouching) {
+        return;
+    }
+    motor->Jump();
+}
+
+bool ThirdPersonInput::RollConditions() {
+    const ThirdPersonController& body = *motor;
+    return !body.isRolling && body.isGrounded && !body.customAction && !body.isJumping;
+}
+
+void ThirdPersonInput::RollInput() {
+    if (rollInput.GetButtonDown() && RollConditions()) motor->Roll();
+}
+
+void ThirdPersonInput::CrouchInput() {
+    if (crouchInput.GetButtonDown()) motor->Crouch();
 }
 
 void ThirdPersonInput::PhysicsTick() { onFixedUpdate.Raise(); }

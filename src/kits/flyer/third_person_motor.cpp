@@ -6,43 +6,34 @@
 
 namespace kestrun::flyer {
 namespace {
-constexpr float turningInput = 0.1f;  // of a full stick, under which the character does not turn
+constexpr float movingInput = 0.1f;  // of a full stick, over which the character counts as moving
+constexpr float rising = 0.01f;      // m/s up over which the character does not stand
 }  // namespace
 
 void ThirdPersonMotor::Created() {
-    body = Self().Get<CharacterBody>();
-    if (!body) body = Self().Add<CharacterBody>();
-    if (!animator) animator = Self().GetInChildren<Animator>();
-    const CapsuleMover& capsule = Capsule();
-    defaultHeight = capsule.Height();
-    defaultRadius = capsule.Radius();
-    defaultCenter = capsule.Center();
-    currentHealth = maxHealth;
+    Character::Created();
     currentStamina = maxStamina;
 }
 
-void ThirdPersonMotor::Started() { CheckGroundDistance(); }
+void ThirdPersonMotor::Started() {
+    CheckGroundDistance();
+    heightReached = Self().Position().y;
+}
 
-bool ThirdPersonMotor::IsAnimatorTag(std::string_view tag) const { return animator && animator->HasTag(tag); }
+Vec3 ThirdPersonMotor::MoveDirection() const {
+    const float heading = rotateTarget ? rotateTarget->Yaw() : 0;
+    return YawRotation(heading) * ClampLength(inputSmooth, 1);
+}
+
+bool ThirdPersonMotor::JumpFwdCondition() const { return Length(MoveDirection()) > movingInput; }
 
 void ThirdPersonMotor::Jump(bool /*consumeStamina*/) {
     if (customAction || isRagdolled) return;
     isJumping = true;
     isGrounded = false;
     verticalVelocity = std::sqrt(2 * jumpHeight * -Physics::Gravity().y);
-    Body().SetVelocity(WithY(Body().Velocity(), verticalVelocity));
-}
-
-void ThirdPersonMotor::TakeDamage(const Damage& damage) {
-    if (IsDead()) return;
-    ChangeHealth(-damage.damageValue);
-    if (damage.activeRagdoll || IsDead()) onActiveRagdoll.Raise(damage);
-}
-
-void ThirdPersonMotor::ChangeHealth(float value) {
-    const bool wasAlive = !IsDead();
-    currentHealth = Clamp(currentHealth + value, 0, maxHealth);
-    if (wasAlive && IsDead()) onDead.Raise();
+    const Vec3 ahead = JumpFwdCondition() ? Flat(Body().Velocity()) : Vec3{};
+    Body().SetVelocity(WithY(ahead, verticalVelocity));
 }
 
 void ThirdPersonMotor::ResetStamina() {
@@ -50,26 +41,33 @@ void ThirdPersonMotor::ResetStamina() {
     onResetStamina.Raise();
 }
 
+void ThirdPersonMotor::TakeDamage(const Damage& damage) {
+    if (IsDead()) return;
+    if (IgnoreDamageRolling()) {
+        if (damage.activeRagdoll && !IgnoreDamageActiveRagdollRolling()) onActiveRagdoll.Raise(damage);
+        return;
+    }
+    Damage taken = damage;
+    if (taken.activeRagdoll && IgnoreDamageActiveRagdollRolling()) taken.activeRagdoll = false;
+    Character::TakeDamage(taken);
+}
+
 void ThirdPersonMotor::PhysicsTick() {
     CheckGroundDistance();
     CheckGround();
+    if (isGrounded || isRagdolled) {
+        heightReached = Self().Position().y;
+    } else {
+        AirControl();
+    }
     if (!lockMovement && !customAction && !isRagdolled) MoveOnFoot();
     ControlCapsuleHeight();
     const Vec3 local = Self().DirectionToLocal(Body().Velocity());
     horizontalSpeed = local.x;
     verticalSpeed = local.z;
-    UpdateAnimator();
-}
-
-void ThirdPersonMotor::UpdateAnimator() {
-    if (!animator) return;
-    animator->SetFloat("InputMagnitude", inputMagnitude);
-    animator->SetBool("IsSprinting", isSprinting);
-    animator->SetBool("IsGrounded", isGrounded);
 }
 
 void ThirdPersonMotor::CheckGroundDistance() {
-    if (IsDead()) return;
     const float found = Capsule().GroundDistance(groundDetectionDistance);
     groundDistance = std::isfinite(found) ? found : groundDetectionDistance;
 }
@@ -77,36 +75,55 @@ void ThirdPersonMotor::CheckGroundDistance() {
 void ThirdPersonMotor::CheckGround() {
     if (disableCheckGround) return;
     const bool wasGrounded = isGrounded;
-    isGrounded = groundDistance <= groundMinDistance && Body().Velocity().y <= 0.01f;
-    if (isGrounded && !wasGrounded) isJumping = false;
+    isGrounded = groundDistance <= groundMinDistance && Body().Velocity().y <= rising;
+    if (isGrounded && !wasGrounded) Land();
     verticalVelocity = Body().Velocity().y;
 }
 
-void ThirdPersonMotor::MoveOnFoot() {
-    const float seconds = Time::Delta();
-    inputSmooth = Lerp(inputSmooth, input, freeSpeed.movementSmooth * seconds);
-    const float heading = rotateTarget ? rotateTarget->Yaw() : 0;
-    const Vec3 direction = YawRotation(heading) * ClampLength(inputSmooth, 1);
-    inputMagnitude = std::min(Length(direction), 1.f);
-    if (isGrounded) {
-        const Vec3 along = direction * moveSpeed;
-        Body().SetVelocity({along.x, Body().Velocity().y, along.z});
+void ThirdPersonMotor::Land() {
+    isJumping = false;
+    const float fall = heightReached - Self().Position().y;
+    if (!isRagdolled && fall > fallDamageMinHeight) {
+        TakeDamage(
+            {.damageValue = (fall - fallDamageMinHeight) * fallDamagePerMetre, .hitPosition = Self().Position()});
     }
-    if (!lockRotation && inputMagnitude > turningInput) RotateToDirection(direction);
 }
 
-void ThirdPersonMotor::RotateToDirection(Vec3 direction) {
+void ThirdPersonMotor::AirControl() {
+    heightReached = std::max(heightReached, Self().Position().y);
+    if (lockMovement || customAction) return;
+    const Vec3 steer = MoveDirection() * airSpeed;
+    Body().SetVelocity({steer.x, Body().Velocity().y, steer.z});
+}
+
+void ThirdPersonMotor::MoveOnFoot() {
+    inputSmooth = Lerp(inputSmooth, input, freeSpeed.movementSmooth * Time::Delta());
+    const Vec3 direction = MoveDirection();
+    inputMagnitude = std::min(Length(direction), 1.f);
+    if (!isGrounded) return;
+    if (isRolling) {
+        Body().SetVelocity(WithY(Self().Forward() * rollSpeed, Body().Velocity().y));
+        return;
+    }
+    const Vec3 along = direction * (isCrouching ? crouchSpeed : moveSpeed);
+    Body().SetVelocity({along.x, Body().Velocity().y, along.z});
+}
+
+void ThirdPersonMotor::RotateToDirection(Vec3 direction, float speed) {
     const Vec3 level = Normalized(Flat(direction));
     if (level == Vec3{}) return;
-    Self().SetRotation(Slerp(Self().Rotation(), LookRotation(level), freeSpeed.rotationSpeed * Time::Delta()));
+    Self().SetRotation(Slerp(Self().Rotation(), LookRotation(level), speed * Time::Delta()));
 }
 
 void ThirdPersonMotor::ControlCapsuleHeight() {
-    // On foot the capsule keeps its authored shape, whatever an action made of it.
+    // Crouched or rolling it is lower, with its foot where it was; otherwise it keeps its authored shape.
+    const float share = isCrouching || isRolling ? crouchHeightShare : 1;
+    const float height = DefaultHeight() * share;
+    const Vec3 center = WithY(DefaultCenter(), DefaultCenter().y - (DefaultHeight() - height) / 2);
     CapsuleMover& capsule = Capsule();
-    if (capsule.Height() == defaultHeight && capsule.Center() == defaultCenter) return;
-    capsule.SetHeight(defaultHeight);
-    capsule.SetCenter(defaultCenter);
+    if (capsule.Height() == height && capsule.Center() == center) return;
+    capsule.SetHeight(height);
+    capsule.SetCenter(center);
 }
 
 }  // namespace kestrun::flyer

@@ -1,50 +1,53 @@
-/// The kit character's motor: health, stamina, the action flags, the move input, the ground below and the capsule.
-/// On foot it walks by its input relative to the camera, falls and lands; actions such as flight lock it and drive
-/// the body themselves.
+/// The kit character's motor: stamina, the action flags, the move input, the ground below, falls and the capsule's
+/// shape. On foot it walks by its input relative to the camera, falls and lands, crouches and rolls; actions such as
+/// flight lock it and drive the body themselves.
 #pragma once
 
 #include <string_view>
 
-#include "engine/animation/animator.h"
-#include "engine/core/event.h"
 #include "engine/physics/physics.h"
-#include "kits/flyer/character_body.h"
+#include "kits/flyer/character.h"
 
 namespace kestrun::flyer {
 
-/// A hit, as the kit passes it to a character.
-struct Damage {
-    float damageValue = 0;  // points
-    Vec3 hitPosition;
-    Vec3 force;  ///< m/s that a ragdoll takes
-    Ref<Object> sender;
-    bool activeRagdoll = false;  ///< asks for the ragdoll
-    float senselessTime = 0;     // s the ragdoll stays down at least
-};
-
 /// How the character moves in one way of moving.
 struct MovementSpeed {
-    float movementSmooth = 6;      // per s: how fast the smoothed input follows the stick
-    float animationSmooth = 0.2f;  // s of damping of the animator's input floats
-    float rotationSpeed = 16;      // per s: the share of a turn made in a second, times the step
+    float movementSmooth = 6;       // per s: how fast the smoothed input follows the stick
+    float animationSmooth = 0.2f;   // s of damping of the animator's input floats
+    float rotationSpeed = 16;       // per s: the share of a turn made in a second, times the step
+    bool rotateWithCamera = false;  ///< turns with the view even without input
 };
 
-class ThirdPersonMotor : public Component {
+class ThirdPersonMotor : public com::zarkel::games::zvCharacter {
 public:
-    float maxHealth = 100;   // points
     float maxStamina = 200;  // points
     /// Points that a sprint needs at its start.
     float sprintStamina = 30;
-    float moveSpeed = 4;  // m/s on foot at a full stick
+    float rollStamina = 25;  // points that a roll needs
+    float moveSpeed = 4;     // m/s on foot at a full stick
+    float crouchSpeed = 2;   // m/s crouched at a full stick
+    float rollSpeed = 6;     // m/s of a roll along the body's forward
+    float rollTime = 0.85f;  // s a roll lasts
     MovementSpeed freeSpeed;
+    MovementSpeed strafeSpeed{.rotationSpeed = 10, .rotateWithCamera = true};
     float jumpHeight = 4;  // m of a jump
+    float airSpeed = 3;    // m/s that the stick steers a fall by
     /// m of ground distance within which it stands.
     float groundMinDistance = 0.25f;
     /// m down to which the ground is looked for; beyond, the ground distance reads as this.
     float groundDetectionDistance = 120;
     LayerMask groundLayer = LayerBit(0);
+    /// m of a fall from which landing hurts, and the points each metre beyond costs.
+    float fallDamageMinHeight = 8;
+    float fallDamagePerMetre = 6;
+    float crouchHeightShare = 0.6f;  ///< of the standing capsule's height while crouched or rolling
+    float crouchHeadDetect = 0.95f;  // m above a crouched head that must be clear to stand up
+    LayerMask autoCrouchLayer = LayerBit(0);
     bool useContinuousSprint = true;  ///< a press starts and boosts a sprint; else it is held
     bool sprintOnlyFree = true;       ///< no sprint while strafing
+    bool jumpAndRotate = true;        ///< turns by the stick in the air
+    bool canRollAgain = false;        ///< a roll may start while one runs
+    bool noDamageWhileRolling = true, noRagdollWhileRolling = true;
 
     // The character's actions.
     bool isSprinting = false;
@@ -52,7 +55,9 @@ public:
     bool customAction = false;  ///< a scripted move that owns the body
     bool isJumping = false;
     bool isGrounded = false;
-    bool isRagdolled = false;
+    bool isCrouching = false;
+    bool isRolling = false;
+    bool isSliding = false;
 
     // Locks that actions set.
     bool lockMovement = false;
@@ -68,32 +73,25 @@ public:
     float horizontalSpeed = 0, verticalSpeed = 0;
     /// m/s up, as the motor keeps it on foot.
     float verticalVelocity = 0;
+    /// The height a fall started from, m.
+    float heightReached = 0;
     /// Where the input's directions are taken from; the world's axes without one.
     Ref<Object> rotateTarget;
 
-    Ref<Animator> animator;
-
-    Event<> onDead;
-    Event<const Damage&> onActiveRagdoll;
     Event<> onResetStamina;
 
-    float CurrentHealth() const { return currentHealth; }
     float CurrentStamina() const { return currentStamina; }
-    bool IsDead() const { return currentHealth <= 0; }
     float GroundDistance() const { return groundDistance; }
-    CharacterBody& Body() const { return *body; }
-    CapsuleMover& Capsule() const { return body->Capsule(); }
-    float DefaultHeight() const { return defaultHeight; }
-    Vec3 DefaultCenter() const { return defaultCenter; }
-    float DefaultRadius() const { return defaultRadius; }
-    bool IsAnimatorTag(std::string_view tag) const;
-
+    /// The stick's direction in the world, turned by the view, no longer than 1.
+    Vec3 MoveDirection() const;
+    /// The moving stick turns the view's direction ahead into the jump.
+    virtual bool JumpFwdCondition() const;
     /// Leaves the ground with the speed that reaches `jumpHeight`.
     void Jump(bool consumeStamina = true);
-    virtual void TakeDamage(const Damage& damage);
-    void ChangeHealth(float value);
-    void ResetHealth() { currentHealth = maxHealth; }
     virtual void ResetStamina();
+    virtual bool IgnoreDamageRolling() const { return isRolling && noDamageWhileRolling; }
+    virtual bool IgnoreDamageActiveRagdollRolling() const { return isRolling && noRagdollWhileRolling; }
+    void TakeDamage(const Damage& damage) override;
 
 protected:
     void Created() override;
@@ -102,21 +100,18 @@ protected:
 
     virtual void CheckGroundDistance();
     virtual void CheckGround();
+    /// Steers a fall by the stick and keeps the height the fall started from.
+    virtual void AirControl();
     virtual void ControlCapsuleHeight();
-    /// Writes the input magnitude and the sprint and ground flags to the animator.
-    virtual void UpdateAnimator();
-    /// Turns to face along a level direction, at `freeSpeed.rotationSpeed`.
-    virtual void RotateToDirection(Vec3 direction);
+    /// Turns to face along a level direction, by `speed` share of the turn per s.
+    virtual void RotateToDirection(Vec3 direction, float speed);
 
 private:
     void MoveOnFoot();
+    void Land();
 
-    Ref<CharacterBody> body;
-    float currentHealth = 0;
     float currentStamina = 0;
     float groundDistance = 0;
-    float defaultHeight = 0, defaultRadius = 0;
-    Vec3 defaultCenter;
 };
 
 }  // namespace kestrun::flyer

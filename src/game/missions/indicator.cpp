@@ -1,0 +1,141 @@
+#include "game/missions/indicator.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/input/look_area.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen_batch.h"
+#include "engine/time/time.h"
+#include "engine/time/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/gameplay_controller.h"
+#include "game/missions/indicator_edge.h"
+
+namespace kestrun::game {
+
+void RotationHelperZDirection::EnableAnimation() {
+    tween::RotateBy(Self(), {0, 0, float(rotation)}, duration).With(Ease::Linear).PingPong(2).Play();
+}
+
+void IndicatorBase::SetValues(Ref<Camera> c, Ref<Object> t) {
+    cam = std::move(c);
+    target = std::move(t);
+}
+
+void IndicatorBase::OnCameraChangedDone() {
+    Log::Info("Camear Change");
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!hub) return;
+    cam = hub->ActiveCamera();
+    const bool heroFlight =
+        !hub->isPlayerInCar && !hub->isPlayerOnBike && !hub->isPlayerFlying && hub->isPlayerFlyingAbility;
+    player = heroFlight ? hub->FlyPlayer : hub->player;
+}
+
+void IndicatorBase::Enabled() {
+    indicator = Self().Get<ui::RectTransform>();
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!hub) return;
+    if (!player) player = hub->player;
+    if (!keepClearOf) keepClearOf = hub->canvasGroup;
+    GameplayController::onCameraChanged.Add(*this, &IndicatorBase::OnCameraChangedDone);
+}
+
+void IndicatorBase::Disabled() { GameplayController::onCameraChanged.Remove(*this); }
+
+void IndicatorBase::ApplyOnScreenLook() {
+    if (IndicatorImage) IndicatorImage->color = onScreenColor;
+}
+
+void IndicatorBase::ApplyOffScreenLook() {
+    if (IndicatorImage) IndicatorImage->color = offScreenColor;
+}
+
+void IndicatorBase::Tick() {
+    if (!target) {
+        Self().Destroy();
+        return;
+    }
+    if (!cam) return;
+    const Vec2 screen = Screen::Size();
+    const Vec3 projected = cam->WorldToScreen(target->Position());
+    _isElementOnScreen =
+        projected.z > 0 && projected.x > 0 && projected.x < screen.x && projected.y > 0 && projected.y < screen.y;
+    if (player) _distance = FlatDistance(player->Position(), target->Position());
+    Vec2 point{projected.x, projected.y};
+    if (_isElementOnScreen) {
+        if (!onScreenColorChanged) {
+            onScreenColorChanged = true;
+            offScreenColorChanged = false;
+            ApplyOnScreenLook();
+        }
+    } else {
+        if (!offScreenColorChanged) {
+            offScreenColorChanged = true;
+            onScreenColorChanged = false;
+            ApplyOffScreenLook();
+        }
+        point = ClearOfButtons(EdgePoint(point, screen, indicatorOffscreenBorder), screen);
+    }
+    UpdateLabel();
+    MoveTo(point);
+}
+
+void IndicatorBase::MoveTo(Vec2 point) {
+    if (!indicator) return;
+    const Ref<Object> parent = Self().Parent();
+    const Ref<ui::RectTransform> space = parent ? parent->Get<ui::RectTransform>() : Ref<ui::RectTransform>();
+    if (space) {
+        indicator->Anchor(space->pivot);
+        indicator->position = space->ScreenToLocal(point);
+    } else {
+        indicator->Anchor({0, 0});
+        indicator->position = point;
+    }
+}
+
+Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
+    if (!keepClearOf || !indicator) return point;
+    std::vector<ScreenRect> blocked;
+    for (const Ref<ui::PointerTarget>& widget : keepClearOf->GetAllInChildren<ui::PointerTarget>()) {
+        // The look area lies under the whole screen.
+        if (!widget->IsRunning() || widget->Self().Get<LookArea>()) continue;
+        if (const Ref<ui::RectTransform> rect = widget->Self().Get<ui::RectTransform>()) {
+            blocked.push_back(rect->ScreenBounds());
+        }
+    }
+    return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderPixels(screen, indicatorOffscreenBorder),
+                          blocked);
+}
+
+void DistanceIndicator::ShowLabel(bool shown) {
+    if (distanceText) distanceText->Self().SetActive(shown);
+}
+
+void DistanceIndicator::ApplyOnScreenLook() {
+    IndicatorBase::ApplyOnScreenLook();
+    Self().SetLocalScale(Vec3{1});
+    ShowLabel(true);
+    IsDistanceActive = true;
+}
+
+void DistanceIndicator::ApplyOffScreenLook() {
+    IndicatorBase::ApplyOffScreenLook();
+    Self().SetLocalScale(indicatorOffsetSize);
+    ShowLabel(false);
+    IsDistanceActive = false;
+}
+
+void DistanceIndicator::UpdateLabel() {
+    if (!IsDistanceActive || !distanceText || Time::FrameCount() % cadence != 0) return;
+    distanceText->text = fmt::format("{}m", int(_distance));
+}
+
+void TurningIndicator::ApplyOnScreenLook() {
+    DistanceIndicator::ApplyOnScreenLook();
+    if (rotationHelper) rotationHelper->EnableAnimation();
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,103 @@
+/// What the screen indicators share: an interface element that follows one target in the world. While the camera
+/// sees the target it stands on it in the on-screen look; otherwise it stands at the screen's border toward the
+/// target in the off-screen look, clear of the HUD's buttons. It follows the player's camera through every change of
+/// mode, and goes when its target does. The eight kinds differ in their looks and label (indicator_kinds.h).
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+namespace kestrun {
+class Camera;
+namespace ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace ui
+}  // namespace kestrun
+
+namespace kestrun::game {
+
+/// Turns the indicator's arrow there and back once about the screen's normal, as its target comes into view.
+class RotationHelperZDirection : public Component {
+public:
+    float duration = 0.25f;  // s of game time each way
+    int rotation = 30;       // degrees
+
+    void EnableAnimation();
+};
+
+class IndicatorBase : public Component {
+public:
+    Ref<Camera> cam;
+    Ref<Object> target;
+    /// Whose distance from the target counts; the hub's walking hero when empty as it is shown.
+    Ref<Object> player;
+    Color onScreenColor = Color::Hex(0xffffff);
+    Color offScreenColor = Color::Hex(0xffffff, 0.8f);
+    float indicatorOffscreenBorder = 0.075f;  ///< of half the shorter screen side, kept free at the edge; 0..1
+    Ref<ui::RectTransform> indicator;
+    /// Tinted with the two colours.
+    Ref<ui::Image> IndicatorImage;
+    /// The shown pointer targets below it (buttons, sticks, sliders) that it stays clear of at the border; the hub's
+    /// HUD when empty.
+    Ref<Object> keepClearOf;
+
+    bool _isElementOnScreen = false;
+    float _distance = 0;  // m on the ground between `player` and `target`
+    /// Which look is applied; neither at first.
+    bool onScreenColorChanged = false, offScreenColorChanged = false;
+
+    void SetValues(Ref<Camera> c, Ref<Object> t);
+    /// Takes the camera and the body of the player's mode.
+    virtual void OnCameraChangedDone();
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
+
+    virtual void ApplyOnScreenLook();
+    virtual void ApplyOffScreenLook();
+    /// Once a frame, after the look and before the move.
+    virtual void UpdateLabel() {}
+
+private:
+    void Tick() override;
+    /// Screen pixels from the bottom left.
+    void MoveTo(Vec2 point);
+    Vec2 ClearOfButtons(Vec2 point, Vec2 screen) const;
+};
+
+/// An indicator with the distance in metres as its label, which shows on screen and refreshes every `cadence`
+/// frames.
+class DistanceIndicator : public IndicatorBase {
+public:
+    Ref<ui::Text> distanceText;
+    Vec3 indicatorOffsetSize{0.8f};  ///< its scale while off screen
+    /// The label refreshes.
+    bool IsDistanceActive = false;
+
+protected:
+    explicit DistanceIndicator(int cadence) : cadence(cadence) {}
+
+    void ApplyOnScreenLook() override;
+    void ApplyOffScreenLook() override;
+    void UpdateLabel() override;
+    void ShowLabel(bool shown);
+
+private:
+    int cadence;
+};
+
+/// A distance indicator whose arrow turns as its target comes into view.
+class TurningIndicator : public DistanceIndicator {
+public:
+    Ref<RotationHelperZDirection> rotationHelper;
+
+protected:
+    using DistanceIndicator::DistanceIndicator;
+
+    void ApplyOnScreenLook() override;
+};
+
+}  // namespace kestrun::game

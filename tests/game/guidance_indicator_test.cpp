@@ -1,0 +1,174 @@
+// Screen indicators: where they stand for targets in and out of view, their looks, and who makes and removes them.
+#include "engine/time/tween.h"
+#include "game/missions/indicator_edge.h"
+#include "game/missions/indicator_spawners.h"
+#include "guidance_world.h"
+
+namespace kestrun::game {
+namespace {
+
+TEST(IndicatorEdgeTest, ATargetOutOfViewPointsFromTheMiddleToTheBorder) {
+    const Vec2 screen{1920, 1080};
+    // 540 × 0.075 = 40.5 px in from the edge.
+    struct Case {
+        const char* what;
+        Vec2 projected;
+        Vec2 expected;
+    } cases[] = {
+        {"far right", {5000, 540}, {1879.5f, 540}},
+        {"a little right", {1500, 540}, {1879.5f, 540}},
+        {"high above", {960, 9000}, {960, 1039.5f}},
+        {"down and left at 45 degrees meets the bottom", {-40, -460}, {460.5f, 40.5f}},
+    };
+    for (const Case& test : cases) {
+        const Vec2 point = EdgePoint(test.projected, screen, 0.075f);
+        EXPECT_NEAR(point.x, test.expected.x, 0.01f) << test.what;
+        EXPECT_NEAR(point.y, test.expected.y, 0.01f) << test.what;
+    }
+}
+
+TEST(IndicatorEdgeTest, AtTheBorderItSlidesToTheNearestPlaceClearOfTheButtons) {
+    const Vec2 screen{1920, 1080}, size{60, 60};
+    // The action buttons fill the bottom right corner up to 700 px.
+    const ScreenRect buttons[] = {{{1600, 0}, {320, 700}}};
+    const Vec2 moved = ClearAlongEdge({1879.5f, 300}, size, screen, 40.5f, buttons);
+    EXPECT_FLOAT_EQ(moved.x, 1879.5f) << "up the right side is nearer than round the corner";
+    EXPECT_GE(moved.y, 730);
+    EXPECT_LE(moved.y, 736);
+    EXPECT_EQ(ClearAlongEdge({1000, 40.5f}, size, screen, 40.5f, buttons), Vec2(1000, 40.5f)) << "already clear";
+    const ScreenRect everything[] = {{{0, 0}, screen}};
+    EXPECT_EQ(ClearAlongEdge({1000, 40.5f}, size, screen, 40.5f, everything), Vec2(1000, 40.5f)) << "nowhere to go";
+}
+
+class IndicatorTest : public GuidanceTest {
+protected:
+    ScreenIndicator& Indicate(Object& target) {
+        hub->InitScreenIndicator(target);
+        return *hub->indicatorHolder.back()->Get<ScreenIndicator>();
+    }
+    static Vec2 Middle(const IndicatorBase& indicator) { return indicator.indicator->ScreenCenter(); }
+};
+
+TEST_F(IndicatorTest, InViewItStandsOnItsTargetWithItsDistanceAndOutOfViewAtTheBorderClearOfTheButtons) {
+    Object& target = NewObject("Target", {{0, 5, 12.7f}, {}});
+    ScreenIndicator& indicator = Indicate(target);
+    EXPECT_EQ(indicator.Self().Parent().Get(), controls.Get());
+    EXPECT_EQ(indicator.cam.Get(), hub->Camera_Player.Get());
+    Frames(1);
+    EXPECT_TRUE(indicator._isElementOnScreen);
+    const Vec3 projected = hub->Camera_Player->WorldToScreen(target.Position());
+    EXPECT_NEAR(Distance(Middle(indicator), Vec2(projected)), 0, 0.5f);
+    EXPECT_EQ(indicator.IndicatorImage->color, indicator.onScreenColor);
+    EXPECT_EQ(indicator.distanceText->text, "12m") << "on the ground: the target's height does not count";
+    EXPECT_TRUE(indicator.distanceText->Self().IsActive());
+    Advance(0.2f);
+    EXPECT_GT(EulerAngles(indicator.rotationHelper->Self().LocalRotation()).z, 1) << "turning as it came into view";
+
+    // A button at the middle of the right side, where the indicator would stand.
+    Object& button = hud->AddChild("Fire");
+    ui::RectTransform& rect = button.Add<ui::RectTransform>();
+    rect.Anchor({1, 0.5f});
+    rect.size = {240, 300};
+    rect.position = {-120, 0};
+    button.Add<ui::Image>();
+    button.Add<ui::Button>();
+
+    // Behind and to the right: the player must turn right.
+    target.SetPosition({10, 0, -5});
+    Frames(1);
+    EXPECT_FALSE(indicator._isElementOnScreen);
+    EXPECT_EQ(indicator.IndicatorImage->color, indicator.offScreenColor);
+    EXPECT_THAT(indicator.Self().LocalScale(), IsNear(Vec3{0.5f}));
+    EXPECT_FALSE(indicator.distanceText->Self().IsActive());
+    EXPECT_NEAR(Middle(indicator).x, screen.x - 40.5f, 0.5f);
+    const ScreenRect mark = indicator.indicator->ScreenBounds(), fire = rect.ScreenBounds();
+    EXPECT_TRUE(mark.min.y >= fire.min.y + fire.size.y || mark.min.y + mark.size.y <= fire.min.y)
+        << "clear of the button, at " << Middle(indicator).y;
+
+    // A look is applied once, as the view changes, and not again.
+    indicator.IndicatorImage->color = Color::Hex(0x0000ff);
+    Frames(1);
+    EXPECT_EQ(indicator.IndicatorImage->color, Color::Hex(0x0000ff));
+
+    const Ref<Object> made = indicator.Self();
+    target.Destroy();
+    Frames(2);
+    EXPECT_FALSE(made) << "it goes with its target";
+}
+
+TEST_F(IndicatorTest, ItFollowsTheCameraAndTheBodyOfThePlayersMode) {
+    ScreenIndicator& indicator = Indicate(NewObject("Target", {{0, 0, 20}, {}}));
+    struct Case {
+        bool car, heroFlight;
+        Ref<Camera> camera;
+        Ref<Object> body;
+    } cases[] = {
+        {true, true, hub->Camera_Car, hero},
+        {false, true, hub->FlyCamera, flyer},
+        {false, false, hub->Camera_Player, hero},
+    };
+    for (const Case& test : cases) {
+        hub->isPlayerInCar = test.car;
+        hub->isPlayerFlyingAbility = test.heroFlight;
+        hub->CurrentActiveCamera();
+        EXPECT_EQ(indicator.cam.Get(), test.camera.Get()) << test.car << test.heroFlight;
+        EXPECT_EQ(indicator.player.Get(), test.body.Get()) << test.car << test.heroFlight;
+    }
+    EXPECT_TRUE(Logged("Camear Change"));
+}
+
+TEST_F(IndicatorTest, TheGenericIndicatorsGoAllAtOnceAndTheSpawnersKeepTheirOwn) {
+    Object& parking = NewObject("Parking", {{0, 0, 30}, {}});
+    hub->InitScreenIndicator(parking);
+    Object& lift = NewObject("Lift", {{5, 0, 30}, {}});
+    lift.Add<EnableScreenIncaters>();
+    Object& taxi = NewObject("TaxiStop", {{-5, 0, 30}, {}});
+    TaxiScreenIndicater& spawner = taxi.Add<TaxiScreenIndicater>();
+    ASSERT_EQ(hub->indicatorHolder.size(), 2u);
+    ASSERT_TRUE(spawner.obj);
+    EXPECT_TRUE(spawner.obj->Get<TaxiIndicator>());
+
+    const std::vector<Ref<Object>> generic = hub->indicatorHolder;
+    generic[0]->Destroy();
+    Frames(1);
+    lift.Hide();
+    Frames(1);
+    EXPECT_TRUE(hub->indicatorHolder.empty());
+    EXPECT_FALSE(generic[1]) << "the hub's and the lift's alike";
+    EXPECT_TRUE(spawner.obj);
+
+    taxi.Hide();
+    Frames(1);
+    EXPECT_FALSE(spawner.obj);
+}
+
+TEST_F(IndicatorTest, TheHelicopterShowsItsDistanceOnlyWhenItComesIntoViewNear) {
+    for (const float distance : {100.f, 200.f}) {
+        Object& route = NewObject("Route", {{0, 0, distance}, {}});
+        HelicopterScreenIndicater& spawner = route.Add<HelicopterScreenIndicater>();
+        auto& indicator = *spawner.obj->Get<HelicopterIndicator>();
+        Frames(1);
+        const bool near = distance < HelicopterIndicator::labelRange;
+        EXPECT_EQ(indicator.distanceText->Self().IsActive(), near) << distance;
+        EXPECT_EQ(indicator.InnerIcon->IsActive(), !near) << distance;
+        EXPECT_THAT(indicator.Self().LocalScale(), IsNear(Vec3{1}));
+        route.Hide();
+    }
+}
+
+TEST_F(IndicatorTest, AnEnemyIndicatorWearsItsCustomIconAndChangesOnlyItsColour) {
+    Object& gang = NewObject("Gang", {{0, 0, -40}, {}});
+    gang.Hide();
+    EnemyScreenIndicater& spawner = gang.Add<EnemyScreenIndicater>();
+    spawner.CustomIcon = TextureId{7};
+    gang.Show();
+    auto& indicator = *spawner.obj->Get<EnemyIndicater>();
+    EXPECT_EQ(indicator.MainImage->texture, TextureId{7});
+    EXPECT_EQ(indicator.MainImage->Rect().size, Vec2{50});
+    Frames(1);
+    EXPECT_EQ(indicator.IndicatorImage->color, indicator.offScreenColor);
+    EXPECT_THAT(indicator.Self().LocalScale(), IsNear(Vec3{1}));
+}
+
+}  // namespace
+}  // namespace kestrun::game
