@@ -1,9 +1,10 @@
+#include "kits/minimap/minimap_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "kits/minimap/minimap_item.h"
-#include "kits/minimap/minimap_renderer.h"
 #include "support/engine_test.h"
 
 namespace kestrun::minimap {

@@ -15,7 +15,7 @@ class GameplayController;
 namespace kestrun::content::templates {
 
 namespace policeLayer {
-inline constexpr int spawnPoints = 15;
+inline constexpr int spawnPoints = 17;
 inline constexpr int men = 26;  ///< where the cars run police men over
 inline constexpr int air = 27;
 }  // namespace policeLayer

@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
+#include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
 #include "game/core/pooler.h"
 #include "game/police/heli_motor.h"
@@ -21,6 +22,7 @@
 #include "game/police/police_car.h"
 #include "game/police/police_units.h"
 #include "game/vehicles/car_drive_source.h"
+#include "game/world/small_npc_behaviours.h"
 #include "kits/car/ai_car_controller.h"
 #include "kits/car/car_controller.h"
 #include "kits/minimap/minimap_item.h"
@@ -152,7 +154,7 @@ void BuildChopper(Object& root) {
     health.onDeath.Add(motor, &game::HeliAIMotor::OnDie);
     health.onDeath.Add(root, [&root] { root.Destroy(wreckTime); });
 
-    // The weapons look down at where the player stands while the helicopter hovers ahead of it.
+    // At rest the weapons look down at where the player stands while the helicopter hovers ahead of it.
     const Ref<Object> muzzle = look.Find("Muzzle");
     Object& weapons =
         sway.AddChild("Weapons", muzzle ? muzzle->LocalPosition() : Vec3{0, 0.7f, 2}, Euler(weaponsPitch, 0, 0));
@@ -177,6 +179,12 @@ void BuildChopper(Object& root) {
     gun.mizzlesPoolQuantity = missilePool;
     for (const float side : {-1.4f, 1.4f})
         gun.mizzilesLaunchPoint.push_back(weapons.AddChild("Rack", {side, -0.4f, 0}));
+    // The weapons turn to the player, so that the gun and the rack fire where the player is.
+    if (const Ref<game::GameplayController> hub = game::GameplayController::Instance; hub && hub->player) {
+        auto& aim = weapons.Add<game::LookAtSmoth>();
+        aim.lookTarget = hub->player;
+        aim.lookSpeed = 4;
+    }
     if (const Template flash = Templates::Find("MuzzleFlashAssaultRifle")) {
         gun.muzzleFlash = InstantiateUnder(flash, barrel).GetInChildren<ParticleSystem>();
     }
