@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/menus/skins.h"
+#include "content/menus/weapon_store.h"
+#include "content/menus/wheel_button.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
@@ -17,7 +21,14 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "game/ads/reward_dispatch.h"
+#include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/frontend/weapon_selection.h"
+#include "game/hero/ammo_store.h"
+#include "game/hero/grenades.h"
+#include "game/hero/stamina.h"
 #include "game/missions/indicator_spawners.h"
 #include "kits/walker/camera_controller.h"
 
@@ -88,6 +99,24 @@ void AddPools(GameplayController& hub, Object& pools) {
     templates::AddRocketPools(hub, pools);
 }
 
+/// The city's copy of the weapon store behind `Weapons`, the wheel behind `Spin`, and the dispatcher that knows
+/// every grant of the city.
+void AddStores(GameplayController& hub, Object& hubObject, Object& root) {
+    Object& hud = *hub.canvasGroup;
+    const Ref<game::Coins_Manager> coins = hud.GetInChildren<game::Coins_Manager>();
+    // The store's popup lies over the button.
+    menus::AddWheelButton(hub, root, hud);
+    game::WeaponSelection& store = menus::AddCityWeaponStore(hub, root, hud, coins);
+    hud.Find("Weapons")->Get<ui::Button>()->onClick.Add(hub, &GameplayController::EableWeaponSelectionScreen);
+    auto& rewards = hubObject.Add<game::GameplayRewardedHandler>();
+    rewards.staminaDialog = hud.GetInChildren<game::StaminaDialog>();
+    rewards.superPowersRewardedHandler = hub.PowersRewardedHandler;
+    rewards.grenadeEquipAndFire = hubObject.Get<game::GrenadeEquipAndFire>();
+    rewards.coinsManager = coins;
+    rewards.weaponSelection = store;
+    rewards.ammoController = hud.GetInChildren<game::AmmoController>();
+}
+
 }  // namespace
 
 void AddGameplayHub(Object& root) {
@@ -112,6 +141,9 @@ void AddGameplayHub(Object& root) {
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
+    // Each hero wears the skin chosen for it in the menu.
+    for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
+    AddStores(hub, hubObject, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -281,6 +281,8 @@ public:
     Ref<Camera> drone_Camera;
     Ref<Camera> FlyCamera;
     Ref<Object> adDialog;
+    /// Stands where the drone camera stood while the wheel is open over a helicopter or jetpack flight.
+    Ref<Object> DummyCamHeli;
     Ref<Object> cullingCam;
     Ref<Object> WeaponSelectionScreen;
     Ref<Object> CoinsRewardScreen;
