@@ -84,20 +84,18 @@ inline constexpr float counterDrop = (style::thumb - gauge) / 2;
 inline constexpr Vec2 coinsCorner{getCoinsCorner.x - iconButton - style::spacing / 2, pauseCorner.y - counterDrop};
 inline constexpr Vec2 ammunitionCorner{coinsCorner.x - style::counter.x - style::spacing, coinsCorner.y};
 
-// The police, at the top right under the counters: the wanted stars in a row from the edge, and the minimap left
-// of the flight switch, above the powers' row.
+// The police at the top right: the wanted stars in a row from the edge under the counters; the busted bar under
+// the top row in the middle, where it is seen at once; and the minimap beside it, left of the column under the coins'
+// "+", above the middle third of the screen.
 inline constexpr float star = 44;
 inline constexpr float starStep = star + 6;
 inline constexpr Vec2 starsCorner{-style::margin, pauseCorner.y - iconButton - style::spacing / 2};
-inline constexpr float minimap = 190;
-inline constexpr float screenHeight = 1080;
-/// The top of the powers' row, from the top of the screen.
-inline constexpr float powersTop = screenHeight - power1.middle.y - small / 2;
-inline constexpr Spot minimapSpot{
-    topRight, {fly.middle.x - action / 2 - style::spacing - minimap / 2, -(powersTop - style::spacing - minimap / 2)}};
-/// The busted bar, under the top row in the middle, where it is seen at once.
 inline constexpr Vec2 bustedSize{440, 44};
 inline constexpr Spot busted{topMiddle, {0, pauseCorner.y - iconButton - style::spacing - bustedSize.y / 2}};
+inline constexpr float minimap = 136;
+inline constexpr float minimapTop = busted.middle.y - bustedSize.y / 2 - 8;
+inline constexpr Spot minimapSpot{
+    topRight, {getCoinsCorner.x - iconButton - style::spacing - minimap / 2, minimapTop - minimap / 2}};
 
 /// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
 inline constexpr Spot notice{topMiddle, {0, -220}};
