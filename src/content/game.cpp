@@ -13,6 +13,7 @@
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -34,6 +35,8 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPolicePeople();
+    templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
     templates::RegisterRockets();
     missions::RegisterMissions();
