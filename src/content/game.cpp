@@ -14,6 +14,7 @@
 #include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -35,6 +36,8 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPolicePeople();
+    templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
     templates::RegisterGangEnemies();
     templates::RegisterRockets();

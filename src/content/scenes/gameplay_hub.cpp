@@ -15,6 +15,7 @@
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons_rockets.h"
@@ -148,6 +149,7 @@ void AddGameplayHub(Object& root) {
     // After the fighting buttons, which take their places among the action buttons first.
     hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPolice(hub, root);
     templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
