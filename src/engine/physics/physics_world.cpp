@@ -45,7 +45,7 @@ void PhysicsWorld::Run(Phase phase) {
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
-    Sync();
+    SyncChanges(true);
     std::map<const Rigidbody*, int> groundedWheels;
     for (WheelCollider* wheel : std::vector(wheels)) {
         if (wheel->Probe(seconds)) ++groundedWheels[wheel->body.Get()];
@@ -60,6 +60,8 @@ void PhysicsWorld::Step(float seconds) {
         state.angularBefore = state.body->getAngularVelocity();
     }
     world.stepSimulation(seconds, 0, seconds);
+    // A step too short for Bullet to take leaves the boxes it would have updated.
+    world.UpdateOwedAabbs();
     RebalanceStatics();
     ClampFastBodies();
     WritePoses(false);
@@ -102,9 +104,11 @@ void PhysicsWorld::WritePoses(bool between) {
 
 void PhysicsWorld::RebalanceStatics() {
     // Bullet moves what stays still into a tree of its own one leaf at a time, which leaves a lopsided tree after a
-    // scene loads: rebuild it once many have arrived.
+    // scene loads: rebuild it once many have arrived. Bullet's own mending of that tree, a few dozen passes a step for
+    // a hundred steps after any arrival, leaves it deeper than the rebuild did, and so it is never asked for.
     constexpr int manyArrivals = 64;
     btDbvt& still = broadphase.m_sets[1];
+    broadphase.m_fixedleft = 0;
     if (std::abs(still.m_leaves - balancedLeaves) < manyArrivals) return;
     still.optimizeTopDown();
     balancedLeaves = still.m_leaves;

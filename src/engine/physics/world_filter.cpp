@@ -120,6 +120,8 @@ void PhysicsWorld::FindInside(Collider& trigger) {
             return 0;
         }
     };
+    // Whatever moved earlier in this sync must be where the test looks.
+    world.UpdateOwedAabbs();
     Inside inside;
     inside.world = this;
     inside.trigger = &trigger;

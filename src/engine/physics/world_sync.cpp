@@ -77,6 +77,12 @@ void PhysicsWorld::Forget(const Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    SyncChanges(false);
+    world.UpdateOwedAabbs();
+}
+
+void PhysicsWorld::SyncChanges(bool forStep) {
+    stepFollows = forStep;
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
         for (Collider* collider : std::exchange(dirtyColliders, {})) {
             collider->state->queued = false;
@@ -90,6 +96,12 @@ void PhysicsWorld::Sync() {
     if (ignoredChanged) RefreshIgnored();
     if (std::exchange(resort, false)) SortBodies();
     SyncJoints();
+    stepFollows = false;
+}
+
+void PhysicsWorld::UpdateBox(btCollisionObject& object) {
+    if (stepFollows) return world.UpdateAabbSoon(object);
+    world.updateSingleAabb(&object);
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -131,7 +143,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     BodyState& body = *owner->state;
     const auto child = std::ranges::find(body.solids, &collider) - body.solids.begin();
     body.compound.updateChildTransform(static_cast<int>(child), offset);
-    if (body.inWorld) world.updateSingleAabb(body.body.get());
+    if (body.inWorld) UpdateBox(*body.body);
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& collider) {
@@ -143,7 +155,7 @@ void PhysicsWorld::PlaceStandalone(Collider& collider) {
     } else {
         state.object->setWorldTransform(pose);
     }
-    if (state.object->getBroadphaseHandle()) world.updateSingleAabb(state.object.get());
+    if (state.object->getBroadphaseHandle()) UpdateBox(*state.object);
 }
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
@@ -231,7 +243,7 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
         state.previous = pose;
         rigid.activate(true);
     }
-    world.updateSingleAabb(&rigid);
+    UpdateBox(rigid);
     for (Collider* collider : state.triggers) PlaceStandalone(*collider);
 }
 
