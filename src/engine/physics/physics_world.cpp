@@ -128,10 +128,10 @@ void PhysicsWorld::ClampFastBodies() {
         btRigidBody& rigid = *body->state->body;
         const btTransform& from = body->state->previous;
         btTransform to = rigid.getWorldTransform();
-        const float threshold = rigid.getCcdMotionThreshold();
+        const float threshold = body->state->sweepBeyond;
         if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
         if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
-        const btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        const btSphereShape sphere(body->state->sweepRadius);
         FirstSolid sweep(from.getOrigin(), to.getOrigin());
         sweep.world = this;
         sweep.self = &rigid;
@@ -167,7 +167,7 @@ void PhysicsWorld::SweepFastBodies() {
         const BodyState& state = *body->state;
         const btRigidBody& rigid = *state.body;
         const float travel = (rigid.getWorldTransform().getOrigin() - state.previous.getOrigin()).length();
-        if (!rigid.isActive() || travel <= rigid.getCcdMotionThreshold()) continue;
+        if (!rigid.isActive() || travel <= state.sweepBeyond) continue;
         for (Collider* collider : state.solids) {
             auto* convex = dynamic_cast<btConvexShape*>(collider->state->shape->shape.get());
             if (!convex) continue;

@@ -7,7 +7,10 @@ namespace kestrun::detail {
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == standaloneItem) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != bodyItem) return nullptr;
-    const auto& solids = static_cast<Rigidbody*>(object->getUserPointer())->state->solids;
+    const BodyState& body = *static_cast<Rigidbody*>(object->getUserPointer())->state;
+    const auto& solids = body.solids;
+    // A body that is its one solid's shape numbers no children; a mesh's index there names a triangle.
+    if (body.direct) return solids.empty() ? nullptr : solids.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(solids.size())) return nullptr;
     return solids[childIndex];
 }
