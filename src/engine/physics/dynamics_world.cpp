@@ -78,7 +78,8 @@ void DynamicsWorld::updateAabbs() {
 
 void DynamicsWorld::UpdateAabbSoon(btCollisionObject& object) {
     if (StaysStill(object) || !object.isActive()) return updateSingleAabb(&object);
-    if (std::ranges::find(owed, &object) == owed.end()) owed.push_back(&object);
+    // One that is owed twice is updated twice, which costs less than looking for it.
+    owed.push_back(&object);
 }
 
 void DynamicsWorld::UpdateOwedAabbs() {

@@ -19,7 +19,7 @@ PhysicsWorld::PhysicsWorld() {
     // Only what moved needs a new box; whatever moves something by hand updates its box there and then.
     world.setForceUpdateAllAabbs(false);
     // A moving box reaches this many half-sizes ahead in the way it goes, so that it meets the tree of what stays
-    // still once in several steps rather than at every one.
+    // still once in a dozen steps at a walk rather than at every one; each meeting is a search of that whole tree.
     broadphase.setVelocityPrediction(boxLead);
     world.setGravity(ToBullet(Physics::defaultGravity));
 }

@@ -90,6 +90,15 @@ void PhysicsWorld::NearPhase(btBroadphasePair& pair, btCollisionDispatcher& disp
         }
         return;
     }
+    const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+    if (self && trigger && pair.m_algorithm && dispatcher.needsCollision(&a, &b)) {
+        // A trigger's pair that is tested again holds what overlaps now. Bullet keeps a point that slid out along
+        // its normal, deeper and deeper, for as long as the two boxes meet.
+        btManifoldArray& manifolds = self->triggerManifolds;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 

@@ -31,7 +31,7 @@ public:
     static constexpr float ccdThreshold = 0.5f;
     static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
     /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
-    static constexpr float boxLead = 1;
+    static constexpr float boxLead = 3;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -138,8 +138,9 @@ private:
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
-    bool stepFollows = false;  ///< while syncing for the step
-    int balancedLeaves = 0;    ///< in Bullet's tree of what stays still, when it was last rebuilt
+    bool stepFollows = false;                  ///< while syncing for the step
+    mutable btManifoldArray triggerManifolds;  ///< kept for its memory
+    int balancedLeaves = 0;                    ///< in Bullet's tree of what stays still, when it was last rebuilt
 };
 
 }  // namespace detail
