@@ -4,6 +4,7 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
@@ -11,8 +12,10 @@
 #include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -35,8 +38,12 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPolicePeople();
+    templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
+    templates::RegisterGangEnemies();
     templates::RegisterRockets();
+    missions::RegisterMissions();
     scenes::RegisterGameplay();
     scenes::RegisterWheelGame();
     sound::RegisterSounds();

@@ -8,6 +8,10 @@
 #include "game/hero/grenades.h"
 #include "game/hero/power_charges.h"
 #include "game/hero/stamina.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_passed_popup.h"
+#include "game/missions/pausing_popups.h"
+#include "game/missions/small_dialogs.h"
 
 namespace kestrun::game {
 namespace {
@@ -41,6 +45,12 @@ void GameplayRewardedHandler::RewardedMethod() {
             return Grant(Ref<SpinWheelRewardPanel>(SpinWheelRewardPanel::Instance),
                          &SpinWheelRewardPanel::OnRewardAdDone);
         case RewardType::Ammo: return Grant(ammoController, &AmmoController::RewardGranted);
+        case RewardType::Dead: return Grant(deadPopup, &DeadPopup::OnRewardedAdCompleted);
+        case RewardType::OutOfTime: return Grant(outOfTimePopup, &OutOfTimePopup::OnRewardedAdCompleted);
+        case RewardType::DoubleReward: return Grant(missionPassedPopup, &MissionPassedPopup::OnReward);
+        case RewardType::Missions:
+            return Grant(Ref<MissionManager>(MissionManager::instance), &MissionManager::MissionByReward);
+        case RewardType::Cheats: return Grant(cheatsSystem, &MyCheatsSystem::OnRewardDone);
         default: break;
     }
 }

@@ -9,7 +9,11 @@ namespace kestrun::game {
 
 class AmmoController;
 class Coins_Manager;
+class DeadPopup;
 class GrenadeEquipAndFire;
+class MissionPassedPopup;
+class MyCheatsSystem;
+class OutOfTimePopup;
 class StaminaDialog;
 class SuperPowersRewardedHandler;
 class WeaponSelection;
@@ -43,6 +47,10 @@ public:
     Ref<Coins_Manager> coinsManager;
     Ref<WeaponSelection> weaponSelection;
     Ref<AmmoController> ammoController;
+    Ref<DeadPopup> deadPopup;
+    Ref<OutOfTimePopup> outOfTimePopup;
+    Ref<MissionPassedPopup> missionPassedPopup;
+    Ref<MyCheatsSystem> cheatsSystem;
     Ref<Object> BannerBg;  ///< behind the banner; hidden when there is no network
 
     /// Grants the reward of the last kind asked for.
