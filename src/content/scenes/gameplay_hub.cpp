@@ -18,6 +18,7 @@
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/indicator_spawners.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -72,6 +73,7 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     hub.playerCamera = view;
     hub.Camera_Player = view.Add<Camera>();
     view.Add<AudioListener>();
+    view.Add<drone::TeleportEffect>();
     auto& follow = view.Add<walker::CameraController>();
     // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
     follow.viewOffset = {0.55f, 0.4f, -4.2f};
