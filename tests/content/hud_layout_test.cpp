@@ -54,7 +54,8 @@ protected:
             return each.IsActiveInScene() &&
                    (each.Get<ui::Button>() || each.Get<TouchStick>() || each.Name() == "HealthBar" ||
                     each.Name() == "StaminaBar" || each.Name() == "Coins" || each.Name() == "Ammunition" ||
-                    each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" ||
+                    each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" || each.Name() == "Minimap" ||
+                    each.Name() == "WantedStars" || each.Name() == "BustedBar" ||
                     (each.Name() == "Health" && each.Get<ui::Text>()));
         });
     }
@@ -104,6 +105,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     // The cards that come and go, all at once.
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
+    Widget("BustedBar").Show();
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);

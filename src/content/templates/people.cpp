@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/police/police_units.h"
 #include "game/vehicles/traffic_spawner.h"
 #include "game/world/ai_fire_brain.h"
 #include "game/world/ai_player_motor.h"
@@ -66,6 +67,8 @@ game::Health& Walker(Object& root) {
     auto& activator = root.Add<game::NpcActivator>();
     activator.activateOnStart = false;
     activator.disablingLayer = 0;  // back to the walk, not to a seat
+    // A killing calls the police.
+    root.Add<game::MKillNotifier>().agentType = game::AgentTypes::Civilian;
     return health;
 }
 
