@@ -5,7 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/base_game_manager.h"
 #include "game/core/tags.h"
+#include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/follow_camera.h"
 #include "game/vehicles/layer_culling.h"
@@ -157,6 +159,26 @@ TEST_F(BikeHandsTest, TheRidersHandsHoldTheGripsWhileTheBikesControllerIsOn) {
     EXPECT_FALSE(hands.IsEnabled());
     EXPECT_FALSE(hands.activeIK);
     EXPECT_TRUE(ownIK.IsEnabled());
+}
+
+TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
+    // Riding clips hold the hips at the body's origin, so the origin must be the saddle's, not the bike's foot.
+    Templates::Add(BaseGameManager::Instance().playerName + BikeImpacts::riderSuffix,
+                   [](Object& root) { root.AddChild("Body").Add<Animator>(); });
+    Object& bikeObject = NewObject("Bike");
+    bikeObject.SetActive(false);
+    bikeObject.Add<Rigidbody>().SetKinematic(true);
+    auto& bike = bikeObject.Add<bike::BikeControl>();
+    bike.SetEnabled(false);
+    bike.leanNode = bikeObject.AddChild("Model");
+    auto& source = bikeObject.Add<MotobikeDriveSource>();
+    source.m_DriverLocation = bike.leanNode->AddChild("DriverSeat", {0, 0.88f, -0.35f}).AddChild("Driver");
+    bikeObject.Add<BikeImpacts>();
+    bikeObject.SetActive(true);
+    ASSERT_TRUE(bike.player);
+    EXPECT_THAT(bike.player->Position(), IsNear(Vec3{0, 0.88f, -0.35f}));
+    EXPECT_TRUE(bike.player->IsWithin(*bike.leanNode));
+    EXPECT_TRUE(bike.player->GetInChildren<BikeHandleIK>()) << "with its hands for the bar";
 }
 
 class LayerCullingTest : public EngineTest {};

@@ -13,6 +13,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/street_props.h"
 #include "game/vehicles/bike_handle_ik.h"
+#include "game/vehicles/drive_source.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/walker/health.h"
@@ -104,8 +105,11 @@ void BikeImpacts::Enabled() {
     if (!bike) return;
     if (!bike->player) {
         if (const Template body = Templates::Find(BaseGameManager::Instance().playerName + riderSuffix)) {
-            const Pose seat = bike->leanNode ? bike->leanNode->WorldPose() : Self().WorldPose();
-            Object& rider = Instantiate(body, seat, bike->leanNode ? bike->leanNode : Ref<Object>(Self()));
+            // The riding clips hold the hips at the body's origin: on the saddle's driver point, leaning with it.
+            const Ref<DriveSource> source = Self().Get<DriveSource>();
+            Ref<Object> seat = source && source->m_DriverLocation ? source->m_DriverLocation : bike->leanNode;
+            if (!seat) seat = Self();
+            Object& rider = Instantiate(body, seat->WorldPose(), seat);
             if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) {
                 animator->SetTrigger("GetOnBike");
                 animator->Self().Add<BikeHandleIK>().SetEnabled(false);
