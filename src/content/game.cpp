@@ -11,6 +11,7 @@
 #include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
 #include "content/templates/police.h"
@@ -38,6 +39,7 @@ void RegisterGame() {
     templates::RegisterPolicePeople();
     templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
+    templates::RegisterGangEnemies();
     templates::RegisterRockets();
     missions::RegisterMissions();
     scenes::RegisterGameplay();
