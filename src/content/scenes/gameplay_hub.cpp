@@ -36,6 +36,7 @@
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/pausing_popups.h"
 #include "game/missions/small_dialogs.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -126,6 +127,7 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     hub.playerCamera = view;
     hub.Camera_Player = view.Add<Camera>();
     view.Add<AudioListener>();
+    view.Add<drone::TeleportEffect>();
     auto& follow = view.Add<walker::CameraController>();
     // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
     follow.viewOffset = {0.55f, 0.4f, -4.2f};
