@@ -4,11 +4,15 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
+#include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
 #include "content/templates/hero.h"
+#include "content/templates/people.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -17,8 +21,9 @@
 namespace kestrun::content {
 
 void RegisterGame() {
-    // Scenes are numbered in the order they are added: the splash is the first.
+    // Scenes are numbered in the order they are added: the splash is the first, the menu the second.
     scenes::RegisterSplash();
+    scenes::RegisterMainMenu();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
@@ -29,8 +34,11 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPeople();
     templates::RegisterRockets();
+    missions::RegisterMissions();
     scenes::RegisterGameplay();
+    scenes::RegisterWheelGame();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();
 }

@@ -60,42 +60,44 @@ const Clips& AllClips() {
 
 std::vector<ClipRef> ClipList() {
     const Clips& c = AllClips();
-    return {c.idle,
-            c.walk,
-            c.run,
-            c.sprint,
-            c.jump,
-            c.fall,
-            c.land,
-            c.swim,
-            c.roll,
-            c.aim,
-            c.shoot,
-            c.throwing,
-            c.punch,
-            c.hurt,
-            c.hurtSide,
-            c.deathBack,
-            c.deathFront,
-            c.seated,
-            c.steerLeft,
-            c.steerRight,
-            c.carEnter,
-            c.carExit,
-            c.riding,
-            c.rideLeft,
-            c.rideRight,
-            c.jetRide,
-            c.hoverHandsOnWaist,
-            c.hoverCrossArms,
-            c.hoverWithWeapon,
-            c.fly,
-            c.flyFast,
-            c.hardLanding,
-            c.beam,
-            c.fireball,
-            c.blast,
-            c.fireBreath};
+    std::vector<ClipRef> all{c.idle,
+                             c.walk,
+                             c.run,
+                             c.sprint,
+                             c.jump,
+                             c.fall,
+                             c.land,
+                             c.swim,
+                             c.roll,
+                             c.aim,
+                             c.shoot,
+                             c.throwing,
+                             c.punch,
+                             c.hurt,
+                             c.hurtSide,
+                             c.deathBack,
+                             c.deathFront,
+                             c.seated,
+                             c.steerLeft,
+                             c.steerRight,
+                             c.carEnter,
+                             c.carExit,
+                             c.riding,
+                             c.rideLeft,
+                             c.rideRight,
+                             c.jetRide,
+                             c.hoverHandsOnWaist,
+                             c.hoverCrossArms,
+                             c.hoverWithWeapon,
+                             c.fly,
+                             c.flyFast,
+                             c.hardLanding,
+                             c.beam,
+                             c.fireball,
+                             c.blast,
+                             c.fireBreath};
+    all.insert(all.end(), c.vehicleMoves.begin(), c.vehicleMoves.end());
+    return all;
 }
 
 bool StandsOnGround(const AnimationClip& clip) {
@@ -104,6 +106,9 @@ bool StandsOnGround(const AnimationClip& clip) {
          {c.jump, c.fall, c.swim, c.seated, c.steerLeft, c.steerRight, c.carEnter, c.carExit, c.riding, c.rideLeft,
           c.rideRight, c.jetRide, c.hoverHandsOnWaist, c.hoverCrossArms, c.hoverWithWeapon, c.fly, c.flyFast}) {
         if (off.get() == &clip) return false;
+    }
+    for (const ClipRef& move : c.vehicleMoves) {
+        if (move.get() == &clip) return false;
     }
     return true;
 }

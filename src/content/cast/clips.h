@@ -22,6 +22,8 @@ struct Clips {
     ClipRef seated, steerLeft, steerRight, carEnter, carExit, riding, rideLeft, rideRight, jetRide;
     ClipRef hoverHandsOnWaist, hoverCrossArms, hoverWithWeapon, fly, flyFast, hardLanding;
     ClipRef beam, fireball, blast, fireBreath;
+    /// The hero's moves of getting into each kind of vehicle and out of it, named as their states.
+    std::vector<ClipRef> vehicleMoves;
 };
 
 /// Made once and shared by every engine.

@@ -99,6 +99,81 @@ Pose Jetpack() {
     return pose;
 }
 
+// The hero's moves of getting in and out play in place: the drive ability carries the body between where it stood
+// and the seat as they play. Each ends on the event that tells the ability the hero is in or out; the door opens and
+// shuts on the events between.
+
+constexpr const char* door = "OnAnimatorOpenCloseDoor";
+
+/// Stood at a vehicle's side, feet free to leave the ground.
+Pose Upright() { return Unplanted(Stand()); }
+
+Pose Reaching(Pose pose, float up) {
+    pose.Both(Bone::RightUpperArm, {-70 - up, 0, 10});
+    pose.Both(Bone::RightLowerArm, {-20, 0, 0});
+    return pose;
+}
+
+Pose LegOver(Pose pose) {
+    pose[Bone::RightUpperLeg] = {-70, 0, 40};
+    pose[Bone::RightLowerLeg] = {60, 0, 0};
+    pose[Bone::Spine].x += 15;
+    return pose;
+}
+
+/// Knees drawn up, as in a hop onto something high.
+Pose Tucked() {
+    Pose pose = Upright();
+    pose.Both(Bone::RightUpperLeg, {-80, 0, 6});
+    pose.Both(Bone::RightLowerLeg, {100, 0, 0});
+    pose[Bone::Spine].x += 20;
+    return Reaching(pose, 40);
+}
+
+ClipRef Move(const char* name, float length, std::vector<PoseKey> keys, std::vector<ClipEvent> events) {
+    return FromKeys(name, length, false, std::move(keys), std::move(events));
+}
+
+std::vector<ClipRef> HeroMoves() {
+    const Pose upright = Upright();
+    const Pose ducking = Ducking(upright, 0.55f);
+    const Pose riding = Riding(0);
+    const Pose jet = Jetpack();
+    Pose shrug = Reaching(upright, -40);
+    shrug.Both(Bone::RightUpperArm, {-20, 0, 35});
+    return {
+        Move("GetInCar", 1.2f, {{0, upright}, {0.3f, upright}, {0.75f, ducking}, {1.2f, Seated(0)}},
+             {{.time = 0.1f, .name = door},
+              {.time = 1.0f, .name = door},
+              {.time = 1.2f, .name = "OnAnimatorEnteredVehicle"}}),
+        Move("GetOutOfCar", 1.3f, {{0, Seated(0)}, {0.5f, ducking}, {1.0f, upright}, {1.3f, upright}},
+             {{.time = 0.05f, .name = door},
+              {.time = 1.1f, .name = door},
+              {.time = 1.3f, .name = "OnAnimatorExitedVehicle"}}),
+        Move("MountBike", 1.5f,
+             {{0, upright}, {0.6f, Reaching(upright, 0)}, {1.0f, LegOver(Reaching(upright, 0))}, {1.5f, riding}},
+             {{.time = 1.5f, .name = "OnAnimatorEnteredBike"}}),
+        Move("DismountBike", 1.0f, {{0, riding}, {0.45f, LegOver(upright)}, {1.0f, upright}},
+             {{.time = 1.0f, .name = "OnAnimatorExitedBike"}}),
+        Move("HatchIn", 1.4f, {{0, upright}, {0.3f, Ducking(upright, 0.4f)}, {0.8f, Tucked()}, {1.4f, Seated(0)}},
+             {{.time = 0.2f, .name = door},
+              {.time = 1.35f, .name = door},
+              {.time = 1.4f, .name = "OnAnimatorEnteredTank"}}),
+        Move("HatchOut", 1.2f, {{0, Seated(0)}, {0.5f, Tucked()}, {1.0f, upright}, {1.2f, upright}},
+             {{.time = 0.05f, .name = door},
+              {.time = 0.9f, .name = door},
+              {.time = 1.2f, .name = "OnAnimatorExitedTank"}}),
+        Move("ClimbIntoCabin", 1.4f,
+             {{0, upright}, {0.6f, Reaching(upright, 40)}, {1.0f, LegOver(Reaching(upright, 30))}, {1.4f, Seated(0)}},
+             {{.time = 1.4f, .name = "OnAnimatorEnteredJetPack"}}),
+        Move("ClimbOutOfCabin", 1.0f, {{0, Seated(0)}, {0.5f, ducking}, {1.0f, upright}},
+             {{.time = 1.0f, .name = "OnAnimatorExitedJetPack"}}),
+        Move("StrapOn", 1.3f, {{0, upright}, {0.5f, shrug}, {1.0f, upright}, {1.3f, jet}},
+             {{.time = 1.3f, .name = "OnAnimatorEnteredJetPack"}}),
+        Move("StrapOff", 0.8f, {{0, jet}, {0.8f, upright}}, {{.time = 0.8f, .name = "OnAnimatorExitedJetPack"}}),
+    };
+}
+
 }  // namespace
 
 void AddVehicleClips(Clips& clips) {
@@ -111,6 +186,7 @@ void AddVehicleClips(Clips& clips) {
     clips.rideLeft = Lively("RideLeft", Riding(-1));
     clips.rideRight = Lively("RideRight", Riding(1));
     clips.jetRide = Lively("JetRide", Jetpack());
+    clips.vehicleMoves = HeroMoves();
 }
 
 }  // namespace kestrun::content::cast

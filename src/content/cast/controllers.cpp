@@ -140,6 +140,7 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
                               .states = {Play(c.carEnter, {To("CarExit", {Is("CarExit")}, quick)}),
                                          Play(c.carExit, {To("CarEnter", {Is("CarEnter")}, quick)})},
                               .initialState = "CarExit"};
+        for (const ClipRef& move : c.vehicleMoves) vehicle.states.push_back(Play(move));
         AnimatorLayer hover{.name = "Hover",
                             .weight = 0,
                             .states = {Play(c.hoverHandsOnWaist), Play(c.hoverCrossArms), Play(c.hoverWithWeapon)},

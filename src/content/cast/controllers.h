@@ -5,8 +5,9 @@
 /// "IsSprinting", "IsCrouching", "IsSliding", "IsSwimming", "Aiming", "laser", "Die"; triggers "Jump", "Shoot",
 /// "Throw", "Attack"; ints "Damage" (1 or 2 for a hurt pose) and "roll". Its layers, by index: 0 "Base", 1 "Aim",
 /// 2 "Actions", 3 "Hurt", and then whole-body poses faded in by weight: 4 "Seated", 5 "Riding", 6 "Vehicle"
-/// (triggers "CarEnter", "CarExit"), 7 "Hover", 8 "Fly", 9 "Fireball", 10 "Blast", 11 "FireBreath",
-/// 12 "HardLanding", 13 "Laser" (bool "laser") and 14 "Roll" (int "roll").
+/// (triggers "CarEnter", "CarExit", and the hero's moves of getting in and out, played by their names),
+/// 7 "Hover", 8 "Fly", 9 "Fireball", 10 "Blast", 11 "FireBreath", 12 "HardLanding", 13 "Laser" (bool "laser")
+/// and 14 "Roll" (int "roll").
 ///
 /// People: int "AnimState" (0 idle, 1 walk, 2 run, 3 shoot) or bools "Walk", "run", "Shoot", or the float "Speed"
 /// in m/s; floats "WalkAnimSpeed", "RunAnimSpeed", "ShootAnimSpeed" as paces (a walk of v m/s wants v / `walkSpeed`);

@@ -9,7 +9,6 @@
 #include "game/ads/ad_components.h"
 #include "game/ads/ad_scheduling.h"
 #include "game/ads/remote_configuration.h"
-#include "game/ads/reward_dispatch.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
 
@@ -44,7 +43,6 @@ void AddCoinOffer(Object& root) {
     const Ref<game::GameplayController>& hub = game::GameplayController::Instance;
     game::Coins_Manager& coins = root.Add<game::Coins_Manager>();
     coins.isGameplay = bool(hub);
-    root.Add<game::GameplayRewardedHandler>().coinsManager = coins;
     Object& panel = AddPopup(root, "CoinOffer", coinOfferSize, "Free coins");
     Object& offer = Hidden(*panel.Parent());
     if (hub) hub->CoinsRewardScreen = offer;

@@ -1,6 +1,7 @@
 #include "content/templates/vehicle_bodies.h"
 
 #include "content/templates/vehicles.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -41,6 +42,39 @@ constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywher
 constexpr float wreckToss = 60;      // N up for each kg of a wreck, off its middle so that it rolls
 
 const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+
+constexpr const char* driverDoor = "Model/Body/DoorLeft";
+constexpr float doorSwing = 0.4f;  // s to swing open or shut
+constexpr float doorOpen = 60;     // degrees out from the body
+
+/// Swings the driver's door open, and shut again, at each "OpenCloseDoor".
+std::shared_ptr<const AnimatorController> DoorController() {
+    static const auto controller = [] {
+        const auto swing = [](const char* name, float from, float to) {
+            return std::make_shared<const AnimationClip>(
+                AnimationClip{.name = name,
+                              .length = doorSwing,
+                              .looping = false,
+                              .tracks = {{.path = driverDoor,
+                                          .rotations = EulerKeys({{0, {0, from, 0}}, {doorSwing, {0, to, 0}}})}}});
+        };
+        const auto on = [](const char* state) {
+            return AnimatorTransition{
+                .to = state,
+                .conditions = {{game::CarKitDriveSource::s_OpenCloseDoorParameter, Comparison::True}},
+                .duration = 0};
+        };
+        auto made = std::make_shared<AnimatorController>();
+        made->parameters = {{game::CarKitDriveSource::s_OpenCloseDoorParameter, ParameterType::Trigger, 0}};
+        made->layers = {
+            {.name = "Door",
+             .states = {{.name = "Shut", .clip = swing("Shut", 0, 0), .transitions = {on("Opening")}},
+                        {.name = "Opening", .clip = swing("Opening", 0, doorOpen), .transitions = {on("Closing")}},
+                        {.name = "Closing", .clip = swing("Closing", doorOpen, 0), .transitions = {on("Opening")}}}}};
+        return std::shared_ptr<const AnimatorController>(made);
+    }();
+    return controller;
+}
 
 /// Shows the action button while the hero stands within `radius` of the vehicle.
 void AddActionZone(Object& root, float radius) {
@@ -154,8 +188,15 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
 }
 
 VKC_CarControllerDriveSource& CarSource(Object& root, bool traffic) {
+    auto& door = root.Add<Animator>();
+    door.SetController(DoorController());
+    // A traffic car's door moves only once the hero takes the car.
+    door.SetEnabled(!traffic);
     auto& source = root.Add<VKC_CarControllerDriveSource>();
     source.isTrafficCar = traffic;
+    source.m_Animator = door;
+    source.enterMove = "GetInCar";
+    source.exitMove = "GetOutOfCar";
     const Ref<Object> seat = root.Find("Driver");
     source.m_DriverLocation = source.enterLocation = source.trafficDriverLocation = seat;
     source.vkc_Config = root.Get<car::CarCameraConfig>();
@@ -209,6 +250,7 @@ constexpr float tankForce = 9000;               // N at each of its four hidden 
 constexpr float tankDrag = 60;                  // N per (m/s)²: about 24 m/s at the most
 constexpr Vec3 tankWheelAt{1.3f, 0.42f, 2.1f};  // m: its wheels' hubs, mirrored about the middle
 constexpr float tankWheelRadius = 0.42f;
+constexpr float tankHop = 2;                   // m over the straight way to the hatch, clear of the tracks
 constexpr float bikeMass = 230;                // kg
 constexpr float heliMass = 1600;               // kg
 constexpr float heliReach = 5.5f;              // m about its middle within which the hero finds it
@@ -276,6 +318,9 @@ void BuildTank(Object& root, const Template& model) {
     source.m_DriverLocation = source.enterLocation = root.Find("Driver");
     source.vkc_Config = framing;
     source.tankWheels = wheels;
+    source.enterMove = "HatchIn";
+    source.exitMove = "HatchOut";
+    source.moveArc = tankHop;
     source.firingPoint = root.Find("Muzzle");
     // Where the cannon's aim assist looks from: clear of the hull, along the barrel.
     if (source.firingPoint) {
@@ -316,6 +361,8 @@ void BuildBike(Object& root, const Template& model) {
     AddActionZone(root, 2.5f);
     auto& source = root.Add<game::MotobikeDriveSource>();
     source.m_DriverLocation = root.Find("Driver");
+    source.enterMove = "MountBike";
+    source.exitMove = "DismountBike";
     SideMarker(root, 1.1f);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
     // Its rider is made when it is first ridden; let the follow camera frame it, as the one vehicle that may use it.
@@ -348,6 +395,8 @@ void BuildHelicopter(Object& root, const Template& model) {
     source.cameraHeight = 5;
     source.cameraAngle = 15;
     source.m_DriverLocation = root.Find("Driver");
+    source.enterMove = "ClimbIntoCabin";
+    source.exitMove = "ClimbOutOfCabin";
     source.firePoint = root.AddChild("FirePoint", heliFirePoint);
     source.threshold = rocketAimLift;
     auto& rotor = root.AddChild("Rotor").Add<AudioSource>();
@@ -384,6 +433,8 @@ void BuildJetpack(Object& root, const Template& model) {
     Object& seat = root.AddChild("Seat");
     seat.AddChild("Rider");
     source.m_DriverLocation = seat;
+    source.enterMove = "StrapOn";
+    source.exitMove = "StrapOff";
     source.firePoint = root.AddChild("FirePoint", jetFirePoint);
     source.threshold = rocketAimLift;
     auto& thrust = root.AddChild("Thrust").Add<AudioSource>();

@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "game/vehicles/drive_abilities.h"
 #include "game/vehicles/traffic_drivers.h"
+#include "kits/walker/move_towards.h"
 
 namespace kestrun::content::templates {
 namespace {
@@ -92,7 +93,10 @@ void AddDriveAbilities(walker::CharacterLocomotion& locomotion) {
              &locomotion.AddAbility<game::JetPackDrive>(), &locomotion.AddAbility<game::TankDrive>()}) {
         ability->detectLayers = vehicles;
         ability->detectRadius = reach;
+        // The hero walks to the vehicle's side and gets in and out with a move of its own.
+        ability->m_TeleportEnterExit = false;
     }
+    if (!locomotion.GetAbility<walker::MoveTowards>()) locomotion.AddAbility<walker::MoveTowards>();
 }
 
 }  // namespace kestrun::content::templates

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/ref.h"
 #include "engine/scene/object.h"
 #include "engine/time/routine.h"
@@ -18,6 +19,10 @@ struct Contact;
 class Component : public Referent {
 public:
     ~Component() override;
+
+    /// Components of one size share slabs, so that those made one after another lie one after another.
+    static void* operator new(size_t size) { return BlockPool::TakeSized(size); }
+    static void operator delete(void* memory, size_t size) { BlockPool::ReleaseSized(memory, size); }
 
     /// The object that carries this component. Not yet known in a constructor.
     Object& Self() const { return *object; }
@@ -109,13 +114,14 @@ private:
     void Cancel(Operation operation);
     bool IsPending(Operation operation) const;
 
+    // What a tick reads comes first, beside the table of steps, so that it shares a cache line with it.
     Object* object = nullptr;
-    std::array<int32_t, tickKinds> tickSlots{-1, -1, -1};
+    bool started = false;
     uint8_t unusedTicks = 0;  ///< a bit for each TickKind
+    std::array<int32_t, tickKinds> tickSlots{-1, -1, -1};
     bool switchedOn = true;
     bool running = false;
     bool created = false;
-    bool started = false;
     bool awaitsBatch = false;  ///< a batch that is under way will enable it
     bool ending = false;
     bool destroyed = false;

@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include "engine/core/block_pool.h"
 #include "engine/core/fault.h"
 #include "engine/scene/component.h"
 #include "engine/scene/detail/lifecycle.h"
@@ -10,28 +11,21 @@ namespace kestrun {
 
 namespace {
 
-std::vector<void*> spareObjectMemory;
+/// Each object starts a cache line, which then holds all that a tick reads and writes of a top-level object.
+constexpr size_t objectAlignment = 64;
 
-// Under AddressSanitizer every object gets fresh memory, so that a use after its end is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool reuseObjectMemory = false;
-#else
-constexpr bool reuseObjectMemory = true;
-#endif
+BlockPool& ObjectMemory() {
+    // Never freed: an object held by a static may end after the program's statics.
+    static auto* const pool =
+        new BlockPool((sizeof(Object) + objectAlignment - 1) / objectAlignment * objectAlignment, objectAlignment);
+    return *pool;
+}
 
 }  // namespace
 
-void* Object::operator new(size_t size) {
-    if (!reuseObjectMemory || size != sizeof(Object) || spareObjectMemory.empty()) return ::operator new(size);
-    void* memory = spareObjectMemory.back();
-    spareObjectMemory.pop_back();
-    return memory;
-}
+void* Object::operator new(size_t) { return ObjectMemory().Take(); }
 
-void Object::operator delete(void* memory) {
-    if (!reuseObjectMemory) return ::operator delete(memory);
-    spareObjectMemory.push_back(memory);
-}
+void Object::operator delete(void* memory) { ObjectMemory().Give(memory); }
 
 Object::Object(std::string_view objectName) : name(objectName) {}
 

@@ -2,6 +2,7 @@
 
 #include "game/core/gameplay_controller.h"
 #include "game/core/tags.h"
+#include "game/vehicles/drive_source.h"
 
 namespace kestrun::game {
 
@@ -19,8 +20,10 @@ void ActionHighlighter::Enabled() {
 
 void ActionHighlighter::Disabled() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
-    const bool seated =
-        (carController && carController->IsActiveInScene()) || (droneController && droneController->IsActiveInScene());
+    // A hero getting in is tagged as a driver before the vehicle's controls come up.
+    const bool gettingIn = hub && hub->player && hub->player->HasTag(DriveSource::driverTag);
+    const bool seated = gettingIn || (carController && carController->IsActiveInScene()) ||
+                        (droneController && droneController->IsActiveInScene());
     if (hub && !seated) hub->EnableActionButton(false);
 }
 

@@ -58,7 +58,6 @@ void MotobikeDriveSource::EnterVehicle(Object& character) {
             }
         }
     }
-    if (m_BikeController) Show(m_BikeController->player, true);
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     IgnoreCharacter(character, true);
@@ -77,6 +76,8 @@ void MotobikeDriveSource::EnteredVehicle(Object& character) {
         rigid->SetUseGravity(true);
     }
     m_Character = character;
+    // Once the hero is on: while it gets on, it is seen doing so itself.
+    if (m_BikeController) Show(m_BikeController->player, true);
     EnableDisableVehicle(true);
 }
 

@@ -83,6 +83,8 @@ public:
     void ExitVehicle(Object& character) override;
     void ExitedVehicle(Object& character) override;
     void ResetIsEnterVehicleEvent(bool value) { IsEnterVehicleEvent = value; }
+    /// A traffic car waits only while the hero stands in its way: walking round it would let it drive off.
+    bool WalkedTo() const override { return !isTrafficCar; }
     void AddToTrafficSpawner();
 
 protected:

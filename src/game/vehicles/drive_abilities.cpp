@@ -33,7 +33,6 @@ bool DriveAbility::ValidateObject(Object& object) {
 
 void DriveAbility::Attached() {
     const Kind& kind = KindOf();
-    if (!kind.enteredEvent) return;
     walker::EventHub& events = walker::EventHub::Of(Character());
     events.Named(kind.enteredEvent).Add(*this, &DriveAbility::OnEntered);
     events.Named(kind.exitedEvent).Add(*this, &DriveAbility::OnExited);
@@ -41,7 +40,6 @@ void DriveAbility::Attached() {
 
 void DriveAbility::Detached() {
     const Kind& kind = KindOf();
-    if (!kind.enteredEvent) return;
     walker::EventHub& events = walker::EventHub::Of(Character());
     events.Remove(kind.enteredEvent, *this);
     events.Remove(kind.exitedEvent, *this);
@@ -63,7 +61,10 @@ bool DriveAbility::NearestOfAll() {
 }
 
 bool DriveAbility::CanStart() {
-    if (!DetectObjectAbility::CanStart() || !NearestOfAll()) {
+    // Once the hero went for a vehicle, it gets into that one, whatever else stands by where it got to.
+    const bool chosen =
+        DetectObjectAbility::CanStart() && ((approached && approached == m_DriveSource) || NearestOfAll());
+    if (!chosen) {
         Latch() = true;
         if (approached) approached->GaveUpVehicle();
         approached = {};
@@ -90,6 +91,7 @@ std::optional<Pose> DriveAbility::FindStartLocation() {
 
 std::optional<Pose> DriveAbility::StartLocation() {
     if (m_TeleportEnterExit || startLocations.empty() || !startLocations.front()) return {};
+    if (m_DriveSource && !m_DriveSource->WalkedTo()) return {};
     return startLocations.front()->WorldPose();
 }
 
@@ -112,16 +114,57 @@ void DriveAbility::Started() {
     hero.SetParent(vehicle, Object::Keep::WorldPose);
     m_DriveState = DriveState::Enter;
     m_DriveSource->EnterVehicle(hero);
-    if (m_TeleportEnterExit) {
+    const Ref<Object>& seat = m_DriveSource->DriverLocation();
+    const Pose seated = seat ? seat->WorldPose() : vehicle.WorldPose();
+    if (m_TeleportEnterExit || !PlayMove(m_DriveSource->enterMove, seated)) {
         OnEntered();
         locomotion.inputVector = {};
-        const Ref<Object>& seat = m_DriveSource->DriverLocation();
-        hero.SetPose(seat ? seat->WorldPose() : vehicle.WorldPose());
+        hero.SetPose(seated);
+    } else {
+        // Bikes and jetpacks are stepped up to first, and the hero is carried onto them only once the pull begins.
+        glideStart = kind.pullsAfterDelay ? -1 : 0;
     }
 }
 
+bool DriveAbility::PlayMove(const std::string& move, const Pose& to) {
+    const Ref<Animator>& animator = Locomotion().animator;
+    const int layer = animator && !move.empty() ? animator->LayerIndex(moveLayer) : -1;
+    if (layer < 0) return false;
+    const Object& vehicle = m_DriveSource->Self();
+    const Quat inverse = Inverse(vehicle.Rotation());
+    const Object& hero = Character();
+    moveFrom = {vehicle.PointToLocal(hero.Position()), inverse * hero.Rotation()};
+    moveTo = {vehicle.PointToLocal(to.position), inverse * to.rotation};
+    moveAnimator = animator;
+    moveLayerIndex = layer;
+    animator->SetLayerWeight(layer, 1);
+    animator->Play(move, layer);
+    glideStart = 0;
+    return true;
+}
+
+void DriveAbility::EndMove() {
+    if (moveAnimator) moveAnimator->SetLayerWeight(moveLayerIndex, 0);
+    moveAnimator = {};
+    moveLayerIndex = -1;
+}
+
+void DriveAbility::Glide() {
+    if (!moveAnimator || glideStart < 0 || !m_DriveSource) return;
+    const float played = std::min(moveAnimator->NormalizedTime(moveLayerIndex), 1.f);
+    const float share = glideStart >= 1 ? 1 : SmoothStep(0, 1, (played - glideStart) / (1 - glideStart));
+    const Vec3 lift = axis::up * (m_DriveSource->moveArc * 4 * share * (1 - share));
+    Object& hero = Character();
+    const Object& vehicle = m_DriveSource->Self();
+    hero.SetPose({vehicle.PointToWorld(Lerp(moveFrom.position, moveTo.position, share)) + lift,
+                  vehicle.Rotation() * Slerp(moveFrom.rotation, moveTo.rotation, share)});
+}
+
 void DriveAbility::OnEntered() {
-    if (!IsActive() || !m_DriveSource) return;
+    // Every drive ability hears its own event, but only the one getting in takes it.
+    if (!IsActive() || !m_DriveSource || m_DriveState != DriveState::Enter) return;
+    Glide();
+    EndMove();
     m_DriveSource->EnteredVehicle(Character());
     m_DriveState = DriveState::Drive;
     // Seated, the hero's capsule would push the vehicle it sits in, as it pushes every body: it leaves the world.
@@ -158,15 +201,20 @@ void DriveAbility::Update() {
     const Ref<Object>& seat = m_DriveSource->DriverLocation();
     const Pose target = seat ? seat->WorldPose() : m_DriveSource->Self().WorldPose();
     const float turn = m_RotationSpeed * seconds * (m_DriveState == DriveState::ExitComplete ? exitTurnBoost : 1);
-    if (m_DriveState != DriveState::ExitComplete) hero.SetRotation(Slerp(hero.Rotation(), target.rotation, turn));
+    // A move turns the hero on its way, in its own time.
+    if (!moveAnimator && m_DriveState != DriveState::ExitComplete) {
+        hero.SetRotation(Slerp(hero.Rotation(), target.rotation, turn));
+    }
     if (marginDelay) {
         delay += seconds;
         if (delay > maxDelay) {
             delay = 0;
             marginDelay = false;
             enterDelay = true;
+            if (moveAnimator && glideStart < 0) glideStart = moveAnimator->NormalizedTime(moveLayerIndex);
         }
     }
+    Glide();
     if ((m_DriveState == DriveState::Drive || enterDelay) && !m_TeleportEnterExit) {
         Locomotion().abilityMotor += ClampLength(target.position - hero.Position(), m_MoveSpeed);
     }
@@ -185,27 +233,34 @@ bool DriveAbility::WillTryStop() {
     if (kind.logsStopRequest) Log::Info("WillTryStopAbility");
     if (startLocations.empty() || !m_DriveSource) return false;
     enterDelay = marginDelay = false;
+    const Pose out = m_DriveSource->ExitPose(Character());
     m_DriveSource->ExitVehicle(Character());
     m_DriveState = DriveState::Exit;
     Locomotion().abilityMotor = {};
     ShowRenderers(true);
-    if (m_TeleportEnterExit) {
-        const Pose out = m_DriveSource->ExitPose(Character());
-        OnExited();
+    exitPose = out;
+    if (m_TeleportEnterExit || !PlayMove(m_DriveSource->exitMove, out)) {
+        GotOut();
         Locomotion().SetPositionAndRotation(out.position, out.rotation);
     }
     return true;
 }
 
 void DriveAbility::OnExited() {
-    if (!m_DriveSource) return;
+    if (IsActive() && m_DriveSource && m_DriveState == DriveState::Exit) GotOut();
+}
+
+void DriveAbility::GotOut() {
     Object& hero = Character();
+    const bool moved = bool(moveAnimator);
+    EndMove();
     m_DriveSource->ExitedVehicle(hero);
     m_DriveState = DriveState::ExitComplete;
     Locomotion().Mover().SetEnabled(true);
     hero.SetParent(m_OriginalParent, Object::Keep::WorldPose);
     Locomotion().SetMovingPlatform({});
     hero.SetRotation(YawRotation(hero.Yaw()));
+    if (moved) Locomotion().SetPositionAndRotation(exitPose.position, exitPose.rotation);
     if (!KindOf().sharedLatch) isValid = true;
 }
 
@@ -215,13 +270,14 @@ bool DriveAbility::CanStop() {
 }
 
 void DriveAbility::Stopped(bool) {
+    EndMove();
     if (m_DriveState != DriveState::ExitComplete && m_DriveSource) {
         const Pose out = m_DriveSource->ExitPose(Character());
-        m_DriveSource->ExitVehicle(Character());
+        if (m_DriveState != DriveState::Exit) m_DriveSource->ExitVehicle(Character());
         Locomotion().abilityMotor = {};
         Locomotion().updateLocation = m_StartUpdateLocation;
         ShowRenderers(true);
-        OnExited();
+        GotOut();
         Locomotion().SetPositionAndRotation(out.position, out.rotation);
     }
     m_DriveState = DriveState::Enter;
@@ -267,7 +323,7 @@ const DriveAbility::Kind& JetPackDrive::KindOf() const {
 Ref<DriveSource> JetPackDrive::SourceOn(Object& object) const { return object.GetInParents<JetDriveSource>(); }
 
 const DriveAbility::Kind& TankDrive::KindOf() const {
-    static const Kind kind{};
+    static const Kind kind{.enteredEvent = "OnAnimatorEnteredTank", .exitedEvent = "OnAnimatorExitedTank"};
     return kind;
 }
 Ref<DriveSource> TankDrive::SourceOn(Object& object) const { return object.GetInParents<ArmedTankDriveSource>(); }

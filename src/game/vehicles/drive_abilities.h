@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/core/static.h"
 #include "game/vehicles/drive_source.h"
 #include "kits/walker/character_locomotion.h"
@@ -21,6 +22,8 @@ public:
     static constexpr const char* actionButton = "Action";
     static constexpr const char* startMarker = "AbilityStartLocation";
     static constexpr const char* keptHidden = "Classic_male_01";
+    /// The layer of the hero's animator that plays the moves of getting in and out.
+    static constexpr const char* moveLayer = "Vehicle";
 
     bool m_TeleportEnterExit = true;
     bool m_CanAim = false;
@@ -47,8 +50,9 @@ public:
 protected:
     /// What the kinds differ in.
     struct Kind {
-        const char* enteredEvent = nullptr;  ///< none: only teleporting completes
-        const char* exitedEvent = nullptr;
+        /// The animation events that end the moves of getting in and out.
+        const char* enteredEvent;
+        const char* exitedEvent;
         Static<bool>* sharedLatch = nullptr;  ///< the flag it shares with its drive source, or its own `isValid`
         bool pullsAfterDelay = false;
         bool stopsOnlyWhileDriving = false;
@@ -80,8 +84,20 @@ private:
     /// The first start marker, after telling the source once per approach.
     std::optional<Pose> FindStartLocation();
     void ShowRenderers(bool shown);
+    /// Plays one of the source's moves over everything the hero's animator plays; false when it has none to play.
+    bool PlayMove(const std::string& move, const Pose& to);
+    void EndMove();
+    /// The hero is out: its parent, collisions and stance come back.
+    void GotOut();
+    /// Carries the hero along the playing move, from where it began to where it ends, in the vehicle's space.
+    void Glide();
 
     bool isValid = true;
+    Ref<Animator> moveAnimator;  ///< while a move plays
+    int moveLayerIndex = -1;
+    Pose moveFrom, moveTo;
+    Pose exitPose;                ///< where the exit move ends
+    float glideStart = -1;        ///< of the move's length, at which the hero began to be carried; -1: not yet
     Ref<DriveSource> approached;  ///< told `GoingForVehicle`, not yet entered
 };
 

@@ -3,6 +3,7 @@
 /// the tag and layer, and the watch that sends a vehicle left behind back to its pool. Four kinds derive from it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -29,6 +30,12 @@ public:
     Ref<Object> m_DriverLocation;
     int m_AnimatorID = 0;
     float m_EnteringDelay = 0;
+    /// The hero's moves of getting in and out: states of the vehicle layer of its animator. Without them, or when
+    /// the ability teleports, the hero is put in the seat and out of it at once.
+    std::string enterMove, exitMove;
+    /// m that the hero rises above the straight way between where it stands and the seat, midway: over a tank's
+    /// tracks, say.
+    float moveArc = 0;
     /// Colliders of the vehicle that the seated hero passes through.
     std::vector<Ref<Collider>> m_IgnoreColliders;
     /// The spawn point that a vehicle spawner placed it on; its sphere is off while this is out.
@@ -40,6 +47,8 @@ public:
     int AnimatorID() const { return m_AnimatorID; }
     float EnteringDelay() const { return m_EnteringDelay; }
 
+    /// Whether the hero walks to the vehicle's side before getting in, or gets in from where it stands.
+    virtual bool WalkedTo() const { return true; }
     /// The ability found this vehicle; once per approach.
     virtual void GoingForVehicle(Object& /*character*/) {}
     virtual void EnterVehicle(Object& character) = 0;

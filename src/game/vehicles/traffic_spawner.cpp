@@ -69,16 +69,19 @@ void MTSTrafficSpawner::InitializeMe() {
         std::scoped_lock lock(worldGuard);
         myPosition = Self().Position();
     }
+    if (!manager) manager = Scenes::FindComponent<traffic::TrafficLaneManager>();
+    // Only spawners of the same lanes share them out; the others' rings are none of its business.
     otherSpawners.clear();
     int spawners = 0;
     for (const Ref<Object>& carrier :
          Scenes::FindAll([](const Object& o) { return bool(o.Get<MTSTrafficSpawner>()); })) {
+        const Ref<MTSTrafficSpawner> other = carrier->Get<MTSTrafficSpawner>();
+        if (other->manager != manager) continue;
         ++spawners;
-        if (&*carrier != &Self()) otherSpawners.push_back({carrier->Get<MTSTrafficSpawner>()});
+        if (&*carrier != &Self()) otherSpawners.push_back({other});
     }
     otherSpawnersPresent = spawners >= 2;
-    mainInstance = Ref<MTSTrafficSpawner>(*this);
-    if (!manager) manager = Scenes::FindComponent<traffic::TrafficLaneManager>();
+    if (carriesDrivableCars) mainInstance = Ref<MTSTrafficSpawner>(*this);
     trafficCarsParent = TrafficCarsContainer;
     pointsIndex.assign(ringLength, {});
     currentPointIndex = 0;
@@ -119,6 +122,8 @@ void MTSTrafficSpawner::Park(int slot) {
     ++_totalFarCars;
 }
 
+RandomSequence& MTSTrafficSpawner::Draws() { return carriesDrivableCars ? Random() : ownRandom; }
+
 void MTSTrafficSpawner::Populate() {
     if (cars.empty() || !manager || manager->lanes.empty()) return;
     totalAmountOfCars = std::max(totalAmountOfCars, amount.load());
@@ -141,7 +146,7 @@ void MTSTrafficSpawner::Populate() {
         }
         int chosen = kind;
         if (kind >= static_cast<int>(cars.size())) {
-            chosen = firstBeyond ? 0 : Random().Int(0, static_cast<int>(cars.size()));
+            chosen = firstBeyond ? 0 : Draws().Int(0, static_cast<int>(cars.size()));
             firstBeyond = false;
         }
         ++currentAmountOfCar;
@@ -164,11 +169,11 @@ void MTSTrafficSpawner::Populate() {
         trafficCarsTransform[slot] = made;
         ++trafficarLastAdded;
 
-        int lane = Random().Int(0, lanes - 1);
-        int point = Random().Int(0, static_cast<int>(manager->lanes[lane].points.size()) - 1);
+        int lane = Draws().Int(0, lanes - 1);
+        int point = Draws().Int(0, static_cast<int>(manager->lanes[lane].points.size()) - 1);
         if (static_cast<float>(manager->lanes[lane].points.size()) - length <= static_cast<float>(point)) {
-            lane = Random().Int(0, lanes - 1);
-            point = Random().Int(0, static_cast<int>(manager->lanes[lane].points.size()) - 1);
+            lane = Draws().Int(0, lanes - 1);
+            point = Draws().Int(0, static_cast<int>(manager->lanes[lane].points.size()) - 1);
         }
         const traffic::TrafficLane& data = manager->lanes[lane];
         const Vec3 at = data.points[point].position + globalPointOffset;
@@ -238,7 +243,7 @@ void MTSTrafficSpawner::Tick() {
     if (Time::Now() - nextActionTime <= refreshTime) return;
     nextActionTime = Time::Now();
     RecyclePass();
-    if (threadsCount == 0 && _Initialized) AddCar(Random());
+    if (threadsCount == 0 && _Initialized) AddCar(Draws());
 }
 
 void MTSTrafficSpawner::RecyclePass() {

@@ -81,6 +81,8 @@ public:
     int carsCheckedPerFrame = 50;
     float initialNotSpawningRadius = 10;  // m
     std::vector<TransformsSpawningCheck> transformSpawningCheck;
+    /// The drive sources take their cars from it; a spawner of walkers has none to give.
+    bool carriesDrivableCars = true;
 
     ~MTSTrafficSpawner() override;
 
@@ -121,6 +123,8 @@ private:
 
     void Tick() override;
 
+    /// The game's own numbers for the traffic; a spawner of walkers draws its own, and leaves the traffic's alone.
+    RandomSequence& Draws();
     void ComputeRadii();
     void Populate();
     void PlaceOnPoint(traffic::TSTrafficAI& car, int lane, int point);
@@ -180,6 +184,7 @@ private:
     int currentAmountOfCar = 0;
     int _oldAmount = 0;
     RandomSequence workerRandom{7};
+    RandomSequence ownRandom{11};
     RoutineHandle scanRoutine;
 };
 

@@ -13,6 +13,8 @@ constexpr float clear = std::numeric_limits<float>::infinity();
 constexpr float behind = -std::numeric_limits<float>::infinity();
 constexpr float rearSlack = 0.5f;                  // m behind its bumper that it lets go of
 constexpr float tippedLow = 60, tippedHigh = 310;  // degrees of roll between which it lies on its side or roof
+constexpr float steeringLook = 3;                  // m ahead along its way that its steering looks
+constexpr float steeringRange = 45;                // degrees of turn ahead that steer fully
 
 int NextId() {
     static std::atomic<int> last = 0;
@@ -232,8 +234,18 @@ void TSTrafficAI::FixedStep(float seconds) {
     free = std::max(0.f, free);
     const float allowed = paused ? 0 : std::sqrt(2 * braking * free);
     const float target = std::min(limit, allowed);
-    speed = speed > target ? std::max(target, speed - 2 * braking * seconds)
-                           : std::min(target, speed + acceleration * seconds);
+    if (OnAIUpdate) {
+        const Vec3 here = lane.DirectionAt(along);
+        const Vec3 ahead = PointOnRoute(along + steeringLook) - PointOnRoute(along);
+        const float steering = Clamp(SignedAngle(here, ahead) / steeringRange, -1.f, 1.f);
+        OnAIUpdate(steering, speed > target ? 1.f : 0.f, limit > 0 ? target / limit : 0, IsUpsideDown());
+    }
+    if (UpdateSpeed) {
+        speed = std::max(0.f, UpdateSpeed().z);
+    } else {
+        speed = speed > target ? std::max(target, speed - 2 * braking * seconds)
+                               : std::min(target, speed + acceleration * seconds);
+    }
     const float step = std::min(speed * seconds, free);
     along += step;
     driven += step;

@@ -38,6 +38,12 @@ public:
     /// Being placed by a spawner.
     std::atomic<bool> Spawning = false;
 
+    /// Told at each step, if set, how it would drive: steering -1..1 (right positive), brake and throttle 0..1 (of
+    /// the lane's limit), and whether it lies upside down. From the thread that steps it.
+    std::function<void(float steering, float brake, float throttle, bool upsideDown)> OnAIUpdate;
+    /// If set, its velocity in its own axes, which it then goes at instead of its own speed: a walker's legs set the
+    /// pace. From the thread that steps it.
+    std::function<Vec3()> UpdateSpeed;
     /// Told by whoever watches the camera's distance, if set.
     std::function<void()> OnCloserRange;
     std::function<void()> OnFarRange;

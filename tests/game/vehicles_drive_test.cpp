@@ -1,0 +1,111 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/colliders.h"
+#include "game/vehicles/car_drive_source.h"
+#include "game/vehicles/drive_abilities.h"
+#include "kits/walker/character_locomotion.h"
+#include "support/engine_test.h"
+
+namespace kestrun::game {
+namespace {
+
+constexpr float moveLength = 0.5f;  // s of each move
+
+ClipRef Move(const char* name, const char* ending) {
+    return std::make_shared<const AnimationClip>(
+        AnimationClip{.name = name, .length = moveLength, .looping = false, .events = {{moveLength, ending, ""}}});
+}
+
+/// A hero whose animator has the moves of getting into a tank and out of it, and a tank without its kit.
+class DriveMoveTest : public EngineTest {
+protected:
+    DriveMoveTest() { framesPerSecond = 60; }
+
+    walker::CharacterLocomotion& Hero() {
+        Object& hero = NewObject("hero", {{-3, 0.01f, 0}, {}});
+        auto& animator = hero.AddChild("Model").Add<Animator>();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}},
+                              {.name = DriveAbility::moveLayer,
+                               .weight = 0,
+                               .states = {{.name = "Idle"},
+                                          {.name = "In", .clip = Move("In", "OnAnimatorEnteredTank")},
+                                          {.name = "Out", .clip = Move("Out", "OnAnimatorExitedTank")}}}};
+        animator.SetController(controller);
+        auto& locomotion = hero.Add<walker::CharacterLocomotion>();
+        locomotion.animator = animator;
+        tank = &locomotion.AddAbility<TankDrive>();
+        tank->m_TeleportEnterExit = false;
+        tank->detectLayers = LayerBit(vehicleLayer);
+        return locomotion;
+    }
+
+    ArmedTankDriveSource& Tank(bool withMoves) {
+        Object& vehicle = NewObject("tank");
+        vehicle.SetLayer(vehicleLayer);
+        vehicle.Add<BoxCollider>().SetSize({2, 1.5f, 4});
+        vehicle.AddChild("AbilityStartLocation", {-2.5f, 0, 0}, YawRotation(90));
+        auto& source = vehicle.Add<ArmedTankDriveSource>();
+        source.m_DriverLocation = vehicle.AddChild("Driver", {0.5f, 1.5f, 0});
+        if (withMoves) {
+            source.enterMove = "In";
+            source.exitMove = "Out";
+            source.moveArc = 1;
+        }
+        return source;
+    }
+
+    static constexpr int vehicleLayer = 10;
+    TankDrive* tank = nullptr;
+};
+
+TEST_F(DriveMoveTest, TheHeroIsCarriedToTheSeatAsItsMovePlaysAndOutAgainAsTheOtherPlays) {
+    NewObject("floor").Add<BoxCollider>().SetSize({40, 0.2f, 40});
+    walker::CharacterLocomotion& hero = Hero();
+    ArmedTankDriveSource& source = Tank(true);
+    Frames(2);
+    ASSERT_TRUE(hero.TryStartAbility(*tank, true));
+    const Vec3 seat = source.m_DriverLocation->Position();
+    Advance(moveLength / 2);
+    EXPECT_EQ(tank->m_DriveState, DriveState::Enter) << "seated only once the move has played";
+    const Vec3 midway = hero.Self().Position();
+    EXPECT_GT(midway.y, seat.y) << "the hop rises over the straight way";
+    EXPECT_GT(Distance(midway, seat), 0.3f);
+    Advance(moveLength);
+    EXPECT_EQ(tank->m_DriveState, DriveState::Drive);
+    EXPECT_THAT(hero.Self().Position(), IsNear(seat, 0.01f));
+    EXPECT_EQ(source.m_Character.Get(), &hero.Self());
+    EXPECT_EQ(hero.animator->LayerWeight(1), 0) << "seated, the move gives way";
+
+    const Pose out = source.ExitPose(hero.Self());
+    ASSERT_TRUE(hero.TryStopAbility(*tank));
+    EXPECT_EQ(tank->m_DriveState, DriveState::Exit);
+    EXPECT_FALSE(source.m_Character) << "the vehicle is let go as the move starts";
+    Advance(moveLength * 1.5f);
+    EXPECT_FALSE(tank->IsActive()) << "out and upright, the ability ends";
+    EXPECT_NEAR(FlatDistance(hero.Self().Position(), out.position), 0, 0.05f);
+    EXPECT_FALSE(hero.Self().Parent()) << "back where it was in the scene";
+}
+
+TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce) {
+    walker::CharacterLocomotion& hero = Hero();
+    ArmedTankDriveSource& source = Tank(false);
+    Frames(2);
+    ASSERT_TRUE(hero.TryStartAbility(*tank, true));
+    EXPECT_EQ(tank->m_DriveState, DriveState::Drive) << "a vehicle without moves is got into at once";
+    hero.TryStopAbility(*tank, true);
+    EXPECT_FALSE(tank->IsActive());
+    EXPECT_FALSE(hero.Self().Parent());
+
+    source.enterMove = "In";
+    source.exitMove = "Out";
+    ASSERT_TRUE(hero.TryStartAbility(*tank, true));
+    Advance(moveLength / 2);
+    // A mission takes the hero out mid-move: the tank is let go of once, and the move ends with it.
+    hero.TryStopAbility(*tank, true);
+    EXPECT_FALSE(source.m_Character);
+    EXPECT_EQ(hero.animator->LayerWeight(1), 0);
+    EXPECT_FALSE(hero.Self().Parent());
+}
+
+}  // namespace
+}  // namespace kestrun::game
