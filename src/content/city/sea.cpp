@@ -132,6 +132,9 @@ std::vector<Area> WaterAreas() {
             areas.push_back({{corner(x), corner(z)}, {corner(end), corner(last)}});
         }
     }
+    // The open sea first, then the strips along the shore.
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const Area& a, const Area& b) { return a.Size().x * a.Size().y > b.Size().x * b.Size().y; });
     return areas;
 }
 
