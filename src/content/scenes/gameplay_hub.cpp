@@ -12,9 +12,11 @@
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
 #include "content/missions/missions.h"
+#include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons_rockets.h"
@@ -83,19 +85,6 @@ void AddBrokenProps(GameplayController& hub, Object& pool) {
     for (const auto& [member, kind] : typed) hub.*member = AddBrokenCopy(kind, pool);
 }
 
-void AddPlayerCamera(GameplayController& hub, Object& root) {
-    Object& view = root.AddChild("PlayerCamera");
-    hub.playerCamera = view;
-    hub.Camera_Player = view.Add<Camera>();
-    view.Add<AudioListener>();
-    auto& follow = view.Add<walker::CameraController>();
-    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
-    follow.viewOffset = {0.55f, 0.4f, -4.2f};
-    follow.anchorOffset = {0, 1.5f, 0};
-    follow.SetYawPitch(0, followPitch);
-    hub.cameraController = follow;
-}
-
 void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
@@ -132,6 +121,19 @@ void AddRewardDispatch(GameplayController& hub, Object& hubObject) {
 
 }  // namespace
 
+void AddPlayerCamera(GameplayController& hub, Object& root) {
+    Object& view = root.AddChild("PlayerCamera");
+    hub.playerCamera = view;
+    hub.Camera_Player = view.Add<Camera>();
+    view.Add<AudioListener>();
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
+}
+
 void AddGameplayHub(Object& root) {
     Object& hubObject = root.AddChild("GameplayController");
     auto& hub = hubObject.Add<GameplayController>();
@@ -148,6 +150,7 @@ void AddGameplayHub(Object& root) {
     // After the fighting buttons, which take their places among the action buttons first.
     hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPolice(hub, root);
     templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
@@ -158,6 +161,7 @@ void AddGameplayHub(Object& root) {
     AddStores(hub, root);
     missions::AddMissions(hub, root);
     AddRewardDispatch(hub, hubObject);
+    AddCityOpening(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

@@ -101,6 +101,8 @@ public:
     int policeCarCount = 0;
 
     bool isPoliceActive = false;
+    /// Police units of every kind that are switched on.
+    int IsPoliceActive = 0;
     Ref<Object> policeSpawnPoint;
 
     // The player's mode. Whoever changes one calls `CurrentActiveCamera` afterwards.
@@ -316,6 +318,8 @@ public:
     void DisableOrEnablePlayer(bool enable);
     void EnableActionButton(bool isEnable);
     void Busting(bool b);
+    /// Shakes the walking hero's view, as a blast nearby does.
+    void ShakeCamera();
     void ActiveBusted();
     void ActivatePolice();
     void DeActivatePolice();
