@@ -57,7 +57,8 @@ void CarImpacts::Created() { controller = Self().Get<car::CarController>(); }
 void CarImpacts::Collided(const Contact& contact) {
     if (!controller || !controller->IsRunning() || !contact.other) return;
     Object& other = Struck(contact);
-    const bool fast = controller->Speed() > hurtSpeed;
+    // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
+    const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
     if ((fast && HurtPerson(other, true)) || other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
     BreakStreetProp(*contact.other);
 }
