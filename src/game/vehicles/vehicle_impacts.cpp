@@ -59,7 +59,10 @@ void CarImpacts::Collided(const Contact& contact) {
     Object& other = Struck(contact);
     // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
     const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
-    if ((fast && HurtPerson(other, true)) || other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
+    // Only the hero's driving runs police men down: a chasing car that met its own crew would raise his wanted level.
+    if ((fast && HurtPerson(other, controller->readsControls)) || other.HasTag("Pedestrain") ||
+        other.HasTag("FemalePedestrain"))
+        return;
     BreakStreetProp(*contact.other);
 }
 
