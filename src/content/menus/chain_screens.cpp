@@ -14,7 +14,13 @@ using namespace hud;
 
 // Reference pixels.
 constexpr Vec2 modeCard{640, 520};
-constexpr float modeStart = -1500;  // the card's x before it bounces in
+constexpr float modeGap = 60;
+/// The two cards' row, to whose left edge each card is pinned: the tutorial's card stands at the mode screen's x.
+constexpr Vec2 modeRow{game::ModeSelecter::tutorialAt + modeCard.x, modeCard.y};
+static_assert(game::ModeSelecter::tutorialAt >= modeCard.x + modeGap, "the cards would overlap");
+static_assert(modeRow.x <= usable, "the row would not fit the narrowest screen");
+constexpr float careerStart = -1500;   // the story card's x before it bounces in: off the left of every screen
+constexpr float tutorialStart = 2600;  // the training card's: off the right of the widest
 constexpr Vec2 modeButton{460, 124};
 constexpr Vec2 sideCard{440, 470};
 constexpr Vec2 powersCard{440, 700};
@@ -60,12 +66,22 @@ void AddModeScreen(game::MenuManager& menu, Object& canvas) {
     auto& modes = page.Add<game::ModeSelecter>();
     modes.mainMenu = menu;
     menu.modeSelection = page;
-    Object& career = AddCard(page, "Career", modeCard, Icon::Star, palette::heroGold, "Story",
+    Object& row = page.AddChild("Modes");
+    row.Add<ui::RectTransform>().size = modeRow;
+    Place(row, {0.5f, 0.5f}, {0, -20});
+    Object& career = AddCard(row, "Career", modeCard, Icon::Star, palette::heroGold, "Story",
                              "Guard the island: missions, rivals, the police and the whole city to roam.");
-    modes.careerButton = Place(career, {0.5f, 0.5f}, {modeStart, -20});
+    modes.careerButton = Place(career, {0, 0.5f}, {careerStart, 0});
     ui::Button& play = AddButton(career, "Next", "Play story", ButtonLook::Primary, modeButton);
     Place(play.Self(), {0.5f, 0}, {0, style::padding});
     play.onClick.Add(menu, &game::MenuManager::startCharacterSelection);
+    Object& training = AddCard(row, "Training", modeCard, Icon::Fly, palette::heroGold, "Training yard",
+                               "Learn to move, jump, sprint and fly in a quiet yard, then head into the city.");
+    modes.tutorialButton = Place(training, {0, 0.5f}, {tutorialStart, 0});
+    ui::Button& train = AddButton(training, "Tutorial", "Train first", ButtonLook::Secondary, modeButton);
+    Place(train.Self(), {0.5f, 0}, {0, style::padding});
+    train.onClick.Add(menu, &game::MenuManager::NextButtonAudio);
+    train.onClick.Add(modes, &game::ModeSelecter::LoadTutorial);
     Leads(AddBack(page), menu, page, menu.MainMenuScreen->Self(), Way::Back);
 }
 
