@@ -8,9 +8,11 @@
 #include "content/scenes/gameplay.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/tutorial.h"
 #include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
 #include "content/templates/police.h"
@@ -22,9 +24,10 @@
 namespace kestrun::content {
 
 void RegisterGame() {
-    // Scenes are numbered in the order they are added: the splash is the first, the menu the second.
+    // Scenes are numbered in the order they are added: the splash, the menu, the tutorial, the city, the wheel.
     scenes::RegisterSplash();
     scenes::RegisterMainMenu();
+    scenes::RegisterTutorial();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
@@ -38,6 +41,7 @@ void RegisterGame() {
     templates::RegisterPolicePeople();
     templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
+    templates::RegisterGangEnemies();
     templates::RegisterRockets();
     missions::RegisterMissions();
     scenes::RegisterGameplay();

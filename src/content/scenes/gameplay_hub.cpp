@@ -14,6 +14,7 @@
 #include "content/menus/wheel_button.h"
 #include "content/missions/missions.h"
 #include "content/missions/stunts.h"
+#include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
@@ -37,6 +38,7 @@
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/pausing_popups.h"
 #include "game/missions/small_dialogs.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -86,19 +88,6 @@ void AddBrokenProps(GameplayController& hub, Object& pool) {
     for (const auto& [member, kind] : typed) hub.*member = AddBrokenCopy(kind, pool);
 }
 
-void AddPlayerCamera(GameplayController& hub, Object& root) {
-    Object& view = root.AddChild("PlayerCamera");
-    hub.playerCamera = view;
-    hub.Camera_Player = view.Add<Camera>();
-    view.Add<AudioListener>();
-    auto& follow = view.Add<walker::CameraController>();
-    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
-    follow.viewOffset = {0.55f, 0.4f, -4.2f};
-    follow.anchorOffset = {0, 1.5f, 0};
-    follow.SetYawPitch(0, followPitch);
-    hub.cameraController = follow;
-}
-
 void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
@@ -135,6 +124,20 @@ void AddRewardDispatch(GameplayController& hub, Object& hubObject) {
 
 }  // namespace
 
+void AddPlayerCamera(GameplayController& hub, Object& root) {
+    Object& view = root.AddChild("PlayerCamera");
+    hub.playerCamera = view;
+    hub.Camera_Player = view.Add<Camera>();
+    view.Add<AudioListener>();
+    view.Add<drone::TeleportEffect>();
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
+}
+
 void AddGameplayHub(Object& root) {
     Object& hubObject = root.AddChild("GameplayController");
     auto& hub = hubObject.Add<GameplayController>();
@@ -166,6 +169,7 @@ void AddGameplayHub(Object& root) {
     missions::AddMissions(hub, root);
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
+    AddCityOpening(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

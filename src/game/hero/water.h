@@ -11,6 +11,10 @@ class AudioSource;
 class BoxCollider;
 }  // namespace kestrun
 
+namespace kestrun::drone {
+class TeleportEffect;
+}
+
 namespace kestrun::game {
 
 /// On each water volume: it takes the hero's control away while it swims, and removes police that reach it.
@@ -31,6 +35,7 @@ protected:
 /// The camera's underwater look: a dome and a sound while the camera is inside the water volume.
 class UnderwaterEffect : public Component {
 public:
+    /// One of the volume's boxes; the camera is under water inside any box on its object.
     Ref<BoxCollider> waterCollider;
     Ref<Object> underWaterDoom;
     Ref<AudioSource> sound;
@@ -64,6 +69,8 @@ class RespawnPlayerWater : public Component {
 public:
     static constexpr float hideDelay = 0.1f;  // s after the answer
 
+    /// Played whole on the walking view as the hero is put back.
+    Ref<drone::TeleportEffect> effect;
     Ref<Object> InfoIcon;
 
     void Yes_Respawn();

@@ -12,6 +12,8 @@
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/street_props.h"
+#include "game/vehicles/bike_handle_ik.h"
+#include "game/vehicles/drive_source.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/walker/health.h"
@@ -57,8 +59,12 @@ void CarImpacts::Created() { controller = Self().Get<car::CarController>(); }
 void CarImpacts::Collided(const Contact& contact) {
     if (!controller || !controller->IsRunning() || !contact.other) return;
     Object& other = Struck(contact);
-    const bool fast = controller->Speed() > hurtSpeed;
-    if ((fast && HurtPerson(other, true)) || other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
+    // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
+    const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
+    // Only the hero's driving runs police men down: a chasing car that met its own crew would raise his wanted level.
+    if ((fast && HurtPerson(other, controller->readsControls)) || other.HasTag("Pedestrain") ||
+        other.HasTag("FemalePedestrain"))
+        return;
     BreakStreetProp(*contact.other);
 }
 
@@ -87,15 +93,31 @@ void CarImpacts::DisableThisObject() {
     CallAfter(waterCheck, &CarImpacts::DisableThisObject);
 }
 
-void BikeImpacts::Created() { bike = Self().Get<bike::BikeControl>(); }
+void BikeImpacts::Created() {
+    bike = Self().Get<bike::BikeControl>();
+    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::HoldBars);
+}
+
+void BikeImpacts::HoldBars(bool on) {
+    const Ref<BikeHandleIK> hands = bike->player ? bike->player->GetInChildren<BikeHandleIK>() : nullptr;
+    if (!hands) return;
+    hands->SetEnabled(on);
+    if (on) hands->UpdateBikeHanks(bike->leftHand, bike->rightHand);
+}
 
 void BikeImpacts::Enabled() {
     if (!bike) return;
     if (!bike->player) {
         if (const Template body = Templates::Find(BaseGameManager::Instance().playerName + riderSuffix)) {
-            const Pose seat = bike->leanNode ? bike->leanNode->WorldPose() : Self().WorldPose();
-            Object& rider = Instantiate(body, seat, bike->leanNode ? bike->leanNode : Ref<Object>(Self()));
-            if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) animator->SetTrigger("GetOnBike");
+            // The riding clips hold the hips at the body's origin: on the saddle's driver point, leaning with it.
+            const Ref<DriveSource> source = Self().Get<DriveSource>();
+            Ref<Object> seat = source && source->m_DriverLocation ? source->m_DriverLocation : bike->leanNode;
+            if (!seat) seat = Self();
+            Object& rider = Instantiate(body, seat->WorldPose(), seat);
+            if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) {
+                animator->SetTrigger("GetOnBike");
+                animator->Self().Add<BikeHandleIK>().SetEnabled(false);
+            }
             rider.Hide();
             bike->player = rider;
         }
