@@ -4,6 +4,7 @@
 #include "content/cast/cast.h"
 #include "content/fx/effects.h"
 #include "content/hud/loading_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
 #include "content/scenes/splash.h"
 #include "content/sound/sounds.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     templates::RegisterVehicles();
     templates::RegisterPeople();
     templates::RegisterRockets();
+    missions::RegisterMissions();
     scenes::RegisterGameplay();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();

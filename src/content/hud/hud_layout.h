@@ -79,10 +79,25 @@ inline constexpr Vec2 staminaCorner{style::margin, -style::margin - gaugeStep};
 inline constexpr Vec2 pauseCorner{-style::margin, -style::margin};
 inline constexpr Vec2 mapCorner{pauseCorner.x - iconButton - style::spacing, pauseCorner.y};
 inline constexpr Vec2 getCoinsCorner{mapCorner.x - iconButton - style::spacing, pauseCorner.y};
+/// The cheats under the map, kept clear of the fly button below and of the radio's panel at the left.
+inline constexpr Vec2 cheatsCorner{mapCorner.x - style::spacing, pauseCorner.y - iconButton - style::spacing};
 /// A counter stands level with the middle of the icon buttons' faces.
 inline constexpr float counterDrop = (style::thumb - gauge) / 2;
 inline constexpr Vec2 coinsCorner{getCoinsCorner.x - iconButton - style::spacing / 2, pauseCorner.y - counterDrop};
 inline constexpr Vec2 ammunitionCorner{coinsCorner.x - style::counter.x - style::spacing, coinsCorner.y};
+
+// A mission's clock at the foot, right of the stick, with the counter of enemies left beside it and the banner's
+// messages over them: clear of the buttons of every mode. The statement, which comes on foot at a mission's start,
+// stands under the top row in the middle, where the radio hangs in a vehicle.
+inline constexpr Vec2 clockSize{style::counter.x, gauge};
+inline constexpr float rightOfStick = style::margin + style::stick + style::spacing;
+inline constexpr Spot clock{bottomLeft, {rightOfStick + clockSize.x / 2, style::margin + gauge / 2}};
+inline constexpr Spot enemyCounter{bottomLeft, {clock.middle.x + clockSize.x + style::spacing, clock.middle.y}};
+inline constexpr Vec2 bannerSize{520, 100};
+inline constexpr Spot banner{
+    bottomLeft, {rightOfStick + bannerSize.x / 2, style::margin + gauge + style::spacing + bannerSize.y / 2}};
+inline constexpr Vec2 statementSize{760, 150};
+inline constexpr Spot statement{topMiddle, {0, -(style::margin + iconButton + style::spacing + statementSize.y / 2)}};
 
 /// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
 inline constexpr Spot notice{topMiddle, {0, -220}};

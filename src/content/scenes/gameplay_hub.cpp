@@ -7,6 +7,7 @@
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/missions/missions.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
@@ -110,6 +111,7 @@ void AddGameplayHub(Object& root) {
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
+    missions::AddMissions(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

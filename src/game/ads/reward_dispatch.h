@@ -8,6 +8,10 @@
 namespace kestrun::game {
 
 class Coins_Manager;
+class DeadPopup;
+class MissionPassedPopup;
+class MyCheatsSystem;
+class OutOfTimePopup;
 
 class GameplayRewardedHandler : public Component {
 public:
@@ -29,7 +33,11 @@ public:
     /// Written by every watch-ad press in the city, before the ad manager looks at anything.
     static inline Static<RewardType> rewardType;
 
+    Ref<DeadPopup> deadPopup;
     Ref<Coins_Manager> coinsManager;
+    Ref<OutOfTimePopup> outOfTimePopup;
+    Ref<MissionPassedPopup> missionPassedPopup;
+    Ref<MyCheatsSystem> cheatsSystem;
     Ref<Object> BannerBg;  ///< behind the banner; hidden when there is no network
 
     /// Grants the reward of the last kind asked for.

@@ -14,6 +14,8 @@
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
 #include "game/hero/ammo_handler.h"
+#include "game/missions/mission_clock.h"
+#include "game/missions/mission_manager.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/event_hub.h"
@@ -118,12 +120,28 @@ void GameplayController::MissionComplete() {
     Prefs::AddInt(saved::totalMissionDone, 1);
     Prefs::AddInt(currentActiveMisson + saved::missionSuffix, 1);
     currentActiveMisson.clear();
+    MissionManager::completeType = MissionManager::CompleteType::MainStreamMission;
     Show(missionCompleteDialog, true);
     BaseGameManager::Instance().ResetMe();
+    if (timer) timer->Self().Hide();
+    // The story mission that this completes goes as one completed through its controller does.
+    if (MissionManager::instance) {
+        MissionManager::instance->CallAfter(MissionManager::closeMissionDelay,
+                                            &MissionManager::LoadIconsAndCloseMission);
+    }
     DestroyIndicators();
 }
 
-void GameplayController::MissionFailed() { Show(outOfTimeDialog, true); }
+void GameplayController::MissionFailed() {
+    if (timer) timer->Self().Hide();
+    Show(outOfTimeDialog, true);
+}
+
+void GameplayController::SetTime(int minutes, int seconds) {
+    if (!timer) return;
+    timer->Self().Show();
+    timer->StartTime(minutes, seconds);
+}
 
 void GameplayController::DisableOrEnablePlayer(bool enable) {
     Show(playerControls, enable);

@@ -18,8 +18,10 @@ class AudioSource;
 class Camera;
 class Animator;
 namespace ui {
+class Button;
 class Image;
 class RectTransform;
+class Text;
 }  // namespace ui
 }  // namespace kestrun
 
@@ -39,6 +41,7 @@ namespace kestrun::game {
 
 class EquipWeapon;
 class SuperPowersRewardedHandler;
+class ZTimer;
 class ZisFlying;
 
 class GameplayController : public Component {
@@ -107,6 +110,11 @@ public:
     bool isPlayerFlyingAbility = false;  ///< the hero's own flight
 
     std::string currentActiveMisson;  ///< the running mission's kind word
+    /// The mission clock on the HUD.
+    Ref<ZTimer> timer;
+    /// The line of a mission's statement, inside the dialogue box.
+    Ref<ui::Text> dialogText;
+    Ref<ui::Button> skipButton;
     Ref<Object> outOfTimeDialog;
     Ref<Object> missionCompleteDialog;
     Ref<Object> deadDialog;
@@ -301,6 +309,8 @@ public:
 
     void MissionComplete();
     void MissionFailed();
+    /// Shows the mission clock and starts it.
+    void SetTime(int minutes, int seconds);
     void DisableOrEnablePlayer(bool enable);
     void EnableActionButton(bool isEnable);
     void Busting(bool b);

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "game/missions/mission_passed_popup.h"
 #include "kits/walker/health.h"
 
 namespace kestrun::game {
@@ -22,8 +23,11 @@ public:
     void AssignePlayer(Object& character) { playerCharacter = character; }
 
     void Die(Vec3 position, Vec3 force, Ref<Object> attacker) override {
-        if (playerCharacter) Log::Info("222");
         KitHealth::Die(position, force, attacker);
+        if (playerCharacter) {
+            Log::Info("222");
+            DeadDialogAlternate::Request();
+        }
         onDieEvent.Raise();
     }
 
@@ -44,6 +48,7 @@ class CharacterHealth final : public WithDeathHooks<walker::CharacterHealth> {
 public:
     void Die(Vec3 position, Vec3 force, Ref<Object> attacker) override {
         Log::Info("333");
+        DeadDialogAlternate::Request();
         WithDeathHooks::Die(position, force, attacker);
     }
 };

@@ -12,7 +12,8 @@ inline constexpr const char* canBuyAmmo = "CanBuyAmmo";              ///< int, 1
 inline constexpr const char* powersGranted = "powers";  ///< int, 1 once the first stock of charges is given
 /// Followed by 1, 2 or 3: int, the charges left of that power.
 inline constexpr const char* powerPrefix = "power";
-inline constexpr const char* grenade = "grenade";  ///< int, grenades left
+inline constexpr const char* grenade = "grenade";          ///< int, grenades left
+inline constexpr const char* demoMission = "demoMission";  ///< int, 1 once the intro mission was played
 /// After the mission's kind word: completions of that kind.
 inline constexpr const char* missionSuffix = "Mission";
 

@@ -5,6 +5,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/saved_keys.h"
+#include "game/missions/mission_manager.h"
 #include "kits/walker/shootable_weapon.h"
 #include "kits/walker/slot_item_monitor.h"
 
@@ -95,6 +96,7 @@ void AmmoHandler::Save() const {
 }
 
 void AmmoHandler::SetAmmoStoreScreen() {
+    if (MissionManager::instance) MissionManager::instance->ThrowMessageToScreen("Ammo is Empty");
     if (AmmoStoreScreen) AmmoStoreScreen->Show();
     GunChangeWhenEmptyAmmo(true);
 }

@@ -6,6 +6,7 @@
 #include "game/core/coins_manager.h"
 #include "game/core/saved_keys.h"
 #include "game/hero/ammo_handler.h"
+#include "game/missions/mission_manager.h"
 
 namespace kestrun::game {
 
@@ -21,7 +22,10 @@ void AmmoController::RewardGranted() {
 }
 
 void AmmoController::BuyAmmoForCoins() {
-    if (Prefs::Int(saved::coins) < price) return;
+    if (Prefs::Int(saved::coins) < price) {
+        if (MissionManager::instance) MissionManager::instance->ThrowMessageToScreen("You Don't Have Enough Coins");
+        return;
+    }
     if (CoinsManager) CoinsManager->UpdateCoinsCounter_DeCreamental(price);
     if (AmmoHandler::instance) AmmoHandler::instance->SetAmmoForFirstTime(rounds);
     EnableRewardScreen(false);

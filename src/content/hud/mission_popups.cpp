@@ -1,0 +1,135 @@
+#include "content/hud/mission_popups.h"
+
+#include <fmt/format.h>
+
+#include "content/hud/style/widgets.h"
+#include "engine/ui/canvas.h"
+#include "game/ads/ad_components.h"
+#include "game/core/gameplay_controller.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_passed_popup.h"
+#include "game/missions/pausing_popups.h"
+
+namespace kestrun::content::hud {
+namespace {
+
+constexpr int popupsLayer = 45;  ///< canvas order: over the HUD, under the ad panels that the player asks for
+// Sizes in reference pixels.
+constexpr Vec2 popupSize{1040, 470};
+constexpr Vec2 footButton{300, 112};
+constexpr float footGap = footButton.x + style::spacing;
+constexpr Vec2 advertisementSize{620, 520};
+constexpr float rewardSize = 96;  // of the passed popup's coins
+
+struct Choice {
+    const char* name;
+    const char* words;
+    ButtonLook look;
+    std::function<void()> press;
+};
+
+/// A popup hidden at first and faded out, with its lines under the title; gives the panel.
+Object& Frame(Object& layer, std::string_view name, std::string_view title, std::string_view words) {
+    Object& panel = AddPopup(layer, name, popupSize, title);
+    if (!words.empty()) {
+        ui::Text& line = AddLabel(panel, "Words", words, style::bodyText, style::textDim);
+        line.Rect().size = {popupSize.x - 2 * style::padding, 120};
+        line.Rect().position = {0, 40};
+    }
+    Object& popup = *panel.Parent();
+    popup.Get<ui::CanvasGroup>()->alpha = 0;
+    popup.Hide();
+    return panel;
+}
+
+/// A row of buttons along the panel's foot, the main way on at the right.
+void Foot(Object& panel, std::initializer_list<Choice> choices) {
+    float x = -(static_cast<float>(choices.size()) - 1) * footGap / 2;
+    for (const Choice& choice : choices) {
+        ui::Button& button = AddButton(panel, choice.name, choice.words, choice.look, footButton);
+        Place(button.Self(), {0.5f, 0}, {x, style::padding});
+        button.onClick.Add(button, choice.press);
+        x += footGap;
+    }
+}
+
+void AddDeadPopup(game::GameplayController& hub, Object& layer) {
+    Object& panel = Frame(layer, "DeadPopup", "You are down",
+                          "Watch an ad to get up where you fell, or give up and start again at your spawn point.");
+    Object& popup = *panel.Parent();
+    auto& dead = popup.Add<game::DeadPopup>();
+    dead.cGroup = popup.Get<ui::CanvasGroup>();
+    Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&dead] { dead.Restart(); }},
+                 {"GiveUp", "Give up", ButtonLook::Danger, [&dead] { dead.CloseDialog(); }},
+                 {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.RefillHealth(); }}});
+    hub.deadDialog = popup;
+    layer.Add<game::DeadDialogAlternate>().deadDialog = popup;
+}
+
+void AddOutOfTimePopup(game::GameplayController& hub, Object& layer) {
+    Object& panel = Frame(layer, "OutOfTimePopup", "Out of time",
+                          fmt::format("Watch an ad for {}:{:02} more, or give up this mission.",
+                                      game::OutOfTimePopup::extraMinutes, game::OutOfTimePopup::extraSeconds));
+    Object& popup = *panel.Parent();
+    auto& late = popup.Add<game::OutOfTimePopup>();
+    late.cGroup = popup.Get<ui::CanvasGroup>();
+    Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&late] { late.Restart(); }},
+                 {"GiveUp", "Give up", ButtonLook::Danger, [&late] { late.CloseDialog(); }},
+                 {"WatchAd", "More time", ButtonLook::Reward, [&late] { late.GetMoreTime(); }}});
+    hub.outOfTimeDialog = popup;
+}
+
+/// Online, an advertisement comes first, then the buttons.
+Object& AddPausePopup(Object& layer) {
+    Object& panel = Frame(layer, "PausePopup", "Paused", "The city waits for you.");
+    Object& popup = *panel.Parent();
+    auto& pause = popup.Add<game::PausePopup>();
+    pause.cGroup = popup.Get<ui::CanvasGroup>();
+    Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&pause] { pause.Restart(); }},
+                 {"GiveUp", "Give up", ButtonLook::Danger, [&pause] { pause.CloseDialog(); }},
+                 {"Resume", "Resume", ButtonLook::Primary, [&pause] { pause.ResumeGam(); }}});
+    panel.Hide();
+    pause.PauseScreen = panel;
+    Object& advertisement = AddPanel(popup, "Advertisement", advertisementSize);
+    advertisement.Hide();
+    advertisement.Add<game::ShowMediumRectangle>();
+    pause.AdvertisementScreen = advertisement;
+    return popup;
+}
+
+void AddMissionPassedPopup(game::GameplayController& hub, game::MissionManager& missions, Object& layer) {
+    Object& panel = Frame(layer, "MissionPassedPopup", "Mission passed", "");
+    Object& popup = *panel.Parent();
+    auto& passed = popup.Add<game::MissionPassedPopup>();
+    passed.missionPassedText = popup.Get<ui::CanvasGroup>();
+    passed._missionManager = missions;
+    Place(AddIcon(panel, "Coin", Icon::Coin, rewardSize, palette::coin).Self(), {0.5f, 0.5f}, {-170, 30});
+    ui::Text& reward = AddLabel(panel, "Reward", "", style::titleText, palette::coin);
+    reward.style.bold = true;
+    Place(reward.Self(), {0.5f, 0.5f}, {60, 30});
+    passed.rewardText = reward;
+    ui::Text& doubled = AddLabel(panel, "Doubled", "Doubled!", style::bodyText, palette::success);
+    Place(doubled.Self(), {0.5f, 0.5f}, {0, -50});
+    doubled.Self().Hide();
+    passed.rewardGiven = doubled.Self();
+    Foot(panel, {{"WatchAd", "Double it", ButtonLook::Reward, [&passed] { passed.WatchVideo(); }},
+                 {"Next", "Next", ButtonLook::Primary, [&passed] { passed.NextMission(); }}});
+    passed.DoubleRewardButton = panel.Find("WatchAd");
+    hub.missionCompleteDialog = popup;
+}
+
+}  // namespace
+
+void AddMissionPopups(game::GameplayController& hub, game::MissionManager& missions, Object& root) {
+    Object& layer = root.AddChild("MissionPopups");
+    layer.Add<ui::Canvas>().order = popupsLayer;
+    AddDeadPopup(hub, layer);
+    AddOutOfTimePopup(hub, layer);
+    Object& pause = AddPausePopup(layer);
+    AddMissionPassedPopup(hub, missions, layer);
+    if (const Ref<Object> button = root.Find("Pause")) {
+        button->Get<ui::Button>()->onClick.Add(pause, [&pause] { pause.Show(); });
+    }
+}
+
+}  // namespace kestrun::content::hud

@@ -1,0 +1,156 @@
+#include "game/missions/mission_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/contact.h"
+#include "engine/render/camera.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
+#include "game/core/tags.h"
+#include "game/missions/mission_clock.h"
+#include "kits/walker/character_locomotion.h"
+
+namespace kestrun::game {
+namespace {
+
+constexpr int timerSeconds = 59;  ///< that `StartTimer` starts each of its minutes with
+
+MissionManager* Manager() { return MissionManager::instance ? MissionManager::instance.Get() : nullptr; }
+
+void ShowCamera(const Ref<Camera>& camera, bool shown) {
+    if (camera) camera->Self().SetActive(shown);
+}
+
+}  // namespace
+
+void MissionController::Created() {
+    for (Object* child : Self().Children()) {
+        child->ForTree([this](Object& object) { authored.emplace_back(object, object.IsActive()); });
+    }
+}
+
+void MissionController::Enabled() {
+    if (IsEnemiesToKill) {
+        for (const Ref<Object>& enemy : Enemies) {
+            if (enemy && !enemy->Get<EnemiesCounter>()) enemy->Add<EnemiesCounter>();
+        }
+    }
+    OnCutsceneStart.Raise();
+}
+
+void MissionController::Disabled() {
+    if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
+    if (Self().IsSceneUnloading()) return;
+    for (const auto& [object, active] : authored) Show(object, active);
+}
+
+void MissionController::OrvaneEvent_StartMission() {
+    Show(MissionLocation, false);
+    if (MissionManager* manager = Manager()) {
+        manager->mission_type = mission_type;
+        manager->OnMissionStart_DisableOtherDealers();
+    }
+}
+
+void MissionController::EndCutscene() {
+    OnCutsceneEnd.Raise();
+    if (MissionManager* manager = Manager()) manager->EnableDisabelActiveUi(true);
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) {
+        ShowCamera(hub->Camera_Player, true);
+        Show(hub->player, true);
+    }
+    if (IsEnemiesToKill && Manager()) Manager()->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+}
+
+void MissionController::MissionComplete(float duration) {
+    if (MissionManager* manager = Manager()) manager->LevelComplete(duration);
+    if (const Ref<GameplayController>& hub = GameplayController::Instance; hub && hub->timer) {
+        hub->timer->Self().Hide();
+    }
+}
+
+void MissionController::StartTimer(int minuts) {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub) hub->SetTime(minuts, timerSeconds);
+}
+
+void MissionController::ChangePlayerLocationToMission() {
+    if (MissionLocation) ChangePlayerPos(*MissionLocation);
+}
+
+void MissionController::ChangePlayerPos(Object& place) {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!hub) return;
+    Show(hub->player, false);
+    if (hub->playerLocomotion) hub->playerLocomotion->SetPositionAndRotation(place.Position(), place.Rotation());
+}
+
+void MissionController::SetDefaultAbility() {
+    if (MissionManager* manager = Manager()) manager->DefaultAbility();
+}
+
+void MissionController::ThrowMissionMsgToScrn(const std::string& message) {
+    if (MissionManager* manager = Manager()) manager->ThrowMessageToScreen(message);
+}
+
+void MissionController::RemovingEnemiesFromList(Object& enemy) {
+    std::erase_if(Enemies, [&enemy](const Ref<Object>& listed) { return !listed || listed.Get() == &enemy; });
+    Log::Info("Enemies.Count: {}", Enemies.size());
+    if (MissionManager* manager = Manager()) manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+    if (!Enemies.empty()) return;
+    OnLastCutScene.Raise();
+    if (IsEnemiesToKill && Manager()) Show(Manager()->EnemyCounterObj, false);
+}
+
+void EnemiesCounter::Destroyed() {
+    if (Self().IsSceneUnloading()) return;
+    const Ref<Object> above = Self().Parent();
+    if (const Ref<MissionController> mission = above ? above->GetInParents<MissionController>() : nullptr) {
+        mission->RemovingEnemiesFromList(Self());
+    }
+}
+
+void PlayerTrigger::TriggerEntered(const Contact& contact) {
+    if (!contact.other || !contact.other->HasTag(tag::player)) return;
+    Log::Info("Player Trigger:");
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub && hub->isSprinting) hub->TryEnablePowersOnly(true);
+    if (!isNotCollision) PlayEvents.Raise();
+}
+
+void PlayerTrigger::ActivateObjects() { ShowAll(ObjectToBeActivate, true); }
+
+void PlayerTrigger::SetDefaultAbility() {
+    if (MissionManager* manager = Manager()) manager->DefaultAbility();
+}
+
+void PlayerTrigger::AllPlayerOff() {
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) {
+        Show(hub->player, false);
+        Show(hub->FlyPlayer, false);
+        Show(hub->cam, false);
+    }
+}
+
+void PlayerTrigger::TriggerAction1() {
+    Log::Info("Trigger Action 1");
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    MissionManager* manager = Manager();
+    if (hub && hub->isPlayerFlyingAbility) hub->isFlyPlayerSuddenlyOff = true;
+    if (manager) manager->DefaultAbility();
+    if (const Ref<MissionController> mission = Self().GetInParents<MissionController>()) {
+        mission->ChangePlayerLocationToMission();
+    }
+    if (manager) {
+        manager->isCurrentMissionActive = true;
+        Log::Info("Is Current Mission Active: {}", manager->isCurrentMissionActive);
+    }
+    if (hub) {
+        Show(hub->player, false);
+        ShowCamera(hub->Camera_Player, false);
+    }
+    ActivateObjects();
+    if (manager) manager->EnableDisabelActiveUi(false);
+    Self().Hide();
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,70 @@
+/// The switchboard of a story mission: its root carries the controller, which authored cut scenes and event lists
+/// call (start, cut-scene end, completion, the camera's hand-over) and which counts the enemies that must die. The
+/// mission's start trigger sits below it. A mission root that goes is put back as it was authored, so that it can
+/// be played again from its start.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/missions/mission_manager.h"
+
+namespace kestrun::game {
+
+class MissionController final : public Component {
+public:
+    DecideMissionType::MissionType mission_type = DecideMissionType::MissionType::Support;
+    Event<> OnCutsceneStart, OnCutsceneEnd, OnLastCutScene;
+    /// Where the player is put to start; also where a map pick of the mission leads.
+    Ref<Object> MissionLocation;
+    bool IsEnemiesToKill = false;
+    /// The enemies still alive.
+    std::vector<Ref<Object>> Enemies;
+
+    void OrvaneEvent_StartMission();
+    void EndCutscene();
+    void MissionComplete(float duration);
+    /// Shows the clock at `minuts` minutes and 59 s.
+    void StartTimer(int minuts);
+    void ChangePlayerLocationToMission();
+    void ChangePlayerPos(Object& place);
+    void SetDefaultAbility();
+    void ThrowMissionMsgToScrn(const std::string& message);
+    void RemovingEnemiesFromList(Object& enemy);
+
+protected:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    /// The authored active state of each object below the root.
+    std::vector<std::pair<Ref<Object>, bool>> authored;
+};
+
+/// Tells the mission above an enemy that the enemy is gone.
+class EnemiesCounter final : public Component {
+protected:
+    void Destroyed() override;
+};
+
+/// A story mission's start: the hero walking in raises `PlayEvents`, whose usual last step is `TriggerAction1`.
+class PlayerTrigger final : public Component {
+public:
+    static constexpr float policeClearStep = 0.04f;  // s between police units removed at a mission's start
+
+    std::vector<Ref<Object>> ObjectToBeActivate;
+    Event<> PlayEvents;
+    /// Walking in raises nothing.
+    bool isNotCollision = false;
+
+    void TriggerEntered(const Contact& contact) override;
+    void ActivateObjects();
+    void SetDefaultAbility();
+    void AllPlayerOff();
+    void TriggerAction1();
+};
+
+}  // namespace kestrun::game

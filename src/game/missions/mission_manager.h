@@ -1,0 +1,104 @@
+/// The city's one mission authority: the lists of missions of each kind and the player's place in each, the flags of
+/// what kind of mission runs, the kind last completed, and the start of the next one. It also keeps the message
+/// banner, the switch of the HUD's control groups, and `DefaultAbility`, which brings the hero out of any vehicle
+/// or flight before a mission.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/static.h"
+#include "engine/scene/component.h"
+
+namespace kestrun::ui {
+class Text;
+}
+
+namespace kestrun::game {
+
+/// The kinds of story mission.
+class DecideMissionType {
+public:
+    enum class MissionType { Support = 0, FBI = 1, Rescue = 2 };
+};
+
+class MissionManager final : public Component {
+public:
+    enum class CompleteType { MainStreamMission = 0, AmbulanceMission = 1, TaxiMission = 2, HelicopterMission = 3 };
+
+    static constexpr float firstLoadDelay = 1;        // s of game time after the start, once the intro was played
+    static constexpr float nextMissionDelay = 10;     // s of game time from the passed popup to the next mission
+    static constexpr float closeMissionDelay = 0.2f;  // s after the passed popup shows
+    static constexpr float flyOffClearDelay = 5;      // s after a teleport to a mission
+    static constexpr float bannerTime = 3;            // s that a banner message stays
+    static constexpr float bannerFade = 0.5f;         // s
+    static constexpr float storeHintTime = 4;         // s that the open-store hint plays
+
+    static inline Static<Ref<MissionManager>> instance;
+    /// The kind of the mission last completed; it lasts across scene loads.
+    static inline Static<CompleteType> completeType;
+
+    Ref<Object> DemoMission;
+    std::vector<Ref<Object>> Rescue_Mission, FBI_Mission, Support_Mission;
+    /// The HUD's control groups; the first is the on-foot group.
+    std::vector<Ref<Object>> ActiveUi;
+    int RescueMissionNo = 0, FBI_MissionNo = 0, SupportMissionNo = 0;
+    /// From a story mission's start trigger until its controller goes; meanwhile kills are not counted.
+    bool isCurrentMissionActive = false;
+    Ref<Object> MsgScreen;
+    Ref<ui::Text> MsgText;
+    Ref<Object> EnemyCounterObj;
+    Ref<ui::Text> EnemyCounterText;
+    Ref<Object> RewardScreen;
+    bool isMainStreamMissions = false;
+    DecideMissionType::MissionType mission_type = DecideMissionType::MissionType::Support;
+    Ref<Object> TempPosMission;
+    Ref<Object> OpenStoreBtn;
+    /// What carried the hero in the vehicle that the latest `DefaultAbility` stopped.
+    Ref<Object> ParentObj;
+
+    void LoadMission();
+    /// The current mission of that kind, or none once all of the kind are done.
+    Ref<Object> CurrentMission(DecideMissionType::MissionType kind) const;
+
+    void TestMission();
+    void StartMissionByReward();
+    void MissionByReward();
+    void LoadFlySuddenOff();
+    void StartMission(Object& mission) { mission.Show(); }
+    void CloseMission(Object& mission) { mission.Hide(); }
+
+    void LevelComplete(float t);
+    void loadComplete();
+    void LoadIconsAndCloseMission();
+    void NextMission();
+
+    void OnMissionStart_DisableOtherDealers();
+    void CloseAllDealers();
+
+    void ThrowMessageToScreen(const std::string& message);
+    void TimeAndThrowMissionMsgToScrn(const std::string& message, int seconds);
+    void DisableMsgScreen();
+
+    void EnableDisabelActiveUi(bool flag);
+    void DefaultAbility();
+    void LoadParentObj();
+    void EnableAndUpdateEnemyCounter(int count);
+    void PlayOpenStoreAnimation();
+    void KillGunAnim();
+
+protected:
+    void Created() override;
+    void Started() override;
+    /// Hears the give-ups of the popups.
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    /// A story mission that was given up goes, and every kind's current mission is on offer again.
+    void MissionGivenUp();
+    void ShowMessage(const std::string& message, float seconds);
+    void SetKind(DecideMissionType::MissionType kind, bool shown) const;
+};
+
+}  // namespace kestrun::game
