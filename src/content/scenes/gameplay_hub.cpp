@@ -7,6 +7,7 @@
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/missions/ambulance_taxi_missions.h"
 #include "content/missions/missions.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
@@ -112,6 +113,7 @@ void AddGameplayHub(Object& root) {
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
     missions::AddMissions(hub, root);
+    missions::AddAmbulanceAndTaxiMissions(hub, root);
 }
 
 }  // namespace kestrun::content::scenes
