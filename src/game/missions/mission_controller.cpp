@@ -84,6 +84,10 @@ void MissionController::ChangePlayerPos(Object& place) {
     if (hub->playerLocomotion) hub->playerLocomotion->SetPositionAndRotation(place.Position(), place.Rotation());
 }
 
+void MissionController::initializeScreenIndicaters(Object& target) {
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->InitScreenIndicator(target);
+}
+
 void MissionController::SetDefaultAbility() {
     if (MissionManager* manager = Manager()) manager->DefaultAbility();
 }
@@ -150,6 +154,7 @@ void PlayerTrigger::TriggerAction1() {
     }
     ActivateObjects();
     if (manager) manager->EnableDisabelActiveUi(false);
+    if (hub) hub->DestroyIndicators();
     Self().Hide();
 }
 

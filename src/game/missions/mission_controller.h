@@ -30,6 +30,8 @@ public:
     void StartTimer(int minuts);
     void ChangePlayerLocationToMission();
     void ChangePlayerPos(Object& place);
+    /// A screen indicator that points at `target`.
+    void initializeScreenIndicaters(Object& target);
     void SetDefaultAbility();
     void ThrowMissionMsgToScrn(const std::string& message);
     void RemovingEnemiesFromList(Object& enemy);

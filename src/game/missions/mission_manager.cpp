@@ -126,6 +126,7 @@ void MissionManager::LoadIconsAndCloseMission() {
 }
 
 void MissionManager::NextMission() {
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->DestroyIndicators();
     CallAfter(nextMissionDelay, &MissionManager::LoadMission);
     const KindData data = Data(mission_type);
     int& index = this->*data.index;

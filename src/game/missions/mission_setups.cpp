@@ -98,7 +98,12 @@ void MissionSetUp::ActivateSkipButton() {
 
 void MissionSetUp::OnDisableMe() { Self().Hide(); }
 
-void CSMission::SpawnEnemies() { SpawnMatched(cars, spawnPoint); }
+void CSMission::SpawnEnemies() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    for (const Ref<Object>& car : SpawnMatched(cars, spawnPoint)) {
+        if (hub) hub->InitScreenIndicator(*car);
+    }
+}
 
 void CStuntMission::StartExtra() { BaseGameManager::Instance().totalPointsToCapture = totalPointsToCapture; }
 

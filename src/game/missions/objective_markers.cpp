@@ -44,6 +44,7 @@ void StuntPoint::TriggerEntered(const Contact& contact) {
 }
 
 void ZMissionCompleteEvent::Enabled() {
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->InitScreenIndicator(Self());
     OutOfTimePopup::OnMissionFailed.Add(*this, &ZMissionCompleteEvent::DestroyMe);
     DeadPopup::OnMissionFailed.Add(*this, &ZMissionCompleteEvent::DestroyMe);
     PausePopup::OnMissionRestart.Add(*this, &ZMissionCompleteEvent::DestroyMe);
@@ -60,6 +61,10 @@ void ZMissionCompleteEvent::MissionDone() {
 }
 
 void ZMissionCompleteEvent::DestroyMe() { Self().Destroy(); }
+
+void ZLift::Enabled() {
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->InitScreenIndicator(Self());
+}
 
 void MParkingPoint::TriggerEntered(const Contact& contact) {
     const Ref<GameplayController>& hub = GameplayController::Instance;

@@ -35,6 +35,12 @@ protected:
     void Disabled() override;
 };
 
+/// Marks a lift for the screen's edge.
+class ZLift final : public Component {
+protected:
+    void Enabled() override;
+};
+
 class MParkingPoint final : public Component {
 public:
     static constexpr const char* stolenCarMission = "MCarStollenDealer";
