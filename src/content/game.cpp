@@ -6,11 +6,16 @@
 #include "content/hud/loading_look.h"
 #include "content/missions/missions.h"
 #include "content/scenes/gameplay.h"
+#include "content/scenes/main_menu.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/tutorial.h"
+#include "content/scenes/wheel_game.h"
 #include "content/sound/sounds.h"
 #include "content/templates/flying_hero.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/hero.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/simple_flyer.h"
 #include "content/templates/vehicles.h"
@@ -19,8 +24,10 @@
 namespace kestrun::content {
 
 void RegisterGame() {
-    // Scenes are numbered in the order they are added: the splash is the first.
+    // Scenes are numbered in the order they are added: the splash, the menu, the tutorial, the city, the wheel.
     scenes::RegisterSplash();
+    scenes::RegisterMainMenu();
+    scenes::RegisterTutorial();
     // The models come first, so that a template of the same name made later (a drivable car, say) replaces them.
     art::RegisterModels();
     cast::RegisterCast();
@@ -31,10 +38,14 @@ void RegisterGame() {
     templates::RegisterFlyingHeroes();
     templates::RegisterSimpleFlyer();
     templates::RegisterVehicles();
+    templates::RegisterPolicePeople();
+    templates::RegisterPoliceVehicles();
     templates::RegisterPeople();
+    templates::RegisterGangEnemies();
     templates::RegisterRockets();
     missions::RegisterMissions();
     scenes::RegisterGameplay();
+    scenes::RegisterWheelGame();
     sound::RegisterSounds();
     hud::RegisterLoadingScreen();
 }

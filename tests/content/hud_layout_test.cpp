@@ -8,11 +8,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_batch.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
+#include "game/frontend/intro_cut_scene.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content::hud {
@@ -30,6 +32,8 @@ class HudLayout : public EngineTest {
 protected:
     HudLayout() {
         RegisterGame();
+        // Seen once already: the opening would cover the HUD.
+        Prefs::SetInt(game::CutSceneManager::seenKey, 1);
         // Not the city's name, so the hub spawns no hero to fall through the missing ground.
         Scenes::Add("Interface", [](Object& root) { scenes::AddGameplayHub(root); });
         Scenes::Load("Interface");
@@ -54,7 +58,8 @@ protected:
             return each.IsActiveInScene() &&
                    (each.Get<ui::Button>() || each.Get<TouchStick>() || each.Name() == "HealthBar" ||
                     each.Name() == "StaminaBar" || each.Name() == "Coins" || each.Name() == "Ammunition" ||
-                    each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" ||
+                    each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" || each.Name() == "Minimap" ||
+                    each.Name() == "WantedStars" || each.Name() == "BustedBar" ||
                     (each.Name() == "Health" && each.Get<ui::Text>()));
         });
     }
@@ -104,6 +109,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     // The cards that come and go, all at once.
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
+    Widget("BustedBar").Show();
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);

@@ -101,6 +101,21 @@ TEST_F(PhysicsBodyTest, SettingTheObjectsPoseTeleportsTheBody) {
     EXPECT_THAT(body.Position(), IsNear({3, 4, 5}));
 }
 
+TEST_F(PhysicsBodyTest, ABodyPutBackWhereItRestedStaysThere) {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    Object& crate = Box("crate", {0, 0.5f, 0}, Vec3{1});
+    Rigidbody& body = crate.Add<Rigidbody>();
+    Advance(1);
+    body.SetVelocity({6, 0, 0.1f});
+    Advance(3);
+    ASSERT_GT(crate.Position().x, 1);
+    body.SetVelocity({});
+    crate.SetPose({{0, 0.5f, 0}, {}});
+    // Nothing of where it lay may push it about.
+    Advance(1);
+    EXPECT_THAT(crate.Position(), IsNear({0, 0.5f, 0}, 2e-4f));
+}
+
 TEST_F(PhysicsBodyTest, AKinematicBodyPushesADynamicOneAside) {
     Rigidbody& pusher = Ball("pusher", {-2, 0, 0});
     pusher.SetKinematic(true);

@@ -40,6 +40,46 @@ TEST_F(PhysicsContactTest, TriggersHearDynamicAndKinematicBodiesPassing) {
     EXPECT_EQ(ballLog.heard, (std::vector<std::string>{"Entered gate", "Exited gate"}));
 }
 
+TEST_F(PhysicsContactTest, AKinematicBodyMeetsABallWithTheSpeedOfItsPartThatHits) {
+    // A 4 m bar on a kinematic body that slides along x, or turns about y at its middle, into a ball at rest.
+    struct Case {
+        const char* name;
+        Vec3 slide;   // m a step
+        float turn;   // degrees a step
+        Vec3 ballAt;  // m
+    };
+    const Case cases[] = {
+        {"slides", {0.04f, 0, 0}, 0, {2.6f, 0.5f, 0}},
+        {"turns", {}, 1.8f, {1.8f, 0.5f, -0.8f}},
+    };
+    const float step = 1.f / framesPerSecond;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& bar = NewObject("bar", {{0, 0.5f, 0}, {}});
+        bar.Add<BoxCollider>().SetSize({4, 0.4f, 0.4f});
+        auto& body = bar.Add<Rigidbody>();
+        body.SetKinematic(true);
+        Rigidbody& ball = Ball("ball", test.ballAt, 0.3f);
+        ball.SetUseGravity(false);
+        auto& log = ball.Self().Add<ContactLog>();
+        for (int i = 0; i < 40 && log.contacts.empty(); ++i) {
+            body.MovePosition(bar.Position() + test.slide);
+            body.MoveRotation(bar.Rotation() * YawRotation(test.turn));
+            Frames(1);
+        }
+        ASSERT_EQ(log.heard, std::vector<std::string>{"Collided bar"});
+        // A positive yaw carries a point at (x, z) from the middle towards (z, -x).
+        const Vec3 arm = log.contacts.front().point - bar.Position();
+        const Vec3 expected = test.slide / step + Radians(test.turn) / step * Vec3{arm.z, 0, -arm.x};
+        EXPECT_THAT(log.contacts.front().relativeVelocity, IsNear(expected, 0.25f));
+        Frames(3);
+        EXPECT_GT(Dot(ball.Velocity(), Normalized(expected)), 0.5f * Length(expected));
+        bar.Destroy();
+        ball.Self().Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsContactTest, HidingInsideATriggerSendsNoExitAndShowingEntersAgain) {
     Floor();
     Object& zone = Box("zone", {0, 1, 0}, {4, 2, 4}, true);

@@ -89,6 +89,39 @@ TEST_F(PhysicsQueryTest, HitsOnABodyNameItsPartAndTheBody) {
     EXPECT_EQ(Raycast({}, axis::forward, 10, ~LayerBit(6))->object.Get(), &car.Self());
 }
 
+TEST_F(PhysicsQueryTest, ABodyOfOnePartIsHitAsThatPartWhateverItsShape) {
+    // A kinematic ramp of two triangles 5 m ahead: a ray names the triangle it meets, which is no part's number.
+    auto ramp = std::make_shared<TriangleMesh>();
+    ramp->vertices = {{-2, -2, 0}, {-2, 2, 0}, {2, 2, 0}, {2, -2, 0}};
+    ramp->indices = {0, 1, 2, 0, 2, 3};
+    Object& wall = NewObject("wall", {{0, 0, 5}, {}});
+    auto& mesh = wall.Add<MeshCollider>();
+    mesh.SetMesh(ramp);
+    wall.Add<Rigidbody>().SetKinematic(true);
+    for (Vec3 from : {Vec3{-1, 1, 0}, Vec3{1, -1, 0}}) {
+        const auto hit = Raycast(from, axis::forward, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider.Get(), &mesh);
+        EXPECT_NEAR(hit->distance, 5, 1e-3f);
+    }
+    // A ball moved off its body's middle, then given a second part, and then left alone again.
+    Rigidbody& ball = Ball("ball", {0, 0, -5});
+    ball.SetKinematic(true);
+    auto& sphere = *ball.Self().Get<SphereCollider>();
+    const auto distanceBack = [] { return Raycast({}, axis::back, 10)->distance; };
+    EXPECT_NEAR(distanceBack(), 4.5f, 1e-3f);
+    sphere.SetCenter({0, 0, 1});
+    EXPECT_NEAR(distanceBack(), 3.5f, 1e-3f);
+    Object& rear = ball.Self().AddChild("rear", {0, 0, 2});
+    rear.Add<BoxCollider>().SetSize(Vec3{0.2f});
+    EXPECT_EQ(Raycast({}, axis::back, 10)->object.Get(), &rear);
+    rear.Destroy();
+    sphere.SetCenter({});
+    Frames(1);
+    EXPECT_NEAR(distanceBack(), 4.5f, 1e-3f);
+    EXPECT_EQ(Raycast({}, axis::back, 10)->collider.Get(), &sphere);
+}
+
 TEST_F(PhysicsQueryTest, StaticGeometryListsWorldTriangles) {
     Floor(10);
     Box("crate", {5, 1, 0}, {2, 2, 2});

@@ -56,6 +56,24 @@ TEST_F(PhysicsVehicleTest, ACarRestsLevelOnItsSprings) {
     EXPECT_LT(Length(car.Velocity()), 0.01f);
 }
 
+TEST_F(PhysicsVehicleTest, WheelsFindADeckMovedThisFrame) {
+    Object& deck = Box("deck", {0, -0.5f, 0}, {10, 1, 10});
+    auto& body = deck.Add<Rigidbody>();
+    body.SetKinematic(true);
+    Rigidbody& car = Car({0, 1, 0});
+    // Nothing reads the car between the moves and the probes.
+    car.Self().Get<AirDrag>()->SetEnabled(false);
+    Advance(2);
+    // Deck and car go together, far beyond where the deck's box reached, and the wheels probe before the step.
+    car.Self().SetPosition(car.Position() + Vec3{40, 0, 0});
+    body.MovePosition(deck.Position() + Vec3{40, 0, 0});
+    Frames(1);
+    for (WheelCollider* wheel : wheels) {
+        EXPECT_TRUE(wheel->Hit().grounded);
+        EXPECT_EQ(wheel->Hit().collider.Get(), deck.Get<BoxCollider>().Get());
+    }
+}
+
 TEST_F(PhysicsVehicleTest, ACarDrivesCornersAndSlips) {
     Floor(400);
     Rigidbody& car = Car({0, 0.6f, -300});

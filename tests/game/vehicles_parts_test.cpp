@@ -1,14 +1,22 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/base_game_manager.h"
 #include "game/core/tags.h"
+#include "game/vehicles/bike_drive_source.h"
+#include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/follow_camera.h"
+#include "game/vehicles/layer_culling.h"
 #include "game/vehicles/skidmarks.h"
 #include "game/vehicles/traffic_drivers.h"
+#include "game/vehicles/vehicle_impacts.h"
+#include "kits/bike/bike_control.h"
 #include "kits/traffic/traffic_ai.h"
+#include "kits/walker/character_ik.h"
 #include "support/engine_test.h"
 
 namespace kestrun::game {
@@ -114,6 +122,101 @@ TEST_F(FollowCameraTest, AVehicleConfigSizesTheChaseByItsDrawnBounds) {
     auto& config = vehicle.Add<VKM_CameraConfig>();
     EXPECT_NEAR(config.distance, 0.825f, 1e-4f);
     EXPECT_EQ(config.height, 1);
+}
+
+class BikeHandsTest : public EngineTest {};
+
+TEST_F(BikeHandsTest, TheRidersHandsHoldTheGripsWhileTheBikesControllerIsOn) {
+    // A rider of two arms, each two 0.3 m bones, seated on a bike whose grips stand within their reach.
+    Object& bikeObject = NewObject("Bike");
+    bikeObject.Add<Rigidbody>().SetKinematic(true);
+    auto& bike = bikeObject.Add<bike::BikeControl>();
+    bike.SetEnabled(false);
+    Object& rider = bikeObject.AddChild("Rider");
+    auto& animator = rider.Add<Animator>();
+    for (const auto& [limb, side, x] : {std::tuple{Limb::LeftHand, "Left", -0.2f}, {Limb::RightHand, "Right", 0.2f}}) {
+        const std::string shoulder = std::string(side) + "Shoulder";
+        rider.AddChild(shoulder, {x, 1.5f, 0}).AddChild("Elbow", {0, -0.3f, 0}).AddChild("Hand", {0, 0, 0.3f});
+        animator.limbs[int(limb)] = {shoulder, shoulder + "/Elbow", shoulder + "/Elbow/Hand"};
+    }
+    auto& ownIK = rider.Add<walker::CharacterIK>();
+    auto& hands = rider.Add<BikeHandleIK>();
+    hands.SetEnabled(false);
+    bike.player = rider;
+    bike.leftHand = bikeObject.AddChild("LeftGrip", {-0.3f, 1.2f, 0.35f});
+    bike.rightHand = bikeObject.AddChild("RightGrip", {0.3f, 1.2f, 0.35f});
+    bikeObject.Add<BikeImpacts>();
+    Frames(1);
+
+    bike.SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(hands.IsEnabled() && hands.activeIK);
+    EXPECT_FALSE(ownIK.IsEnabled()) << "the two would pull the same hands";
+    EXPECT_THAT(rider.Find("LeftShoulder")->Find("Hand")->Position(), IsNear(bike.leftHand->Position(), 2e-3f));
+    EXPECT_THAT(rider.Find("RightShoulder")->Find("Hand")->Position(), IsNear(bike.rightHand->Position(), 2e-3f));
+
+    bike.SetEnabled(false);
+    EXPECT_FALSE(hands.IsEnabled());
+    EXPECT_FALSE(hands.activeIK);
+    EXPECT_TRUE(ownIK.IsEnabled());
+}
+
+TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
+    // Riding clips hold the hips at the body's origin, so the origin must be the saddle's, not the bike's foot.
+    Templates::Add(BaseGameManager::Instance().playerName + BikeImpacts::riderSuffix,
+                   [](Object& root) { root.AddChild("Body").Add<Animator>(); });
+    Object& bikeObject = NewObject("Bike");
+    bikeObject.SetActive(false);
+    bikeObject.Add<Rigidbody>().SetKinematic(true);
+    auto& bike = bikeObject.Add<bike::BikeControl>();
+    bike.SetEnabled(false);
+    bike.leanNode = bikeObject.AddChild("Model");
+    auto& source = bikeObject.Add<MotobikeDriveSource>();
+    source.m_DriverLocation = bike.leanNode->AddChild("DriverSeat", {0, 0.88f, -0.35f}).AddChild("Driver");
+    bikeObject.Add<BikeImpacts>();
+    bikeObject.SetActive(true);
+    ASSERT_TRUE(bike.player);
+    EXPECT_THAT(bike.player->Position(), IsNear(Vec3{0, 0.88f, -0.35f}));
+    EXPECT_TRUE(bike.player->IsWithin(*bike.leanNode));
+    EXPECT_TRUE(bike.player->GetInChildren<BikeHandleIK>()) << "with its hands for the bar";
+}
+
+class LayerCullingTest : public EngineTest {};
+
+TEST_F(LayerCullingTest, TheShownViewTakesTheDistancesAndLaterChangesReachIt) {
+    Camera& walking = Spawn<Camera>([](Camera& camera) { camera.farClip = 200; });
+    auto& culling = Spawn<layercullingsystem>([&](layercullingsystem& system) {
+        system.mainCamera = walking;
+        system.distances[10] = 250;
+    });
+    Object& car = NewObject("CarCamera");
+    car.Hide();
+    auto& driving = car.Add<Camera>();
+    auto& taker = car.Add<SetCullCamera>();
+    taker.Camera = driving;
+    taker.layerculling = culling;
+    Frames(1);
+    EXPECT_EQ(walking.layerCullDistances[10], 250);
+    EXPECT_EQ(walking.farClip, layercullingsystem::mainFarClip);
+    EXPECT_EQ(driving.layerCullDistances[10], 0) << "not until it is shown";
+
+    car.Show();
+    culling.distances[10] = 180;
+    culling.distances[15] = 90;
+    Frames(1);
+    EXPECT_EQ(driving.layerCullDistances[10], 180);
+    EXPECT_EQ(driving.layerCullDistances[15], 90);
+    EXPECT_EQ(walking.layerCullDistances[10], 250) << "left as it was";
+
+    taker.SetupCullingCamera(walking);
+    culling.distances[10] = 120;
+    Frames(1);
+    EXPECT_EQ(walking.layerCullDistances[10], 120);
+    EXPECT_EQ(driving.layerCullDistances[10], 180);
+    culling.Self().SetActive(false);
+    car.Hide();
+    car.Show();
+    EXPECT_EQ(culling.mainCamera, Ref<Camera>(walking)) << "a switched-off culler is not taken over";
 }
 
 class TrafficPauseTest : public EngineTest {};

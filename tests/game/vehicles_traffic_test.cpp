@@ -41,6 +41,75 @@ TEST_F(TrafficTest, PopulationPlacesAllButTheLastSlotsAndParksTheRestFarAway) {
     EXPECT_NEAR(spawner.TrafficCars()[0].load()->CarDepth, 4.2f + 3, 0.01f) << "the car's length and its margin";
 }
 
+TEST_F(TrafficTest, VolumesKeepCarsFromBeingPutDownInThemOrPastTheirLimit) {
+    // The west half of the grid takes no new cars at all, the east half two at a time.
+    const Vec3 west{100, 0, 200}, east{300, 0, 200}, half{200, 10, 420};
+    AddStreets(50, [&](Object& root) {
+        auto& closed = root.AddChild("Closed", west).Add<traffic::TSTrafficVolume>();
+        closed.size = half;
+        closed.spawningAllowed = false;
+        auto& limited = root.AddChild("Limited", east).Add<traffic::TSTrafficVolume>();
+        limited.size = half;
+        limited.maxCars = 2;
+    });
+    Scenes::Load("Streets");
+    Frames(2);
+    const auto put = [&](const traffic::TSTrafficVolume& volume) {
+        const auto cars = EnabledCars();
+        return std::count_if(cars.begin(), cars.end(), [&](traffic::TSTrafficAI* car) {
+            return car->Driven() < 0.5f && volume.Contains(car->Self().Position());
+        });
+    };
+    auto& closed = *Scenes::Find("Closed")->Get<traffic::TSTrafficVolume>();
+    auto& limited = *Scenes::Find("Limited")->Get<traffic::TSTrafficVolume>();
+    EXPECT_EQ(put(closed), 0);
+    EXPECT_EQ(put(limited), 2) << "its limit, of the twenty or so that its lanes would take";
+    EXPECT_EQ(limited.Cars().size(), 2u);
+    for (int second = 0; second < 60; ++second) {
+        Advance(1);
+        ASSERT_EQ(put(closed), 0) << "after " << second << " s";
+        ASSERT_LE(limited.Cars().size(), 2u);
+        for (const Ref<traffic::TSTrafficAI>& car : limited.Cars()) {
+            // Where it stood a frame ago, when the volume last looked.
+            const Vec3 before = car->Self().Position() - car->Self().Forward();
+            ASSERT_TRUE(limited.Contains(before)) << "a car that drove out is no longer counted";
+        }
+    }
+}
+
+TEST_F(TrafficTest, AnEventTriggersCarWaitsAtItsStartUntilThePlayerComesBy) {
+    const traffic::PointRef start{0, 8};
+    AddStreets(20, [&](Object& root) {
+        Object& gate = root.AddChild("Gate");
+        gate.Add<BoxCollider>().SetTrigger(true);
+        gate.Get<BoxCollider>()->SetSize({6, 4, 6});
+        gate.Add<traffic::TSEventTrigger>().startingPoint = start;
+    });
+    Scenes::Load("Streets");
+    Frames(2);
+    auto& trigger = *Scenes::FindComponent<traffic::TSEventTrigger>();
+    ASSERT_TRUE(trigger.HeldCar());
+    traffic::TSTrafficAI& car = *trigger.HeldCar();
+    const Vec3 waiting = car.Self().Position();
+    const auto& lanes = *Scenes::FindComponent<traffic::TrafficLaneManager>();
+    EXPECT_LT(Distance(waiting, lanes.lanes[start.lane].points[start.point].position), 10);
+    trigger.Self().SetPosition(waiting);
+    Advance(20);
+    EXPECT_TRUE(car.IsEnabled() && car.Self().IsActiveInScene()) << "shown, and never parked";
+    EXPECT_LT(Distance(car.Self().Position(), waiting), 0.5f);
+
+    Object& player = NewObject("Player", {waiting + Vec3{30, 0, 0}});
+    player.SetTag("Player");
+    player.Add<BoxCollider>().SetSize({0.6f, 1.8f, 0.6f});
+    player.Add<Rigidbody>().SetKinematic(true);
+    Frames(2);
+    player.SetPosition(waiting + Vec3{0, 0.5f, 0});
+    Advance(3);
+    EXPECT_FALSE(trigger.HeldCar());
+    EXPECT_FALSE(car.reservedForEventTrigger);
+    EXPECT_GT(car.Driven(), 5) << "off into the traffic";
+}
+
 TEST_F(TrafficTest, OverTenMinutesTheTrafficFlowsWithoutGridlockOrCrashes) {
     AddStreets();
     Scenes::Load("Streets");

@@ -40,9 +40,9 @@ protected:
 
     static Vec3 Junction(int index) { return {(index % side) * spacing, 0, (index / side) * spacing}; }
 
-    /// The scene "Streets": the lanes, the spawner in the middle, and `cars` plain cars.
-    void AddStreets(int cars = 50) {
-        Scenes::Add("Streets", [cars](Object& root) {
+    /// The scene "Streets": the lanes, the spawner in the middle, `cars` plain cars, and what `extra` adds.
+    void AddStreets(int cars = 50, std::function<void(Object& root)> extra = {}) {
+        Scenes::Add("Streets", [cars, extra](Object& root) {
             auto& lanes = root.AddChild("Lanes").Add<traffic::TrafficLaneManager>();
             BuildGrid(lanes);
             auto& spawner = root.AddChild("Spawner", Junction(side * side / 2)).Add<MTSTrafficSpawner>();
@@ -50,6 +50,7 @@ protected:
             spawner.TrafficCarsContainer = root.AddChild("Cars");
             spawner.totalAmountOfCars = spawner.amount = cars;
             spawner.cars = {{&CarTemplate, 1}};
+            if (extra) extra(root);
         });
         Scenes::Add("Empty", [](Object&) {});
     }

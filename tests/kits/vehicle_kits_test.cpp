@@ -1,5 +1,7 @@
+#include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "kits/car/car_camera.h"
+#include "kits/drone/teleport_effect.h"
 #include "vehicle_world.h"
 
 namespace kestrun {
@@ -135,6 +137,27 @@ TEST_F(DroneKitTest, AFlierHoldsItsHeightClimbsMovesAndFallsWithoutItsMotor) {
     drone.SetMotor(false);
     Advance(3);
     EXPECT_LT(drone.GroundDistance(), 2);
+}
+
+TEST_F(DroneKitTest, ATeleportBurstFadesOrIsCutShortAndGivesBackTheCamerasOwnBlur) {
+    Camera& camera = Spawn<Camera>([](Camera& made) { made.radialBlur = 0.2f; });
+    auto& effect = camera.Self().Add<drone::TeleportEffect>();
+    effect.StartEffect();
+    EXPECT_FLOAT_EQ(camera.radialBlur, effect.strength);
+    Advance(effect.duration / 2);
+    EXPECT_GT(camera.radialBlur, 0.2f);
+    EXPECT_LT(camera.radialBlur, effect.strength) << "fading";
+    effect.StartEffect();  // again before the first has faded: it must not take its own streak for the camera's
+    Advance(effect.duration + 0.1f);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_FLOAT_EQ(camera.radialBlur, 0.2f);
+
+    effect.StartEffect();
+    effect.StopEffect();
+    EXPECT_FLOAT_EQ(camera.radialBlur, 0.2f) << "cut short";
+    camera.radialBlur = 0.5f;  // the camera's own, from now on
+    Advance(effect.duration);
+    EXPECT_FLOAT_EQ(camera.radialBlur, 0.5f);
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ TEST_F(WalkerAbilitiesTest, AnAbilityWithAStartLocationIsWalkedThereFirst) {
     EXPECT_TRUE(board.IsActive());
     EXPECT_THAT(Flat(hero.Self().Position()), IsNear({2, 0, 5}, 0.2f));
     EXPECT_NEAR(hero.Self().Yaw(), 90, 10);
+
+    // From the car's far side the straight way runs into the car: once it stops gaining, the hero steps to the door
+    // rather than stand there for good.
+    hero.TryStopAbility(board, true);
+    hero.SetPositionAndRotation({6, 0, 5}, YawRotation(0));
+    ASSERT_TRUE(hero.TryStartAbility(board));
+    Advance(2);
+    EXPECT_EQ(board.starts, 2);
+    EXPECT_THAT(Flat(hero.Self().Position()), IsNear({2, 0, 5}, 0.2f));
 }
 
 TEST_F(WalkerAbilitiesTest, DeepWaterSwimsAtTheSurfaceBlocksSprintAndWalksOutWhereItIsShallow) {

@@ -7,9 +7,12 @@ namespace {
 
 constexpr float checkpointLift = 2;  // m above the ground or roof, the middle of the ring
 constexpr size_t roofCheckpoints = 8;
-constexpr size_t policeCars = 6;
-constexpr size_t streetVehicles = 9;  // a taxi, cars and bikes standing in the streets
-constexpr float lowestRoof = 20;      // m; roofs below this hold no checkpoint
+/// Far apart, so that the few nearest the player, where its cars come out, lie some way off.
+constexpr size_t policeSpawnCount = 36;
+constexpr float policeStandClearance = 60;  // m between the police's first spawn points and the player's vehicles
+constexpr size_t policeStands = 6;          ///< of the spawn points, the first, that the player's vehicles keep from
+constexpr size_t streetVehicles = 9;        // a taxi, cars and bikes standing in the streets
+constexpr float lowestRoof = 20;            // m; roofs below this hold no checkpoint
 
 /// From `candidates`, `count` indices that lie as far from each other as can be, starting with `first`.
 std::vector<int> Spread(const std::vector<Vec3>& candidates, size_t count, int first) {
@@ -85,13 +88,14 @@ void AddPlaces(StreetPlan& plan) {
 void AddStands(StreetPlan& plan) {
     std::vector<Stand> lanes = LaneMiddles(plan, true);
     const Place& police = plan.PlaceNamed("PoliceStation");
-    for (int i : Spread(Positions(lanes), policeCars, NearestTo(Positions(lanes), police.spot.position))) {
+    for (int i : Spread(Positions(lanes), policeSpawnCount, NearestTo(Positions(lanes), police.spot.position))) {
         plan.policeSpawns.push_back({lanes[i].position, lanes[i].yaw});
     }
     // The player's vehicles keep away from the police's.
     std::erase_if(lanes, [&](const Stand& stand) {
-        return std::any_of(plan.policeSpawns.begin(), plan.policeSpawns.end(),
-                           [&](const Spot& spot) { return Distance(spot.position, stand.position) < 60; });
+        return std::any_of(plan.policeSpawns.begin(), plan.policeSpawns.begin() + policeStands, [&](const Spot& spot) {
+            return Distance(spot.position, stand.position) < policeStandClearance;
+        });
     });
     const std::vector<int> spread = Spread(Positions(lanes), streetVehicles, NearestTo(Positions(lanes), {0, 0, 0}));
     for (size_t i = 0; i < spread.size(); ++i) {

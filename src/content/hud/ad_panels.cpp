@@ -9,12 +9,8 @@
 #include "game/ads/ad_components.h"
 #include "game/ads/ad_scheduling.h"
 #include "game/ads/remote_configuration.h"
-#include "game/ads/reward_dispatch.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
-#include "game/missions/mission_passed_popup.h"
-#include "game/missions/pausing_popups.h"
-#include "game/missions/small_dialogs.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -47,15 +43,6 @@ void AddCoinOffer(Object& root) {
     const Ref<game::GameplayController>& hub = game::GameplayController::Instance;
     game::Coins_Manager& coins = root.Add<game::Coins_Manager>();
     coins.isGameplay = bool(hub);
-    game::GameplayRewardedHandler& rewards = root.Add<game::GameplayRewardedHandler>();
-    rewards.coinsManager = coins;
-    if (hub) {
-        rewards.deadPopup = hub->deadDialog ? hub->deadDialog->Get<game::DeadPopup>() : nullptr;
-        rewards.outOfTimePopup = hub->outOfTimeDialog ? hub->outOfTimeDialog->Get<game::OutOfTimePopup>() : nullptr;
-        rewards.missionPassedPopup =
-            hub->missionCompleteDialog ? hub->missionCompleteDialog->Get<game::MissionPassedPopup>() : nullptr;
-        rewards.cheatsSystem = Scenes::FindComponent<game::MyCheatsSystem>();
-    }
     Object& panel = AddPopup(root, "CoinOffer", coinOfferSize, "Free coins");
     Object& offer = Hidden(*panel.Parent());
     if (hub) hub->CoinsRewardScreen = offer;

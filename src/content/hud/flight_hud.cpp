@@ -1,11 +1,13 @@
 #include "content/hud/flight_hud.h"
 
 #include "content/hud/hud_layout.h"
+#include "engine/render/camera.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/roll_moves.h"
 #include "game/hero/stamina.h"
 #include "game/hero/water.h"
+#include "kits/drone/teleport_effect.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -128,6 +130,7 @@ void AddRespawnDialog(game::GameplayController& hub, game::UnderwaterEffect& wat
     words.Rect().size = {respawnSize.x - 2 * style::padding, 120};
     words.Rect().position = {0, 30};
     auto& respawn = dialog.Add<game::RespawnPlayerWater>();
+    if (hub.Camera_Player) respawn.effect = hub.Camera_Player->Self().Get<drone::TeleportEffect>();
     ui::Button& yes = AddButton(panel, "Respawn", "Respawn", ButtonLook::Primary, respawnButton);
     Place(yes.Self(), {1, 0}, {-style::padding, style::padding});
     yes.onClick.Add(respawn, &game::RespawnPlayerWater::Yes_Respawn);

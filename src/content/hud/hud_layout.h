@@ -99,6 +99,19 @@ inline constexpr Spot banner{
 inline constexpr Vec2 statementSize{760, 150};
 inline constexpr Spot statement{topMiddle, {0, -(style::margin + iconButton + style::spacing + statementSize.y / 2)}};
 
+// The police at the top right: the wanted stars in a row under the coins, left of the wheel and the cheats; the
+// busted bar under the top row in the middle, where it is seen at once; and the minimap under the stars, left of the
+// column under the coins' "+", above the middle third of the screen.
+inline constexpr float star = 44;
+inline constexpr float starStep = star + 6;
+inline constexpr Vec2 starsCorner{coinsCorner.x, pauseCorner.y - iconButton - style::spacing / 2};
+inline constexpr Vec2 bustedSize{440, 44};
+inline constexpr Spot busted{topMiddle, {0, pauseCorner.y - iconButton - style::spacing - bustedSize.y / 2}};
+inline constexpr float minimap = 136;
+inline constexpr float minimapTop = busted.middle.y - bustedSize.y / 2 - 8;
+inline constexpr Spot minimapSpot{
+    topRight, {getCoinsCorner.x - iconButton - style::spacing - minimap / 2, minimapTop - minimap / 2}};
+
 /// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
 inline constexpr Spot notice{topMiddle, {0, -220}};
 inline constexpr Vec2 noticeSize{480, 120};

@@ -19,7 +19,6 @@ using namespace layout;
 // boost and down where Sprint does, the horn where Fly does.
 constexpr Vec2 sliderSize{style::thumb + 14, 420};
 constexpr float sliderAbove = 100;  ///< from the middle of the screen's height, clear of the stick
-constexpr Vec2 radioButtonSize{150, style::thumb};
 /// At the top, in the middle, under the row of the coins, the map and pause, and clear of the gauges.
 constexpr float radioTop = -(style::margin + iconButton + style::spacing);
 
@@ -39,9 +38,9 @@ Object& HeightSlider(Object& parent) {
     return object;
 }
 
-void RadioButton(Object& panel, const char* name, const char* words, int index, void (game::ZAudioManager::*call)()) {
-    ui::Button& button = AddButton(panel, name, words, ButtonLook::Secondary, radioButtonSize);
-    const float step = radioButtonSize.x + style::spacing;
+void RadioButton(Object& panel, const char* name, Icon icon, int index, void (game::ZAudioManager::*call)()) {
+    ui::Button& button = AddIconButton(panel, name, icon);
+    const float step = iconButton + style::spacing;
     Place(button.Self(), {0, 0.5f}, {style::spacing + index * step, 0});
     button.onClick.Add(button.Self(), [call] {
         if (const Ref<game::ZAudioManager>& audio = game::ZAudioManager::Instance) ((*audio).*call)();
@@ -50,14 +49,13 @@ void RadioButton(Object& panel, const char* name, const char* words, int index, 
 
 void AddRadio(game::GameplayController& hub, Object& controls) {
     constexpr int buttons = 4;
-    const Vec2 size{buttons * radioButtonSize.x + (buttons + 1) * style::spacing,
-                    radioButtonSize.y + 2 * style::spacing};
+    const Vec2 size{buttons * iconButton + (buttons + 1) * style::spacing, iconButton + 2 * style::spacing};
     Object& radio = AddPanel(controls, "Radio", size);
     Place(radio, {0.5f, 1}, {0, radioTop});
-    RadioButton(radio, "RadioPlay", "Radio", 0, &game::ZAudioManager::PlayRadioSong);
-    RadioButton(radio, "RadioPrevious", "<<", 1, &game::ZAudioManager::PlayPreviousSong);
-    RadioButton(radio, "RadioNext", ">>", 2, &game::ZAudioManager::PlayNextSong);
-    RadioButton(radio, "RadioStop", "Stop", 3, &game::ZAudioManager::StopRadio);
+    RadioButton(radio, "RadioPlay", Icon::Radio, 0, &game::ZAudioManager::PlayRadioSong);
+    RadioButton(radio, "RadioPrevious", Icon::Previous, 1, &game::ZAudioManager::PlayPreviousSong);
+    RadioButton(radio, "RadioNext", Icon::Next, 2, &game::ZAudioManager::PlayNextSong);
+    RadioButton(radio, "RadioStop", Icon::Stop, 3, &game::ZAudioManager::StopRadio);
     radio.Hide();
     hub.radio = radio;
 }

@@ -40,7 +40,7 @@ void AddMissions(game::GameplayController& hub, Object& root) {
         hud::AddMissionPopups(hub, manager, root);
         hud::AddCheats(hub, *hud, *root.Find("MissionPopups"));
     }
-    manager.Support_Mission = AddSupportMissions(root);
+    manager.Support_Mission = AddSupportMissions(hub, root);
 }
 
 }  // namespace kestrun::content::missions

@@ -3,41 +3,30 @@
 #include "content/art/palette.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/missions.h"
+#include "content/missions/story_parts.h"
+#include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
+#include "game/core/enable_events.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/mission_scripts.h"
 #include "game/missions/mission_setups.h"
 #include "game/vehicles/stand_return.h"
+#include "game/world/dealers.h"
+#include "game/world/waypoint_group.h"
 
 namespace kestrun::content::missions {
 namespace {
 
 constexpr const char* startName = "SupportStart";
 constexpr const char* carTemplate = "Car_SportsCar";
-constexpr Vec3 startTrigger{3.6f, 3, 3.6f};  // m of the start pad's trigger
-constexpr Vec3 startBeside{0, 0, -10};       // m behind the first spawn point, on the open plaza
+constexpr Vec3 startBeside{0, 0, -10};  // m behind the first spawn point, on the open plaza
 constexpr const char* carName = "SupportCar";
 constexpr float runAlong = 30;       // m along the boulevard where the run starts, clear of the boulevard's own start
 constexpr float carAhead = 9;        // m along the boulevard from where the run starts
 constexpr float carKerbside = 4.2f;  // m right of the lane's middle: parked on the pavement, out of the traffic's way
 constexpr float gatesAlong[] = {70, 150, 230};  // m along the boulevard from where the run starts
-
-Object& AddStart(Object& mission, Pose pose, game::MissionController& controller, Object& setUp) {
-    Object& start = mission.AddChild(startName, pose.position, pose.rotation);
-    auto& box = start.Add<BoxCollider>();
-    box.SetSize(startTrigger);
-    box.SetCenter(axis::up * (startTrigger.y / 2));
-    box.SetTrigger(true);
-    AddStartMark(start, palette::orange);
-    auto& trigger = start.Add<game::PlayerTrigger>();
-    trigger.ObjectToBeActivate = {setUp};
-    // The start event first: hiding the other missions would clear the mark of a running mission.
-    trigger.PlayEvents.Add(controller, &game::MissionController::OrvaneEvent_StartMission);
-    trigger.PlayEvents.Add(trigger, &game::PlayerTrigger::TriggerAction1);
-    trigger.PlayEvents.Add(controller, &game::MissionController::EndCutscene);
-    return start;
-}
 
 /// Three gates down the boulevard against the clock, in a car that waits at the start.
 Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& boulevard) {
@@ -64,7 +53,8 @@ Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& bou
     }
 
     const Pose start = plaza.WorldPose();
-    AddStart(mission, {start.position + start.rotation * startBeside, start.rotation}, controller, setUp);
+    AddStart(mission, startName, {start.position + start.rotation * startBeside, start.rotation}, controller, {setUp},
+             palette::orange, true);
     mission.Hide();
 
     // The car stands there whether the mission runs or not, and comes back when it was left elsewhere.
@@ -79,13 +69,123 @@ Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& bou
     return mission;
 }
 
+/// One guard of a gang: where it stands, and the route it walks from there, both about the middle of its ground.
+struct Guard {
+    Vec3 at;
+    std::vector<Vec3> route;
+};
+
+/// A mission of guards to beat: the statement, the clock, the guards on their routes, and the cut scene over them.
+struct Fight {
+    const char* name;
+    const char* statement[3];
+    int reward;  ///< coins
+    int minutes, seconds;
+    std::vector<Guard> guards;
+    std::vector<Guard> secondWave;
+    float secondWaveDelay;  // s of game time from the start
+};
+
+const Fight corner{
+    "SupportGangCorner",
+    {"Three of the Red Hand crew have taken the corner by the park.",
+     "They shoot on sight. Clear the corner before they call for more.", "The counter shows how many are left."},
+    1500,
+    3,
+    0,
+    {{{6, 0, 4}, {{6, 0, 4}, {10, 0, 10}, {2, 0, 12}}},
+     {{-6, 0, 6}, {{-6, 0, 6}, {-10, 0, 0}}},
+     {{0, 0, 14}, {{0, 0, 14}, {6, 0, 18}, {-4, 0, 18}}}},
+    {},
+    0};
+
+const Fight yard{"SupportDealersYard",
+                 {"The dealers work out of a yard at the docks.",
+                  "Their guards walk the fences. More will come once the shooting starts.", "Beat every one of them."},
+                 2500,
+                 4,
+                 0,
+                 {{{8, 0, 0}, {{8, 0, 0}, {8, 0, 14}}},
+                  {{-8, 0, 4}, {{-8, 0, 4}, {-8, 0, 16}, {0, 0, 18}}},
+                  {{0, 0, 10}, {{0, 0, 10}, {4, 0, 6}, {-4, 0, 6}}}},
+                 {{{12, 0, 22}, {{12, 0, 22}, {4, 0, 12}}}, {{-12, 0, 22}, {{-12, 0, 22}, {-4, 0, 12}}}},
+                 15};
+
+constexpr Vec3 fightStart{0, 0, -22};                     // m from the middle of the guards' ground to the start pad
+constexpr Vec3 fightLocation{0, 0, -14};                  // m from the middle to where the hero is put at the start
+constexpr Vec3 cutFrom{-18, 14, -26}, cutTo{14, 9, -20};  // m from the middle
+constexpr float cutLength = 4;                            // s
+constexpr float completeDelay = 1.5f;                     // s from the last enemy's fall to the passed popup
+
+/// The guards' places and routes under `holder`, for the set-up to fill.
+void AddGuards(game::CSMission& setUp, Object& holder, const Pose& ground, const std::vector<Guard>& guards,
+               size_t& count) {
+    const auto world = [&ground](Vec3 local) { return ground.position + ground.rotation * local; };
+    for (const Guard& guard : guards) {
+        const std::string number = std::to_string(++count);
+        Object& place = holder.AddChild("GuardPlace" + number, world(guard.at), ground.rotation);
+        std::vector<Vec3> route;
+        for (Vec3 point : guard.route) route.push_back(world(point));
+        setUp.guards.push_back(
+            Templates::Find(templates::gangMember + std::to_string((count - 1) % templates::gangLooks + 1)));
+        setUp.spawnPoints.push_back(place);
+        setUp.guardsPath.push_back(AddRoute(holder, "GuardRoute" + number, route));
+    }
+}
+
+Ref<Object> AddFight(game::GameplayController& hub, Object& root, const Fight& fight, const Pose& ground) {
+    const auto world = [&ground](Vec3 local) { return ground.position + ground.rotation * local; };
+    Object& mission = root.AddChild(fight.name);
+    auto& controller = mission.Add<game::MissionController>();
+    controller.mission_type = game::DecideMissionType::MissionType::Support;
+    controller.IsEnemiesToKill = true;
+    controller.MissionLocation =
+        mission.AddChild(std::string(fight.name) + "Location", world(fightLocation), ground.rotation);
+    controller.OnLastCutScene.Add(controller, &game::MissionController::MissionComplete, completeDelay);
+
+    Object& setUp = mission.AddChild(std::string(fight.name) + "SetUp");
+    setUp.Hide();
+    auto& combat = setUp.Add<game::CSMission>();
+    combat.missionStatment.assign(std::begin(fight.statement), std::end(fight.statement));
+    combat.reward = fight.reward;
+    combat.minutes = fight.minutes;
+    combat.seconds = fight.seconds;
+    combat.doHaveGuards = true;
+    size_t count = 0;
+    AddGuards(combat, mission, ground, fight.guards, count);
+
+    std::vector<Ref<Object>> started{setUp};
+    if (!fight.secondWave.empty()) {
+        Object& wave = mission.AddChild("SecondWave");
+        AddGuards(combat, wave, ground, fight.secondWave, count);
+        wave.Hide();
+        auto& arrivals = mission.Add<game::EnableEnemies>();
+        arrivals.Enemy1 = wave;
+        mission.Add<game::ZDealers>().dealers = {combat.spawnPoints.front()};
+        // Switched on by the start, it calls the wave in after its delay.
+        Object& call = mission.AddChild("SecondWaveCall");
+        call.Hide();
+        call.Add<game::EnableCams>().OnEnableEvent.Add(arrivals, &game::EnableEnemies::ActiveEnemy1,
+                                                       fight.secondWaveDelay);
+        started.push_back(call);
+    }
+    Object& cut = AddCutScene(hub, mission, controller, world(cutFrom), world(cutTo), world({0, 1, 8}), cutLength);
+    started.push_back(cut);
+    AddStart(mission, startName, {world(fightStart), ground.rotation}, controller, started, palette::orange, false);
+    mission.Hide();
+    return mission;
+}
+
 }  // namespace
 
-std::vector<Ref<Object>> AddSupportMissions(Object& root) {
+std::vector<Ref<Object>> AddSupportMissions(game::GameplayController& hub, Object& root) {
     const Ref<Object> spawns = root.Find("PlayerSpawns");
     const Ref<Object> boulevard = root.Find("Boulevard");
-    if (!spawns || spawns->ChildCount() == 0 || !boulevard) return {};
-    return {AddBoulevardRun(root, spawns->Child(0), *boulevard)};
+    const Ref<Object> park = root.Find("Park");
+    const Ref<Object> docks = root.Find("Docks");
+    if (!spawns || spawns->ChildCount() == 0 || !boulevard || !park || !docks) return {};
+    return {AddBoulevardRun(root, spawns->Child(0), *boulevard), AddFight(hub, root, corner, park->WorldPose()),
+            AddFight(hub, root, yard, docks->WorldPose())};
 }
 
 }  // namespace kestrun::content::missions

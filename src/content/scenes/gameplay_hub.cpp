@@ -2,24 +2,42 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
 #include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/menus/skins.h"
+#include "content/menus/weapon_store.h"
+#include "content/menus/wheel_button.h"
 #include "content/missions/ambulance_taxi_missions.h"
 #include "content/missions/missions.h"
+#include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
 #include "content/templates/people.h"
+#include "content/templates/police.h"
 #include "content/templates/props.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons_rockets.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "game/ads/reward_dispatch.h"
+#include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/frontend/weapon_selection.h"
+#include "game/hero/ammo_store.h"
+#include "game/hero/grenades.h"
+#include "game/hero/stamina.h"
 #include "game/missions/indicator_spawners.h"
+#include "game/missions/mission_passed_popup.h"
+#include "game/missions/pausing_popups.h"
+#include "game/missions/small_dialogs.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
 namespace kestrun::content::scenes {
@@ -69,19 +87,6 @@ void AddBrokenProps(GameplayController& hub, Object& pool) {
     for (const auto& [member, kind] : typed) hub.*member = AddBrokenCopy(kind, pool);
 }
 
-void AddPlayerCamera(GameplayController& hub, Object& root) {
-    Object& view = root.AddChild("PlayerCamera");
-    hub.playerCamera = view;
-    hub.Camera_Player = view.Add<Camera>();
-    view.Add<AudioListener>();
-    auto& follow = view.Add<walker::CameraController>();
-    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
-    follow.viewOffset = {0.55f, 0.4f, -4.2f};
-    follow.anchorOffset = {0, 1.5f, 0};
-    follow.SetYawPitch(0, followPitch);
-    hub.cameraController = follow;
-}
-
 void AddPools(GameplayController& hub, Object& pools) {
     hub.playerCarPool = pools.AddChild("PlayerCarPool");
     hub.heliPool = pools.AddChild("HeliPool");
@@ -89,7 +94,48 @@ void AddPools(GameplayController& hub, Object& pools) {
     templates::AddRocketPools(hub, pools);
 }
 
+/// The city's copy of the weapon store behind `Weapons` and the wheel behind `Spin`.
+void AddStores(GameplayController& hub, Object& root) {
+    Object& hud = *hub.canvasGroup;
+    const Ref<game::Coins_Manager> coins = hud.GetInChildren<game::Coins_Manager>();
+    // The store's popup lies over the button.
+    menus::AddWheelButton(hub, root, hud);
+    menus::AddCityWeaponStore(hub, root, hud, coins);
+    hud.Find("Weapons")->Get<ui::Button>()->onClick.Add(hub, &GameplayController::EableWeaponSelectionScreen);
+}
+
+/// The city's one reward dispatcher, which knows every grant: it comes once their owners stand.
+void AddRewardDispatch(GameplayController& hub, Object& hubObject) {
+    Object& hud = *hub.canvasGroup;
+    auto& rewards = hubObject.Add<game::GameplayRewardedHandler>();
+    rewards.staminaDialog = hud.GetInChildren<game::StaminaDialog>();
+    rewards.superPowersRewardedHandler = hub.PowersRewardedHandler;
+    rewards.grenadeEquipAndFire = hubObject.Get<game::GrenadeEquipAndFire>();
+    rewards.coinsManager = hud.GetInChildren<game::Coins_Manager>();
+    rewards.weaponSelection = Scenes::FindComponent<game::WeaponSelection>();
+    rewards.ammoController = hud.GetInChildren<game::AmmoController>();
+    if (hub.deadDialog) rewards.deadPopup = hub.deadDialog->Get<game::DeadPopup>();
+    if (hub.outOfTimeDialog) rewards.outOfTimePopup = hub.outOfTimeDialog->Get<game::OutOfTimePopup>();
+    if (hub.missionCompleteDialog)
+        rewards.missionPassedPopup = hub.missionCompleteDialog->Get<game::MissionPassedPopup>();
+    rewards.cheatsSystem = Scenes::FindComponent<game::MyCheatsSystem>();
+}
+
 }  // namespace
+
+void AddPlayerCamera(GameplayController& hub, Object& root) {
+    Object& view = root.AddChild("PlayerCamera");
+    hub.playerCamera = view;
+    hub.Camera_Player = view.Add<Camera>();
+    view.Add<AudioListener>();
+    view.Add<drone::TeleportEffect>();
+    auto& follow = view.Add<walker::CameraController>();
+    // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
+    follow.viewOffset = {0.55f, 0.4f, -4.2f};
+    follow.anchorOffset = {0, 1.5f, 0};
+    follow.SetYawPitch(0, followPitch);
+    hub.cameraController = follow;
+}
 
 void AddGameplayHub(Object& root) {
     Object& hubObject = root.AddChild("GameplayController");
@@ -107,13 +153,19 @@ void AddGameplayHub(Object& root) {
     // After the fighting buttons, which take their places among the action buttons first.
     hud::AddRollButton(hub);
     templates::AddCityVehicles(hub, root);
+    templates::AddCityPolice(hub, root);
     templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
     if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
+    // Each hero wears the skin chosen for it in the menu.
+    for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
+    AddStores(hub, root);
     missions::AddMissions(hub, root);
     missions::AddAmbulanceAndTaxiMissions(hub, root);
+    AddRewardDispatch(hub, hubObject);
+    AddCityOpening(hub, root);
 }
 
 }  // namespace kestrun::content::scenes

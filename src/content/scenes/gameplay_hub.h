@@ -4,7 +4,14 @@
 
 #include "engine/scene/object.h"
 
+namespace kestrun::game {
+class GameplayController;
+}
+
 namespace kestrun::content::scenes {
+
+/// The walking hero's camera, which follows the hero once the hub has one, and hears for the player.
+void AddPlayerCamera(game::GameplayController& hub, Object& root);
 
 void AddGameplayHub(Object& root);
 

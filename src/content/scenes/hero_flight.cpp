@@ -9,6 +9,7 @@
 #include "game/core/tags.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/water.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/flyer/third_person_camera.h"
 
 namespace kestrun::content::scenes {
@@ -51,6 +52,7 @@ void AddFlyCamera(game::GameplayController& hub, Object& root) {
     };
     follow.startPitch = 0;  // level: a sprint goes where the view points
     follow.obstructionLayers = everyLayer & ~LayerBit(lidLayer) & ~LayerBit(waterLayer);
+    view.Add<drone::TeleportEffect>();
     view.Hide();
     hub.cam = view;
     hub.FlyCamera = camera;

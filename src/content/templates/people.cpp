@@ -14,12 +14,14 @@
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/police/police_units.h"
 #include "game/vehicles/traffic_spawner.h"
 #include "game/world/ai_fire_brain.h"
 #include "game/world/ai_player_motor.h"
 #include "game/world/npc_activator.h"
 #include "game/world/npc_damage.h"
 #include "game/world/pedestrian_controller.h"
+#include "game/world/small_npc_behaviours.h"
 #include "kits/traffic/simple_car.h"
 #include "kits/traffic/traffic_lanes.h"
 
@@ -35,30 +37,27 @@ constexpr float walkingDensity = 0.3f;  ///< of a pavement's points that walkers
 constexpr float bodyRemoval = 4;        // s a dead walker lies before it goes back to the spawner
 constexpr int fighterEvery = 4;         ///< one pedestrian of the cast in this many fights back
 constexpr float fighterDamage = 6;      // health points per landed shot
+/// The loiterers of the park: who, and where they stand in metres across and along its path from its middle.
+struct Loiter {
+    const char* look;
+    Vec2 spot;
+};
+constexpr Loiter loiterers[] = {
+    {"Pedestrian_Man_1", {-1.6f, 11}}, {"Pedestrian_Man_3", {0.4f, 12.5f}}, {"Pedestrian_Man_5", {2, 10.5f}}};
+constexpr float loiterLookSpeed = 3;  ///< of the turn toward the hero made each second
 
-void Body(Object& root) {
+/// A person's solid body, health, death reaction and activation, without a mind of its own yet.
+game::Health& Person(Object& root) {
     auto& capsule = root.Add<CapsuleCollider>();
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
     root.Add<Rigidbody>().SetKinematic(true);
-    auto& mind = root.Add<traffic::TSTrafficAI>();
-    mind.rideHeight = 0;
-    mind.acceleration = 2;
-    mind.braking = 4;
-    mind.gap = 1;
-    root.Add<traffic::TSSimpleCar>();
     root.Add<NavAgent>().SetEnabled(false);
     root.SetLayerOfTree(peopleLayer);
-}
-
-/// What every walker carries: the kit's mind and body, health, the hurt and death reactions and the activation.
-game::Health& Walker(Object& root) {
-    Body(root);
     auto& health = root.Add<game::Health>();
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
-    root.Add<game::PedestrianController>().speedMultiplier = cast::walkSpeed;
     auto& damage = root.Add<game::DamageComponent>();
     damage.destroyAfterdeath = false;
     damage.SetEnabled(false);
@@ -66,11 +65,26 @@ game::Health& Walker(Object& root) {
     auto& activator = root.Add<game::NpcActivator>();
     activator.activateOnStart = false;
     activator.disablingLayer = 0;  // back to the walk, not to a seat
+    // A killing calls the police.
+    root.Add<game::MKillNotifier>().agentType = game::AgentTypes::Civilian;
     return health;
 }
 
-/// Armed: once hit it hunts the hero and shoots back.
-void Fighter(Object& root, game::Health& health) {
+/// What every walker carries besides: the kit's mind and body on the pavements' lanes, and the legs they drive.
+game::Health& Walker(Object& root) {
+    game::Health& health = Person(root);
+    auto& mind = root.Add<traffic::TSTrafficAI>();
+    mind.rideHeight = 0;
+    mind.acceleration = 2;
+    mind.braking = 4;
+    mind.gap = 1;
+    root.Add<traffic::TSSimpleCar>();
+    root.Add<game::PedestrianController>().speedMultiplier = cast::walkSpeed;
+    return health;
+}
+
+/// Armed: once its activation runs it hunts the hero and shoots back.
+void Armed(Object& root, game::Health& health) {
     auto& motor = root.Add<game::AIPlayerMotor>();
     motor.npcType = game::NPCType::AssaultPistol;
     motor.huntPlayer = true;
@@ -90,10 +104,29 @@ void Fighter(Object& root, game::Health& health) {
     gun.SetEnabled(false);
     auto& voice = root.Add<AudioSource>();
     voice.spatialBlend = 1;
-    const Ref<game::PedestrianController> walker = root.Get<game::PedestrianController>();
-    health.onDamage.Add(*walker, &game::PedestrianController::OnHit);
     const Ref<game::DamageComponent> damage = root.Get<game::DamageComponent>();
     health.onDamage.Add(*damage, &game::DamageComponent::DamageNPC);
+}
+
+/// A walker who, once hit, fights back.
+void Fighter(Object& root, game::Health& health) {
+    Armed(root, health);
+    health.onDamage.Add(*root.Get<game::PedestrianController>(), &game::PedestrianController::OnHit);
+}
+
+/// Stands about watching the hero; a hit arms it.
+void Loiterer(Object& root) {
+    game::Health& health = Person(root);
+    Armed(root, health);
+    // Not one of the spawner's: once dead it is gone for good.
+    health.deactivateOnDeath = false;
+    root.Get<game::DamageComponent>()->destroyAfterdeath = true;
+    auto& watch = root.Add<game::LookAtSmoth>();
+    watch.lookSpeed = loiterLookSpeed;
+    const Ref<game::NpcActivator> activator = root.Get<game::NpcActivator>();
+    health.onDamage.Add(*activator, &game::NpcActivator::ActivateNPCBehavior);
+    // From then on the motor turns it.
+    activator->onEventsActivation.Add(watch, [&watch] { watch.SetEnabled(false); });
 }
 
 /// Each direction of each pavement as a lane keeping right, and a short lane round each corner between them.
@@ -143,6 +176,24 @@ traffic::TrafficLaneManager& AddPavementLanes(Object& object, const city::CityLa
     return manager;
 }
 
+/// A few who hang about the park's path, facing back along it.
+void AddLoiterers(Object& root, const city::StreetPlan& plan) {
+    const city::Spot park = plan.PlaceNamed("Park").spot;
+    const Quat facing = YawRotation(park.yaw);
+    Object& group = root.AddChild("Loiterers");
+    for (const Loiter& loiter : loiterers) {
+        const Template body = Templates::Find(loiter.look);
+        if (!body) continue;
+        const Vec3 along = park.position + facing * Vec3{loiter.spot.x, 0, loiter.spot.y};
+        const Vec3 at{along.x, plan.SurfaceHeight({along.x, along.z}), along.z};
+        const Template loiterer = [body](Object& person) {
+            body(person);
+            Loiterer(person);
+        };
+        Instantiate(loiterer, {at, facing * YawRotation(180)}, group).SetName("Loiterer");
+    }
+}
+
 }  // namespace
 
 void RegisterPeople() {
@@ -171,6 +222,7 @@ void AddCityPeople(game::GameplayController& /*hub*/, Object& root) {
     if (!city || !traffic) return;
     for (int vehicles : {vehicleLayer::parked, vehicleLayer::driven})
         Physics::SetLayersCollide(peopleLayer, vehicles, false);
+    AddLoiterers(root, *city->plan);
     Object& people = root.AddChild("People");
     people.SetActive(false);
     traffic::TrafficLaneManager& manager = AddPavementLanes(people.AddChild("PavementLanes"), *city);

@@ -11,6 +11,7 @@
 #include "game/core/pooler.h"
 #include "game/core/wrecks.h"
 #include "game/hero/rockets.h"
+#include "game/police/police_units.h"
 #include "game/vehicles/action_highlighter.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
@@ -238,6 +239,11 @@ void BuildTrafficCar(Object& root, const CarSpec& carKind) {
     volume.SetTrigger(true);
     source.m_SensorBoxCollider = volume;
     sensor.Add<game::TrafficPauseOnPlayer>().AiVehicle = ai;
+
+    // Wrecking traffic calls the police.
+    auto& notifier = root.Add<game::MKillNotifier>();
+    notifier.agentType = game::AgentTypes::Civilian;
+    notifier.isVehicle = true;
 
     auto& paint = root.Add<game::ZCarColor>();
     if (const Ref<Object> body = root.Find("Body")) paint.carRenderer = {body->Get<MeshRenderer>()};

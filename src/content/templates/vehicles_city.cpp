@@ -14,6 +14,7 @@
 #include "game/hero/rockets.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/follow_camera.h"
+#include "game/vehicles/layer_culling.h"
 #include "game/vehicles/performance_setting.h"
 #include "game/vehicles/skidmarks.h"
 #include "game/vehicles/stand_return.h"
@@ -36,6 +37,8 @@ constexpr int vehicleCameraPriority = 1;  ///< over the walking camera
 constexpr float trafficDensity = 0.35f;   ///< of a lane's points that cars may hold before no more spawn on it
 /// m ahead of the fliers' camera where the rockets' aim assist starts looking: past the helicopter it frames.
 constexpr float rocketSightAhead = 16;
+/// m beyond which the traffic is not drawn: past the walking view's fog, short of the spawn ring's outer edge.
+constexpr float trafficCull = 260;
 /// What the rockets' aim assist may mark: the cars.
 constexpr LayerMask rocketTargets = LayerBit(vehicleLayer::parked);
 
@@ -215,6 +218,20 @@ void AddTraffic(GameplayController& hub, Object& root) {
     traffic.Show();
 }
 
+/// Whichever view is shown leaves the far traffic undrawn.
+void AddCulling(GameplayController& hub, Object& root) {
+    auto& culling = root.AddChild("LayerCulling").Add<game::layercullingsystem>();
+    culling.distances[vehicleLayer::parked] = trafficCull;
+    culling.mainCamera = hub.Camera_Player;
+    for (const Ref<kestrun::Camera>& view :
+         {hub.Camera_Player, hub.Camera_Car, hub.Camera_Bike, hub.drone_Camera, hub.FlyCamera}) {
+        if (!view) continue;
+        auto& taker = view->Self().Add<game::SetCullCamera>();
+        taker.Camera = view;
+        taker.layerculling = culling;
+    }
+}
+
 void AddDrivers(GameplayController& hub, Object& pools) {
     hub.trafficDriverPool = pools.AddChild("TrafficDriverPool");
     for (const std::string& person : cast::CastNames()) {
@@ -246,6 +263,7 @@ void AddCityVehicles(GameplayController& hub, Object& root) {
     AddCameras(hub, root, bike.Get<game::VKCData>());
     AddStandsAndPoints(hub, root);
     AddTraffic(hub, root);
+    AddCulling(hub, root);
     AddSkidmarks(root);
 }
 

@@ -84,25 +84,50 @@ void ContactBook::Scan(PhysicsWorld& world) {
 }
 
 void ContactBook::ReadManifold(PhysicsWorld& world, const btPersistentManifold& manifold) {
+    const int points = manifold.getNumContacts();
+    if (points == 0) return;
     const btCollisionObject* objectA = manifold.getBody0();
     const btCollisionObject* objectB = manifold.getBody1();
     const bool triggers = !objectA->hasContactResponse() || !objectB->hasContactResponse();
     const bool swap = !objectB->hasContactResponse();
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        const btManifoldPoint& point = manifold.getContactPoint(i);
-        if (point.getDistance() > (triggers ? 0 : touchDistance)) continue;
-        Collider* a = PhysicsWorld::ColliderOf(objectA, point.m_index0);
-        Collider* b = PhysicsWorld::ColliderOf(objectB, point.m_index1);
-        if (!a || !b || !world.Meets(*a, *b)) continue;
-        const btVector3 where = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2;
+    Pairs& seen = triggers ? seenInside : seenTouching;
+    // Of a run of points of one pair only the one that would stand for it is kept, as `Settle` chooses: the last
+    // that lies deeper than the surface, else the first.
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    const btManifoldPoint* chosen = nullptr;
+    bool deep = false;
+    const auto keep = [&] {
+        if (!chosen) return;
+        const btVector3 where = (chosen->getPositionWorldOnA() + chosen->getPositionWorldOnB()) / 2;
         Touch touch{
-            a, b, FromBullet(where), FromBullet(point.m_normalWorldOnB),
+            a, b, FromBullet(where), FromBullet(chosen->m_normalWorldOnB),
             FromBullet(PhysicsWorld::VelocityBefore(*objectB, where) - PhysicsWorld::VelocityBefore(*objectA, where))};
         if (swap) touch = {b, a, touch.point, -touch.normal, -touch.relativeVelocity};
-        // The deepest point stands for the pair.
-        (triggers ? seenInside : seenTouching)
-            .push_back({KeyOf(a, b), touch, true, !triggers && point.getDistance() < 0});
+        seen.push_back({KeyOf(a, b), touch, true, deep});
+    };
+    for (int i = 0; i < points; ++i) {
+        const btManifoldPoint& point = manifold.getContactPoint(i);
+        if (point.getDistance() > (triggers ? 0 : touchDistance)) continue;
+        Collider* pointA = PhysicsWorld::ColliderOf(objectA, point.m_index0);
+        Collider* pointB = PhysicsWorld::ColliderOf(objectB, point.m_index1);
+        if (!pointA || !pointB) continue;
+        const bool pointDeep = !triggers && point.getDistance() < 0;
+        if (chosen && pointA == a && pointB == b) {
+            if (pointDeep) {
+                chosen = &point;
+                deep = true;
+            }
+            continue;
+        }
+        if (!world.Meets(*pointA, *pointB)) continue;
+        keep();
+        a = pointA;
+        b = pointB;
+        chosen = &point;
+        deep = pointDeep;
     }
+    keep();
 }
 
 void ContactBook::NotePassed(Collider& trigger, Collider& other, Vec3 point) {

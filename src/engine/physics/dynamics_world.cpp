@@ -1,6 +1,7 @@
 #include "engine/physics/detail/dynamics_world.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrun::detail {
 
@@ -57,6 +58,7 @@ void DynamicsWorld::Track(btCollisionObject& object) {
 }
 
 void DynamicsWorld::Untrack(const btCollisionObject& object) {
+    std::erase(owed, &object);
     if (const auto found = std::ranges::find(moving, &object); found != moving.end()) {
         *found = moving.back();
         moving.pop_back();
@@ -69,14 +71,39 @@ void DynamicsWorld::updateAabbs() {
     for (btCollisionObject* object : moving) {
         if (object->isActive()) updateSingleAabb(object);
     }
+    for (btCollisionObject* object : std::exchange(owed, {})) {
+        if (!object->isActive()) updateSingleAabb(object);
+    }
+}
+
+void DynamicsWorld::UpdateAabbSoon(btCollisionObject& object) {
+    if (StaysStill(object) || !object.isActive()) return updateSingleAabb(&object);
+    // One that is owed twice is updated twice, which costs less than looking for it.
+    owed.push_back(&object);
+}
+
+void DynamicsWorld::UpdateOwedAabbs() {
+    for (btCollisionObject* object : std::exchange(owed, {})) updateSingleAabb(object);
 }
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (btCollisionObject* object : moving) {
         btRigidBody* body = btRigidBody::upcast(object);
-        if (body && body->isKinematicObject() && body->getActivationState() != ISLAND_SLEEPING) {
+        if (!body || !body->isKinematicObject() || body->getActivationState() == ISLAND_SLEEPING) continue;
+        const btTransform& now = body->getWorldTransform();
+        const btTransform& was = body->getInterpolationWorldTransform();
+        // Most kinematic bodies only slide: their velocity needs no turn measured between two rotations.
+        if (!(timeStep > 0) || !(now.getBasis() == was.getBasis())) {
             body->saveKinematicState(timeStep);
+            continue;
         }
+        const btVector3 velocity = (now.getOrigin() - was.getOrigin()) / timeStep;
+        const btVector3 still(0, 0, 0);
+        body->setLinearVelocity(velocity);
+        body->setAngularVelocity(still);
+        body->setInterpolationLinearVelocity(velocity);
+        body->setInterpolationAngularVelocity(still);
+        body->setInterpolationWorldTransform(now);
     }
 }
 

@@ -19,7 +19,7 @@ PhysicsWorld::PhysicsWorld() {
     // Only what moved needs a new box; whatever moves something by hand updates its box there and then.
     world.setForceUpdateAllAabbs(false);
     // A moving box reaches this many half-sizes ahead in the way it goes, so that it meets the tree of what stays
-    // still once in several steps rather than at every one.
+    // still once in a dozen steps at a walk rather than at every one; each meeting is a search of that whole tree.
     broadphase.setVelocityPrediction(boxLead);
     world.setGravity(ToBullet(Physics::defaultGravity));
 }
@@ -45,7 +45,7 @@ void PhysicsWorld::Run(Phase phase) {
 
 void PhysicsWorld::Step(float seconds) {
     if (!(seconds > 0)) return;
-    Sync();
+    SyncChanges(true);
     std::map<const Rigidbody*, int> groundedWheels;
     for (WheelCollider* wheel : std::vector(wheels)) {
         if (wheel->Probe(seconds)) ++groundedWheels[wheel->body.Get()];
@@ -60,6 +60,8 @@ void PhysicsWorld::Step(float seconds) {
         state.angularBefore = state.body->getAngularVelocity();
     }
     world.stepSimulation(seconds, 0, seconds);
+    // A step too short for Bullet to take leaves the boxes it would have updated.
+    world.UpdateOwedAabbs();
     RebalanceStatics();
     ClampFastBodies();
     WritePoses(false);
@@ -102,9 +104,11 @@ void PhysicsWorld::WritePoses(bool between) {
 
 void PhysicsWorld::RebalanceStatics() {
     // Bullet moves what stays still into a tree of its own one leaf at a time, which leaves a lopsided tree after a
-    // scene loads: rebuild it once many have arrived.
+    // scene loads: rebuild it once many have arrived. Bullet's own mending of that tree, a few dozen passes a step for
+    // a hundred steps after any arrival, leaves it deeper than the rebuild did, and so it is never asked for.
     constexpr int manyArrivals = 64;
     btDbvt& still = broadphase.m_sets[1];
+    broadphase.m_fixedleft = 0;
     if (std::abs(still.m_leaves - balancedLeaves) < manyArrivals) return;
     still.optimizeTopDown();
     balancedLeaves = still.m_leaves;
@@ -124,10 +128,10 @@ void PhysicsWorld::ClampFastBodies() {
         btRigidBody& rigid = *body->state->body;
         const btTransform& from = body->state->previous;
         btTransform to = rigid.getWorldTransform();
-        const float threshold = rigid.getCcdMotionThreshold();
+        const float threshold = body->state->sweepBeyond;
         if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
         if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
-        const btSphereShape sphere(rigid.getCcdSweptSphereRadius());
+        const btSphereShape sphere(body->state->sweepRadius);
         FirstSolid sweep(from.getOrigin(), to.getOrigin());
         sweep.world = this;
         sweep.self = &rigid;
@@ -163,7 +167,7 @@ void PhysicsWorld::SweepFastBodies() {
         const BodyState& state = *body->state;
         const btRigidBody& rigid = *state.body;
         const float travel = (rigid.getWorldTransform().getOrigin() - state.previous.getOrigin()).length();
-        if (!rigid.isActive() || travel <= rigid.getCcdMotionThreshold()) continue;
+        if (!rigid.isActive() || travel <= state.sweepBeyond) continue;
         for (Collider* collider : state.solids) {
             auto* convex = dynamic_cast<btConvexShape*>(collider->state->shape->shape.get());
             if (!convex) continue;

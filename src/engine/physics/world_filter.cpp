@@ -7,7 +7,10 @@ namespace kestrun::detail {
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == standaloneItem) return static_cast<Collider*>(object->getUserPointer());
     if (object->getUserIndex() != bodyItem) return nullptr;
-    const auto& solids = static_cast<Rigidbody*>(object->getUserPointer())->state->solids;
+    const BodyState& body = *static_cast<Rigidbody*>(object->getUserPointer())->state;
+    const auto& solids = body.solids;
+    // A body that is its one solid's shape numbers no children; a mesh's index there names a triangle.
+    if (body.direct) return solids.empty() ? nullptr : solids.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(solids.size())) return nullptr;
     return solids[childIndex];
 }
@@ -87,6 +90,15 @@ void PhysicsWorld::NearPhase(btBroadphasePair& pair, btCollisionDispatcher& disp
         }
         return;
     }
+    const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+    if (self && trigger && pair.m_algorithm && dispatcher.needsCollision(&a, &b)) {
+        // A trigger's pair that is tested again holds what overlaps now. Bullet keeps a point that slid out along
+        // its normal, deeper and deeper, for as long as the two boxes meet.
+        btManifoldArray& manifolds = self->triggerManifolds;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -120,6 +132,8 @@ void PhysicsWorld::FindInside(Collider& trigger) {
             return 0;
         }
     };
+    // Whatever moved earlier in this sync must be where the test looks.
+    world.UpdateOwedAabbs();
     Inside inside;
     inside.world = this;
     inside.trigger = &trigger;

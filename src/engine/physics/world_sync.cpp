@@ -45,6 +45,12 @@ btVector3 Inertia(const btCompoundShape& compound, float mass) {
     return inertia;
 }
 
+void EmptyShape(BodyState& body) {
+    while (body.compound.getNumChildShapes() > 0) body.compound.removeChildShapeByIndex(0);
+    body.direct = false;
+    body.body->setCollisionShape(&body.compound);
+}
+
 }  // namespace
 
 void PhysicsWorld::Queue(Collider& collider) { Queue(collider, false); }
@@ -77,6 +83,12 @@ void PhysicsWorld::Forget(const Collider& collider) {
 }
 
 void PhysicsWorld::Sync() {
+    SyncChanges(false);
+    world.UpdateOwedAabbs();
+}
+
+void PhysicsWorld::SyncChanges(bool forStep) {
+    stepFollows = forStep;
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
         for (Collider* collider : std::exchange(dirtyColliders, {})) {
             collider->state->queued = false;
@@ -90,6 +102,12 @@ void PhysicsWorld::Sync() {
     if (ignoredChanged) RefreshIgnored();
     if (std::exchange(resort, false)) SortBodies();
     SyncJoints();
+    stepFollows = false;
+}
+
+void PhysicsWorld::UpdateBox(btCollisionObject& object) {
+    if (stepFollows) return world.UpdateAabbSoon(object);
+    world.updateSingleAabb(&object);
 }
 
 void PhysicsWorld::SyncCollider(Collider& collider) {
@@ -131,7 +149,7 @@ void PhysicsWorld::SyncCollider(Collider& collider) {
     BodyState& body = *owner->state;
     const auto child = std::ranges::find(body.solids, &collider) - body.solids.begin();
     body.compound.updateChildTransform(static_cast<int>(child), offset);
-    if (body.inWorld) world.updateSingleAabb(body.body.get());
+    if (body.inWorld) UpdateBox(*body.body);
 }
 
 void PhysicsWorld::PlaceStandalone(Collider& collider) {
@@ -143,7 +161,7 @@ void PhysicsWorld::PlaceStandalone(Collider& collider) {
     } else {
         state.object->setWorldTransform(pose);
     }
-    if (state.object->getBroadphaseHandle()) world.updateSingleAabb(state.object.get());
+    if (state.object->getBroadphaseHandle()) UpdateBox(*state.object);
 }
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
@@ -201,8 +219,11 @@ void PhysicsWorld::Detach(Collider& collider) {
         state.object.reset();
         if (state.body) std::erase(state.body->state->triggers, &collider);
     } else if (state.body) {
-        std::erase(state.body->state->solids, &collider);
-        state.body->state->rebuild = true;
+        BodyState& body = *state.body->state;
+        std::erase(body.solids, &collider);
+        // Until it is rebuilt the body holds no shape that may go with the part.
+        EmptyShape(body);
+        body.rebuild = true;
         Queue(*state.body);
     }
     state.body = nullptr;
@@ -230,8 +251,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
         rigid.setInterpolationWorldTransform(pose);
         state.previous = pose;
         rigid.activate(true);
+        // What it touched where it was would push it about where it is.
+        broadphase.getOverlappingPairCache()->cleanProxyFromPairs(rigid.getBroadphaseHandle(), &dispatcher);
     }
-    world.updateSingleAabb(&rigid);
+    UpdateBox(rigid);
     for (Collider* collider : state.triggers) PlaceStandalone(*collider);
 }
 
@@ -240,10 +263,14 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     btRigidBody& rigid = *state.body;
     if (state.inWorld) world.removeRigidBody(&rigid);
     state.rebuild = false;
-    while (state.compound.getNumChildShapes() > 0) state.compound.removeChildShapeByIndex(0);
+    EmptyShape(state);
     for (Collider* collider : state.solids) {
         state.compound.addChildShape(collider->state->offset, collider->state->shape->shape.get());
     }
+    // One solid on the body's own object, about its middle, is the body's shape as it stands.
+    const Collider* only = state.solids.size() == 1 ? state.solids.front() : nullptr;
+    state.direct = only && &only->Self() == &body.Self() && only->state->shape->offset == btTransform::getIdentity();
+    rigid.setCollisionShape(state.direct ? only->state->shape->shape.get() : &state.compound);
     int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (body.IsKinematic()) {
         rigid.setMassProps(0, btVector3(0, 0, 0));
@@ -264,9 +291,10 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     };
     rigid.setLinearFactor(factor(body.FrozenPosition()));
     rigid.setAngularFactor(factor(body.FrozenRotation()));
+    // The world sweeps fast bodies itself, with its layers and ignored pairs; Bullet's own sweep is left off.
     const float radius = InnerRadius(state.compound);
-    rigid.setCcdMotionThreshold(ccdThreshold * radius);
-    rigid.setCcdSweptSphereRadius(ccdSweptSphere * radius);
+    state.sweepBeyond = ccdThreshold * radius;
+    state.sweepRadius = ccdSweptSphere * radius;
     if (!state.inWorld) {
         const btTransform pose = PoseOf(body.Self());
         rigid.setWorldTransform(pose);

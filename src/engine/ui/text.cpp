@@ -13,7 +13,7 @@ bool Text::Laid::operator==(const Laid& other) const {
 const std::vector<PlacedGlyph>& Text::Glyphs() const {
     const Laid wanted{text, style, Rect().LocalRect(), Rect().ToScreen().Scale(), GlyphAtlas::Get().Generation()};
     if (!(wanted == laid)) {
-        glyphs = LayOut(ReadMarks(text), style, wanted.box, wanted.pixelsPerUnit);
+        glyphs = LayOut(ReadMarks(text, style.marks), style, wanted.box, wanted.pixelsPerUnit);
         // Laying out may have started the atlas again.
         laid = wanted;
         laid.generation = GlyphAtlas::Get().Generation();

@@ -18,7 +18,7 @@ public:
     Text() { raycastTarget = false; }
 
     /// The text without its marks, as it reads.
-    std::string PlainText() const { return WithoutMarks(text); }
+    std::string PlainText() const { return style.marks ? WithoutMarks(text) : text; }
     /// Laid out for the widget's rectangle on the present screen, in the widget's own space.
     const std::vector<PlacedGlyph>& Glyphs() const;
 

@@ -68,7 +68,11 @@ void TextField::Type(std::string_view typed) {
 
 void TextField::Show() {
     const bool caretShown = editing && std::fmod(Time::RealNow() - editingSince, 2 * caretBlink) < caretBlink;
-    if (textView) textView->text = value + (caretShown ? "|" : "");
+    if (textView) {
+        // What was typed shows as typed: a "<color=red>" in a name is no mark.
+        textView->style.marks = false;
+        textView->text = value + (caretShown ? "|" : "");
+    }
     if (placeholder) placeholder->Self().SetActive(value.empty() && !editing);
 }
 

@@ -17,6 +17,7 @@ struct TextStyle {
     bool wrap = true;                  ///< at spaces, or inside a word that is wider than the line
     float lineSpacing = 1;             ///< a factor of the font's line height
     bool bold = false;
+    bool marks = true;  ///< colour marks colour the text; off, they show as typed
 
     bool operator==(const TextStyle&) const = default;
 };

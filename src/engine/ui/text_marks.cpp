@@ -134,8 +134,8 @@ std::optional<Color> ColorNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<MarkedCharacter> ReadMarks(std::string_view text) {
-    const std::vector<Mark> marks = FindMarks(text);
+std::vector<MarkedCharacter> ReadMarks(std::string_view text, bool readsMarks) {
+    const std::vector<Mark> marks = readsMarks ? FindMarks(text) : std::vector<Mark>{};
     std::vector<MarkedCharacter> characters;
     std::vector<Color> colors;
     auto mark = marks.begin();

@@ -16,7 +16,8 @@ struct MarkedCharacter {
     std::optional<Color> color;  ///< from the innermost mark around it
 };
 
-std::vector<MarkedCharacter> ReadMarks(std::string_view text);
+/// With `marks` false, every character stands as it is, marks and all: for what a player typed.
+std::vector<MarkedCharacter> ReadMarks(std::string_view text, bool marks = true);
 /// The text as it reads, in UTF-8.
 std::string WithoutMarks(std::string_view text);
 /// "red", "#ff8000", "#ff800080"; nothing for what is neither.

@@ -1,5 +1,5 @@
 /// The kinds of reward that a watch-ad button asks for, and the city scene's dispatcher that maps the last kind
-/// asked for to its grant, for authored bindings.
+/// asked for to its grant, for authored bindings and for the wheel's second prize.
 #pragma once
 
 #include "engine/core/static.h"
@@ -7,11 +7,16 @@
 
 namespace kestrun::game {
 
+class AmmoController;
 class Coins_Manager;
 class DeadPopup;
+class GrenadeEquipAndFire;
 class MissionPassedPopup;
 class MyCheatsSystem;
 class OutOfTimePopup;
+class StaminaDialog;
+class SuperPowersRewardedHandler;
+class WeaponSelection;
 
 class GameplayRewardedHandler : public Component {
 public:
@@ -32,9 +37,17 @@ public:
 
     /// Written by every watch-ad press in the city, before the ad manager looks at anything.
     static inline Static<RewardType> rewardType;
+    /// The first in the city, which the wheel's scene on top of it hands its ad to.
+    static inline Static<Ref<GameplayRewardedHandler>> Instance;
 
-    Ref<DeadPopup> deadPopup;
+    // The owners of the grants.
+    Ref<StaminaDialog> staminaDialog;
+    Ref<SuperPowersRewardedHandler> superPowersRewardedHandler;
+    Ref<GrenadeEquipAndFire> grenadeEquipAndFire;
     Ref<Coins_Manager> coinsManager;
+    Ref<WeaponSelection> weaponSelection;
+    Ref<AmmoController> ammoController;
+    Ref<DeadPopup> deadPopup;
     Ref<OutOfTimePopup> outOfTimePopup;
     Ref<MissionPassedPopup> missionPassedPopup;
     Ref<MyCheatsSystem> cheatsSystem;
@@ -44,6 +57,7 @@ public:
     void RewardedMethod();
 
 protected:
+    void Created() override;
     void Enabled() override;
 };
 

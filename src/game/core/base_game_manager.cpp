@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/platform/device.h"
+#include "game/ads/remote_configuration.h"
 
 namespace kestrun::game {
 namespace {
@@ -23,5 +24,15 @@ void BaseGameManager::ResetMe() {
 }
 
 void BaseGameManager::RateUS() { Device::OpenLink(storePage + Device::ApplicationId()); }
+
+void BaseGameManager::MoreApps() {
+    if (RemoteConfigurationSetting::instance) Device::OpenLink(RemoteConfigurationSetting::instance->moreGames);
+}
+
+void BaseGameManager::PrivacyPolicy() {
+    if (RemoteConfigurationSetting::instance) Device::OpenLink(RemoteConfigurationSetting::instance->privacyPolicy);
+}
+
+void BaseGameManager::Youtube() { Device::OpenLink(""); }
 
 }  // namespace kestrun::game

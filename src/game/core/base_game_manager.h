@@ -23,6 +23,11 @@ struct BaseGameManager {
     void ResetMe();
     /// Opens the store's page of this game.
     void RateUS();
+    /// Open the remote links to the maker's other games and to the privacy policy.
+    void MoreApps();
+    void PrivacyPolicy();
+    /// Asks for the channel's link, which the game leaves empty.
+    void Youtube();
 };
 
 }  // namespace kestrun::game

@@ -9,6 +9,7 @@
 #include "game/ads/reward_dispatch.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
+#include "game/frontend/menu_manager.h"
 
 namespace kestrun::game {
 
@@ -20,20 +21,30 @@ void Coins_Manager::Enabled() {
     }
     AudioListener::SetVolume(Prefs::Float(saved::volume));
     ShowBalance();
+    // Every counter is a view of the one balance, whoever changes it.
+    Prefs::OnChanged().Add(*this, [this](std::string_view key) {
+        if (key == saved::coins) ShowBalance();
+    });
 }
+
+void Coins_Manager::Disabled() { Prefs::OnChanged().Remove(*this); }
 
 void Coins_Manager::ShowBalance() {
     if (coin) coin->text = fmt::format("{}$", Prefs::Int(saved::coins));
 }
 
 void Coins_Manager::watchad() {
-    if (isGameplay) GameplayRewardedHandler::rewardType = GameplayRewardedHandler::RewardType::Coins;
+    if (isGameplay) {
+        GameplayRewardedHandler::rewardType = GameplayRewardedHandler::RewardType::Coins;
+    } else {
+        MenuManager::rewardType = MenuManager::RewardType::Coins;
+    }
     if (Ads_Manager::instance) Ads_Manager::instance->ShowRewardedVideo({*this, &Coins_Manager::OnRewardedAdCompleted});
 }
 
 void Coins_Manager::OnRewardedAdCompleted() {
     UpdateCoinsCounter_Increamental(rewardedCoins);
-    if (isGameplay) Run(HideRewardPanel());
+    Run(HideRewardPanel());
 }
 
 Routine Coins_Manager::HideRewardPanel() {
@@ -52,6 +63,11 @@ void Coins_Manager::UpdateCoinsCounter_DeCreamental(int numb) {
 }
 
 void Coins_Manager::EnableDisableCoinsRewardScreen(bool isEnable) {
+    if (!isGameplay) {
+        if (const Ref<MenuManager> menu = Self().GetInParents<MenuManager>())
+            menu->EnableDisableCoinsRewardScreen(isEnable);
+        return;
+    }
     const Ref<Object>& screen = GameplayController::Instance->CoinsRewardScreen;
     if (screen) screen->SetActive(isEnable);
 }

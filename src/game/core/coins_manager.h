@@ -25,10 +25,12 @@ public:
     void UpdateCoinsCounter_Increamental(int numb);
     /// Callers check the balance first: nothing stops it going below 0.
     void UpdateCoinsCounter_DeCreamental(int numb);
+    /// The coin reward panel: the hub's in the city, the menu's (through the `MenuManager` above) in the menu.
     void EnableDisableCoinsRewardScreen(bool isEnable);
 
 protected:
     void Enabled() override;
+    void Disabled() override;
 
 private:
     void ShowBalance();

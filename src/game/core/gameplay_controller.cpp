@@ -164,6 +164,10 @@ void GameplayController::Busting(bool b) {
     if (b) ActiveBusted();
 }
 
+void GameplayController::ShakeCamera() {
+    if (cameraController) cameraController->Shake();
+}
+
 void GameplayController::ActiveBusted() { Show(bustedObj, true); }
 
 void GameplayController::ActivatePolice() {

@@ -101,6 +101,8 @@ public:
     int policeCarCount = 0;
 
     bool isPoliceActive = false;
+    /// Police units of every kind that are switched on.
+    int IsPoliceActive = 0;
     Ref<Object> policeSpawnPoint;
 
     // The player's mode. Whoever changes one calls `CurrentActiveCamera` afterwards.
@@ -289,6 +291,8 @@ public:
     Ref<Camera> drone_Camera;
     Ref<Camera> FlyCamera;
     Ref<Object> adDialog;
+    /// Stands where the drone camera stood while the wheel is open over a helicopter or jetpack flight.
+    Ref<Object> DummyCamHeli;
     Ref<Object> cullingCam;
     Ref<Object> WeaponSelectionScreen;
     Ref<Object> CoinsRewardScreen;
@@ -316,6 +320,8 @@ public:
     void DisableOrEnablePlayer(bool enable);
     void EnableActionButton(bool isEnable);
     void Busting(bool b);
+    /// Shakes the walking hero's view, as a blast nearby does.
+    void ShakeCamera();
     void ActiveBusted();
     void ActivatePolice();
     void DeActivatePolice();

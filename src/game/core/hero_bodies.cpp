@@ -9,6 +9,7 @@
 #include "game/core/showing.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/sprint_particles.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/movement_abilities.h"
@@ -53,6 +54,12 @@ void GameplayController::FlyingHeroMethod() {
     CurrentActiveCamera();
     CallAfter(flyPlayerOffDelay, &GameplayController::DisableFlyPlayer);
     if (ZisFlyingController) Show(ZisFlyingController->Self(), false);
+    // Any burst under way ends with the flight, so that the next take-off starts from a clear view.
+    if (const Ref<drone::TeleportEffect> effect =
+            FlyCamera ? FlyCamera->Self().Get<drone::TeleportEffect>() : nullptr) {
+        effect->StartEffect();
+        effect->StopEffect();
+    }
     Show(FlySprintButton, false);
     CurrentPlayer();
     air.fogDensity *= flightFogEnd / walkFogEnd;

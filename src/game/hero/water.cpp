@@ -8,6 +8,7 @@
 #include "game/core/tags.h"
 #include "game/hero/sprint_particles.h"
 #include "game/hero/stamina.h"
+#include "kits/drone/teleport_effect.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -120,6 +121,7 @@ void Swim::Stopped(bool forced) {
 void RespawnPlayerWater::Yes_Respawn() {
     const Ref<GameplayController> found = GameplayController::Instance;
     if (found) found->Respawn();
+    if (effect) effect->StartEffect();
     CallAfter(hideDelay, &RespawnPlayerWater::Off_Screen);
     Show(InfoIcon, false);
     if (!found) return;

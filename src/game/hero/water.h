@@ -11,6 +11,10 @@ class AudioSource;
 class BoxCollider;
 }  // namespace kestrun
 
+namespace kestrun::drone {
+class TeleportEffect;
+}
+
 namespace kestrun::game {
 
 /// On each water volume: it takes the hero's control away while it swims, and removes police that reach it.
@@ -64,6 +68,8 @@ class RespawnPlayerWater : public Component {
 public:
     static constexpr float hideDelay = 0.1f;  // s after the answer
 
+    /// Played whole on the walking view as the hero is put back.
+    Ref<drone::TeleportEffect> effect;
     Ref<Object> InfoIcon;
 
     void Yes_Respawn();

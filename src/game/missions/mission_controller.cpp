@@ -1,5 +1,7 @@
 #include "game/missions/mission_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics/contact.h"
 #include "engine/render/camera.h"
@@ -7,6 +9,7 @@
 #include "game/core/showing.h"
 #include "game/core/tags.h"
 #include "game/missions/mission_clock.h"
+#include "game/missions/pausing_popups.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -15,6 +18,9 @@ namespace {
 constexpr int timerSeconds = 59;  ///< that `StartTimer` starts each of its minutes with
 
 MissionManager* Manager() { return MissionManager::instance ? MissionManager::instance.Get() : nullptr; }
+
+Event<>* const missionGiveUps[] = {&OutOfTimePopup::OnMissionFailed, &DeadPopup::OnMissionFailed,
+                                   &PausePopup::OnMissionRestart};
 
 void ShowCamera(const Ref<Camera>& camera, bool shown) {
     if (camera) camera->Self().SetActive(shown);
@@ -26,6 +32,7 @@ void MissionController::Created() {
     for (Object* child : Self().Children()) {
         child->ForTree([this](Object& object) { authored.emplace_back(object, object.IsActive()); });
     }
+    authoredEnemies = Enemies;
 }
 
 void MissionController::Enabled() {
@@ -41,6 +48,13 @@ void MissionController::Disabled() {
     if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
     for (const auto& [object, active] : authored) Show(object, active);
+    // Enemies brought in during the play go with it, such as guards still waiting to come in.
+    for (const Ref<Object>& enemy : Enemies) {
+        if (enemy && std::find(authoredEnemies.begin(), authoredEnemies.end(), enemy) == authoredEnemies.end()) {
+            enemy->Destroy();
+        }
+    }
+    Enemies = authoredEnemies;
 }
 
 void MissionController::OrvaneEvent_StartMission() {
@@ -97,6 +111,8 @@ void MissionController::ThrowMissionMsgToScrn(const std::string& message) {
 }
 
 void MissionController::RemovingEnemiesFromList(Object& enemy) {
+    // What goes after the mission has gone counts for nothing.
+    if (!IsRunning()) return;
     std::erase_if(Enemies, [&enemy](const Ref<Object>& listed) { return !listed || listed.Get() == &enemy; });
     Log::Info("Enemies.Count: {}", Enemies.size());
     if (MissionManager* manager = Manager()) manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
@@ -105,8 +121,18 @@ void MissionController::RemovingEnemiesFromList(Object& enemy) {
     if (IsEnemiesToKill && Manager()) Show(Manager()->EnemyCounterObj, false);
 }
 
+void MissionController::AddEnemy(Object& enemy) {
+    Enemies.emplace_back(enemy);
+    if (!enemy.Get<EnemiesCounter>()) enemy.Add<EnemiesCounter>();
+}
+
+void EnemiesCounter::Created() {
+    for (Event<>* givingUp : missionGiveUps) givingUp->Add(*this, &EnemiesCounter::MissionGivenUp);
+}
+
 void EnemiesCounter::Destroyed() {
-    if (Self().IsSceneUnloading()) return;
+    for (Event<>* givingUp : missionGiveUps) givingUp->Remove(*this);
+    if (givenUp || Self().IsSceneUnloading()) return;
     const Ref<Object> above = Self().Parent();
     if (const Ref<MissionController> mission = above ? above->GetInParents<MissionController>() : nullptr) {
         mission->RemovingEnemiesFromList(Self());

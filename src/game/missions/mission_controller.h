@@ -35,6 +35,8 @@ public:
     void SetDefaultAbility();
     void ThrowMissionMsgToScrn(const std::string& message);
     void RemovingEnemiesFromList(Object& enemy);
+    /// One more enemy that must die, such as a guard that the set-up brought; it counts until the mission goes.
+    void AddEnemy(Object& enemy);
 
 protected:
     void Created() override;
@@ -44,12 +46,20 @@ protected:
 private:
     /// The authored active state of each object below the root.
     std::vector<std::pair<Ref<Object>, bool>> authored;
+    std::vector<Ref<Object>> authoredEnemies;
 };
 
-/// Tells the mission above an enemy that the enemy is gone.
+/// Tells the mission above an enemy that the enemy is beaten. An enemy that goes because its mission was given up,
+/// or because the scene unloads, is not beaten.
 class EnemiesCounter final : public Component {
 protected:
+    void Created() override;
     void Destroyed() override;
+
+private:
+    void MissionGivenUp() { givenUp = true; }
+
+    bool givenUp = false;
 };
 
 /// A story mission's start: the hero walking in raises `PlayEvents`, whose usual last step is `TriggerAction1`.

@@ -5,9 +5,13 @@
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/objective_markers.h"
 #include "game/missions/pausing_popups.h"
+#include "game/world/dealers.h"
+#include "game/world/gang_enemy.h"
+#include "game/world/waypoint_group.h"
 
 namespace kestrun::game {
 namespace {
@@ -80,6 +84,7 @@ Routine MissionSetUp::Statement() {
 
 void MissionSetUp::EndIntro() {
     introRunning = false;
+    ZDealers::DeActivateDealers();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (!hub) return;
     Show(DialogueBox(*hub), false);
@@ -102,6 +107,26 @@ void CSMission::SpawnEnemies() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
     for (const Ref<Object>& car : SpawnMatched(cars, spawnPoint)) {
         if (hub) hub->InitScreenIndicator(*car);
+    }
+    if (!doHaveGuards) return;
+    const Ref<MissionController> mission = Self().GetInParents<MissionController>();
+    for (size_t i = 0; i < guards.size() && i < spawnPoints.size(); ++i) {
+        if (!guards[i] || !spawnPoints[i]) continue;
+        Object& guard = InstantiateUnder(guards[i], *spawnPoints[i]);
+        guard.Show();
+        const Ref<MEnemyAI> enemy = guard.Get<MEnemyAI>();
+        if (enemy && i < guardsPath.size() && guardsPath[i]) enemy->SetMe(*guardsPath[i]);
+        if (mission) mission->AddEnemy(guard);
+    }
+}
+
+void CSMission::SpawnParkPoint() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub) hub->DestroyIndicators();
+    const size_t at = static_cast<size_t>(carParkedCount);
+    if (at >= parkingPrefab.size() || at >= parkingSpawnPoint.size()) return;
+    for (const Ref<Object>& marker : SpawnMatched({parkingPrefab[at]}, {parkingSpawnPoint[at]})) {
+        if (hub) hub->InitScreenIndicator(*marker);
     }
 }
 

@@ -49,6 +49,8 @@ private:
     int run = 0;
 };
 
+class WaypointGroup;
+
 class CSMission final : public MissionSetUp {
 public:
     static constexpr float laterDelay = 3.5f;  // s of game time between later lines
@@ -56,8 +58,20 @@ public:
     /// Each car is made at its place by the template of the same index.
     std::vector<Template> cars;
     std::vector<Ref<Object>> spawnPoint;
+    /// Each marker is made at its place by the template of the same index; `carParkedCount` picks which.
+    std::vector<Template> parkingPrefab;
+    std::vector<Ref<Object>> parkingSpawnPoint;
+    int carParkedCount = 0;
+    bool doHaveGuards = false;
+    /// Each guard is made by the template of the same index, inside its place, and walks the route of that index.
+    /// A guard whose place is hidden waits there until the place is shown. The mission above counts them among its
+    /// enemies.
+    std::vector<Template> guards;
+    std::vector<Ref<Object>> spawnPoints;
+    std::vector<Ref<WaypointGroup>> guardsPath;
 
     void SpawnEnemies();
+    void SpawnParkPoint();
 
 private:
     void Spawn() override { SpawnEnemies(); }

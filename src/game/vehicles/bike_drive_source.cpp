@@ -89,6 +89,8 @@ void MotobikeDriveSource::EnableDisableVehicle(bool on) {
     if (on) {
         m_BikeController->readsControls = true;
         m_BikeController->activeControl = true;
+        // Got back on before the controller went off: it is not switched on again, so its rider is told here.
+        if (m_BikeController->IsRunning()) m_BikeController->onSwitched.Raise(true);
         m_BikeController->SetEnabled(true);
         m_BikeController->StartEngine();
     } else {

@@ -11,6 +11,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
 #include "game/hero/sprint_particles.h"
+#include "game/police/wanted_level.h"
 #include "game/vehicles/traffic_drivers.h"
 #include "game/vehicles/traffic_spawner.h"
 #include "kits/car/car_camera.h"
@@ -156,6 +157,10 @@ void VKC_CarControllerDriveSource::SeatDriver() {
         tDriver = driver;
     } else if (!templates.empty()) {
         tDriver = Instantiate(Random().Pick(templates), seat, trafficDriverLocation);
+        // A police driver made anew counts among the wanted level's men.
+        if (isPoliceCar && PoliceWantedLevelController::instance) {
+            PoliceWantedLevelController::instance->AddDriverAgent(*tDriver);
+        }
     }
 }
 

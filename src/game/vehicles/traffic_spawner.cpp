@@ -12,6 +12,16 @@
 namespace kestrun::game {
 namespace {
 
+/// The component of each active object that carries one.
+template <class T>
+std::vector<Ref<T>> FindEach() {
+    std::vector<Ref<T>> found;
+    for (const Ref<Object>& carrier : Scenes::FindAll([](const Object& o) { return bool(o.Get<T>()); })) {
+        found.push_back(carrier->Get<T>());
+    }
+    return found;
+}
+
 constexpr float carMargin = 3;         // m added to a car's length
 constexpr float reservedShare = 1.5f;  // of a car's length held around it when it is placed
 constexpr float farShare = 1.2f;       // of the outer radius squared beyond which a car is parked
@@ -73,14 +83,15 @@ void MTSTrafficSpawner::InitializeMe() {
     // Only spawners of the same lanes share them out; the others' rings are none of its business.
     otherSpawners.clear();
     int spawners = 0;
-    for (const Ref<Object>& carrier :
-         Scenes::FindAll([](const Object& o) { return bool(o.Get<MTSTrafficSpawner>()); })) {
-        const Ref<MTSTrafficSpawner> other = carrier->Get<MTSTrafficSpawner>();
+    for (const Ref<MTSTrafficSpawner>& other : FindEach<MTSTrafficSpawner>()) {
         if (other->manager != manager) continue;
         ++spawners;
-        if (&*carrier != &Self()) otherSpawners.push_back({other});
+        if (&*other != this) otherSpawners.push_back({other});
     }
     otherSpawnersPresent = spawners >= 2;
+    eventTriggers = FindEach<traffic::TSEventTrigger>();
+    weHaveEventTriggers = !eventTriggers.empty();
+    for (const Ref<traffic::TSEventTrigger>& trigger : eventTriggers) trigger->InitializeMe();
     if (carriesDrivableCars) mainInstance = Ref<MTSTrafficSpawner>(*this);
     trafficCarsParent = TrafficCarsContainer;
     pointsIndex.assign(ringLength, {});
@@ -128,6 +139,7 @@ void MTSTrafficSpawner::Populate() {
     if (cars.empty() || !manager || manager->lanes.empty()) return;
     totalAmountOfCars = std::max(totalAmountOfCars, amount.load());
     ComputeRadii();
+    trafficVolumes = FindEach<traffic::TSTrafficVolume>();
     int frequencies = 0;
     for (const TSSpawnVehicles& kind : cars) frequencies += kind.frequency;
     const int count = std::max(totalAmountOfCars, static_cast<int>(cars.size()) + frequencies);
@@ -139,6 +151,7 @@ void MTSTrafficSpawner::Populate() {
     const int lanes = static_cast<int>(manager->lanes.size());
     int kind = 0;
     bool firstBeyond = true;  // the first car past the listed ones takes the first kind, later ones any
+    int triggerIndex = 0;     // moves on once a slot, whether or not that slot went to a trigger
     for (int slot = 0; slot < count; ++slot) {
         while (kind < static_cast<int>(cars.size()) && currentAmountOfCar >= cars[kind].frequency) {
             ++kind;
@@ -175,12 +188,30 @@ void MTSTrafficSpawner::Populate() {
             lane = Draws().Int(0, lanes - 1);
             point = Draws().Int(0, static_cast<int>(manager->lanes[lane].points.size()) - 1);
         }
+        Ref<traffic::TSEventTrigger> trigger;
+        if (weHaveEventTriggers && triggerIndex < static_cast<int>(eventTriggers.size())) {
+            for (size_t k = triggerIndex; k < eventTriggers.size() && !trigger; ++k) {
+                const Ref<traffic::TSEventTrigger>& candidate = eventTriggers[k];
+                if (!candidate || !candidate->spawnCarOnStartingPoint) continue;
+                const traffic::PointRef start = candidate->startingPoint;
+                // A starting point off the lanes would put the car nowhere.
+                if (start.lane < 0 || start.lane >= lanes || start.point < 0 ||
+                    start.point >= static_cast<int>(manager->lanes[start.lane].points.size())) {
+                    continue;
+                }
+                trigger = candidate;
+                lane = start.lane;
+                point = start.point;
+            }
+        }
+        ++triggerIndex;
         const traffic::TrafficLane& data = manager->lanes[lane];
         const Vec3 at = data.points[point].position + globalPointOffset;
         std::deque<traffic::PointRef> reserved;
         const bool fits = data.Length() - data.points[point].distance >= reservedShare * length;
+        int currentVolume = -1;
         const bool placed = slot < amount - 1 && fits && (data.vehicleTypes >> ai->myVehicleType & 1) &&
-                            !InNoSpawnSphere(at) &&
+                            !InNoSpawnSphere(at) && !ForbiddenByVolume(at, currentVolume) &&
                             SquaredLength(at - Where()) >= initialNotSpawningRadius * initialNotSpawningRadius &&
                             manager->ReserveLane(lane, ai->Id(), point, reservedShare * length, reserved);
         if (!placed) {
@@ -193,7 +224,12 @@ void MTSTrafficSpawner::Populate() {
         trafficCarsPositions[slot] = made.Position();
         ai->InitializeWaypoints(lane, point + held - 1, point + held - 2, point, respawnIfUpSideDown);
         trafficCarsFarIndexes[slot] = false;
-        ai->Enable();
+        if (trigger) {
+            trigger->SetCar(*ai);
+        } else {
+            ai->Enable();
+        }
+        CountInVolume(currentVolume, *ai);
     }
 }
 
@@ -215,6 +251,24 @@ bool MTSTrafficSpawner::InOtherSpawner(Vec3 point) const {
         if (spawner && SquaredLength(point - spawner->Where()) < spawner->maxDistanceSQRMax) return true;
     }
     return false;
+}
+
+int MTSTrafficSpawner::VolumeAt(Vec3 point) const {
+    for (size_t i = 0; i < trafficVolumes.size(); ++i) {
+        const traffic::TSTrafficVolume* volume = trafficVolumes[i].Get();
+        if (volume && volume->Contains(point)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool MTSTrafficSpawner::ForbiddenByVolume(Vec3 point, int& currentVolume) const {
+    currentVolume = VolumeAt(point);
+    return currentVolume >= 0 && !trafficVolumes[currentVolume]->AllowedToSpawn();
+}
+
+void MTSTrafficSpawner::CountInVolume(int currentVolume, traffic::TSTrafficAI& car) {
+    if (currentVolume < 0) return;
+    if (const Ref<traffic::TSTrafficVolume>& volume = trafficVolumes[currentVolume]) volume->AddCar(car);
 }
 
 void MTSTrafficSpawner::RefreshSpheres() {

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "kits/traffic/traffic_ai.h"
+#include "kits/traffic/traffic_volumes.h"
 
 namespace kestrun::game {
 
@@ -132,11 +133,16 @@ private:
     float CarLength(Object& car) const;
     bool InNoSpawnSphere(Vec3 point) const;
     bool InOtherSpawner(Vec3 point) const;
+    /// The volume that holds the point, or -1.
+    int VolumeAt(Vec3 point) const;
+    /// Whether a volume holds the point and lets no car be put down there, giving the volume or -1.
+    bool ForbiddenByVolume(Vec3 point, int& currentVolume) const;
+    void CountInVolume(int currentVolume, traffic::TSTrafficAI& car);
     Vec3 Where() const;
     void RefreshSpheres();
     void RecyclePass();
     void AddCar(RandomSequence& random);
-    void Place(int slot, int lane, int point);
+    void Place(int slot, int lane, int point, int currentVolume);
     void WriteCandidate(int lane, int point, bool locked);
 
     void StartWorker();
@@ -158,6 +164,9 @@ private:
     int trafficarLastAdded = 0;
     std::atomic<float> maxDistanceSQRMax = 0, maxDistanceSQRMin = 0;  // m²
     std::vector<OtherSpawners> otherSpawners;
+    std::vector<Ref<traffic::TSTrafficVolume>> trafficVolumes;
+    std::vector<Ref<traffic::TSEventTrigger>> eventTriggers;
+    bool weHaveEventTriggers = false;
     bool otherSpawnersPresent = false;
 
     // What the worker reads of the main thread's world, copied each frame under `worldGuard`.

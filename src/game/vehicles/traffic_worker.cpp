@@ -134,8 +134,10 @@ void MTSTrafficSpawner::AddCar(RandomSequence& random) {
     if (candidate.point >= static_cast<int>(lane.points.size())) return;
     const Vec3 at = lane.points[candidate.point].position + globalPointOffset;
     const float distance = SquaredLength(at - Where());
-    if (lane.TotalOccupation() >= lane.trafficDensity * 100 || InNoSpawnSphere(at) || InOtherSpawner(at) ||
-        lane.points[candidate.point].IsReserved() || distance < maxDistanceSQRMin || distance > maxDistanceSQRMax) {
+    int currentVolume = -1;
+    if (lane.TotalOccupation() >= lane.trafficDensity * 100 || InNoSpawnSphere(at) ||
+        ForbiddenByVolume(at, currentVolume) || InOtherSpawner(at) || lane.points[candidate.point].IsReserved() ||
+        distance < maxDistanceSQRMin || distance > maxDistanceSQRMax) {
         return;
     }
     const int count = static_cast<int>(trafficCars.size());
@@ -168,17 +170,18 @@ void MTSTrafficSpawner::AddCar(RandomSequence& random) {
     const int held = static_cast<int>(reserved.size());
     car->InitializeWaypoints(candidate.lane, candidate.point + held - 1, candidate.point, candidate.point,
                              respawnIfUpSideDown);
-    Place(slot, candidate.lane, candidate.point + (held - 1) / 2);
+    Place(slot, candidate.lane, candidate.point + (held - 1) / 2, currentVolume);
     --_totalFarCars;
 }
 
-void MTSTrafficSpawner::Place(int slot, int lane, int point) {
-    const auto put = [this, slot, lane, point] {
+void MTSTrafficSpawner::Place(int slot, int lane, int point, int currentVolume) {
+    const auto put = [this, slot, lane, point, currentVolume] {
         traffic::TSTrafficAI* car = trafficCars[slot];
         if (!car) return;
         PlaceOnPoint(*car, lane, point);
         trafficCarsPositions[slot] = car->Self().Position();
         car->Enable();
+        CountInVolume(currentVolume, *car);
         car->Spawning = false;
         trafficCarsFarIndexes[slot] = false;
     };

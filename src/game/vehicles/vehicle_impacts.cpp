@@ -12,6 +12,8 @@
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/street_props.h"
+#include "game/vehicles/bike_handle_ik.h"
+#include "game/vehicles/drive_source.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/walker/health.h"
@@ -87,15 +89,31 @@ void CarImpacts::DisableThisObject() {
     CallAfter(waterCheck, &CarImpacts::DisableThisObject);
 }
 
-void BikeImpacts::Created() { bike = Self().Get<bike::BikeControl>(); }
+void BikeImpacts::Created() {
+    bike = Self().Get<bike::BikeControl>();
+    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::HoldBars);
+}
+
+void BikeImpacts::HoldBars(bool on) {
+    const Ref<BikeHandleIK> hands = bike->player ? bike->player->GetInChildren<BikeHandleIK>() : nullptr;
+    if (!hands) return;
+    hands->SetEnabled(on);
+    if (on) hands->UpdateBikeHanks(bike->leftHand, bike->rightHand);
+}
 
 void BikeImpacts::Enabled() {
     if (!bike) return;
     if (!bike->player) {
         if (const Template body = Templates::Find(BaseGameManager::Instance().playerName + riderSuffix)) {
-            const Pose seat = bike->leanNode ? bike->leanNode->WorldPose() : Self().WorldPose();
-            Object& rider = Instantiate(body, seat, bike->leanNode ? bike->leanNode : Ref<Object>(Self()));
-            if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) animator->SetTrigger("GetOnBike");
+            // The riding clips hold the hips at the body's origin: on the saddle's driver point, leaning with it.
+            const Ref<DriveSource> source = Self().Get<DriveSource>();
+            Ref<Object> seat = source && source->m_DriverLocation ? source->m_DriverLocation : bike->leanNode;
+            if (!seat) seat = Self();
+            Object& rider = Instantiate(body, seat->WorldPose(), seat);
+            if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) {
+                animator->SetTrigger("GetOnBike");
+                animator->Self().Add<BikeHandleIK>().SetEnabled(false);
+            }
             rider.Hide();
             bike->player = rider;
         }

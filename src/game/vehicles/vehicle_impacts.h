@@ -47,6 +47,9 @@ protected:
     void Collided(const Contact& contact) override;
 
 private:
+    /// The rider's hands go to the grips while the bike's controller is on.
+    void HoldBars(bool on);
+
     Ref<bike::BikeControl> bike;
 };
 

@@ -30,7 +30,8 @@ void LookAtSmoth::Started() {
 Routine LookAtSmoth::Look() {
     while (IsRunning()) {
         if (lookTarget) {
-            const Quat wanted = LookRotation(lookTarget->Position() - Self().Position());
+            // Upright: a body turns, it does not lean toward a hero above it.
+            const Quat wanted = LookRotation(Flat(lookTarget->Position() - Self().Position()));
             Self().SetRotation(Slerp(Self().Rotation(), wanted, lookSpeed * Time::Delta()));
         }
         co_await Seconds{performantDelayedFrames * Time::Delta()};

@@ -19,7 +19,10 @@ void BikeControl::Created() {
     if (leanNode) leanRest = leanNode->LocalRotation();
 }
 
+void BikeControl::Enabled() { onSwitched.Raise(true); }
+
 void BikeControl::Disabled() {
+    onSwitched.Raise(false);
     activeControl = false;
     for (const Ref<WheelCollider>& wheel : {frontWheel, rearWheel}) {
         if (!wheel) continue;

@@ -3,6 +3,7 @@
 /// carries the points where a rider's hands and feet go.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "kits/car/drive_input.h"
 
@@ -46,6 +47,8 @@ public:
     Ref<Object> rightHand, leftHand, rightFoot, leftFoot;
     /// The rider body seated on it, if any.
     Ref<Object> player;
+    /// Raised with true as the controller is switched on and false as it is switched off.
+    Event<bool> onSwitched;
 
     /// Set each step for a bike that does not read the controls.
     car::DriveInput input;
@@ -59,6 +62,7 @@ public:
 
 protected:
     void Created() override;
+    void Enabled() override;
     void Disabled() override;
 
 private:

@@ -12,6 +12,8 @@ bool MoveTowards::MoveTo(const Pose& where, Ability* then) {
     next = then ? Ref<Ability>(*then) : Ref<Ability>();
     hasTarget = true;
     arrived = false;
+    closest = FlatDistance(Character().Position(), where.position);
+    closestAt = Time::Now();
     if (IsActive()) return true;
     const bool started = Locomotion().TryStartAbility(*this);
     if (!started) hasTarget = false;
@@ -20,9 +22,15 @@ bool MoveTowards::MoveTo(const Pose& where, Ability* then) {
 
 void MoveTowards::Update() {
     const Object& character = Character();
-    const bool there = FlatDistance(character.Position(), target.position) <= arriveDistance;
+    const float distance = FlatDistance(character.Position(), target.position);
+    if (distance < closest - progressStep) {
+        closest = distance;
+        closestAt = Time::Now();
+    }
+    const bool there = distance <= arriveDistance;
     const float heading = EulerAngles(target.rotation).y;
-    arrived = there && std::abs(DeltaAngle(character.Yaw(), heading)) <= arriveAngle;
+    const bool blocked = !there && Time::Now() - closestAt > blockedTime;
+    arrived = blocked || (there && std::abs(DeltaAngle(character.Yaw(), heading)) <= arriveAngle);
     if (arrived || Time::Now() - StartTime() > timeout) Locomotion().TryStopAbility(*this);
 }
 

@@ -12,6 +12,10 @@ public:
     float arriveAngle = 10;        // degrees from the heading that count as facing it
     float speed = 1;               // of a full stick
     float timeout = 5;             // s after which it gives up
+    /// s without coming `progressStep` closer after which the way counts as blocked, as by the car's own body; the
+    /// character then steps onto the point, so that what it walked for still happens.
+    float blockedTime = 0.5f;
+    float progressStep = 0.05f;  // m
 
     MoveTowards();
 
@@ -30,6 +34,8 @@ private:
     Ref<Ability> next;
     bool hasTarget = false;
     bool arrived = false;
+    float closest = 0;    // m: the nearest it has come
+    float closestAt = 0;  // s: when it came that near
 };
 
 }  // namespace kestrun::walker

@@ -43,6 +43,10 @@ enum class Icon {
     Lock,
     Check,
     Plus,
+    Radio,
+    Previous,
+    Next,
+    Stop,
 };
 
 /// Every icon, in the order above.

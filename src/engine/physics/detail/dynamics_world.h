@@ -23,6 +23,11 @@ public:
     void removeRigidBody(btRigidBody* body) override;
 
     void updateAabbs() override;
+    /// Leaves the box of a moving object that was just put somewhere to the next step, which updates it anyway. An
+    /// object that stays still, or sleeps, has its box updated at once.
+    void UpdateAabbSoon(btCollisionObject& object);
+    /// Brings every box left for the step up to date now, as a query needs.
+    void UpdateOwedAabbs();
 
     /// What is not static, or is kinematic: the objects that a step can move or wake.
     const std::vector<btCollisionObject*>& Moving() const { return moving; }
@@ -47,6 +52,7 @@ private:
 
     Islands islands{*this};
     std::vector<btCollisionObject*> moving;
+    std::vector<btCollisionObject*> owed;  ///< moving objects whose box waits for the step
 };
 
 }  // namespace kestrun::detail

@@ -31,7 +31,7 @@ public:
     static constexpr float ccdThreshold = 0.5f;
     static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
     /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
-    static constexpr float boxLead = 1;
+    static constexpr float boxLead = 3;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -43,7 +43,8 @@ public:
 
     void Run(Phase phase) override;
 
-    /// Brings the Bullet world up to date with every collider and body that changed since the last call.
+    /// Brings the Bullet world up to date with every collider and body that changed since the last call, ready for a
+    /// query.
     void Sync();
 
     void Queue(Collider& collider);
@@ -100,6 +101,10 @@ private:
 
     void Queue(Collider& collider, bool onlyMoved);
     void Step(float seconds);
+    /// As `Sync`; where a step follows at once, the boxes of what moves are left to it.
+    void SyncChanges(bool forStep);
+    /// Its box follows its new place, now or with the step that follows.
+    void UpdateBox(btCollisionObject& object);
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
     void Attach(Collider& collider, Rigidbody* body);
@@ -133,7 +138,9 @@ private:
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
-    int balancedLeaves = 0;  ///< in Bullet's tree of what stays still, when it was last rebuilt
+    bool stepFollows = false;                  ///< while syncing for the step
+    mutable btManifoldArray triggerManifolds;  ///< kept for its memory
+    int balancedLeaves = 0;                    ///< in Bullet's tree of what stays still, when it was last rebuilt
 };
 
 }  // namespace detail

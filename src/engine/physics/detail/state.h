@@ -43,7 +43,11 @@ struct ColliderState {
 struct BodyState {
     btCompoundShape compound{false};
     std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> solids;                      ///< the compound's children, in its order
+    std::vector<Collider*> solids;  ///< the compound's children, in its order
+    /// The body's shape is its one solid's own, which spares the world the compound's work.
+    bool direct = false;
+    float sweepBeyond = 0;  ///< m of motion in one step beyond which the body is swept for tunnelling and triggers
+    float sweepRadius = 0;  ///< m, of the sphere swept
     std::vector<Collider*> triggers;                    ///< triggers that ride on the body as objects of their own
     btTransform previous = btTransform::getIdentity();  ///< before the latest step, to draw and sweep from
     btVector3 linearBefore{0, 0, 0};

@@ -1,0 +1,162 @@
+#include "content/menus/weapon_store.h"
+
+#include <fmt/format.h>
+
+#include "content/menus/store_parts.h"
+#include "engine/scene/template.h"
+#include "engine/time/tween_preset.h"
+#include "game/core/gameplay_controller.h"
+#include "game/frontend/weapon_selection.h"
+#include "game/hero/equip_weapon.h"
+
+namespace kestrun::content::menus {
+namespace {
+
+using namespace hud;
+
+/// A gun as the store sells it; stats are shares of the best gun's.
+struct GunOffer {
+    const char* model;
+    const char* words;
+    int price;  ///< coins
+    int ads;    ///< watched to unlock it
+    float damage, fireRate, range;
+};
+
+constexpr GunOffer offers[] = {
+    {"Pistol", "Pistol", 0, 0, 0.25f, 0.45f, 0.3f},      {"Smg", "SMG", 0, 0, 0.2f, 0.9f, 0.25f},
+    {"Shotgun", "Shotgun", 1500, 3, 0.7f, 0.15f, 0.12f}, {"AssaultRifle", "Rifle", 2500, 4, 0.35f, 0.75f, 0.4f},
+    {"Blaster", "Blaster", 6000, 6, 0.5f, 0.4f, 0.35f},  {"SniperRifle", "Sniper", 4000, 5, 1, 0.08f, 1},
+};
+
+constexpr Vec3 gunHeight{0, 1.0f, 0};   // m above the plinth
+constexpr float gunScale = 2.4f;        // the guns are small beside a person
+constexpr float entryScale = 0.5f;      // of the gun's size, that it grows from when chosen
+constexpr float entryTime = 0.6f;       // s of real time
+constexpr float turnTime = 7;           // s of real time for a whole turn
+constexpr float popupWidth = 1360;      // reference px: the city's popup, within the narrowest screen
+constexpr Vec3 cityStage{0, 2000, 0};   // m: far above the city, out of every other camera's reach
+constexpr Vec3 menuStage{-2000, 0, 0};  // m: away from the menu's stage
+constexpr Vec2 noticeSize{720, 320};
+
+/// The guns on a turntable, each with its tween for when it is chosen.
+void AddGuns(game::WeaponSelection& store, Object& plinth) {
+    Object& turntable = plinth.AddChild("Turntable", gunHeight);
+    tween::RotateBy(turntable, {0, 360, 0}, turnTime).With(Ease::Linear).Looped().InRealTime().Play();
+    for (const GunOffer& offer : offers) {
+        Object& gun = turntable.AddChild(std::string("Preview") + offer.model);
+        if (const Template model = Templates::Find(offer.model)) InstantiateUnder(model, gun);
+        gun.SetLocalScale(Vec3{gunScale * entryScale});
+        gun.Add<TweenPreset>(tween::ScaleTo(gun, Vec3{gunScale}, entryTime).With(Ease::OutBack).InRealTime());
+        store.Guns.push_back(gun);
+    }
+}
+
+/// A gun button chooses its gun, hands its price and stats over, and shows its highlight.
+void AddGunButtons(game::WeaponSelection& store, Object& page, float bottom) {
+    std::vector<std::string_view> words;
+    for (const GunOffer& offer : offers) words.push_back(offer.words);
+    const std::vector<Ref<ui::Button>> buttons = AddChoiceRow(page, "Gun", words, bottom);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Object& button = buttons[i]->Self();
+        auto& specs = button.Add<game::UnlockingSpecs>();
+        specs.weaponSelection = store;
+        specs.price = offers[i].price;
+        specs.WatchVideoCount = offers[i].ads;
+        auto& stats = button.Add<game::WeaponSpecification>();
+        stats.weaponSelection = store;
+        stats.Damage = offers[i].damage;
+        stats.FireRate = offers[i].fireRate;
+        stats.Range = offers[i].range;
+        const int gun = static_cast<int>(i);
+        buttons[i]->onClick.Add(store, [&store, gun] { store.SelectGunIndex(gun); });
+        buttons[i]->onClick.Add(specs, &game::UnlockingSpecs::UpdateUnlcokingSpecs);
+        buttons[i]->onClick.Add(stats, &game::WeaponSpecification::UpdateSliders);
+        Object& frame = AddBar(button, "Highlight", {choiceSize.x, 8}, palette::coin).Self();
+        Place(frame, {0.5f, 0}, {0, -14});
+        store.GunsHighlighter.push_back(frame);
+    }
+}
+
+/// The low-cash notice, and the offer of an ad toward the gun.
+void AddStorePopups(game::WeaponSelection& store, Object& over) {
+    Object& lowCash = AddPopup(over, "LowCash", noticeSize, "Not enough coins");
+    AddLabel(lowCash, "Words", "Win coins on missions or the wheel.", style::bodyText, style::textDim);
+    lowCash.Parent()->Hide();
+    store.LowCashPopup = *lowCash.Parent();
+
+    Object& offer = AddPopup(over, "UnlockOffer", noticeSize, "Unlock this gun");
+    AddLabel(offer, "Words", "Each ad watched counts toward it.", style::bodyText, style::textDim).Rect().position = {
+        0, 30};
+    ui::Button& watch = AddButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward);
+    Place(watch.Self(), {0.5f, 0}, {200, style::padding});
+    watch.onClick.Add(store, &game::WeaponSelection::WatchVideo);
+    ui::Button& close = AddButton(offer, "Close", "Close", ButtonLook::Secondary);
+    Place(close.Self(), {0.5f, 0}, {-200, style::padding});
+    close.onClick.Add(store, [&store] { store.EnableRewardedWeaponScreen(false); });
+    offer.Parent()->Hide();
+    store.RewardedScreenWeapon = *offer.Parent();
+}
+
+game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 where, float buttonsBottom,
+                             bool onPanel) {
+    auto& store = holder.Add<game::WeaponSelection>();
+    // Over the menu's bright stage the store stands on a panel of its own; the city's popup is one already.
+    if (!onPanel)
+        AddPanel(holder, "StorePanel", bodySize + Vec2{2 * style::padding}).Get<ui::RectTransform>()->position = {0,
+                                                                                                                  70};
+    Object& body = AddStoreBody(holder);
+    body.Get<ui::RectTransform>()->position = {0, 70};
+    const StoreStage stage = AddStoreStage(world, body, "WeaponStage", where);
+    AddGuns(store, *stage.plinth);
+    AddStatBars(body, store, {"Damage", "Fire rate", "Range"});
+    Object& block = AddBuyBlock(body, store);
+    block.Find("Buy")->Get<ui::Button>()->onClick.Add(store, &game::WeaponSelection::Buy_A_Weapon);
+    block.Find("UnlockByAds")->Get<ui::Button>()->onClick.Add(store, [&store] {
+        store.EnableRewardedWeaponScreen(true);
+    });
+    AddGunButtons(store, holder, buttonsBottom);
+    AddStorePopups(store, over);
+    // The first gun's figures, before any button is pressed.
+    const GunOffer& first = offers[game::WeaponSelection::firstGun];
+    store.WeaponPrice = first.price;
+    store.WatchVideoCount = first.ads;
+    store.UpdateSpecs(first.damage, first.fireRate, first.range);
+    return store;
+}
+
+}  // namespace
+
+game::WeaponSelection& AddWeaponStore(Object& world, Object& page, Ref<Object> select, Ref<game::Coins_Manager> coins,
+                                      Ref<game::MenuManager> menu) {
+    game::WeaponSelection& store = Build(world, page, page, menuStage, 190, false);
+    store.SelectBtn = std::move(select);
+    store.CoinsManagerObj = std::move(coins);
+    store.menu = std::move(menu);
+    return store;
+}
+
+game::WeaponSelection& AddCityWeaponStore(game::GameplayController& hub, Object& world, Object& hud,
+                                          Ref<game::Coins_Manager> coins) {
+    Object& panel = AddPopup(hud, "WeaponStore", {popupWidth, 960}, "Weapons");
+    Object& screen = *panel.Parent();
+    game::WeaponSelection& store = Build(world, panel, screen, cityStage, style::padding + 120, true);
+    store.isGameplayScene = true;
+    store.CoinsManagerObj = std::move(coins);
+    ui::Button& next = AddButton(panel, "Next", "Next");
+    Place(next.Self(), {1, 0}, {-style::padding, style::padding});
+    const Ref<game::GameplayController> city = hub;
+    next.onClick.Add(store, [city] {
+        city->DisbleWeaponSelectionScreen();
+        if (city->equipWeapon) city->equipWeapon->EquipSelectedWeapon();
+    });
+    store.SelectBtn = next.Self();
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close);
+    Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
+    close.onClick.Add(store, [city] { city->DisbleWeaponSelectionScreen(); });
+    screen.Hide();
+    hub.WeaponSelectionScreen = screen;
+    return store;
+}
+
+}  // namespace kestrun::content::menus

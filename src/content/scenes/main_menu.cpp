@@ -1,0 +1,44 @@
+#include "content/scenes/main_menu.h"
+
+#include "content/hud/style/widgets.h"
+#include "content/menus/menu_screens.h"
+#include "content/menus/skins.h"
+#include "content/scenes/menu_stage.h"
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "game/frontend/menu_manager.h"
+
+namespace kestrun::content::scenes {
+namespace {
+
+void BuildMainMenu(Object& root) {
+    const MenuStage stage = BuildMenuStage(root);
+    Object& canvas = root.AddChild("Menu");
+    canvas.Add<ui::Canvas>();
+    auto& menu = canvas.Add<game::MenuManager>();
+    menu.Kestrun_01 = stage.hero;
+    menu.audioSource = canvas.Add<AudioSource>();
+    menu.nextButton = AudioClip::Load("ButtonNext");
+    menu.backButton = AudioClip::Load("ButtonBack");
+    // Beneath every page: a drag anywhere else turns the camera about the hero.
+    hud::AddLookArea(canvas, "LookArea");
+    game::CharacterTextureSwitcher& skins = menus::AddSkinSwitcher(*stage.hero, 0);
+
+    // A page is made after the pages that its buttons lead to; the later lie on top.
+    menus::AddMainScreen(menu, canvas);
+    menus::AddOnboarding(menu, canvas, skins);
+    menus::AddModeScreen(menu, canvas);
+    menus::AddHeroScreens(menu, canvas, skins);
+    menus::AddWeaponScreen(menu, canvas);
+    menus::AddTimeScreen(menu, canvas);
+    menus::AddSpawnScreen(menu, canvas);
+    menus::AddSettingsScreen(menu, canvas);
+    menus::AddCovers(menu, canvas);
+}
+
+}  // namespace
+
+void RegisterMainMenu() { Scenes::Add(mainMenuScene, BuildMainMenu); }
+
+}  // namespace kestrun::content::scenes

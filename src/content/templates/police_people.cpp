@@ -1,0 +1,141 @@
+// The police on foot: hunters with the armed people's motor and gun, plain officers, and the drivers of the cars.
+#include <string>
+
+#include "content/art/palette.h"
+#include "content/hud/minimap.h"
+#include "content/templates/police.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/template.h"
+#include "game/core/health.h"
+#include "game/police/police_man.h"
+#include "game/police/police_map.h"
+#include "game/police/police_units.h"
+#include "game/world/ai_fire_brain.h"
+#include "game/world/ai_player_motor.h"
+#include "game/world/npc_activator.h"
+#include "game/world/npc_damage.h"
+#include "kits/minimap/minimap_item.h"
+
+namespace kestrun::content::templates {
+namespace {
+
+constexpr int officers = 3;             ///< of the cast
+constexpr float gunHeight = 1.4f;       // m above the feet where shots leave
+constexpr float officerSpread = 0.06f;  ///< of the shot's unit direction: most shots land at 30 m, some miss
+constexpr float officerDamage = 3;      // points a shot
+constexpr float hunterDamage = 2.5f;    // points a shot: they fire in bursts
+constexpr float bodyRemoval = 3;        // s of game time that a dead officer lies
+
+/// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap.
+Object& Officer(Object& root, int n, bool counted) {
+    if (const Template body = Templates::Find("Police_" + std::to_string(n))) body(root);
+    root.SetTag("Police");
+    auto& capsule = root.Add<CapsuleCollider>();
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.35f);
+    capsule.SetHeight(1.8f);
+    auto& notifier = root.Add<game::MKillNotifier>();
+    notifier.agentType = game::AgentTypes::PoliceMan;
+    notifier.isPolice = true;
+    root.Add<game::CheckPoliceActivation>().isCountForPoliceForStars = counted;
+    auto& item = root.AddChild("MapItem").Add<minimap::MinimapItem>();
+    item.icon = hud::MapDotTexture();
+    item.color = palette::policeBlue.WithAlpha(0.55f);
+    item.size = Vec2{22};
+    return root.AddChild("Gun", {0, gunHeight, 0.45f});
+}
+
+/// A hunter: the armed people's motor, gun and reactions, switched on by its activator.
+void Hunter(Object& root, int n, bool seated) {
+    Object& gun = Officer(root, n, !seated);
+    auto& health = root.Add<game::Health>();
+    root.Add<NavAgent>().SetEnabled(false);
+    auto& motor = root.Add<game::AIPlayerMotor>();
+    motor.npcType = game::NPCType::AssaultPistol;
+    motor.huntPlayer = true;
+    motor.runSpeed = 5.5f;
+    motor.attackRange = 70;
+    motor.listenRange = 45;
+    motor.minShootRange = 8;
+    motor.maxShootRange = 18;
+    motor.tauntSounds = {AudioClip::Load("Taunt1"), AudioClip::Load("Taunt2")};
+    motor.SetEnabled(false);
+    auto& brain = root.Add<game::AIFireBrain>();
+    brain.damage = hunterDamage;
+    brain.burstShots = 3;
+    brain.randomShots = 3;
+    brain.firesnd = AudioClip::Load("PistolShot");
+    brain.aSource = gun.Add<AudioSource>();
+    brain.aSource->spatialBlend = 1;
+    brain.muzzleFlashTransform = gun;
+    brain.SetEnabled(false);
+    auto& damage = root.Add<game::DamageComponent>();
+    damage.dieSound = AudioClip::Load("MenDie2");
+    damage.SetEnabled(false);
+    health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
+    health.onDeath.Add(damage, &game::DamageComponent::Die);
+    auto& activator = root.Add<game::NpcActivator>();
+    activator.isPolice = true;
+    activator.activateOnStart = !seated;
+    auto& map = root.Add<game::PoliceMapActivation>();
+    map.playerMotor = motor;
+    map.MapIcon = hud::MapDotTexture();
+    root.SetLayerOfTree(policeLayer::men);
+    if (seated) {
+        root.Add<game::PoliceDriverPool>();
+        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) animator->SetTrigger("Driver");
+    }
+}
+
+/// A plain officer that walks up and fires a shot a second.
+void PlainOfficer(Object& root, int n) {
+    Object& gun = Officer(root, n, true);
+    auto& health = root.Add<game::Health>();
+    health.deactivateOnDeath = true;
+    health.deactivateOnDeathDelay = bodyRemoval;
+    health.DestroyOnDead = true;
+    auto& agent = root.Add<NavAgent>();
+    agent.speed = 4;
+    agent.SetEnabled(false);
+    auto& officer = root.Add<game::ZPoliceMan>();
+    officer.agent = agent;
+    officer.anim = root.GetInChildren<Animator>();
+    officer.shootPoint = gun;
+    officer.spreadFactor = officerSpread;
+    officer.damage = officerDamage;
+    officer.shootClip = AudioClip::Load("PistolShot");
+    officer.reloadClip = AudioClip::Load("Reload");
+    officer.audioSource = gun.Add<AudioSource>();
+    officer.audioSource->spatialBlend = 1;
+    officer.muzzleFlash = InstantiateUnder(Templates::Find("MuzzleFlashPistol"), gun);
+    officer.muzzleFlash->Hide();
+    // A fallen officer stops walking and shooting.
+    health.onDeath.Add(officer, [&officer, &agent] {
+        officer.SetEnabled(false);
+        agent.SetEnabled(false);
+    });
+    root.SetLayerOfTree(policeLayer::men);
+}
+
+/// Built hidden: the wanted level shows them where it places them.
+void Add(const std::string& name, std::function<void(Object&)> build) {
+    Templates::Add(name, [build = std::move(build)](Object& root) {
+        build(root);
+        root.Hide();
+    });
+}
+
+}  // namespace
+
+void RegisterPolicePeople() {
+    for (int n = 1; n <= officers; ++n) {
+        Add("PoliceMan_" + std::to_string(n), [n](Object& root) { Hunter(root, n, false); });
+        Add("PoliceDriver_" + std::to_string(n), [n](Object& root) { Hunter(root, n, true); });
+        Add("PoliceOfficer_" + std::to_string(n), [n](Object& root) { PlainOfficer(root, n); });
+    }
+}
+
+}  // namespace kestrun::content::templates

@@ -1,0 +1,73 @@
+#include "kits/minimap/minimap_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "kits/minimap/minimap_item.h"
+#include "support/engine_test.h"
+
+namespace kestrun::minimap {
+namespace {
+
+class MinimapTest : public EngineTest {
+protected:
+    /// A map 200 px across that shows 100 m about a target at (50, 0, 50) of a 1000 m square picture.
+    MinimapTest() {
+        target = &Instantiate([](Object&) {}, {{50, 0, 50}, {}});
+        map = &Spawn<MinimapRenderer>([this](MinimapRenderer& made) {
+            made.Self().Add<ui::RectTransform>().size = {200, 200};
+            made.target = *target;
+            made.worldSize = 100;
+            made.mapCorner = {-500, -500};
+            made.mapSpan = {1000, 1000};
+        });
+    }
+
+    MinimapItem& Item(Vec3 at, bool edge = false, float yaw = 0) {
+        return Spawn<MinimapItem>([edge](MinimapItem& item) { item.keepsToEdge = edge; }, {at, YawRotation(yaw)});
+    }
+
+    Object* target = nullptr;
+    MinimapRenderer* map = nullptr;
+};
+
+TEST_F(MinimapTest, ItShowsTheSquareAboutItsTargetNorthUp) {
+    Frames(1);
+    const ui::Image& picture = *map->Self().Get<ui::Image>();
+    // x from 0 to 100 m and z from 0 to 100 m; the picture's rows run from the north down.
+    EXPECT_NEAR(picture.uvMin.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(picture.uvMax.x, 0.6f, 1e-4f);
+    EXPECT_NEAR(picture.uvMin.y, 0.4f, 1e-4f);
+    EXPECT_NEAR(picture.uvMax.y, 0.5f, 1e-4f);
+}
+
+TEST_F(MinimapTest, ItemsStandWhereTheyAreAndFarOnesLeaveOrWaitAtTheEdge) {
+    MinimapItem& north = Item({50, 0, 80}, false, 90);
+    MinimapItem& east = Item({70, 0, 50});
+    MinimapItem& farAway = Item({400, 0, 50});
+    MinimapItem& farEdge = Item({50, 0, -400}, true);
+    Frames(1);
+    const auto at = [this](const MinimapItem& item) { return map->IconOf(item)->Get<ui::RectTransform>()->position; };
+    ASSERT_TRUE(map->IconOf(north));
+    EXPECT_NEAR(at(north).y, 60, 1e-3f) << "30 m north at 2 px a metre";
+    EXPECT_NEAR(at(east).x, 40, 1e-3f);
+    EXPECT_FALSE(map->IconOf(farAway));
+    ASSERT_TRUE(map->IconOf(farEdge));
+    EXPECT_NEAR(at(farEdge).x, 0, 1e-3f);
+    EXPECT_NEAR(at(farEdge).y, -(100 - farEdge.size.y / 2), 1e-3f) << "at the southern edge";
+
+    north.turnsWithObject = true;
+    target->SetPosition({50, 0, 60});
+    Frames(1);
+    EXPECT_NEAR(at(north).y, 40, 1e-3f) << "the map follows its target";
+    // Facing east, its arrow turns a quarter clockwise.
+    EXPECT_THAT(map->IconOf(north)->Rotation() * axis::up, IsNear(axis::right, 1e-3f));
+
+    north.Self().Hide();
+    Frames(1);
+    EXPECT_FALSE(map->IconOf(north));
+}
+
+}  // namespace
+}  // namespace kestrun::minimap
