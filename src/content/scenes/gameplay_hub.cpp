@@ -12,6 +12,7 @@
 #include "content/menus/skins.h"
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
+#include "content/missions/ambulance_taxi_missions.h"
 #include "content/missions/missions.h"
 #include "content/missions/stunts.h"
 #include "content/scenes/city_opening.h"
@@ -167,6 +168,7 @@ void AddGameplayHub(Object& root) {
     for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
     AddStores(hub, root);
     missions::AddMissions(hub, root);
+    missions::AddAmbulanceAndTaxiMissions(hub, root);
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
     AddCityOpening(hub, root);

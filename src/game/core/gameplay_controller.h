@@ -120,6 +120,8 @@ public:
     Ref<ui::Button> skipButton;
     Ref<Object> outOfTimeDialog;
     Ref<Object> missionCompleteDialog;
+    /// The offers that a mission vehicle opens when the hero gets in.
+    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen;
     Ref<Object> deadDialog;
     Ref<Object> bustedObj;
     bool isBusting = false;
