@@ -40,6 +40,7 @@ class CharacterLocomotion;
 namespace kestrun::game {
 
 class EquipWeapon;
+class LargeMapIcons;
 class SuperPowersRewardedHandler;
 class ZTimer;
 class ZisFlying;
@@ -288,6 +289,8 @@ public:
     Ref<Camera> Camera_Car;
     Ref<Camera> drone_Camera;
     Ref<Camera> FlyCamera;
+    /// The descriptions that taps on the full-screen map show.
+    Ref<LargeMapIcons> largeMapIcon;
     Ref<Object> adDialog;
     /// Stands where the drone camera stood while the wheel is open over a helicopter or jetpack flight.
     Ref<Object> DummyCamHeli;
