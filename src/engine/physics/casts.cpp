@@ -12,6 +12,8 @@ namespace {
 
 /// A hit nearer than this share of the cast is one that began inside the collider.
 constexpr float startedInside = 1e-5f;
+/// The cosine, between a cast and a surface's normal, past which a cast begun on the surface heads into it.
+constexpr float headOn = 0.7f;
 
 const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
     return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -23,9 +25,9 @@ struct Gathered {
     btVector3 direction;  ///< of the cast
 
     void Note(Collider* collider, float fraction, float length, const btVector3& point, const btVector3& normal) {
-        // Begun inside or touching, the cast is let out and along, but not further in: a capsule standing on a top
-        // must meet it at once.
-        if (fraction < startedInside && normal.dot(direction) >= 0) return;
+        // Begun inside or touching, the cast is let out and along, but not head-on further in: a capsule standing
+        // on a top must meet it at once, yet one that walks into a volume it overlaps must not stick there.
+        if (fraction < startedInside && normal.normalized().dot(direction.normalized()) > -headOn) return;
         auto [entry, added] = nearest.try_emplace(collider, fraction, RaycastHit{});
         if (!added && entry->second.first <= fraction) return;
         entry->second = {fraction,
