@@ -1,5 +1,6 @@
 #include "content/game.h"
 #include "content/scenes/main_menu.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
@@ -89,6 +90,8 @@ TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
     EXPECT_LT(end.y, 0.3f);
     EXPECT_GT(Length(Vec3{end.x, 0, end.z}), 1.5f) << "off the plinth";
     EXPECT_TRUE(beam.beam->IsActiveInScene());
+    const Animator& pose = *menu.Kestrun_02->GetInChildren<Animator>();
+    EXPECT_EQ(pose.LayerWeight(pose.LayerIndex("Laser")), 1) << "her arms held out";
     Advance(game::SuperPowersStore::previewTime);
     store.PlaySuperPowerSelection(2);
     EXPECT_TRUE(Shown("Power2Hero1"));
