@@ -3,10 +3,12 @@
 #pragma once
 
 #include "game/vehicles/drive_source.h"
+#include "game/vehicles/traffic_hand_over.h"
 
 namespace kestrun {
+class BoxCollider;
 class Rigidbody;
-}
+}  // namespace kestrun
 namespace kestrun::bike {
 class BikeControl;
 }
@@ -20,12 +22,27 @@ public:
     Ref<Object> m_Camera;
     Ref<Rigidbody> rigid;
     bool isPoliceCar = false;
+    /// A bike of the traffic, with a rider of its own in `trafficDriverLocation` while nobody else rides it.
+    bool isTrafficCar = false;
+    Ref<traffic::TSSimpleCar> m_TSSimpleCar;
+    Ref<traffic::TSTrafficAI> m_TSTrafficAI;
+    Ref<BoxCollider> m_SensorBoxCollider;
+    Ref<BoxCollider> m_MeshCollider;
+    /// The traffic-only parts, hidden while the hero rides.
+    Ref<Object> trafficCarObject;
+    Ref<Object> trafficDriverLocation;
+    /// The rider in the seat.
+    Ref<Object> tDriver;
 
+    /// A traffic bike waits only while the hero stands in its way, as a traffic car does.
+    bool WalkedTo() const override { return !isTrafficCar; }
     void EnterVehicle(Object& character) override;
     void EnteredVehicle(Object& character) override;
     void ExitVehicle(Object& character) override;
     void ExitedVehicle(Object& character) override;
     void DisableCarController();
+    /// A bike has no door: the rider of a traffic bike gets off.
+    void OpenCloseDoor();
 
 protected:
     void Created() override;
@@ -35,6 +52,8 @@ protected:
 
 private:
     void EnableDisableVehicle(bool on);
+    void SeatDriver();
+    TrafficParts Parts() const;
 };
 
 }  // namespace kestrun::game

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "game/vehicles/drive_source.h"
+#include "game/vehicles/traffic_hand_over.h"
 
 namespace kestrun {
 class Animator;
@@ -96,6 +97,7 @@ protected:
 private:
     void SeatDriver();
     void SwitchWheels(bool on);
+    TrafficParts Parts() const;
 };
 
 class ArmedTankDriveSource : public CarKitDriveSource {
