@@ -21,7 +21,8 @@ public:
 class DeviceTest : public EngineTest {
 protected:
     DeviceTest() { Device::Use(recording); }
-    ~DeviceTest() override { Device::Use(real); }
+    // The engine goes before the device it uses.
+    ~DeviceTest() override { engine.reset(); }
 
     RecordingDevice recording;
     SdlDevice real;

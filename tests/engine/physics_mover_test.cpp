@@ -111,6 +111,25 @@ TEST_F(PhysicsMoverTest, KnowsItsGroundAndHowFarBelowItLies) {
     EXPECT_THAT(mover.GroundNormal(), IsNear(axis::up));
 }
 
+TEST_F(PhysicsMoverTest, StandsOnWhatItIsPlacedExactlyOn) {
+    // A foot that starts touching the top, as a spawn point on it puts it, stands there rather than dropping through.
+    struct Case {
+        const char* what;
+        float top;  // m of the surface under the foot
+        bool floor;
+    };
+    const Case cases[] = {{"box", 0.8f, false}, {"floor", 0, true}};
+    for (const Case& test : cases) {
+        Object& under = test.floor ? Floor() : Box("crate", {0, test.top / 2, 0}, {2, test.top, 2});
+        CapsuleMover& mover = Mover({0, test.top, 0}, {0.2f, 0, 0});
+        Advance(1);
+        EXPECT_NEAR(mover.Self().Position().y, test.top, 0.03f) << test.what;
+        EXPECT_TRUE(mover.IsGrounded()) << test.what;
+        for (Object* object : {&under, &mover.Self()}) object->Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsMoverTest, RidesAKinematicPlatform) {
     Rigidbody& platform = Ball("platform", {0, -0.5f, 0});
     platform.Self().Get<SphereCollider>()->Remove();

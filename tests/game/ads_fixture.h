@@ -33,13 +33,8 @@ protected:
     };
 
     AdsTest() { Device::Use(phone); }
-    ~AdsTest() override {
-        engine.reset();
-        // The phone goes with the test; the tests after it get a device that outlives them.
-        static Phone offline;
-        offline.online = false;
-        Device::Use(offline);
-    }
+    // The engine goes before the phone it uses.
+    ~AdsTest() override { engine.reset(); }
 
     /// The manager and its remote configuration, with these remote values; started and fetched.
     Ads_Manager& StartAds(const std::vector<std::pair<std::string, std::string>>& remote = {}) {

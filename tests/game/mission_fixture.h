@@ -39,11 +39,8 @@ protected:
     };
 
     MissionTest() { Device::Use(phone); }
-    ~MissionTest() override {
-        engine.reset();
-        static Phone offline;
-        Device::Use(offline);
-    }
+    // The engine goes before the phone it uses.
+    ~MissionTest() override { engine.reset(); }
 
     /// Loads the city; `played` says whether the intro mission was played before.
     GameplayController& LoadCity(bool played = true) {

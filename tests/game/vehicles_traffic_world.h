@@ -37,6 +37,8 @@ protected:
         framesPerSecond = 50;
         Device::Use(device);
     }
+    // The engine goes before the device it uses.
+    ~TrafficTest() override { engine.reset(); }
 
     static Vec3 Junction(int index) { return {(index % side) * spacing, 0, (index / side) * spacing}; }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/missions/mission_manager.h"
 #include "police_world.h"
 
 namespace kestrun::game {
@@ -33,7 +34,7 @@ TEST_F(PoliceTest, KillsClimbTheCounterBandsToThreeStarsAndNoFurther) {
     EXPECT_TRUE(Logged("-----PoliceCallByCivillian-----"));
 }
 
-TEST_F(PoliceTest, WhatALowCounterAFlyingPlayerAndAChopperLeaveUnchanged) {
+TEST_F(PoliceTest, WhatALowCounterAMissionAFlyingPlayerAndAChopperLeaveUnchanged) {
     AddUnit("Civilian", false, AgentTypes::Civilian);
     AddUnit("Chopper", false, AgentTypes::Chopper);
     PoliceWantedLevelController& wanted = Load([](PoliceWantedLevelController& level) {
@@ -44,8 +45,16 @@ TEST_F(PoliceTest, WhatALowCounterAFlyingPlayerAndAChopperLeaveUnchanged) {
     Kill(chopper);
     EXPECT_EQ(wanted.PoliceCallCouner, 0);
 
-    GameplayController::Instance->isPlayerFlying = true;
+    MissionManager& missions = wanted.Self().Add<MissionManager>();
+    missions.isCurrentMissionActive = true;
     Ref<Object> civilian = Make("Civilian");
+    Frames(1);
+    Kill(civilian);
+    EXPECT_EQ(wanted.PoliceCallCouner, 0) << "nothing counts during a mission";
+    missions.isCurrentMissionActive = false;
+
+    GameplayController::Instance->isPlayerFlying = true;
+    civilian = Make("Civilian");
     Frames(1);
     Kill(civilian);
     EXPECT_EQ(wanted.PoliceCallCouner, 0) << "nothing counts from a helicopter";

@@ -79,6 +79,28 @@ TEST_F(FlyerFlightTest, EndsLowAtOnceAndHighWithAHardLandingThatTouchesDownUnhur
     EXPECT_LT(flight.Self().Position().y, 0.3f);
 }
 
+TEST_F(FlyerFlightTest, PutAwayMidLandingItComesBackStandingAndFliesAgain) {
+    Floor();
+    Flight& flight = Flyer({0, 50, 0});
+    // Put back on the floor from up there, as the game does; that is no fall.
+    flight.Motor().fallDamageMinHeight = 1000;
+    flight.AbruptlyFlyInput();
+    Frames(2);
+    flight.FlyingAutoInput();
+    ASSERT_EQ(flight.FlyingState(), State::HardLanding);
+    flight.Self().Hide();
+    EXPECT_EQ(flight.FlyingState(), State::None);
+    EXPECT_FALSE(flight.IsOnAction());
+    flight.Self().SetPosition({0, 0.02f, 0});
+    flight.Self().Show();
+    Frames(1);
+    EXPECT_TRUE(flight.IsAvailable());
+    flight.FlyingAutoInput();
+    EXPECT_EQ(flight.FlyingState(), State::Flying);
+    Advance(2);
+    EXPECT_GT(flight.Self().Position().y, 2) << "the take-off's push carries it up again";
+}
+
 TEST_F(FlyerFlightTest, CannotChangeHeightAtTheCeiling) {
     Floor();
     Flight& flight = Flyer({0, 101, 0});

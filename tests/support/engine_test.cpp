@@ -5,6 +5,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/math/vector.h"
+#include "engine/platform/device.h"
 
 namespace kestrun {
 
@@ -15,6 +16,8 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
     engine.reset();
+    // A fixture's own device goes with it.
+    Device::UseNone();
     Log::SetListener({});
     for (const std::string& fault : Faults::Take()) ADD_FAILURE() << "engine fault: " << fault;
 }

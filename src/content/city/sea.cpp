@@ -1,5 +1,6 @@
 #include "content/city/sea.h"
 
+#include <algorithm>
 #include <map>
 
 #include "content/city/island.h"
@@ -20,6 +21,7 @@ constexpr float surfWidth = 1.8f;        // m
 constexpr float surfReach = 40;          // m inland of the coast that the surf may be; the river is farther in
 constexpr float surfPiece = 192;         // m along each side of the squares that gather the foam
 constexpr float surfCullDistance = 260;  // m
+constexpr float volumeCell = 10;         // m; fine enough that the volumes keep off the beach
 
 Color WaterAt(Vec2 at) {
     const float depth = StreetPlan::waterLevel - island::Height(at);
@@ -97,7 +99,44 @@ std::map<std::pair<int, int>, std::shared_ptr<Mesh>> SurfMeshes() {
     return pieces;
 }
 
+/// Whether any of the cell's corners or its middle lies under the water.
+bool WetCell(Vec2 min) {
+    const Vec2 samples[]{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0.5f, 0.5f}};
+    return std::any_of(std::begin(samples), std::end(samples),
+                       [&](Vec2 share) { return island::Height(min + share * volumeCell) < StreetPlan::waterLevel; });
+}
+
 }  // namespace
+
+std::vector<Area> WaterAreas() {
+    const float half = StreetPlan::worldHalfSize;
+    const int cells = static_cast<int>(std::ceil(2 * half / volumeCell));
+    const auto corner = [&](int i) { return static_cast<float>(i) * volumeCell - half; };
+    std::vector<char> open(static_cast<size_t>(cells * cells));
+    const auto at = [&](int x, int z) -> char& { return open[static_cast<size_t>(z * cells + x)]; };
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) at(x, z) = WetCell({corner(x), corner(z)});
+    }
+    // Each box runs as far along x as the water does, then as far along z as the whole run stays water.
+    std::vector<Area> areas;
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            if (!at(x, z)) continue;
+            int end = x;
+            while (end < cells && at(end, z)) ++end;
+            int last = z + 1;
+            while (last < cells && std::all_of(&at(x, last), &at(x, last) + (end - x), [](char c) { return c; })) {
+                ++last;
+            }
+            for (int row = z; row < last; ++row) std::fill(&at(x, row), &at(x, row) + (end - x), 0);
+            areas.push_back({{corner(x), corner(z)}, {corner(end), corner(last)}});
+        }
+    }
+    // The open sea first, then the strips along the shore.
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const Area& a, const Area& b) { return a.Size().x * a.Size().y > b.Size().x * b.Size().y; });
+    return areas;
+}
 
 void AddSea(Object& city) {
     Object& water = city.AddChild("Water", {0, StreetPlan::waterLevel, 0});

@@ -52,12 +52,12 @@ Image PaintCity(const city::StreetPlan& plan) {
     return picture;
 }
 
+}  // namespace
+
 TextureId CityMapTexture() {
     if (!cityMap) cityMap = Textures::Create(PaintCity(city::CityPlan()));
     return cityMap;
 }
-
-}  // namespace
 
 TextureId MapDotTexture() {
     if (!dot) {

@@ -13,6 +13,8 @@ namespace kestrun::content::hud {
 
 /// A soft round dot in white, for the icons that a colour tells apart. Made once for each engine.
 TextureId MapDotTexture();
+/// The island's picture, painted once for each engine from the street plan.
+TextureId CityMapTexture();
 /// Under the HUD; the hub's minimap icon is made here too.
 void AddMinimap(game::GameplayController& hub, Object& hud);
 

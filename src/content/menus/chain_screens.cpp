@@ -1,5 +1,7 @@
+#include "content/menus/hero_store.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_screens.h"
+#include "content/menus/powers_store.h"
 #include "content/menus/weapon_store.h"
 #include "engine/ui/rect_transform.h"
 #include "game/frontend/menu_details.h"
@@ -22,41 +24,6 @@ static_assert(modeRow.x <= usable, "the row would not fit the narrowest screen")
 constexpr float careerStart = -1500;   // the story card's x before it bounces in: off the left of every screen
 constexpr float tutorialStart = 2600;  // the training card's: off the right of the widest
 constexpr Vec2 modeButton{460, 124};
-constexpr Vec2 sideCard{440, 470};
-constexpr Vec2 powersCard{440, 700};
-constexpr Vec2 powerRow{440, 116};
-constexpr float powerStep = 96;  // between the rows of powers
-constexpr float powerIcon = 84;
-constexpr Vec2 skinButton{420, 112};
-
-/// A card at the right of a page, clear of the hero in the middle.
-Object& AddSideCard(Object& page, std::string_view name, Icon icon, std::string_view heading, std::string_view body,
-                    Vec2 size = sideCard) {
-    Object& card = AddCard(page, name, size, icon, palette::heroGold, heading, body);
-    Place(card, {1, 0.5f}, {-style::margin, 20});
-    return card;
-}
-
-/// The powers that the hero takes into the city, one to a row under the card's words.
-void AddPowerList(Object& card) {
-    const std::tuple<const char*, Icon, const char*> powers[] = {
-        {"Blast", Icon::Power1, "Area blast"},
-        {"Fireball", Icon::Power2, "Fireball"},
-        {"FireBreath", Icon::Power3, "Fire breath"},
-        {"Beam", Icon::Laser, "Laser beam"},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const auto& [name, icon, words] = powers[i];
-        Object& row = card.AddChild(name);
-        row.Add<ui::RectTransform>().size = powerRow;
-        Place(row, {0.5f, 0}, {0, style::padding + (3 - i) * powerStep});
-        Place(AddIcon(row, "Icon", icon, powerIcon, palette::heroGold).Self(), {0, 0.5f}, {style::padding, 0});
-        ui::Text& label = AddLabel(row, "Name", words, style::bodyText, style::text, ui::Align::Start);
-        label.Rect().size.x = powerRow.x - powerIcon - 2 * style::padding;
-        Place(label.Self(), {0, 0.5f}, {powerIcon + 1.5f * style::padding, 0});
-    }
-}
-
 }  // namespace
 
 void AddModeScreen(game::MenuManager& menu, Object& canvas) {
@@ -85,27 +52,22 @@ void AddModeScreen(game::MenuManager& menu, Object& canvas) {
     Leads(AddBack(page), menu, page, menu.MainMenuScreen->Self(), Way::Back);
 }
 
-void AddHeroScreens(game::MenuManager& menu, Object& canvas, game::CharacterTextureSwitcher& skins) {
+game::SuperPowersStore& AddHeroScreens(game::MenuManager& menu, Object& canvas, const HeroModels& heroes) {
     ui::CanvasGroup& screen = AddPage(canvas, "characterSelectionGroup");
     menu.characterSelectionGroup = screen;
     Object& group = screen.Self();
 
     ui::CanvasGroup& hero = AddPage(group, "HeroPage", "Your hero");
     hero.Self().Show();
-    AddSideCard(hero.Self(), "About", Icon::Fly, "Kestrun",
-                "Flies over the towers, runs at super speed and shrugs off what the street throws at him.");
-    ui::Button& skin = AddButton(hero.Self(), "Skin", "Change skin", ButtonLook::Secondary, skinButton);
-    Place(skin.Self(), {0.5f, 0}, {0, style::margin});
-    skin.onClick.Add(skins, &game::CharacterTextureSwitcher::NextTexture);
-
     ui::CanvasGroup& powers = AddPage(group, "PowersPage", "Powers");
-    Object& list = AddSideCard(powers.Self(), "Powers", Icon::Power1, "Super powers", "", powersCard);
-    AddPowerList(list);
-
     Leads(AddBack(hero.Self()), menu, group, menu.modeSelectionScreen->Self(), Way::Back);
-    Leads(AddNext(hero.Self()), menu, hero.Self(), powers.Self(), Way::On);
+    ui::Button& next = AddNext(hero.Self());
+    Leads(next, menu, hero.Self(), powers.Self(), Way::On);
+    AddHeroStore(menu, hero.Self(), heroes, next.Self());
+
     Leads(AddBack(powers.Self()), menu, powers.Self(), hero.Self(), Way::Back);
     AddNext(powers.Self()).onClick.Add(menu, &game::MenuManager::WeaponSelection);
+    return AddPowersStore(menu, powers.Self());
 }
 
 void AddWeaponScreen(game::MenuManager& menu, Object& canvas) {

@@ -3,11 +3,12 @@
 /// and the stores fill them.
 #pragma once
 
-#include "engine/scene/object.h"
+#include "content/menus/hero_store.h"
 
 namespace kestrun::game {
 class CharacterTextureSwitcher;
 class MenuManager;
+class SuperPowersStore;
 }  // namespace kestrun::game
 
 namespace kestrun::content::menus {
@@ -17,8 +18,9 @@ void AddOnboarding(game::MenuManager& menu, Object& canvas, game::CharacterTextu
 /// The main page, with the coins and their reward popup, and the exit popup.
 void AddMainScreen(game::MenuManager& menu, Object& canvas);
 void AddModeScreen(game::MenuManager& menu, Object& canvas);
-/// The hero page and the powers page that follows it.
-void AddHeroScreens(game::MenuManager& menu, Object& canvas, game::CharacterTextureSwitcher& skins);
+/// The hero page, whose store shows `heroes`, and the powers page that follows it; gives the powers page's store,
+/// for the stage's previews.
+game::SuperPowersStore& AddHeroScreens(game::MenuManager& menu, Object& canvas, const HeroModels& heroes);
 void AddWeaponScreen(game::MenuManager& menu, Object& canvas);
 void AddTimeScreen(game::MenuManager& menu, Object& canvas);
 void AddSpawnScreen(game::MenuManager& menu, Object& canvas);

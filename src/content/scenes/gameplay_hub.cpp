@@ -8,10 +8,13 @@
 #include "content/hud/flight_hud.h"
 #include "content/hud/hud.h"
 #include "content/hud/indicator_look.h"
+#include "content/hud/large_map.h"
 #include "content/menus/skins.h"
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
+#include "content/missions/ambulance_taxi_missions.h"
 #include "content/missions/missions.h"
+#include "content/missions/stunts.h"
 #include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
@@ -155,13 +158,18 @@ void AddGameplayHub(Object& root) {
     templates::AddCityPolice(hub, root);
     templates::AddCityPeople(hub, root);
     hud::AddIndicatorLooks(hub);
-    if (const Ref<Object> points = root.Find(checkpoints)) hud::AddCheckpointBeacons(*points);
+    if (const Ref<Object> points = root.Find(checkpoints)) {
+        hud::AddCheckpointBeacons(*points);
+        missions::AddStunts(*points, *hub.canvasGroup);
+    }
     // The taxi missions begin at the taxi's stand.
     if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
     // Each hero wears the skin chosen for it in the menu.
     for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
     AddStores(hub, root);
     missions::AddMissions(hub, root);
+    missions::AddAmbulanceAndTaxiMissions(hub, root);
+    hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
     AddCityOpening(hub, root);
 }

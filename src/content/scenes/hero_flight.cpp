@@ -1,6 +1,6 @@
 #include "content/scenes/hero_flight.h"
 
-#include "content/city/street_plan.h"
+#include "content/city/sea.h"
 #include "content/hud/flight_hud.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
@@ -21,7 +21,8 @@ constexpr int waterLayer = 4;
 constexpr int lidLayer = 30;       ///< meets the bodies, but no camera minds it
 constexpr float lidHeight = 88;    // m: above the towers, and under 100 m over the sea floor, so flight never sticks
 constexpr float lidThickness = 2;  // m
-constexpr float flightFogShare = 0.8f;  ///< of the walking view's far clip
+constexpr Vec3 splashInView{0, -1.5f, 4};  // m from the walking camera, about where the hero is
+constexpr float flightFogShare = 0.8f;     ///< of the walking view's far clip
 
 /// The flying camera: close behind while hovering, further back and wider in a sprint.
 void AddFlyCamera(game::GameplayController& hub, Object& root) {
@@ -59,21 +60,30 @@ void AddFlyCamera(game::GameplayController& hub, Object& root) {
 }
 
 void AddWater(game::GameplayController& hub, Object& root) {
-    // One volume under the whole world: only where the ground lies under the water level is it ever entered.
+    // One box over each stretch of water, from below the sea floor up to the surface.
     const float depth = StreetPlan::waterLevel - StreetPlan::seaDepth + 2;
-    const float span = 2 * StreetPlan::worldHalfSize;
     Object& sea = root.AddChild("WaterVolume", {0, StreetPlan::waterLevel - depth / 2, 0});
     sea.SetTag(game::tag::water);
     sea.SetLayer(waterLayer);
-    auto& volume = sea.Add<BoxCollider>();
-    volume.SetSize({span, depth, span});
-    volume.SetTrigger(true);
+    Ref<BoxCollider> first;
+    for (const city::Area& area : city::WaterAreas()) {
+        auto& volume = sea.Add<BoxCollider>();
+        volume.SetSize({area.Size().x, depth, area.Size().y});
+        volume.SetCenter({area.Center().x, 0, area.Center().y});
+        volume.SetTrigger(true);
+        if (!first) first = volume;
+    }
     auto& water = sea.Add<game::waterTrigger>();
     hub.waterCollider = sea;
+    // The splash as the hero goes in, or starts to run across, is thrown up before the walking view.
+    Object& splash = hub.playerCamera->AddChild("WaterSplash", splashInView);
+    if (const Template build = Templates::Find("WaterSplash")) build(splash);
+    splash.Hide();
+    hub.WaterSplashes = splash;
 
     Object& view = *hub.playerCamera;
     auto& under = view.Add<game::UnderwaterEffect>();
-    under.waterCollider = volume;
+    under.waterCollider = first;
     under.underWaterDoom = hud::AddUnderwaterView(*hub.canvasGroup);
     under.OnStartSwimAbility.Add(water, &game::waterTrigger::OnStartSwimAbility);
     under.OnStopSwimAbility.Add(water, &game::waterTrigger::OnStopSwimAbility);

@@ -91,13 +91,15 @@ void AddLamps(Object& root) {
     }
 }
 
-Ref<Object> AddHero(Object& root) {
-    Object& hero = root.AddChild("Kestrun_01", {0, plinthHeight, 0}, YawRotation(heroYaw));
-    cast::BuildPerson(hero, cast::HeroLook(0), cast::HeroOnFootController());
+/// Hero `number` on the plinth; only hero 0 stands there at first.
+Ref<Object> AddHero(Object& root, int number) {
+    Object& hero = root.AddChild(fmt::format("Kestrun_0{}", number + 1), {0, plinthHeight, 0}, YawRotation(heroYaw));
+    cast::BuildPerson(hero, cast::HeroLook(number), cast::HeroOnFootController());
+    if (number != 0) hero.Hide();
     return hero;
 }
 
-Ref<Object> AddView(Object& root, const Ref<Object>& hero) {
+void AddView(Object& root, MenuStage& stage) {
     Object& poses = root.AddChild("CameraPoses");
     Object& front = poses.AddChild("Front", viewFront);
     front.LookAt(lookPoint);
@@ -107,11 +109,14 @@ Ref<Object> AddView(Object& root, const Ref<Object>& hero) {
     view.Add<Camera>().fieldOfView = game::camorbit::wideView;
     view.Add<AudioListener>();
     auto& orbit = view.Add<game::camorbit>();
-    Object& target = hero->AddChild("LookPoint", lookPoint);
+    // Both heroes stand on the same spot, so the point that the camera turns about is the spot's.
+    Object& target = root.AddChild("LookPoint", Vec3{0, plinthHeight, 0} + lookPoint);
     orbit.target = target;
     orbit.rotatio = true;
     orbit.campos = {front, close};
-    return view;
+    stage.view = view;
+    stage.front = front;
+    stage.close = close;
 }
 
 }  // namespace
@@ -125,8 +130,8 @@ MenuStage BuildMenuStage(Object& root) {
     sun.Add<Light>();
     sun.Add<city::DaylightKeeper>();
     MenuStage made;
-    made.hero = AddHero(root);
-    made.view = AddView(root, made.hero);
+    for (int number = 0; number < cast::heroCount; ++number) made.heroes.push_back(AddHero(root, number));
+    AddView(root, made);
     return made;
 }
 

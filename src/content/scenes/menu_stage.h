@@ -2,13 +2,16 @@
 /// the camera that the player turns about the hero.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace kestrun::content::scenes {
 
 struct MenuStage {
-    Ref<Object> hero;  ///< hero 0, standing on the plinth
-    Ref<Object> view;  ///< the camera
+    std::vector<Ref<Object>> heroes;  ///< by hero number, on the plinth one at a time; hero 0 at first
+    Ref<Object> view;                 ///< the camera
+    Ref<Object> front, close;         ///< the camera's poses: the menu's own, and nearer for the powers
 };
 
 MenuStage BuildMenuStage(Object& root);

@@ -26,13 +26,19 @@ using game::GameplayController;
 
 constexpr float firstLesson = 2;  // s of game time before the first card, once the yard is in view
 
+/// A copy of the template called `name`, whatever the template calls its copies, so that it is found by that name.
+Object& AddCopy(Object& root, const std::string& name, const Template& source, const Pose& pose = {}) {
+    Object& copy = root.AddChild(name, pose.position, pose.rotation);
+    if (source) source(copy);
+    copy.SetName(name);
+    return copy;
+}
+
 /// A body made from the template of that name, or of the first hero's when the chosen hero has none.
 Object& AddBody(Object& root, const std::string& name, const std::string& fallback, const Pose& pose) {
-    Object& body = root.AddChild(name, pose.position, pose.rotation);
     Template source = Templates::Find(name);
     if (!source) source = Templates::Find(fallback);
-    if (source) source(body);
-    return body;
+    return AddCopy(root, name, source, pose);
 }
 
 /// The walking hero on the pad, and the simpler flyer with its orbit camera, hidden until the hero takes off.
@@ -43,8 +49,7 @@ void AddHero(GameplayController& hub, Object& root) {
     hub.player = walker;
     hub.cameraController->character = walker;
 
-    Object& view = root.AddChild("FlyCamera");
-    Templates::Find("SimpleFlyerCamera")(view);
+    Object& view = AddCopy(root, "FlyCamera", Templates::Find("SimpleFlyerCamera"));
     view.Get<Camera>()->fieldOfView = 62;
     view.Hide();
     hub.cam = view;

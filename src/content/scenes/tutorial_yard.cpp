@@ -144,8 +144,7 @@ void BuildTutorialYard(Object& root) {
     Solid(tower, Bounds::Around({0, yard::towerHeight / 2, 0}, {towerFoot.x, yard::towerHeight, towerFoot.y}));
     kit::AddPart(yardRoot, "Ring", kit::Shared(RingMesh), yard::tower + Vec3{0, yard::ringHeight, 0});
 
-    // A hand above the pad: a capsule that starts touching the ground would not find it.
-    root.AddChild("PlayerSpawn", yard::start + Vec3{0, 0.1f, 0});
+    root.AddChild("PlayerSpawn", yard::start);
     Object& sun = root.AddChild("Sun");
     sun.Add<Light>();
     sun.Add<city::DaylightKeeper>();

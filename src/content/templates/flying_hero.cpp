@@ -26,6 +26,7 @@ constexpr float chest = 1.1f;         // m above the feet, where the body pitche
 constexpr float gustRadius = 8;       // m around the hero that a take-off, sprint or landing pushes loose props
 constexpr float gustForce = 2500;     // N
 constexpr int propLayers = 0;         ///< where loose props lie
+constexpr int flyerLayer = 9;         ///< its own, so that the crash check ahead of it sees the default layer
 constexpr float landingGustTime = 2;  // s that the gust of a hard landing's start stays where it began
 
 /// An effect template by name, looked up when it is made, so that effects registered later are found.
@@ -99,6 +100,7 @@ void WireHardLanding(Object& pivot, zvFreeFlyingBasic& flight) {
 void MakeFlyer(Object& root) {
     root.Hide();
     root.SetTag(game::tag::player);
+    root.SetLayer(flyerLayer);
     Object& pivot = AddModelPivot(root);
     root.Add<flyer::CharacterBody>().mass = bodyMass;
     auto& character = root.Add<zvThirdPersonController>();

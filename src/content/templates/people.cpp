@@ -29,7 +29,8 @@ namespace kestrun::content::templates {
 namespace {
 
 constexpr int peopleCount = 30;
-constexpr int peopleLayer = 15;         ///< walkers, whom the vehicles drive through rather than stop at
+constexpr int peopleLayer = 15;
+constexpr int fallenLayer = 18;         ///< the dead, whom every vehicle passes through
 constexpr float peopleRing = 45;        // m from the camera to the middle of the ring where people appear
 constexpr float peopleRingHalf = 35;    // m: half the ring's width
 constexpr float keepRight = 0.6f;       // m right of a pavement's middle that its walkers keep
@@ -58,6 +59,7 @@ game::Health& Person(Object& root) {
     auto& health = root.Add<game::Health>();
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
+    health.deathLayer = LayerBit(fallenLayer);
     auto& damage = root.Add<game::DamageComponent>();
     damage.destroyAfterdeath = false;
     damage.SetEnabled(false);
@@ -220,8 +222,10 @@ void AddCityPeople(game::GameplayController& /*hub*/, Object& root) {
     const Ref<city::CityLanes> city = lanes ? lanes->Get<city::CityLanes>() : Ref<city::CityLanes>();
     const Ref<Object> traffic = root.Find("TrafficSpawner");
     if (!city || !traffic) return;
+    // The living meet the vehicles, so that a car the hero drives runs them down; the traffic moves itself and so
+    // meets nobody who moves himself.
     for (int vehicles : {vehicleLayer::parked, vehicleLayer::driven})
-        Physics::SetLayersCollide(peopleLayer, vehicles, false);
+        Physics::SetLayersCollide(fallenLayer, vehicles, false);
     AddLoiterers(root, *city->plan);
     Object& people = root.AddChild("People");
     people.SetActive(false);

@@ -59,8 +59,8 @@ Object& SirenAndLights(Object& car) {
 }
 
 template <class Kind>
-void BuildPoliceCar(Object& root, const CarSpec& spec) {
-    BuildPlayerCar(root, spec);
+void BuildPoliceCar(Object& root, const CarSpec& kind) {
+    BuildPlayerCar(root, kind);
     root.SetName("PoliceCar");
     root.Get<game::ZPooler>()->poolName = game::ZPooler::PoolName::PoliceCarPool;
     const Ref<game::VKC_CarControllerDriveSource> source = root.Get<game::VKC_CarControllerDriveSource>();
@@ -203,7 +203,7 @@ void BuildChopper(Object& root) {
 }  // namespace
 
 void RegisterPoliceVehicles() {
-    const CarSpec spec{.model = Templates::Find("PoliceCar"), .driveForce = policeCarForce};
+    const CarSpec kind{.model = Templates::Find("PoliceCar"), .driveForce = policeCarForce};
     const auto add = [](const std::string& name, std::function<void(Object&)> build) {
         Templates::Add(name, [build = std::move(build)](Object& root) {
             build(root);
@@ -211,8 +211,8 @@ void RegisterPoliceVehicles() {
             root.Hide();
         });
     };
-    add("DrivablePoliceCar", [spec](Object& root) { BuildPoliceCar<game::MPoliceCar>(root, spec); });
-    add("DrivablePoliceInterceptor", [spec](Object& root) { BuildPoliceCar<game::ZPoliceCar>(root, spec); });
+    add("DrivablePoliceCar", [kind](Object& root) { BuildPoliceCar<game::MPoliceCar>(root, kind); });
+    add("DrivablePoliceInterceptor", [kind](Object& root) { BuildPoliceCar<game::ZPoliceCar>(root, kind); });
     Templates::Add("HeliMissile", &BuildMissile);
     Templates::Add("PoliceChopper", &BuildChopper);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/cast/cast.h"
+#include "content/cast/controllers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -13,15 +15,15 @@
 namespace kestrun::content::templates {
 namespace {
 
-constexpr const char* bodyName = "Kestrun_0";  ///< the cast's body that it wears
-constexpr float bodyMass = 80;                 // kg
-constexpr float bodyDrag = 2;                  // 1/s: a full stick's 50 m/s² levels off at 25 m/s, a sprint at 50
-constexpr float flySpeed = 0.5f;               // the behaviour's push, in hundreds of m/s² for a full stick
-constexpr float capsuleHeight = 1.8f;          // m
-constexpr float capsuleRadius = 0.35f;         // m
-constexpr float resetScanRadius = 40;          // m around the body searched for a roof to come back over
-constexpr float handHeight = 1.1f;             // m above the feet
-constexpr float handSpread = 0.45f;            // m to each side
+constexpr int heroWorn = 0;             ///< the hero whose look it wears
+constexpr float bodyMass = 80;          // kg
+constexpr float bodyDrag = 2;           // 1/s: a full stick's 50 m/s² levels off at 25 m/s, a sprint at 50
+constexpr float flySpeed = 0.5f;        // the behaviour's push, in hundreds of m/s² for a full stick
+constexpr float capsuleHeight = 1.8f;   // m
+constexpr float capsuleRadius = 0.35f;  // m
+constexpr float resetScanRadius = 40;   // m around the body searched for a roof to come back over
+constexpr float handHeight = 1.1f;      // m above the feet
+constexpr float handSpread = 0.45f;     // m to each side
 
 void AddEffect(Object& root, const std::string& name, const std::string& effect, Vec3 at, Ref<Object>& into) {
     Object& holder = root.AddChild(name, at);
@@ -31,6 +33,9 @@ void AddEffect(Object& root, const std::string& name, const std::string& effect,
 }
 
 void MakeSimpleFlyer(Object& root) {
+    // The bare look with the flight's poses: the hero's templates of that name carry a walker, whose locomotion
+    // would hold the body to the ground and rename it.
+    cast::BuildPerson(root, cast::HeroLook(heroWorn), cast::HeroFlyingController());
     root.SetTag(game::tag::player);
     auto& capsule = root.Add<CapsuleCollider>();
     capsule.SetHeight(capsuleHeight);
@@ -62,11 +67,7 @@ void MakeSimpleFlyer(Object& root) {
 }  // namespace
 
 void RegisterSimpleFlyer() {
-    Template look = Templates::Find(bodyName);
-    Templates::Add("SimpleFlyer", [look](Object& root) {
-        if (look) look(root);
-        MakeSimpleFlyer(root);
-    });
+    Templates::Add("SimpleFlyer", MakeSimpleFlyer);
     Templates::Add("SimpleFlyerCamera", [](Object& root) {
         root.Add<Camera>();
         root.Add<game::FlyOrbitCamera>();

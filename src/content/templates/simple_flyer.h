@@ -4,7 +4,7 @@
 
 namespace kestrun::content::templates {
 
-/// After the cast's bodies and the effects are registered.
+/// After the effects are registered.
 void RegisterSimpleFlyer();
 
 }  // namespace kestrun::content::templates

@@ -12,6 +12,8 @@ namespace {
 
 /// A hit nearer than this share of the cast is one that began inside the collider.
 constexpr float startedInside = 1e-5f;
+/// The cosine, between a cast and a surface's normal, past which a cast begun on the surface heads into it.
+constexpr float headOn = 0.7f;
 
 const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
     return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -20,9 +22,12 @@ const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
 /// Keeps the nearest hit of each collider.
 struct Gathered {
     std::map<Collider*, std::pair<float, RaycastHit>> nearest;
+    btVector3 direction;  ///< of the cast
 
     void Note(Collider* collider, float fraction, float length, const btVector3& point, const btVector3& normal) {
-        if (fraction < startedInside) return;
+        // Begun inside or touching, the cast is let out and along, but not head-on further in: a capsule standing
+        // on a top must meet it at once, yet one that walks into a volume it overlaps must not stick there.
+        if (fraction < startedInside && normal.normalized().dot(direction.normalized()) > -headOn) return;
         auto [entry, added] = nearest.try_emplace(collider, fraction, RaycastHit{});
         if (!added && entry->second.first <= fraction) return;
         entry->second = {fraction,
@@ -79,6 +84,7 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     callback.filter = &filter;
     callback.from = from;
     callback.to = to;
+    callback.gathered.direction = to - from;
     // A query's own group and mask must let every object through: the filter above judges.
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
@@ -110,6 +116,7 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
     Callback callback;
     callback.filter = &filter;
     callback.length = (to.getOrigin() - from.getOrigin()).length();
+    callback.gathered.direction = to.getOrigin() - from.getOrigin();
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
     world.Bullet().convexSweepTest(&shape, from, to, callback);

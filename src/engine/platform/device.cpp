@@ -51,5 +51,6 @@ bool Device::OpenLink(std::string_view url) {
 void Device::Quit() { Engine::Current().RequestQuit(); }
 
 void Device::Use(DeviceServices& services) { device = &services; }
+void Device::UseNone() { device = &quietDevice; }
 
 }  // namespace kestrun

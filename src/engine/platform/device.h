@@ -36,6 +36,8 @@ struct Device {
 
     /// The device stays the program's, and must outlive every engine that uses it.
     static void Use(DeviceServices& services);
+    /// Back to the built-in device: offline, with nothing to show links or keep the screen awake.
+    static void UseNone();
 };
 
 }  // namespace kestrun

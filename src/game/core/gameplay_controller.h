@@ -40,6 +40,7 @@ class CharacterLocomotion;
 namespace kestrun::game {
 
 class EquipWeapon;
+class LargeMapIcons;
 class SuperPowersRewardedHandler;
 class ZTimer;
 class ZisFlying;
@@ -119,6 +120,8 @@ public:
     Ref<ui::Button> skipButton;
     Ref<Object> outOfTimeDialog;
     Ref<Object> missionCompleteDialog;
+    /// The offers that a mission vehicle opens when the hero gets in.
+    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen;
     Ref<Object> deadDialog;
     Ref<Object> bustedObj;
     bool isBusting = false;
@@ -288,6 +291,8 @@ public:
     Ref<Camera> Camera_Car;
     Ref<Camera> drone_Camera;
     Ref<Camera> FlyCamera;
+    /// The descriptions that taps on the full-screen map show.
+    Ref<LargeMapIcons> largeMapIcon;
     Ref<Object> adDialog;
     /// Stands where the drone camera stood while the wheel is open over a helicopter or jetpack flight.
     Ref<Object> DummyCamHeli;

@@ -216,7 +216,10 @@ bool MenuManager::WeaponScreenShown() const {
 void MenuManager::playeron() { ShowHero(true); }
 void MenuManager::playeroff() { ShowHero(false); }
 
-void MenuManager::ShowHero(bool shown) { Show(Kestrun_01, shown && PlayerNumber == 0); }
+void MenuManager::ShowHero(bool shown) {
+    Show(Kestrun_01, shown && PlayerNumber == 0);
+    Show(Kestrun_02, shown && PlayerNumber == 1);
+}
 
 void MenuManager::NextButtonAudio() { Play(audioSource, nextButton); }
 void MenuManager::BackButtonAudio() { Play(audioSource, backButton); }

@@ -54,6 +54,7 @@ public:
     Ref<Object> modeSelection;    ///< the mode pop-up
     Ref<Object> SpawnPointPanel;  ///< the spawn-point screen
     Ref<Object> Kestrun_01;       ///< hero 0 standing on the stage
+    Ref<Object> Kestrun_02;       ///< hero 1, in hero 0's place when chosen
     Ref<ui::Text> PlayerName;
 
     Ref<AudioSource> audioSource;

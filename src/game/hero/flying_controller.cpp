@@ -67,6 +67,12 @@ void FlyingController::TriggerEntered(const Contact& contact) {
     Show(hub.FlyPlayer, false);
     Show(hub.playerCamera, true);
     hub.ResetPlayerPos();
+    CallAfter(wadeCheckDelay, &FlyingController::WadeOut);
+}
+
+void FlyingController::WadeOut() {
+    const Ref<GameplayController> hub = GameplayController::Instance;
+    if (hub && !hub->isPlayerInWater && !hub->isActiveFlyPlayer) hub->EnableDisableControllerBtns(true);
 }
 
 void FlyingController::Collided(const Contact& contact) {

@@ -8,6 +8,9 @@ namespace kestrun::game {
 
 class FlyingController : public Component {
 public:
+    /// s after touching water by which the walker swims, unless it stands in the shallows.
+    static constexpr float wadeCheckDelay = 2;
+
     /// The ragdoll's fall is over: flight goes on at once.
     void OnRagdollDamageEventCalled();
 
@@ -20,6 +23,8 @@ protected:
 private:
     void RagdollDown();
     void RagdollUp();
+    /// The walker stands in water too shallow to swim in: nothing else would give the controls back.
+    void WadeOut();
 };
 
 }  // namespace kestrun::game

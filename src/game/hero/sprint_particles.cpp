@@ -49,7 +49,7 @@ void SprintParticles::StartStopSprintParticles(bool on) {
     const Ref<GameplayController> hub = GameplayController::Instance;
     const Ref<Object> water = hub ? hub->waterCollider : Ref<Object>();
     if (water) {
-        if (const Ref<Collider> volume = water->Get<Collider>()) volume->SetTrigger(!on);
+        for (const Ref<Collider>& volume : water->GetAllInChildren<Collider>()) volume->SetTrigger(!on);
         water->SetLayer(on ? 0 : waterLayer);
     }
     if (locomotion) locomotion->gravityAmount = on ? -1.f : 0.f;

@@ -1,5 +1,7 @@
 #include "game/hero/water.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact.h"
@@ -76,7 +78,11 @@ void UnderwaterEffect::SwitchEffect(bool on) {
 
 void UnderwaterEffect::Tick() {
     if (!waterCollider) return;
-    if (waterCollider->WorldBounds().Contains(Self().Position())) {
+    // The volume is made of boxes, one over each stretch of water, on the one object.
+    const Vec3 at = Self().Position();
+    const bool inside = std::ranges::any_of(waterCollider->Self().GetAllInChildren<Collider>(),
+                                            [&](const Ref<Collider>& box) { return box->WorldBounds().Contains(at); });
+    if (inside) {
         isOutWater = true;
         if (isInWater) {
             isInWater = false;

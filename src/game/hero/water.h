@@ -35,6 +35,7 @@ protected:
 /// The camera's underwater look: a dome and a sound while the camera is inside the water volume.
 class UnderwaterEffect : public Component {
 public:
+    /// One of the volume's boxes; the camera is under water inside any box on its object.
     Ref<BoxCollider> waterCollider;
     Ref<Object> underWaterDoom;
     Ref<AudioSource> sound;

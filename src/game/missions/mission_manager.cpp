@@ -47,6 +47,7 @@ void MissionManager::Created() { instance = Ref(*this); }
 void MissionManager::Started() {
     AudioListener::SetVolume(Prefs::Float(saved::volume, 1));
     for (Kind kind : storyKinds) this->*Data(kind).index = Prefs::Int(Data(kind).key);
+    ReadVehicleIndices();
     // Without an intro to play, the missions are on offer from the start.
     if (Prefs::Int(saved::demoMission) == 1 || !DemoMission) {
         CallAfter(firstLoadDelay, &MissionManager::LoadMission);
@@ -78,6 +79,7 @@ void MissionManager::SetKind(Kind kind, bool shown) const { Show(CurrentMission(
 
 void MissionManager::LoadMission() {
     for (Kind kind : storyKinds) SetKind(kind, true);
+    CancelVehicleStarts();
 }
 
 void MissionManager::TestMission() {

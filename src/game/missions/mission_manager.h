@@ -9,6 +9,7 @@
 
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
+#include "game/missions/vehicle_mission_action.h"
 
 namespace kestrun::ui {
 class Text;
@@ -87,6 +88,33 @@ public:
     void PlayOpenStoreAnimation();
     void KillGunAnim();
 
+    // The ambulance's and the taxi's series. See vehicle_mission_manager.cpp.
+    static constexpr float nextVehicleMissionDelay = 10;  // s of game time from a complete popup to the next start
+    static constexpr float storyReturnDelay = 9;          // s of game time from a vehicle mission's stop
+
+    std::vector<Ref<Object>> AmbulanceMission, TaxiMission;
+    /// The HUD's offer of each series, and its get-back countdown.
+    Ref<Object> AmbuMissionPopup, AmbuMsgTimer, TaxiMissionPopup, TaxiMsgTimer;
+    /// A taxi mission was completed and the next one is due: leaving the taxi now stops the series quietly.
+    bool IsResetTaxiNextMission = false;
+    int AmbulanceMissionNo = 0, TaxiMissionNo = 0;
+    bool isAmbulanceMissions = false, isTaxiMissions = false;
+    /// The complete popup of both series.
+    Ref<Object> CompleteScreen_JustPopup;
+    ClickAction OnAmbulanceMissionStart, OnTaxiMissionStart;
+
+    /// A mission of any kind runs, so no vehicle offers its series.
+    bool AnyMissionRunning() const;
+    void LoadMissionAfterDuration();
+    void StartAmbulanceMission();
+    void StartTaxiMission();
+    void CloseAmbuMissionStartScreen();
+    void CloseTaxiMissionStartScreen();
+    void NextMissionAmbulance();
+    void NextMissionTaxi();
+    void LevelComplete_JustPopup(float t);
+    void LoadCompleteJustPopup();
+
 protected:
     void Created() override;
     void Started() override;
@@ -99,6 +127,8 @@ private:
     void MissionGivenUp();
     void ShowMessage(const std::string& message, float seconds);
     void SetKind(DecideMissionType::MissionType kind, bool shown) const;
+    void ReadVehicleIndices();
+    void CancelVehicleStarts();
 };
 
 }  // namespace kestrun::game

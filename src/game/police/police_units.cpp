@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/gameplay_controller.h"
+#include "game/missions/mission_manager.h"
 #include "kits/walker/health.h"
 
 namespace kestrun::game {
@@ -21,7 +22,9 @@ void MKillNotifier::ShakeCamOnDeath() {
 
 void MKillNotifier::OnAgentDeath() {
     const Ref<GameplayController> hub = GameplayController::Instance;
-    if ((hub && hub->isPlayerFlying) || !policeControl) return;
+    // A mission's own fights, and whatever the hero shoots from the air, do not bring the police.
+    const Ref<MissionManager> missions = MissionManager::instance;
+    if ((missions && missions->isCurrentMissionActive) || (hub && hub->isPlayerFlying) || !policeControl) return;
     policeControl->PoliceCallCouner += PoliceCallWeight(agentType);
     const int c = policeControl->PoliceCallCouner;
     const std::vector<int>& bands = policeControl->DeathCounterForStars;

@@ -14,11 +14,13 @@ void ActionHighlighter::Created() {
 }
 
 void ActionHighlighter::Enabled() {
+    ++shownCount;
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (hub && !hub->isPlayerFlyingAbility && !hub->isPlayerInWater) hub->EnableActionButton(true);
 }
 
 void ActionHighlighter::Disabled() {
+    if (--shownCount > 0) return;
     const Ref<GameplayController>& hub = GameplayController::Instance;
     // A hero getting in is tagged as a driver before the vehicle's controls come up.
     const bool gettingIn = hub && hub->player && hub->player->HasTag(DriveSource::driverTag);

@@ -2,6 +2,7 @@
 /// about a vehicle that shows such a highlighter while the hero stands near it on foot.
 #pragma once
 
+#include "engine/core/static.h"
 #include "engine/scene/component.h"
 
 namespace kestrun::game {
@@ -10,6 +11,8 @@ class ActionHighlighter : public Component {
 public:
     /// The car's and the flier's control sets: while either shows, the button stays. The hub's when not set.
     Ref<Object> carController, droneController;
+    /// How many are shown: a car driving past the hero hides the button only if no other vehicle is near.
+    static inline Static<int> shownCount;
 
 protected:
     void Created() override;

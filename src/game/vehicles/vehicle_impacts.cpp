@@ -59,8 +59,12 @@ void CarImpacts::Created() { controller = Self().Get<car::CarController>(); }
 void CarImpacts::Collided(const Contact& contact) {
     if (!controller || !controller->IsRunning() || !contact.other) return;
     Object& other = Struck(contact);
-    const bool fast = controller->Speed() > hurtSpeed;
-    if ((fast && HurtPerson(other, true)) || other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
+    // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
+    const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
+    // Only the hero's driving runs police men down: a chasing car that met its own crew would raise his wanted level.
+    if ((fast && HurtPerson(other, controller->readsControls)) || other.HasTag("Pedestrain") ||
+        other.HasTag("FemalePedestrain"))
+        return;
     BreakStreetProp(*contact.other);
 }
 

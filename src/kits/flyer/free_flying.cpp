@@ -39,10 +39,7 @@ Routine zvFreeFlying::StartUp() {
     ragdoll = Self().Get<flyer::CharacterRagdoll>();
     originalMoveSpeed = Motor().moveSpeed;
     originalRotationSpeed = Motor().freeSpeed.rotationSpeed;
-    tpInput->onFixedUpdate.Remove(*this);
-    tpInput->onFixedUpdate.Add(*this, &zvFreeFlying::OnFixedUpdate);
-    tpInput->onUpdate.Remove(*this);
-    tpInput->onUpdate.Add(*this, &zvFreeFlying::OnUpdate);
+    Subscribe();
     if (const Ref<Animator> animator = Motor().animator) {
         animator->rootMotionTaker = [this](Vec3 shift) { rootShift += shift; };
     }
@@ -50,7 +47,23 @@ Routine zvFreeFlying::StartUp() {
     IsAvailable(true);
 }
 
+void zvFreeFlying::Enabled() {
+    // Shown again after being put away: the start-up has run, so only the subscriptions are back to make.
+    if (!tpInput || !rb) return;
+    Subscribe();
+    IsAvailable(true);
+}
+
+void zvFreeFlying::Subscribe() {
+    tpInput->onFixedUpdate.Remove(*this);
+    tpInput->onFixedUpdate.Add(*this, &zvFreeFlying::OnFixedUpdate);
+    tpInput->onUpdate.Remove(*this);
+    tpInput->onUpdate.Add(*this, &zvFreeFlying::OnUpdate);
+}
+
 void zvFreeFlying::Disabled() {
+    // A body put away in the air, or before a hard landing touched down, comes back standing, not still landing.
+    if (isOnAction && tpInput) ExitActionState();
     if (tpInput) {
         tpInput->onFixedUpdate.Remove(*this);
         tpInput->onUpdate.Remove(*this);

@@ -134,10 +134,13 @@ public:
 
 protected:
     void Started() override;
+    void Enabled() override;
     void Disabled() override;
     void Collided(const Contact& contact) override;
 
     virtual Routine StartUp();
+    /// Onto the input's frame and physics steps, once.
+    void Subscribe();
     virtual void OnFixedUpdate();
     virtual void OnUpdate();
     virtual bool FlyingCondition();

@@ -1,5 +1,6 @@
 #include "kits/minimap/minimap_renderer.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "kits/minimap/minimap_item.h"
 
@@ -18,7 +19,7 @@ Vec2 MinimapRenderer::MapPoint(Vec3 world) const {
 
 Ref<Object> MinimapRenderer::IconOf(const MinimapItem& item) const {
     for (size_t i = 0; i < drawn.size(); ++i) {
-        if (drawn[i] == &item && icons[i]->IsActive()) return icons[i];
+        if (drawn[i].Get() == &item && icons[i]->IsActive()) return icons[i];
     }
     return {};
 }
@@ -27,7 +28,12 @@ Object& MinimapRenderer::IconAt(size_t index) {
     while (icons.size() <= index) {
         Object& icon = Self().AddChild("Icon");
         icon.Add<ui::RectTransform>();
-        icon.Add<ui::Image>().raycastTarget = false;
+        icon.Add<ui::Image>().raycastTarget = large;
+        if (large) {
+            icon.Add<ui::Button>().onClick.Add(*this, [this, index = icons.size()] {
+                if (index < drawn.size() && drawn[index]) onItemClicked.Raise(*drawn[index]);
+            });
+        }
         icons.push_back(icon);
     }
     return *icons[index];
@@ -63,7 +69,9 @@ void MinimapRenderer::LateTick() {
             at *= scale;
         }
         Object& icon = IconAt(used++);
-        drawn.push_back(item.Get());
+        drawn.push_back(item);
+        // Taps on a large map find an icon by the name of what it stands for.
+        if (large) icon.SetName(item->Self().Name());
         icon.Show();
         auto& rect = *icon.Get<ui::RectTransform>();
         rect.size = size;

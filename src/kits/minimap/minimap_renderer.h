@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
@@ -25,8 +26,10 @@ public:
     /// The world's x and z at the map picture's bottom left corner, and the m it spans each way.
     Vec2 mapCorner{-1000, -1000};
     Vec2 mapSpan{2000, 2000};
-    /// Draws an item's large-map size rather than its minimap size.
+    /// Draws an item's large-map size rather than its minimap size, and its icon takes taps.
     bool large = false;
+    /// A tap on an item's icon, on a large map.
+    Event<MinimapItem&> onItemClicked;
 
     /// Where a world point lies on the widget, in reference px from its middle, x right and y north.
     Vec2 MapPoint(Vec3 world) const;
@@ -42,7 +45,7 @@ private:
 
     Ref<ui::Image> map;
     std::vector<Ref<Object>> icons;
-    std::vector<const MinimapItem*> drawn;  ///< the item of each icon in the latest frame
+    std::vector<Ref<MinimapItem>> drawn;  ///< the item of each icon in the latest frame
 };
 
 }  // namespace kestrun::minimap

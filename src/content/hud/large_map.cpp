@@ -1,0 +1,182 @@
+#include "content/hud/large_map.h"
+
+#include <string>
+
+#include "content/art/palette.h"
+#include "content/hud/hud_layout.h"
+#include "content/hud/minimap.h"
+#include "engine/core/log.h"
+#include "game/core/gameplay_controller.h"
+#include "game/missions/large_map.h"
+#include "game/missions/mission_manager.h"
+#include "kits/minimap/minimap_item.h"
+#include "kits/minimap/minimap_renderer.h"
+
+namespace kestrun::content::hud {
+namespace {
+
+using game::DecideIconType;
+using IconType = DecideIconType::IconType;
+
+constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap paints it
+constexpr float shownWorld = 1100;    // m across the full-screen map's square
+constexpr float mapSquare = 1000;     // reference px across it
+constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
+constexpr Vec2 legendSize{380, 440};  // reference px
+constexpr float legendRow = 64;
+constexpr Vec2 offerSize{620, 240};
+constexpr Vec2 noteSize{480, 100};
+constexpr Color cover = Color::Hex(0x10141d, 0.96f);
+
+/// What each kind of icon looks like, and what the legend calls it.
+struct Kind {
+    IconType type;
+    const char* name;
+    Icon icon;
+    Color color;
+};
+
+constexpr Kind kinds[] = {
+    {IconType::Player, "You", Icon::Up, palette::heroGold},
+    {IconType::SupportIcon, "Support Mission", Icon::Star, palette::orange},
+    {IconType::TaxiIcon, "Taxi Missions", Icon::Coin, palette::taxiYellow},
+    {IconType::CheckpointIcon, "Stunt Checkpoint", Icon::Check, palette::success},
+    {IconType::EnemyIcon, "Police", Icon::Aim, palette::policeBlue},
+};
+
+const Kind& KindOf(IconType type) {
+    for (const Kind& kind : kinds) {
+        if (kind.type == type) return kind;
+    }
+    return kinds[0];
+}
+
+/// A tappable icon of `type` on `place`, on both maps.
+void Mark(Object& place, IconType type, std::string text) {
+    const Kind& kind = KindOf(type);
+    Object& mark = place.AddChild(place.Name() + "Icon");
+    auto& item = mark.Add<minimap::MinimapItem>();
+    item.icon = IconTexture(kind.icon);
+    item.color = kind.color;
+    item.size = Vec2{26};
+    item.largeMapSize = Vec2{48};
+    item.order = 1;
+    auto& popup = mark.Add<game::IconsPopup>();
+    popup.Icon_type = type;
+    popup.sb = std::move(text);
+}
+
+void MarkPlaces(Object& root) {
+    for (Object* child : root.Children()) {
+        if (const Ref<Object> start = child->Find("SupportStart")) Mark(*start, IconType::SupportIcon, "Support");
+    }
+    if (const Ref<Object> stand = root.Find("TaxiStand")) Mark(*stand, IconType::TaxiIcon, "Taxi Missions");
+    if (const Ref<Object> points = root.Find("Checkpoints")) {
+        for (Object* point : points->Children()) Mark(*point, IconType::CheckpointIcon, "Stunt Checkpoint");
+    }
+}
+
+void AddLegend(Object& screen) {
+    Object& legend = AddPanel(screen, "Legend", legendSize);
+    Place(legend, layout::topLeft, {style::margin, -style::margin});
+    ui::Text& title = AddLabel(legend, "Title", "Map", style::headingText);
+    title.style.bold = true;
+    Place(title.Self(), {0.5f, 1}, {0, -style::padding});
+    float y = -style::padding - legendRow - 10;
+    for (const Kind& kind : kinds) {
+        ui::Image& icon = AddIcon(legend, kind.name, kind.icon, 40, kind.color);
+        Place(icon.Self(), {0, 1}, {style::padding, y});
+        ui::Text& name = AddLabel(legend, "Name", kind.name, style::smallText, style::text, ui::Align::Start);
+        name.Rect().size = {legendSize.x - 2 * style::padding - 56, legendRow};
+        Place(name.Self(), {0, 1}, {style::padding + 56, y + 12});
+        y -= legendRow;
+    }
+}
+
+Object& Hidden(Object& object) {
+    object.Hide();
+    return object;
+}
+
+void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeMap& map) {
+    auto& icons = screen.Add<game::LargeMapIcons>();
+    Object& note = Hidden(AddPanel(screen, "IconDescription", noteSize));
+    Place(note, {0.5f, 0}, {0, style::margin});
+    icons.IconDescripObj = note;
+    icons.IconDescription = AddLabel(note, "Words", "", style::bodyText);
+    icons.IconDescription->Rect().Stretch(style::padding / 2);
+
+    Object& offer = Hidden(AddPanel(screen, "MissionDescription", offerSize));
+    Place(offer, {0.5f, 0}, {0, style::margin});
+    icons.MissionDescriptObj = offer;
+    ui::Text& words = AddLabel(offer, "Words", "", style::bodyText);
+    words.Rect().size = {offerSize.x - 2 * style::padding - 80, 110};
+    Place(words.Self(), {0.5f, 1}, {40, -style::padding / 2});
+    icons.MissionDescript = words;
+    const std::pair<Ref<Object> game::LargeMapIcons::*, Color> kindIcons[] = {
+        {&game::LargeMapIcons::SupportIcon, palette::orange},
+        {&game::LargeMapIcons::FbiIcon, Color::Hex(0xda00ff)},
+        {&game::LargeMapIcons::RescueIcon, Color::Hex(0x007fff)},
+    };
+    for (const auto& [member, color] : kindIcons) {
+        ui::Image& icon = AddIcon(offer, "Kind", Icon::Star, 64, color);
+        Place(icon.Self(), {0, 1}, {style::padding, -style::padding});
+        icon.Self().Hide();
+        icons.*member = icon.Self();
+    }
+    ui::Button& watch = AddButton(offer, "WatchToStart", "Start", ButtonLook::Reward);
+    Place(watch.Self(), {0.5f, 0}, {0, style::padding});
+    watch.onClick.Add(map, [&map] {
+        map.CloseLargeMap();
+        if (const Ref<game::MissionManager>& missions = game::MissionManager::instance)
+            missions->StartMissionByReward();
+    });
+    hub.largeMapIcon = icons;
+}
+
+}  // namespace
+
+void AddLargeMap(game::GameplayController& hub, Object& root) {
+    MarkPlaces(root);
+    Object& hud = *hub.canvasGroup;
+    Object& screen = hud.AddChild("LargeMap");
+    screen.Add<ui::RectTransform>().Stretch();
+    auto& map = screen.Add<game::LargeMap>();
+    map.playerControls = hub.playerControls;
+
+    ui::Image& backdrop = AddBar(screen, "LargeMapView", Vec2{}, cover);
+    backdrop.Rect().Stretch();
+    backdrop.raycastTarget = true;
+    Object& view = backdrop.Self().AddChild("MapView");
+    view.Add<ui::RectTransform>().size = Vec2{mapSquare};
+    auto& drawn = view.Add<minimap::MinimapRenderer>();
+    drawn.large = true;
+    drawn.worldSize = shownWorld;
+    drawn.mapTexture = CityMapTexture();
+    drawn.mapCorner = Vec2{-mapWorld / 2};
+    drawn.mapSpan = Vec2{mapWorld};
+    drawn.onItemClicked.Add(drawn, [](minimap::MinimapItem& item) {
+        const Ref<game::IconsPopup> popup = item.Self().Get<game::IconsPopup>();
+        if (!popup) return;
+        popup->GetIconInfo();
+        Log::Info("Clicked map item: {}", item.Self().Parent() ? item.Self().Parent()->Name() : item.Self().Name());
+    });
+    Object& centre = root.AddChild("LargeMapCentre", {0, centreHeight, 0});
+    centre.Hide();
+    drawn.target = centre;
+    map.largeCamera = centre;
+    map.Info = backdrop.Self();
+
+    AddLegend(backdrop.Self());
+    ui::Button& close = AddIconButton(screen, "CloseMap", Icon::Close);
+    Place(close.Self(), layout::topRight, layout::pauseCorner);
+    close.onClick.Add(map, &game::LargeMap::CloseLargeMap);
+    map.closeButton = close.Self();
+    AddDescriptions(hub, backdrop.Self(), map);
+    close.Self().Hide();
+    backdrop.Self().Hide();
+    if (const Ref<Object> open = hud.Find("Map"))
+        open->Get<ui::Button>()->onClick.Add(map, &game::LargeMap::OpenLargeMap);
+}
+
+}  // namespace kestrun::content::hud

@@ -1,0 +1,114 @@
+#include "content/scenes/menu_stage_previews.h"
+
+#include <fmt/format.h>
+
+#include "content/cast/cast.h"
+#include "content/cast/clips.h"
+#include "content/cast/controllers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/template.h"
+#include "engine/time/tween.h"
+#include "game/core/enable_events.h"
+#include "game/frontend/menu_manager.h"
+#include "game/frontend/sprint_store.h"
+
+namespace kestrun::content::scenes {
+namespace {
+
+constexpr Vec3 spot{0, 0.3f, 0};           // m: the heroes' feet on the plinth
+constexpr float heroYaw = 180;             // degrees: facing the menu's camera
+constexpr Vec3 laserFrom{0, 1.66f, 0.2f};  // m: the hero's eyes
+constexpr Vec3 effectAt{0, 1.2f, 0.7f};    // m before the hero, where a power leaves his hands
+constexpr float ringRadius = 3.2f;         // m from the plinth's middle to the runner's path
+constexpr float lapTime = 2.2f;            // s of game time for a lap, about 9 m/s
+constexpr Vec3 runViewAt{0, 2.6f, -7.6f};  // m: the effect camera, outside the ring before the heroes
+constexpr Vec3 runLookAt{0, 0.8f, 0};
+constexpr float runViewAngle = 50;  // degrees of field of view
+/// Super speed's looks, in the order of the store's effects.
+constexpr const char* runLooks[] = {"SprintLightning", "SprintFlame", "SprintRainbow"};
+
+Object& AddEffect(Object& parent, std::string_view name, const char* look, Vec3 at) {
+    Object& effect = parent.AddChild(name, at);
+    if (const Template build = Templates::Find(look)) build(effect);
+    return effect;
+}
+
+/// A hidden body of hero `hero` on `parent`, playing one clip.
+Object& AddBody(Object& parent, std::string_view name, int hero, const ClipRef& clip, Vec3 at, Quat turn) {
+    Object& body = parent.AddChild(name, at, turn);
+    cast::BuildPerson(body, cast::HeroLook(hero), cast::SingleClipController(clip));
+    body.Hide();
+    return body;
+}
+
+/// The laser on the hero's model, and a body of his for each of the other powers, each holding the power's effect.
+void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore& store) {
+    Object& laser = AddEffect(model, "LaserPreview", "Laser", laserFrom);
+    laser.Hide();
+    store.power0.push_back(laser);
+    const cast::Clips& clips = cast::AllClips();
+    const std::tuple<const ClipRef*, const char*, std::vector<Ref<Object>>*> powers[] = {
+        {&clips.blast, "AreaBlast", &store.power1},
+        {&clips.fireball, "FireBall", &store.power2},
+        {&clips.fireBreath, "FireBreath", &store.power3},
+    };
+    for (size_t i = 0; i < std::size(powers); ++i) {
+        const auto& [clip, look, list] = powers[i];
+        Object& body =
+            AddBody(root, fmt::format("Power{}Hero{}", i + 1, hero), hero, *clip, spot, YawRotation(heroYaw));
+        AddEffect(body, "Effect", look, effectAt);
+        list->push_back(body);
+    }
+}
+
+/// A runner of each hero on a turntable, with the three effect sets on him; only the menu's hero runs.
+void AddRunners(Object& root, game::SuperPowersStore& store) {
+    Object& sprint = root.AddChild("SprintPlayer", spot);
+    Object& turntable = sprint.AddChild("Turntable");
+    tween::RotateBy(turntable, {0, 360, 0}, lapTime).With(Ease::Linear).Looped().Play();
+    std::vector<Ref<Object>> runners;
+    for (int hero = 0; hero < cast::heroCount; ++hero) {
+        // Running clockwise seen from above, along the ring's tangent.
+        Object& runner = AddBody(turntable, fmt::format("Runner{}", hero), hero, cast::AllClips().sprint,
+                                 {0, 0, -ringRadius}, YawRotation(90));
+        std::vector<Ref<Object>>* sets[] = {&store.sprintParticles_0, &store.sprintParticles_1,
+                                            &store.sprintParticles_2};
+        for (size_t look = 0; look < std::size(runLooks); ++look) {
+            Object& effect = AddEffect(runner, runLooks[look], runLooks[look], {});
+            effect.Hide();
+            sets[look]->push_back(effect);
+        }
+        runners.push_back(runner);
+    }
+    store.sprintParticles = store.sprintParticles_0;
+    auto& follow = sprint.Add<game::EnableCams>();
+    follow.OnEnableEvent.Add(follow, [runners] {
+        for (size_t hero = 0; hero < runners.size(); ++hero) {
+            if (runners[hero]) runners[hero]->SetActive(static_cast<int>(hero) == game::MenuManager::PlayerNumber);
+        }
+    });
+    sprint.Hide();
+    store.SprintPlayer = sprint;
+
+    Object& view = root.AddChild("SprintCamera", runViewAt);
+    view.LookAt(runLookAt);
+    view.Add<Camera>().fieldOfView = runViewAngle;
+    view.Hide();
+    store.Cam = view;
+}
+
+}  // namespace
+
+void AddPowerPreviews(Object& root, const MenuStage& stage, game::SuperPowersStore& store) {
+    Object& previews = root.AddChild("PowerPreviews");
+    store.Player = stage.heroes;
+    for (int hero = 0; hero < static_cast<int>(stage.heroes.size()); ++hero) {
+        AddHeroPowers(previews, *stage.heroes[hero], hero, store);
+    }
+    AddRunners(previews, store);
+    store.CamView = stage.view;
+    store.cam1Pos = stage.front;
+    store.cam2Pos = stage.close;
+}
+
+}  // namespace kestrun::content::scenes

@@ -1,0 +1,115 @@
+#include "game/missions/stunts.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/physics/contact.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/core/showing.h"
+#include "game/core/tags.h"
+
+namespace kestrun::game {
+namespace {
+
+constexpr const char* collectedKey = "collected";
+
+/// A widget slides along its place on the screen; any other object along its local position.
+void Slide(const Ref<Object>& panel, const Ref<Object>& to, float seconds) {
+    if (!panel || !to) return;
+    const Ref<ui::RectTransform> rect = panel->Get<ui::RectTransform>();
+    const Ref<ui::RectTransform> target = to->Get<ui::RectTransform>();
+    if (!rect || !target) {
+        tween::MoveLocalTo(*panel, to->LocalPosition(), seconds).Play();
+        return;
+    }
+    const Vec2 from = rect->position, end = target->position;
+    auto progress = std::make_shared<float>(0.f);
+    tween::Value(
+        *panel, [progress] { return *progress; },
+        [rect, from, end, progress](float value) {
+            *progress = value;
+            rect->position = from + (end - from) * value;
+        },
+        1, seconds)
+        .Play();
+}
+
+void Park(const Ref<Object>& panel, const Ref<Object>& at) {
+    if (!panel || !at) return;
+    tween::CancelAll(*panel);
+    panel->SetLocalPose(at->LocalPose());
+    const Ref<ui::RectTransform> rect = panel->Get<ui::RectTransform>();
+    if (const Ref<ui::RectTransform> place = at->Get<ui::RectTransform>(); rect && place) {
+        rect->position = place->position;
+    }
+}
+
+}  // namespace
+
+void StuntsManager::Created() { instance = Ref(*this); }
+
+void StuntsManager::Enabled() { CollectedCount = Prefs::Int(collectedKey); }
+
+void StuntsManager::AddInList(Object& checkpoint) {
+    if (std::find(StuntsCheckpoints.begin(), StuntsCheckpoints.end(), Ref(checkpoint)) == StuntsCheckpoints.end()) {
+        StuntsCheckpoints.push_back(checkpoint);
+    }
+}
+
+void StuntsManager::RemoveFromList(Object& checkpoint) {
+    TempObj = checkpoint;
+    std::erase(StuntsCheckpoints, Ref(checkpoint));
+    Prefs::SetInt(collectedKey, ++CollectedCount);
+    NotCollectedCount = std::max(0, TotalCount - CollectedCount);
+    // Shown anew, so that a touch while it still shows puts up the new counts.
+    Show(StuntScreenPopup, false);
+    Show(StuntScreenPopup, true);
+    CallAfter(resetDelay, &StuntsManager::ResetCheckpoint);
+}
+
+void StuntsManager::ResetCheckpoint() { Show(TempObj, true); }
+
+void StuntCheckpoint::Enabled() {
+    if (const Ref<StuntsManager>& stunts = StuntsManager::instance) stunts->AddInList(Self());
+}
+
+void StuntCheckpoint::TriggerEntered(const Contact& contact) {
+    const bool player = (contact.other && contact.other->HasTag(tag::player)) ||
+                        (contact.body && contact.body->Self().HasTag(tag::player));
+    if (!player) return;
+    if (const Ref<StuntsManager>& stunts = StuntsManager::instance) stunts->RemoveFromList(Self());
+    Self().Hide();
+}
+
+void StuntPopup::Enabled() {
+    if (const Ref<StuntsManager>& stunts = StuntsManager::instance) {
+        if (CollectedText) CollectedText->text = std::to_string(stunts->CollectedCount) + " Checkpoints Collected";
+        if (NotCollectedText) {
+            NotCollectedText->text = std::to_string(stunts->NotCollectedCount) + " Checkpoints Remaining";
+        }
+    }
+    Slide(Collected, CollectedPos, slideTime);
+    Show(RewardCollectPopup, true);
+    CallAfter(secondDelay, &StuntPopup::CallNotCollected);
+}
+
+void StuntPopup::CallNotCollected() {
+    Slide(NotCollected, NotCollectedPos, slideTime);
+    CallAfter(showTime, &StuntPopup::DisabloeMe);
+}
+
+void StuntPopup::DisabloeMe() { Self().Hide(); }
+
+void StuntPopup::Disabled() {
+    CancelCalls(&StuntPopup::CallNotCollected);
+    CancelCalls(&StuntPopup::DisabloeMe);
+    Park(Collected, collectedTempPos);
+    Park(NotCollected, NotCollectedTempPos);
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,113 @@
+#include "game/missions/vehicle_mission.h"
+
+#include "engine/core/log.h"
+#include "engine/time/tween_preset.h"
+#include "engine/ui/text.h"
+#include "game/core/showing.h"
+#include "game/missions/mission_controller.h"
+
+namespace kestrun::game {
+
+Ref<Object> VehiclePlayer::CurrentMission() const {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager || SeriesDone()) return {};
+    return (manager.Get()->*kind.missions)[manager.Get()->*kind.index];
+}
+
+bool VehiclePlayer::SeriesDone() const {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return true;
+    const int index = manager.Get()->*kind.index;
+    return index < 0 || index >= static_cast<int>((manager.Get()->*kind.missions).size());
+}
+
+bool VehiclePlayer::RunsHere() const {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    return manager && manager.Get()->*kind.running;
+}
+
+void VehiclePlayer::StartMission() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return;
+    MissionManager& missions = *manager;
+    if (RunsHere()) {
+        Returned();
+        Show(missions.*kind.msgTimer, false);
+        Show(missions.*kind.popup, false);
+        missions.TimeAndThrowMissionMsgToScrn("Mission Continues", static_cast<int>(continuesBanner));
+        return;
+    }
+    if (missions.AnyMissionRunning()) return;
+    Log::Info("{}", kind.offerLine);
+    if (SeriesDone()) return;
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) Show(hub.Get()->*kind.startScreen, true);
+    missions.*kind.onStart = ClickAction(*this, &VehiclePlayer::LoadRegistered);
+}
+
+void VehiclePlayer::BeginLoad() {
+    MissionManager& missions = *MissionManager::instance;
+    isStartMission = true;
+    missions.*kind.running = true;
+    Show(CurrentMission(), true);
+    missions.CloseAllDealers();
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->DestroyIndicators();
+}
+
+void VehiclePlayer::LeaveDuringMission() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return;
+    MissionManager& missions = *manager;
+    if (RunsHere()) {
+        Show(missions.*kind.msgTimer, true);
+        Show(missions.*kind.popup, false);
+        missions.TimeAndThrowMissionMsgToScrn(std::string("Get back into ") + kind.vehicle + " before Count Down end",
+                                              kind.getBackSeconds);
+        CountOn();
+    }
+    Show(missions.*kind.popup, false);
+}
+
+Routine VehicleMsgTimeCounter::LoadTimer() {
+    TimerCount = countFrom;
+    ShowCount();
+    while (Self().IsActive()) {
+        co_await RealSeconds{1};
+        --TimerCount;
+        ShowCount();
+        if (TimerCount <= 0) {
+            Self().Hide();
+            CountedOut();
+            Show(FailPopup, true);
+            co_return;
+        }
+    }
+}
+
+void VehicleMsgTimeCounter::ShowCount() {
+    if (Countertext) Countertext->text = std::to_string(TimerCount);
+}
+
+void VehicleDilogPopup::OpenPopupScreen() {
+    Show(PopupScreen, true);
+    Show(MissionButton(), false);
+    if (const Ref<TweenPreset> preset = PopupScreen ? PopupScreen->Get<TweenPreset>() : Ref<TweenPreset>()) {
+        preset->Restart();
+    }
+    StopRoutines("note");
+    Run(CloseLater(), "note");
+}
+
+Routine VehicleDilogPopup::CloseLater() {
+    co_await RealSeconds{noteTime};
+    KillGunAnim();
+}
+
+void VehicleDilogPopup::KillGunAnim() {
+    if (const Ref<TweenPreset> preset = PopupScreen ? PopupScreen->Get<TweenPreset>() : Ref<TweenPreset>()) {
+        preset->Complete();
+    }
+    Show(PopupScreen, false);
+    Show(MissionButton(), true);
+}
+
+}  // namespace kestrun::game

@@ -1,0 +1,120 @@
+/// The flow that every mission vehicle shares: getting in offers the series on a start screen, the start loads the
+/// mission of the saved index and sends the story missions away, getting out during the mission starts a get-back
+/// countdown whose end fails it, and a completion opens the complete popup, after which the next mission of the
+/// series starts. Each kind of vehicle names its parts of the manager and the hub in a `VehicleMissionKind`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/core/gameplay_controller.h"
+#include "game/missions/mission_manager.h"
+
+namespace kestrun::ui {
+class Text;
+}
+
+namespace kestrun::game {
+
+class MissionController;
+
+struct VehicleMissionKind {
+    const char* vehicle;    ///< "Ambulance", "Taxi": in the log
+    const char* offerLine;  ///< logged when the start screen is asked for
+    const char* getBackMessage;
+    std::vector<Ref<Object>> MissionManager::*missions;
+    int MissionManager::*index;
+    const char* key;  ///< where the index is saved
+    bool MissionManager::*running;
+    Ref<Object> MissionManager::*popup;
+    Ref<Object> MissionManager::*msgTimer;
+    ClickAction MissionManager::*onStart;
+    void (MissionManager::*start)();
+    Ref<Object> GameplayController::*startScreen;
+    int getBackSeconds;  ///< s that the get-back message stays: one more than the countdown
+};
+
+extern const VehicleMissionKind ambulanceMissions;
+extern const VehicleMissionKind taxiMissions;
+/// Every series, for the starts that cancel each other.
+extern const VehicleMissionKind* const vehicleMissionKinds[2];
+
+/// The vehicle's part of the flow, bound to its enter and exit events.
+class VehiclePlayer : public Component {
+public:
+    static constexpr float continuesBanner = 3;  // s that "Mission Continues" stays
+
+    /// This vehicle runs the current mission of its series.
+    bool isStartMission = false;
+    Ref<MissionController> missionController;
+
+    /// Getting in: back to a running mission, or the offer of the series.
+    void StartMission();
+
+protected:
+    explicit VehiclePlayer(const VehicleMissionKind& kind) : kind(kind) {}
+
+    /// The mission of the saved index, or none once the series is done.
+    Ref<Object> CurrentMission() const;
+    bool SeriesDone() const;
+    /// The player is coming back to the mission that this vehicle runs.
+    virtual bool RunsHere() const;
+    /// The player got back in while the mission runs.
+    virtual void Returned() {}
+    virtual void Load() = 0;
+    /// Marks the load done: the mission on, the story missions and the indicators away.
+    void BeginLoad();
+    /// Getting out while the mission runs: the countdown, which fails this vehicle at its end.
+    void LeaveDuringMission();
+    virtual void CountOn() = 0;
+
+    const VehicleMissionKind& kind;
+
+private:
+    void LoadRegistered() { Load(); }
+};
+
+/// The get-back countdown, shown when the player leaves a mission vehicle; hiding it stops the count.
+class VehicleMsgTimeCounter : public Component {
+public:
+    int TimerCount = 0;
+    Ref<ui::Text> Countertext;
+    /// The mission-failed popup, shown at the end.
+    Ref<Object> FailPopup;
+
+    Routine LoadTimer();
+
+protected:
+    explicit VehicleMsgTimeCounter(int countFrom) : countFrom(countFrom) {}
+
+    void Enabled() override { Run(LoadTimer()); }
+    /// What the end does to the mission before the fail popup shows.
+    virtual void CountedOut() = 0;
+
+private:
+    void ShowCount();
+
+    int countFrom;  ///< s
+};
+
+/// The HUD's offer of a series: a button that opens a short note for a while.
+class VehicleDilogPopup : public Component {
+public:
+    static constexpr float noteTime = 4.5f;  // s of real time
+
+    Ref<Object> PopupScreen;
+
+    void OpenPopupScreen();
+    void KillGunAnim();
+
+protected:
+    /// Hidden with the note up, it comes back as it was.
+    void Disabled() override { KillGunAnim(); }
+    virtual Ref<Object> MissionButton() const = 0;
+
+private:
+    Routine CloseLater();
+};
+
+}  // namespace kestrun::game

@@ -1,0 +1,101 @@
+// The mission manager's part in the vehicle series: the saved indices, the start screens' buttons, the complete
+// popup and the next mission's start, and the starts that cancel each other.
+#include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "game/core/showing.h"
+#include "game/missions/vehicle_mission.h"
+
+namespace kestrun::game {
+
+const VehicleMissionKind ambulanceMissions{
+    .vehicle = "Ambulance",
+    .offerLine = "Open Popup for Ambulance",
+    .getBackMessage = "Get back into Ambulance before Count Down end",
+    .missions = &MissionManager::AmbulanceMission,
+    .index = &MissionManager::AmbulanceMissionNo,
+    .key = "Ambulance",
+    .running = &MissionManager::isAmbulanceMissions,
+    .popup = &MissionManager::AmbuMissionPopup,
+    .msgTimer = &MissionManager::AmbuMsgTimer,
+    .onStart = &MissionManager::OnAmbulanceMissionStart,
+    .start = &MissionManager::StartAmbulanceMission,
+    .startScreen = &GameplayController::AmbulanceMissionStartScreen,
+    .getBackSeconds = 6,
+};
+
+const VehicleMissionKind taxiMissions{
+    .vehicle = "Taxi",
+    .offerLine = "Open Popup for Taxi",
+    .getBackMessage = "Get back into Taxi before Count Down end",
+    .missions = &MissionManager::TaxiMission,
+    .index = &MissionManager::TaxiMissionNo,
+    .key = "Taxi",
+    .running = &MissionManager::isTaxiMissions,
+    .popup = &MissionManager::TaxiMissionPopup,
+    .msgTimer = &MissionManager::TaxiMsgTimer,
+    .onStart = &MissionManager::OnTaxiMissionStart,
+    .start = &MissionManager::StartTaxiMission,
+    .startScreen = &GameplayController::TaxiMissionStartScreen,
+    .getBackSeconds = 9,
+};
+
+const VehicleMissionKind* const vehicleMissionKinds[2] = {&ambulanceMissions, &taxiMissions};
+
+namespace {
+
+/// Starts the registered mission of the series; every other pending start, and the story missions' return, lapse.
+void Start(MissionManager& missions, const VehicleMissionKind& kind) {
+    (missions.*kind.onStart)();
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) Show(hub.Get()->*kind.startScreen, false);
+    Show(missions.*kind.popup, false);
+    missions.CancelCalls(&MissionManager::LoadMission);
+    for (const VehicleMissionKind* other : vehicleMissionKinds) {
+        if (other != &kind) missions.CancelCalls(other->start);
+    }
+}
+
+void CloseStartScreen(MissionManager& missions, const VehicleMissionKind& kind) {
+    Show(missions.*kind.popup, true);
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) Show(hub.Get()->*kind.startScreen, false);
+}
+
+/// The index moves on, never past the series' end, and the next mission starts a while later.
+void Next(MissionManager& missions, const VehicleMissionKind& kind) {
+    Log::Info("{} Next Mission", kind.vehicle);
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->DestroyIndicators();
+    int& index = missions.*kind.index;
+    if (index < static_cast<int>((missions.*kind.missions).size())) Prefs::SetInt(kind.key, ++index);
+    missions.CallAfter(MissionManager::nextVehicleMissionDelay, kind.start);
+}
+
+}  // namespace
+
+void MissionManager::ReadVehicleIndices() {
+    for (const VehicleMissionKind* kind : vehicleMissionKinds) this->*kind->index = Prefs::Int(kind->key);
+}
+
+void MissionManager::CancelVehicleStarts() {
+    for (const VehicleMissionKind* kind : vehicleMissionKinds) CancelCalls(kind->start);
+}
+
+bool MissionManager::AnyMissionRunning() const { return isMainStreamMissions || isAmbulanceMissions || isTaxiMissions; }
+
+void MissionManager::LoadMissionAfterDuration() { CallAfter(storyReturnDelay, &MissionManager::LoadMission); }
+
+void MissionManager::StartAmbulanceMission() { Start(*this, ambulanceMissions); }
+
+void MissionManager::StartTaxiMission() {
+    IsResetTaxiNextMission = false;
+    Start(*this, taxiMissions);
+}
+
+void MissionManager::CloseAmbuMissionStartScreen() { CloseStartScreen(*this, ambulanceMissions); }
+void MissionManager::CloseTaxiMissionStartScreen() { CloseStartScreen(*this, taxiMissions); }
+void MissionManager::NextMissionAmbulance() { Next(*this, ambulanceMissions); }
+void MissionManager::NextMissionTaxi() { Next(*this, taxiMissions); }
+
+void MissionManager::LevelComplete_JustPopup(float t) { CallAfter(t, &MissionManager::LoadCompleteJustPopup); }
+
+void MissionManager::LoadCompleteJustPopup() { Show(CompleteScreen_JustPopup, true); }
+
+}  // namespace kestrun::game

@@ -1,0 +1,91 @@
+#include "content/game.h"
+#include "content/scenes/main_menu.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/base_game_manager.h"
+#include "game/frontend/hero_store.h"
+#include "game/frontend/menu_manager.h"
+#include "game/frontend/sprint_store.h"
+#include "support/engine_test.h"
+
+namespace kestrun::content {
+namespace {
+
+class MenuStores : public EngineTest {
+protected:
+    MenuStores() { RegisterGame(); }
+
+    game::MenuManager& LoadMenu() {
+        Scenes::Load(scenes::mainMenuScene);
+        Frames(2);
+        game::MenuManager& menu = *Scenes::FindComponent<game::MenuManager>();
+        menu.characterSelectionGroup->Self().Show();
+        Frames(1);
+        return menu;
+    }
+
+    static bool Shown(std::string_view name) {
+        const Ref<Object> found = Scenes::Find(name);
+        return found && found->IsActiveInScene();
+    }
+};
+
+TEST_F(MenuStores, TheSecondHeroTakesTheFirstsPlaceWithHisCardAndLeavesWithTheMenusHero) {
+    game::MenuManager& menu = LoadMenu();
+    auto& store = *menu.characterSelectionGroup->Self().Find("HeroPage")->Get<game::PlayerSelection>();
+    store.SelectPlayerIndex();
+    EXPECT_TRUE(menu.Kestrun_02->IsActiveInScene());
+    EXPECT_FALSE(menu.Kestrun_01->IsActiveInScene());
+    EXPECT_TRUE(Shown("KestraIntro"));
+    EXPECT_FALSE(Shown("KestrunIntro"));
+    EXPECT_EQ(store.WeaponPrice, 5000) << "her price came with her";
+    EXPECT_EQ(game::BaseGameManager::Instance().playerName, "Kestrun_0") << "she is locked";
+
+    menu.playeroff();
+    EXPECT_FALSE(menu.Kestrun_02->IsActiveInScene()) << "away from the weapons";
+    menu.playeron();
+    EXPECT_TRUE(menu.Kestrun_02->IsActiveInScene());
+    EXPECT_FALSE(menu.Kestrun_01->IsActiveInScene());
+
+    store.SelectPlayerIndex();
+    EXPECT_TRUE(Shown("KestrunIntro"));
+    EXPECT_FALSE(Shown("KestraIntro"));
+    EXPECT_EQ(store.WeaponPrice, 0);
+}
+
+TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
+    Prefs::SetInt("Kestrun_1", 1);
+    game::MenuManager& menu = LoadMenu();
+    Object& group = menu.characterSelectionGroup->Self();
+    group.Find("HeroPage")->Get<game::PlayerSelection>()->SelectPlayerIndex();
+    ASSERT_EQ(game::BaseGameManager::Instance().playerName, "Kestrun_1");
+    group.Find("HeroPage")->Hide();
+    Object& page = *group.Find("PowersPage");
+    page.Show();
+    Frames(1);
+    auto& store = *page.Get<game::SuperPowersStore>();
+
+    store.StartSprintEffect(1);
+    EXPECT_TRUE(Shown("Runner1"));
+    EXPECT_FALSE(Shown("Runner0"));
+    EXPECT_TRUE(store.sprintParticles_1[1]->IsActiveInScene()) << "her flame";
+    EXPECT_TRUE(store.Cam->IsActiveInScene());
+    EXPECT_FALSE(store.CamView->IsActiveInScene());
+    store.BackFromSprintEffect();
+    EXPECT_FALSE(Shown("SprintPlayer"));
+    EXPECT_TRUE(store.CamView->IsActiveInScene());
+
+    store.PlaySuperPowerSelection(0);
+    Advance(game::SuperPowersStore::laserDelay + 0.05f);
+    EXPECT_TRUE(store.power0[1]->IsActiveInScene());
+    EXPECT_FALSE(store.power0[0]->IsActiveInScene());
+    Advance(game::SuperPowersStore::previewTime);
+    store.PlaySuperPowerSelection(2);
+    EXPECT_TRUE(Shown("Power2Hero1"));
+    EXPECT_FALSE(Shown("Power2Hero0"));
+    EXPECT_FALSE(menu.Kestrun_02->IsActiveInScene());
+}
+
+}  // namespace
+}  // namespace kestrun::content
