@@ -436,42 +436,69 @@ void BuildTrafficBike(Object& root, const Template& model) {
     }
 }
 
+namespace {
+
+/// How a flier is sat on, looked at and found.
+struct FlierSeat {
+    bool isJetPack;
+    float cameraDistance, cameraHeight;  // m behind and above it
+    float cameraAngle;                   // degrees down
+    const char *enterMove, *exitMove;
+    Vec3 firePoint;  // m from its origin
+    const char* sound;
+    float side;         // m from its middle to where the hero gets on
+    float actionReach;  // m about it within which the action button takes it
+    Vec3 reachAt;       // m: the middle of the sphere within which the hero finds it
+    float reachRadius;  // m
+};
+
+const FlierSeat heliSeat{false, 13, 5,  15,       "ClimbIntoCabin", "ClimbOutOfCabin", heliFirePoint, "HelicopterRotor",
+                         2,     9,  {}, heliReach};
+const FlierSeat jetSeat{true, 7,    3,         12,  "StrapOn", "StrapOff", jetFirePoint, "JetpackThrust",
+                        0.9f, 2.5f, {0, 1, 0}, 1.5f};
+
+/// What the helicopter and the jetpack share: the drive source, the looping sound of its motor and where it is found.
+game::JetDriveSource& FlierSource(Object& root, const FlierSeat& seat, const Ref<Object>& driver) {
+    AddActionZone(root, seat.actionReach);
+    auto& near = root.AddChild("Reach", seat.reachAt).Add<SphereCollider>();
+    near.SetRadius(seat.reachRadius);
+    near.SetTrigger(true);
+    auto& source = root.Add<game::JetDriveSource>();
+    source.isJetPack = seat.isJetPack;
+    source.cameraDistance = seat.cameraDistance;
+    source.cameraHeight = seat.cameraHeight;
+    source.cameraAngle = seat.cameraAngle;
+    source.m_DriverLocation = driver;
+    source.enterMove = seat.enterMove;
+    source.exitMove = seat.exitMove;
+    source.firePoint = root.AddChild("FirePoint", seat.firePoint);
+    source.threshold = rocketAimLift;
+    auto& motor = root.AddChild("Motor").Add<AudioSource>();
+    motor.clip = AudioClip::Load(seat.sound);
+    motor.loop = true;
+    motor.spatialBlend = engineBlend;
+    source.flyingAudioSource = motor;
+    SideMarker(root, seat.side);
+    return source;
+}
+
+}  // namespace
+
 void BuildHelicopter(Object& root, const Template& model) {
     Object& look = Model(root, model, vehicleLift::helicopter);
     root.SetName("Helicopter");
     root.SetLayerOfTree(vehicleLayer::parked);
     Chassis(root, heliMass).SetKinematic(true);
     const Ref<Object> mainRotor = root.Find("MainRotor"), tailRotor = root.Find("TailRotor");
-    Object& tilt = look;
     auto& drone = root.Add<drone::DroneController>();
-    drone.tiltNode = tilt;
+    drone.tiltNode = look;
     drone.ceiling = heliCeiling;
     drone.spinners = {{mainRotor, axis::up, 1440}, {tailRotor, axis::right, 2200}};
     drone.ignoreMask = LayerBit(vehicleLayer::driven);
     auto& health = root.Add<game::Health>();
-    AddActionZone(root, 9);
-    // Its cabin is small beside its rotor: a sphere about it lets the hero find it from the rotor's edge.
-    Object& reach = root.AddChild("Reach");
-    auto& near = reach.Add<SphereCollider>();
-    near.SetRadius(heliReach);
-    near.SetTrigger(true);
-    auto& source = root.Add<game::JetDriveSource>();
-    source.isJetPack = false;
+    // Its cabin is small beside its rotor: the sphere about it lets the hero find it from the rotor's edge.
+    game::JetDriveSource& source = FlierSource(root, heliSeat, root.Find("Driver"));
     source.health = health;
-    source.cameraDistance = 13;
-    source.cameraHeight = 5;
-    source.cameraAngle = 15;
-    source.m_DriverLocation = root.Find("Driver");
-    source.enterMove = "ClimbIntoCabin";
-    source.exitMove = "ClimbOutOfCabin";
-    source.firePoint = root.AddChild("FirePoint", heliFirePoint);
-    source.threshold = rocketAimLift;
-    auto& rotor = root.AddChild("Rotor").Add<AudioSource>();
-    rotor.clip = AudioClip::Load("HelicopterRotor");
-    rotor.loop = true;
-    rotor.spatialBlend = engineBlend;
-    source.flyingAudioSource = rotor;
-    SideMarker(root, 2);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::HeliPool;
 }
 
@@ -491,30 +518,10 @@ void BuildJetpack(Object& root, const Template& model) {
     for (const char* nozzle : {"NozzleLeft", "NozzleRight"}) {
         if (const Ref<Object> found = root.Find(nozzle)) drone.flames.push_back(found->Find("Flame"));
     }
-    auto& source = root.Add<game::JetDriveSource>();
-    source.isJetPack = true;
-    source.ignoreMask = LayerBit(vehicleLayer::driven);
-    source.cameraDistance = 7;
-    source.cameraHeight = 3;
-    source.cameraAngle = 12;
     Object& seat = root.AddChild("Seat");
     seat.AddChild("Rider");
-    source.m_DriverLocation = seat;
-    source.enterMove = "StrapOn";
-    source.exitMove = "StrapOff";
-    source.firePoint = root.AddChild("FirePoint", jetFirePoint);
-    source.threshold = rocketAimLift;
-    auto& thrust = root.AddChild("Thrust").Add<AudioSource>();
-    thrust.clip = AudioClip::Load("JetpackThrust");
-    thrust.loop = true;
-    thrust.spatialBlend = engineBlend;
-    source.flyingAudioSource = thrust;
-    SideMarker(root, 0.9f);
-    AddActionZone(root, 2.5f);
-    Object& reach = root.AddChild("Reach", {0, 1, 0});
-    auto& near = reach.Add<SphereCollider>();
-    near.SetRadius(1.5f);
-    near.SetTrigger(true);
+    game::JetDriveSource& source = FlierSource(root, jetSeat, seat);
+    source.ignoreMask = LayerBit(vehicleLayer::driven);
     root.Add<game::ZJetPack>();
 }
 

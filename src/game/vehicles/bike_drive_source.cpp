@@ -24,10 +24,6 @@ void Show(const Ref<Object>& object, bool on) {
 
 }  // namespace
 
-TrafficParts MotobikeDriveSource::Parts() const {
-    return {m_TSTrafficAI, m_TSSimpleCar, m_SensorBoxCollider, m_MeshCollider, trafficCarObject};
-}
-
 void MotobikeDriveSource::Created() {
     rigid = Self().Get<Rigidbody>();
     if (!m_BikeController) m_BikeController = Self().Get<bike::BikeControl>();
@@ -74,21 +70,14 @@ void MotobikeDriveSource::EnterVehicle(Object& character) {
     StopReturnWatch();
     TagPlayer(driverTag);
     // Its traffic mind would otherwise drive on under the hero.
-    if (isTrafficCar) LeaveTraffic(Self(), Parts());
+    if (isTrafficCar) LeaveTraffic(Self(), *this);
     if (m_BikeController) {
         for (const Ref<WheelCollider>& wheel : {m_BikeController->frontWheel, m_BikeController->rearWheel}) {
             if (wheel) wheel->SetEnabled(true);
         }
     }
+    StopSprint();
     GameplayController* hub = Hub();
-    if (hub) {
-        hub->CanPlayerSprint = false;
-        if (hub->player) {
-            if (const Ref<SprintParticles> effects = hub->player->Get<SprintParticles>()) {
-                effects->StartStopSprintParticles(false);
-            }
-        }
-    }
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     OpenCloseDoor();
@@ -172,7 +161,7 @@ void MotobikeDriveSource::ExitedVehicle(Object& character) {
 
 void MotobikeDriveSource::ReturnToPool() {
     if (isTrafficCar) {
-        JoinTraffic(Self(), Parts());
+        JoinTraffic(Self(), *this);
         if (m_BikeController) {
             for (const Ref<WheelCollider>& wheel : {m_BikeController->frontWheel, m_BikeController->rearWheel}) {
                 if (wheel) wheel->SetEnabled(false);

@@ -15,24 +15,15 @@ class BikeControl;
 
 namespace kestrun::game {
 
-class MotobikeDriveSource : public DriveSource {
+/// A traffic bike has a rider of its own in `trafficDriverLocation` while nobody else rides it.
+class MotobikeDriveSource : public DriveSource, public TrafficSeat {
 public:
+    MotobikeDriveSource() { isTrafficCar = false; }
+
     Ref<bike::BikeControl> m_BikeController;
     /// The camera rig shown while riding; it follows the bike by itself.
     Ref<Object> m_Camera;
     Ref<Rigidbody> rigid;
-    bool isPoliceCar = false;
-    /// A bike of the traffic, with a rider of its own in `trafficDriverLocation` while nobody else rides it.
-    bool isTrafficCar = false;
-    Ref<traffic::TSSimpleCar> m_TSSimpleCar;
-    Ref<traffic::TSTrafficAI> m_TSTrafficAI;
-    Ref<BoxCollider> m_SensorBoxCollider;
-    Ref<BoxCollider> m_MeshCollider;
-    /// The traffic-only parts, hidden while the hero rides.
-    Ref<Object> trafficCarObject;
-    Ref<Object> trafficDriverLocation;
-    /// The rider in the seat.
-    Ref<Object> tDriver;
 
     /// A traffic bike waits only while the hero stands in its way, as a traffic car does.
     bool WalkedTo() const override { return !isTrafficCar; }
@@ -53,7 +44,6 @@ protected:
 private:
     void EnableDisableVehicle(bool on);
     void SeatDriver();
-    TrafficParts Parts() const;
 };
 
 }  // namespace kestrun::game

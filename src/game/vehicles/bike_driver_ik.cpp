@@ -35,6 +35,9 @@ void BikeDriverIk::PoseLimbs() {
         if (!target || (limb != Limb::LeftHand && speed <= -1)) continue;
         animator->SetLimbGoal(limb, {target->Position(), target->Rotation(), 1});
     }
+    // A state is first sampled in the pass after it is entered: the pose of one just entered, or faded into, is
+    // still that of the state it leaves, standing beside the saddle rather than astride it.
+    if (animator->IsInTransition() || animator->NormalizedTime() == 0) return;
     // The pass reaches the goals just set, and the switched-off animator holds the pose from then on.
     animator->SetEnabled(false);
     ikActive = false;

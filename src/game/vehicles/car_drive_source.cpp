@@ -37,13 +37,6 @@ void ResetHealth(Object& vehicle) {
     if (const Ref<Health> health = vehicle.Get<Health>()) health->ResetMe();
 }
 
-void StopSprintEffects(GameplayController& hub) {
-    hub.CanPlayerSprint = false;
-    if (!hub.player) return;
-    if (const Ref<SprintParticles> effects = hub.player->Get<SprintParticles>())
-        effects->StartStopSprintParticles(false);
-}
-
 }  // namespace
 
 // What the car and the tank share.
@@ -132,10 +125,6 @@ void CarKitDriveSource::OpenCloseDoor() {
 
 // Cars.
 
-TrafficParts VKC_CarControllerDriveSource::Parts() const {
-    return {m_TSTrafficAI, m_TSSimpleCar, m_SensorBoxCollider, m_MeshCollider, trafficCarObject};
-}
-
 void VKC_CarControllerDriveSource::Created() {
     CarKitDriveSource::Created();
     if (isTrafficCar) {
@@ -185,11 +174,11 @@ void VKC_CarControllerDriveSource::EnterVehicle(Object& character) {
     }
     if (isTrafficCar) {
         Log::Info("is tarfficCar{}", isTrafficCar ? "True" : "False");
-        LeaveTraffic(Self(), Parts());
+        LeaveTraffic(Self(), *this);
         Switch(m_Animator, true);
     }
     SwitchWheels(true);
-    if (hub) StopSprintEffects(*hub);
+    StopSprint();
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     if (isTrafficCar) {
@@ -271,7 +260,7 @@ void VKC_CarControllerDriveSource::ReturnToPool() {
 
 void VKC_CarControllerDriveSource::AddToTrafficSpawner() {
     Log::Info("Back to traffic");
-    JoinTraffic(Self(), Parts());
+    JoinTraffic(Self(), *this);
     SwitchWheels(false);
     Switch(m_Animator, false);
     Self().SetPosition({50000, 50000, 50000});

@@ -11,33 +11,34 @@ void Switch(const Ref<Component>& component, bool on) {
     if (component) component->SetEnabled(on);
 }
 
-void Switch(const TrafficParts& parts, bool traffic) {
-    Switch(parts.simple, traffic);
-    Switch(parts.ai, traffic);
-    Switch(parts.sensor, traffic);
-    Switch(parts.body, !traffic);
-    if (parts.shown) parts.shown->SetActive(traffic);
+void Switch(const TrafficSeat& parts, bool traffic) {
+    Switch(parts.m_TSSimpleCar, traffic);
+    Switch(parts.m_TSTrafficAI, traffic);
+    Switch(parts.m_SensorBoxCollider, traffic);
+    Switch(parts.m_MeshCollider, !traffic);
+    if (parts.trafficCarObject) parts.trafficCarObject->SetActive(traffic);
 }
 
 }  // namespace
 
-void LeaveTraffic(Object& vehicle, const TrafficParts& parts) {
-    if (parts.ai) {
-        parts.ai->ResetRoute();
+void LeaveTraffic(Object& vehicle, const TrafficSeat& parts) {
+    if (parts.m_TSTrafficAI) {
+        parts.m_TSTrafficAI->ResetRoute();
         const Ref<ZCarIndex> index = vehicle.Get<ZCarIndex>();
         if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance; spawner && index) {
             spawner->TrafficCars()[index->myIndex] = nullptr;
         }
-        parts.ai->Disable(true);
+        parts.m_TSTrafficAI->Disable(true);
     }
     Switch(parts, false);
 }
 
-void JoinTraffic(Object& vehicle, const TrafficParts& parts) {
+void JoinTraffic(Object& vehicle, const TrafficSeat& parts) {
     Switch(parts, true);
     const Ref<ZCarIndex> index = vehicle.Get<ZCarIndex>();
-    if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance; spawner && index && parts.ai) {
-        spawner->TrafficCars()[index->myIndex] = &*parts.ai;
+    if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance;
+        spawner && index && parts.m_TSTrafficAI) {
+        spawner->TrafficCars()[index->myIndex] = &*parts.m_TSTrafficAI;
     }
 }
 

@@ -18,19 +18,27 @@ class TSTrafficAI;
 
 namespace kestrun::game {
 
-struct TrafficParts {
-    Ref<traffic::TSTrafficAI> ai;
-    Ref<traffic::TSSimpleCar> simple;
-    Ref<BoxCollider> sensor;
+/// What a drive source of a vehicle that may be in the traffic holds for it: the traffic mind and body, the parts
+/// switched as the hero takes it, its own driver's or rider's seat, and whether it is traffic or police at all.
+struct TrafficSeat {
+    Ref<traffic::TSSimpleCar> m_TSSimpleCar;
+    Ref<traffic::TSTrafficAI> m_TSTrafficAI;
+    Ref<BoxCollider> m_SensorBoxCollider;
     /// Solid only while the hero drives.
-    Ref<Collider> body;
-    Ref<Object> shown;
+    Ref<Collider> m_MeshCollider;
+    /// The traffic-only parts, hidden while the hero drives.
+    Ref<Object> trafficCarObject;
+    Ref<Object> trafficDriverLocation;
+    /// The driver or rider in the seat.
+    Ref<Object> tDriver;
+    bool isTrafficCar = true;
+    bool isPoliceCar = false;
 };
 
 /// Empties the vehicle's slot in the spawner and lets go of its lane, leaving it where it is.
-void LeaveTraffic(Object& vehicle, const TrafficParts& parts);
+void LeaveTraffic(Object& vehicle, const TrafficSeat& parts);
 /// Gives the vehicle's slot back, ready for the spawner to place it again.
-void JoinTraffic(Object& vehicle, const TrafficParts& parts);
+void JoinTraffic(Object& vehicle, const TrafficSeat& parts);
 
 /// Seats a driver waiting in `pool` at `seat`, or else a new one of `templates`; empty when there is neither. Sets
 /// `madeAnew` when it was made.
