@@ -116,6 +116,9 @@ constexpr Vec3 fightLocation{0, 0, -14};                  // m from the middle t
 constexpr Vec3 cutFrom{-18, 14, -26}, cutTo{14, 9, -20};  // m from the middle
 constexpr float cutLength = 4;                            // s
 constexpr float completeDelay = 1.5f;                     // s from the last enemy's fall to the passed popup
+// The yard lies on the open quay behind the docks' mark, facing inland: ahead of the mark there is only the pier.
+constexpr Vec3 yardFromDocks{0, 0, -12};  // m in the docks' frame
+constexpr float yardTurn = 180;           // degrees of yaw from the docks' facing
 
 /// The guards' places and routes under `holder`, for the set-up to fill.
 void AddGuards(game::CSMission& setUp, Object& holder, const Pose& ground, const std::vector<Guard>& guards,
@@ -176,6 +179,10 @@ Ref<Object> AddFight(game::GameplayController& hub, Object& root, const Fight& f
     return mission;
 }
 
+Pose YardGround(const Pose& docks) {
+    return {docks.position + docks.rotation * yardFromDocks, docks.rotation * YawRotation(yardTurn)};
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> AddSupportMissions(game::GameplayController& hub, Object& root) {
@@ -185,7 +192,7 @@ std::vector<Ref<Object>> AddSupportMissions(game::GameplayController& hub, Objec
     const Ref<Object> docks = root.Find("Docks");
     if (!spawns || spawns->ChildCount() == 0 || !boulevard || !park || !docks) return {};
     return {AddBoulevardRun(root, spawns->Child(0), *boulevard), AddFight(hub, root, corner, park->WorldPose()),
-            AddFight(hub, root, yard, docks->WorldPose())};
+            AddFight(hub, root, yard, YardGround(docks->WorldPose()))};
 }
 
 }  // namespace kestrun::content::missions
