@@ -131,9 +131,9 @@ Ref<Object> AddIntroMission(game::GameplayController& hub, Object& root) {
     cut2.onFinished.Add(mission, &game::Mission01::EnablePlayer);
     second.Hide();
     mission.Mission_1Cutscene_2 = second;
-    cut1.onFinished.Add(first, [&first, &second] {
-        first.Hide();
-        second.Show();
+    cut1.onFinished.Add(first, [firstRef = Ref<Object>(first), secondRef = Ref<Object>(second)] {
+        firstRef->Hide();
+        if (secondRef) secondRef->Show();
     });
     // Skip leaves both clips: the first's end starts the second, which ends at once.
     skipFirst.onClick.Add(cut1, &timeline::Timeline::Skip);
