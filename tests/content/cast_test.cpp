@@ -184,6 +184,36 @@ TEST_F(CastTest, EveryTemplateBuildsABodySkinnedToTheWholeSkeleton) {
     Frames(2);
 }
 
+TEST_F(CastTest, FartherBodiesAreLighterMeshesOfTheSameShapeAndBones) {
+    for (const std::string& name : AllNames()) {
+        SCOPED_TRACE(name);
+        Object& person = Instantiate(Templates::Find(name));
+        const Ref<SkinnedMeshRenderer> skin = person.Child(1).Child(0).Child(1).Get<SkinnedMeshRenderer>();
+        ASSERT_TRUE(skin);
+        ASSERT_EQ(skin->levels.size(), 2u);
+        const Mesh* nearer = skin->mesh.get();
+        for (const MeshLevel& level : skin->levels) {
+            SCOPED_TRACE(level.fromDistance);
+            const Mesh& mesh = *level.mesh;
+            EXPECT_LT(mesh.TriangleCount() * 3, nearer->TriangleCount() * 2) << "at most two thirds of the nearer one";
+            EXPECT_GT(mesh.TriangleCount(), 150) << "still a person";
+            ASSERT_EQ(mesh.boneWeights.size(), mesh.vertices.size());
+            for (const BoneWeights& weights : mesh.boneWeights) EXPECT_LT(weights.bones[0], boneCount);
+            // The same figure, head to toe and hand to hand.
+            const Bounds full = skin->mesh->LocalBounds(), light = mesh.LocalBounds();
+            EXPECT_LT(Length(light.min - full.min), 0.05f);
+            EXPECT_LT(Length(light.max - full.max), 0.05f);
+            nearer = &mesh;
+        }
+        EXPECT_EQ(skin->MeshAt(0, false), skin->mesh.get());
+        EXPECT_EQ(skin->MeshAt(skin->levels.back().fromDistance, false), skin->levels.back().mesh.get());
+        EXPECT_EQ(skin->MeshAt(0, true), skin->levels.back().mesh.get()) << "the shadow comes from the lightest";
+        EXPECT_EQ(skin->MeshAt(skin->shadowDistance + 1, true), nullptr);
+        person.Destroy();
+    }
+    Frames(2);
+}
+
 TEST_F(CastTest, HeroesWearACapeAndSwitchBetweenThreeSkins) {
     for (int hero = 0; hero < heroCount; ++hero) {
         const Look& look = HeroLook(hero);
