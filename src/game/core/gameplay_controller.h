@@ -121,7 +121,7 @@ public:
     Ref<Object> outOfTimeDialog;
     Ref<Object> missionCompleteDialog;
     /// The offers that a mission vehicle opens when the hero gets in.
-    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen;
+    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen, HelicopterMissionStartScreen;
     Ref<Object> deadDialog;
     Ref<Object> bustedObj;
     bool isBusting = false;
