@@ -268,5 +268,17 @@ TEST_F(HeliMissionTest, TheLastRouteEndsTheSeriesAndLeavingBringsTheStoryMission
     EXPECT_FALSE(Named("HeliStart").IsActive());
 }
 
+TEST_F(HeliMissionTest, LeavingBeforeTheStartAfterTheLastRouteStillBringsTheStoryMissionsBack) {
+    Prefs::SetInt("Helicopter", MissionManager::helicopterMissionCount - 1);
+    LoadHeliCity({{100, 1}});
+    StartHeli();
+    FlyRoute(1);
+    Advance(0.6f + popupTime + 6);
+    Heli().OnLeaveHelicopterDuringMission();
+    // The series' next start comes before the story missions' return, finds nothing and must not put it off.
+    Advance(4.1f);
+    EXPECT_TRUE(StoryMissionsOn());
+}
+
 }  // namespace
 }  // namespace kestrun::game

@@ -31,6 +31,9 @@ class CarCamera;
 namespace kestrun::drone {
 class DroneCamera;
 }
+namespace kestrun::minimap {
+class MinimapRenderer;
+}
 
 namespace kestrun::walker {
 class CameraController;
@@ -266,6 +269,10 @@ public:
     void DestroyIndicators();
 
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
+    /// The HUD's minimap, whose highlighted items the full-screen map shares.
+    Ref<minimap::MinimapRenderer> MinimapCameraRender;
+    /// The heading that upright map icons keep.
+    Ref<Object> MinimapDefaulRott;
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
 

@@ -57,9 +57,11 @@ void HelicopterPlayer::LoadHelicopterMission() {
     const Ref<MissionManager>& manager = MissionManager::instance;
     if (!manager) return;
     if (SeriesDone()) {
-        // The last route was the series' last: nothing runs now, and leaving brings the story missions back.
+        // The last route was the series' last: nothing runs now, and leaving brings the story missions back. Left
+        // already, the player waits for them no longer: this start put off their return.
         isHelicopterReserved = false;
         manager->isHelicopterMissions = false;
+        if (!isStartMission) manager->LoadMission();
         return;
     }
     missionController = CurrentMission()->Get<MissionController>();
