@@ -4,7 +4,10 @@
 #include "content/hud/cheats_dialog.h"
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_popups.h"
+#include "content/missions/fbi_missions.h"
 #include "content/missions/mission_marks.h"
+#include "content/missions/mission_people.h"
+#include "content/missions/rescue_missions.h"
 #include "content/missions/support_missions.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -29,7 +32,10 @@ void BuildCapturePoint(Object& root) {
 
 }  // namespace
 
-void RegisterMissions() { Templates::Add(capturePoint, BuildCapturePoint); }
+void RegisterMissions() {
+    Templates::Add(capturePoint, BuildCapturePoint);
+    RegisterMissionPeople();
+}
 
 void AddMissions(game::GameplayController& hub, Object& root) {
     Object& managerObject = root.AddChild("MissionManager");
@@ -41,6 +47,8 @@ void AddMissions(game::GameplayController& hub, Object& root) {
         hud::AddCheats(hub, *hud, *root.Find("MissionPopups"));
     }
     manager.Support_Mission = AddSupportMissions(hub, root);
+    manager.FBI_Mission = AddFbiMissions(hub, root);
+    manager.Rescue_Mission = AddRescueMissions(hub, root);
 }
 
 }  // namespace kestrun::content::missions
