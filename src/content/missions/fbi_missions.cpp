@@ -85,13 +85,13 @@ Ref<Object> AddInformantChase(game::GameplayController& hub, Object& root) {
     return mission;
 }
 
-// The stolen car stands in the dealers' lot on the street before the hospital; the hero drives it out past the
-// lot's gate and parks it in the police station's forecourt.
+// The stolen car stands in the dealers' lot on the street at z 0, east of the plaza; the hero drives it out past
+// the lot's gate and on along the street to park it in the police station's forecourt.
 constexpr const char* stolenCarTemplate = "Car_Sedan";
-constexpr Vec3 stolenCarAt{-196, 0, 218};  // m: the eastbound lane of the street at z 220
-constexpr Vec3 lotStart{-236, 0.15f, 229};
-constexpr Vec3 lotLocation{-230, 0.15f, 226};
-constexpr Vec3 lotGate{-150, 0, 218};
+constexpr Vec3 stolenCarAt{80, 0, -2};  // m: the eastbound lane
+constexpr Vec3 lotStart{66, 0.15f, 5.75f};
+constexpr Vec3 lotLocation{72, 0.15f, 5.75f};
+constexpr Vec3 lotGate{128, 0, -2};
 constexpr Vec3 lotGateSize{8, 4, 2};  // m across, up and along the road
 constexpr Vec3 parkingAt{234, 0.15f, -26};
 constexpr Vec3 parkingSize{6, 3, 7};  // m
@@ -100,6 +100,7 @@ constexpr Vec3 lotMarkHeight{0, 2.4f, 0};
 /// Where the stolen car is parked: reached in the car, it completes the mission, and the hero gets out.
 Template ParkingPoint(const Ref<game::MissionController>& controller) {
     return [controller](Object& root) {
+        root.SetName("StolenCarParking");
         auto& box = root.Add<BoxCollider>();
         box.SetSize(parkingSize);
         box.SetCenter(axis::up * (parkingSize.y / 2));
@@ -119,7 +120,7 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
     Object& mission = controller.Self();
     game::CSMission& setUp = AddStatement(
         mission,
-        {"The dealers keep a stolen police car in their lot by the hospital.",
+        {"The dealers keep a stolen police car in their lot east of the plaza.",
          "Take it, drive it out past the gate and park it at the police station.", "The clock is running."},
         2500, 3, 0);
     setUp.parkingPrefab.push_back(ParkingPoint(controller));
@@ -156,8 +157,7 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
     out.PlayEvents.Add(controller, &game::MissionController::ThrowMissionMsgToScrn,
                        std::string("Out of the lot. Now park it at the police station."));
 
-    Object& cut =
-        AddCutScene(hub, mission, controller, {-250, 12, 200}, {-214, 6, 206}, stolenCarAt + axis::up, cutLength);
+    Object& cut = AddCutScene(hub, mission, controller, {60, 10, 22}, {70, 5, 12}, stolenCarAt + axis::up, cutLength);
     Object& start =
         AddStart(mission, startName, {lotStart, YawRotation(90)}, controller, {setUp.Self(), cut}, fbiColor, false);
     // Each try finds the car in the lot, wherever an earlier try left it, and the gate shut; and only the parking

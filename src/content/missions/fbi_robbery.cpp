@@ -29,7 +29,7 @@ constexpr float carAhead = -12;                                // m north of the
 constexpr float startAhead = 14;                               // m north of the bank's door, the start pad
 constexpr float getawayLength = 95;                            // m south
 constexpr float getawaySpeed = 14;                             // m/s
-constexpr Vec3 seats[] = {{1.4f, 0, 0.6f}, {1.4f, 0, -0.9f}};  // m from the car, on the pavement's side
+constexpr Vec3 seats[] = {{1.6f, 0, 0.6f}, {1.6f, 0, -0.9f}};  // m from where the car stops, on the pavement's side
 constexpr Vec3 chaseView{0, 3.2f, -8};                         // m behind the car
 constexpr float chasePitch = 12;                               // degrees down
 constexpr float cutLength = 3;                                 // s
@@ -85,8 +85,9 @@ Ref<Object> AddBankRobbery(game::GameplayController& hub, Object& root, const Ob
     auto& robbery = robberyObject.Add<game::Robbery>();
     robbery.SplineCar = car;
     robbery.Door = car.Find("DoorRight");
-    robbery.Gunda_1_pos = car.AddChild("Seat1", seats[0]);
-    robbery.Gunda_2_pos = car.AddChild("Seat2", seats[1]);
+    const Pose stop{path.points.back(), south};
+    robbery.Gunda_1_pos = mission.AddChild("Seat1", stop.position + stop.rotation * seats[0], south);
+    robbery.Gunda_2_pos = mission.AddChild("Seat2", stop.position + stop.rotation * seats[1], south);
     robbery.SplineCarCamera = AddView(car, "ChaseCamera", chaseView, Euler(chasePitch, 0, 0));
     Object& screens = StoryScreens(root);
     robbery.LoadingScreen = AddCover(screens, "RobberyCover", true);
@@ -119,20 +120,26 @@ Ref<Object> AddBankRobbery(game::GameplayController& hub, Object& root, const Ob
     play.Move(view)
         .Looking(0, door + Vec3{14, 6, 10}, lane + Vec3{0, 1, carAhead / 2})
         .Looking(cutLength, door + Vec3{12, 4, -2}, lane + Vec3{0, 1, carAhead});
-    play.Signal(0).Add(robbery, [&robbery, &setUp] {
+    const Vec3 doors[] = {path.points.front() + south * seats[0], path.points.front() + south * seats[1]};
+    play.Signal(0).Add(robbery, [&robbery, &setUp, doors] {
         const Ref<Object> places[] = {setUp.spawnPoints[0], setUp.spawnPoints[1]};
-        const Ref<Object> goals[] = {robbery.Gunda_1_pos, robbery.Gunda_2_pos};
         Ref<Animator>* thugs[] = {&robbery.Gunda_1, &robbery.Gunda_2};
         for (int i = 0; i < 2; ++i) {
             *thugs[i] = places[i]->GetInChildren<Animator>();
             const Ref<NavAgent> agent = places[i]->GetInChildren<NavAgent>();
             if (!agent) continue;
             agent->speed = cast::runSpeed;
-            agent->SetDestination(goals[i]->Position());
+            agent->SetDestination(doors[i]);
         }
         robbery.GundasRun();
     });
     play.onFinished.Add(robbery, &game::Robbery::StartSplineCar);
+    // Out of the car they stand their ground rather than run back to the bank.
+    follower.onArrived.Add(robbery, [&robbery] {
+        for (const Ref<Animator>& thug : {robbery.Gunda_1, robbery.Gunda_2}) {
+            if (const Ref<NavAgent> agent = thug ? thug->Self().GetInParents<NavAgent>() : nullptr) agent->Stop();
+        }
+    });
     if (hub.skipButton) hub.skipButton->onClick.Add(play, &timeline::Timeline::Skip);
     cut.Hide();
 

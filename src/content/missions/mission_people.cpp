@@ -4,6 +4,7 @@
 #include "content/cast/clips.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "game/core/health.h"
 #include "game/missions/health_bar.h"
 #include "game/missions/indicator_spawners.h"
@@ -61,6 +62,8 @@ void BuildHostage(Object& root) {
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
+    // Kinematic, so that the place of safety that stands still hears him arrive.
+    root.Add<Rigidbody>().SetKinematic(true);
     auto& agent = root.Add<NavAgent>();
     agent.radius = 0.4f;
     auto& runner = root.Add<game::ZTargetEnemeyAI>();

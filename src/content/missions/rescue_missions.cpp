@@ -31,8 +31,9 @@ constexpr int cutPriority = 10;        ///< above every camera of play
 
 /// A place that completes its mission when something tagged `tag` reaches it, with a light over it; gone when the
 /// mission is given up, and once reached.
-Template Goal(std::string tag, const Ref<game::MissionController>& controller) {
-    return [tag, controller](Object& root) {
+Template Goal(std::string name, std::string tag, const Ref<game::MissionController>& controller) {
+    return [name, tag, controller](Object& root) {
+        root.SetName(name);
         auto& box = root.Add<BoxCollider>();
         box.SetSize(goalSize);
         box.SetCenter(axis::up * (goalSize.y / 2));
@@ -88,7 +89,7 @@ Ref<Object> AddBombRun(Object& root, const Object& beach, const Object& docks) {
     play.onFinished.Add(cut, [&cut] { cut.Hide(); });
     cut.Hide();
 
-    const Template goal = Goal("Player", controller);
+    const Template goal = Goal("BombSquad", "Player", controller);
     const Ref<Object> missionRef = mission;
     controller.OnCutsceneEnd.Add(controller, [&controller, goal, squad, missionRef] {
         controller.EnableBombBag(true);
@@ -146,7 +147,7 @@ Ref<Object> AddHostage(game::GameplayController& hub, Object& root) {
     held.Show();
     game::ZTargetEnemeyAI& runner = *held.Get<game::ZTargetEnemeyAI>();
     game::WaypointGroup& escape = AddRoute(mission, "EscapeRoute", {hostageAt, safeAt});
-    const Template safety = Goal(hostageTag, controller);
+    const Template safety = Goal("PoliceVan", hostageTag, controller);
     const Ref<Object> missionRef = mission;
     controller.OnCutsceneEnd.Add(controller, [&controller] { controller.EnableShoulderBag(true); });
     controller.OnLastCutScene.Add(controller, [&controller, &runner, &escape, safety, missionRef] {

@@ -4,13 +4,19 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
 #include "kits/path/follower.h"
+#include "kits/walker/health.h"
 
 namespace kestrun::game {
 namespace {
 
 constexpr int runState = 2;  ///< of the animator's "AnimState"
 
-Ref<Object> ThugOf(const Ref<Animator>& thug) { return thug ? Ref<Object>(thug->Self()) : Ref<Object>(); }
+/// The character whose animator it is: the body's animator may sit below the object that carries its health.
+Ref<Object> ThugOf(const Ref<Animator>& thug) {
+    if (!thug) return nullptr;
+    const Ref<walker::Health> health = thug->Self().GetInParents<walker::Health>();
+    return health ? Ref<Object>(health->Self()) : Ref<Object>(thug->Self());
+}
 
 Ref<path::PathFollower> FollowerOf(const Ref<Object>& car) {
     return car ? car->Get<path::PathFollower>() : Ref<path::PathFollower>();
@@ -58,7 +64,9 @@ void Robbery::StartEnemies() {
     for (const auto& [thug, seat] :
          {std::pair{ThugOf(Gunda_1), Gunda_1_pos}, std::pair{ThugOf(Gunda_2), Gunda_2_pos}}) {
         if (!thug) continue;
-        if (seat) thug->SetParent(seat);
+        // Out at its place beside the car, wherever the ride took it.
+        if (seat) thug->SetParent(seat, Object::Keep::LocalPose);
+        thug->SetLocalPose({});
         thug->Show();
     }
     if (const Ref<path::PathFollower> follower = FollowerOf(SplineCar)) follower->Pause();

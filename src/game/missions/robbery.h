@@ -22,7 +22,7 @@ public:
     /// The car, with the path follower that carries it.
     Ref<Object> SplineCar;
     Ref<Object> DilogScreen, DilogObj;
-    /// Where each thug gets out: below the car, so that they leave it where it stopped.
+    /// Where each thug gets out: beside the car where it stops.
     Ref<Object> Gunda_1_pos, Gunda_2_pos;
     Ref<Object> Door;
     /// Off until the dialogue.
