@@ -12,6 +12,7 @@
 #include "game/core/enable_events.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/intro_missions.h"
+#include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
 #include "kits/timeline/timeline.h"
 
@@ -58,7 +59,8 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
 
     Object& bus = Instantiate(Templates::Find(busModel), {raceFrom, YawRotation(270)}, mission);
     bus.SetName("RunawayBus");
-    bus.Show();
+    // Out of the traffic's way until it races.
+    bus.Hide();
     for (const char* name : wheels) {
         if (const Ref<Object> wheel = bus.Find(name)) {
             auto& turn = wheel->Add<game::RotationHelper>();
@@ -71,6 +73,7 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
         AddClip(mission, "BusRace", bus, raceFrom, raceTo, raceTime, Ease::Linear, raceFrom + chase, raceTo + chase);
     Object& halt = AddClip(mission, "BusHalt", bus, raceTo, haltAt, haltTime, Ease::OutQuad, haltAt + ahead * 1.6f,
                            haltAt + ahead);
+    race.Get<timeline::Timeline>()->Show(bus).At(0, true);
     script.Clip01 = race;
     script.Clip02 = halt;
     Object& screens = StoryScreens(root);
@@ -83,6 +86,10 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
     auto& haltPlay = *halt.Get<timeline::Timeline>();
     haltPlay.onFinished.Add(script, &game::Mission02::PlayBlankScreen);
     haltPlay.onFinished.Add(script, &game::Mission02::MissionComplete);
+    // Stopped in time, the bus leaves no clock running to fail it later.
+    haltPlay.onFinished.Add(script, [hubRef = Ref<game::GameplayController>(hub)] {
+        if (hubRef && hubRef->timer) hubRef->timer->Self().Hide();
+    });
 
     Object& start = mission.AddChild("RescueStart", startAt, YawRotation(90));
     auto& box = start.Add<BoxCollider>();
@@ -106,11 +113,12 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
     });
 
     // Given up half way, the hero comes back and the bus waits at the top of the road for the next try.
-    mission.Add<game::OnDisableEvent>().OnDisableObject.Add(script, [&script, &mission, &start, running] {
+    const Ref<Object> busRef = bus;
+    mission.Add<game::OnDisableEvent>().OnDisableObject.Add(script, [&script, &mission, &start, running, busRef] {
         if (mission.IsSceneUnloading() || !*running) return;
         *running = false;
         script.ActivePlayerUiCamera(true);
-        for (const Ref<Object>& shown : {script.Clip01, script.Clip02, script.PressBtn}) shown->Hide();
+        for (const Ref<Object>& shown : {script.Clip01, script.Clip02, script.PressBtn, busRef}) shown->Hide();
         for (const Ref<game::RotationHelper>& tire : script.Tires) tire->SetEnabled(false);
         start.Show();
         script.MissionLocation->Show();
