@@ -94,30 +94,45 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
     static const auto controller = [] {
         const Clips& c = AllClips();
         auto made = std::make_shared<AnimatorController>();
-        made->parameters = {Float("Speed"),          Float("StridePace", 1),
-                            Float("SwimSpeed", 1),   Float("InputHorizontal"),
-                            Float("InputVertical"),  Float("InputMagnitude"),
-                            Float("GroundDistance"), Flag("IsGrounded", true),
-                            Flag("IsSprinting"),     Flag("IsCrouching"),
-                            Flag("IsSliding"),       Flag("Aiming"),
-                            Flag("laser"),           Flag("Die"),
-                            Trigger("Jump"),         Trigger("Shoot"),
-                            Trigger("Throw"),        Trigger("Attack"),
-                            Trigger("CarEnter"),     Trigger("CarExit"),
-                            Int("Damage"),           Int("roll"),
-                            Int("IdleRandom"),       Int(std::string(walker::parameter::abilityIndex))};
+        made->parameters = {Float("Speed"),
+                            Float("StridePace", 1),
+                            Float("SwimSpeed", 1),
+                            Float("InputHorizontal"),
+                            Float("InputVertical"),
+                            Float("InputMagnitude"),
+                            Float("GroundDistance"),
+                            Flag(std::string(walker::parameter::grounded), true),
+                            Flag("IsSprinting"),
+                            Flag("IsCrouching"),
+                            Flag("IsSliding"),
+                            Flag("Aiming"),
+                            Flag("laser"),
+                            Flag("Die"),
+                            Trigger("Shoot"),
+                            Trigger("Throw"),
+                            Trigger("Attack"),
+                            Trigger("CarEnter"),
+                            Trigger("CarExit"),
+                            Int("Damage"),
+                            Int("roll"),
+                            Int("IdleRandom"),
+                            Int(std::string(walker::parameter::abilityIndex))};
         // The walker's locomotion says which of its abilities leads.
         const Condition swims = Equals(std::string(walker::parameter::abilityIndex), walker::abilityIndex::swim);
         const auto swim = To("Swim", {swims});
         const auto die = To(c.deathBack->name, {Is("Die")}, quick);
+        const std::string ability(walker::parameter::abilityIndex);
+        const Condition jumping = Equals(ability, walker::abilityIndex::jump);
+        const auto jump = To("Jump", {jumping}, quick);
+        const auto fall = To("Fall", {Equals(ability, walker::abilityIndex::fall)}, 0.3f);
+        // The take-off's first steps are still on the ground.
+        const auto land = To("Land", {Is(std::string(walker::parameter::grounded)), Differs(jumping)}, quick);
         AnimatorState swimming = Play(c.swim, {To("Locomotion", {Differs(swims)}, 0.4f)});
         swimming.speedParameter = "SwimSpeed";
         AnimatorLayer base{
             .name = "Base",
-            .states = {Locomotion({To("Jump", {Is("Jump")}, quick), To("Fall", {Not("IsGrounded")}, 0.3f), swim}, true),
-                       Play(c.jump, {To("Land", {Is("IsGrounded")}, quick), After("Fall", 0.9f), swim}),
-                       Play(c.fall, {To("Land", {Is("IsGrounded")}, quick), swim}),
-                       Play(c.land, {After("Locomotion", 0.5f, 0.2f), To("Jump", {Is("Jump")}, quick)}), swimming,
+            .states = {Locomotion({jump, fall, swim}, true), Play(c.jump, {land, After("Fall", 0.9f), swim}),
+                       Play(c.fall, {land, swim}), Play(c.land, {After("Locomotion", 0.5f, 0.2f), jump}), swimming,
                        Play(c.deathBack, {To("Locomotion", {Not("Die")})})},
             .fromAnyState = {die}};
         AnimatorLayer aim{

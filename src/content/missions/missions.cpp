@@ -5,6 +5,7 @@
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_popups.h"
 #include "content/missions/fbi_missions.h"
+#include "content/missions/intro_mission.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/mission_people.h"
 #include "content/missions/rescue_missions.h"
@@ -40,12 +41,14 @@ void RegisterMissions() {
 void AddMissions(game::GameplayController& hub, Object& root) {
     Object& managerObject = root.AddChild("MissionManager");
     auto& manager = managerObject.Add<game::MissionManager>();
-    manager.ActiveUi = {hub.playerController};
+    // The walking buttons first; then every control, so that a cut scene has the screen to itself.
+    manager.ActiveUi = {hub.playerController, hub.playerControls};
     if (const Ref<Object> hud = root.Find("Hud")) {
         hud::AddMissionHud(hub, manager, *hud);
         hud::AddMissionPopups(hub, manager, root);
         hud::AddCheats(hub, *hud, *root.Find("MissionPopups"));
     }
+    manager.DemoMission = AddIntroMission(hub, root);
     manager.Support_Mission = AddSupportMissions(hub, root);
     manager.FBI_Mission = AddFbiMissions(hub, root);
     manager.Rescue_Mission = AddRescueMissions(hub, root);
