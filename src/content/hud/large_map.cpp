@@ -23,8 +23,8 @@ constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap
 constexpr float shownWorld = 1100;    // m across the full-screen map's square
 constexpr float mapSquare = 1000;     // reference px across it
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
-constexpr Vec2 legendSize{380, 500};  // reference px
-constexpr float legendRow = 64;
+constexpr Vec2 legendSize{380, 570};  // reference px
+constexpr float legendRow = 56;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
 constexpr Color cover = Color::Hex(0x10141d, 0.96f);
@@ -40,6 +40,8 @@ struct Kind {
 constexpr Kind kinds[] = {
     {IconType::Player, "You", Icon::Up, palette::heroGold},
     {IconType::SupportIcon, "Support Mission", Icon::Star, palette::orange},
+    {IconType::FbiIcon, "FBI Mission", Icon::Star, Color::Hex(0xda00ff)},
+    {IconType::RescueIcon, "Rescue Mission", Icon::Star, Color::Hex(0x007fff)},
     {IconType::TaxiIcon, "Taxi Missions", Icon::Coin, palette::taxiYellow},
     {IconType::HeliIcon, "Helicopter Missions", Icon::Fly, palette::sky},
     {IconType::CheckpointIcon, "Stunt Checkpoint", Icon::Check, palette::success},
@@ -77,6 +79,8 @@ void Mark(Object& place, IconType type, std::string text) {
 void MarkPlaces(Object& root) {
     for (Object* child : root.Children()) {
         if (const Ref<Object> start = child->Find("SupportStart")) Mark(*start, IconType::SupportIcon, "Support");
+        if (const Ref<Object> start = child->Find("FbiStart")) Mark(*start, IconType::FbiIcon, "FBI");
+        if (const Ref<Object> start = child->Find("RescueStart")) Mark(*start, IconType::RescueIcon, "Rescue");
     }
     if (const Ref<Object> stand = root.Find("TaxiStand")) Mark(*stand, IconType::TaxiIcon, "Taxi Missions");
     if (const Ref<Object> points = root.Find("Checkpoints")) {

@@ -4,8 +4,11 @@
 #include "content/hud/cheats_dialog.h"
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_popups.h"
+#include "content/missions/fbi_missions.h"
 #include "content/missions/intro_mission.h"
 #include "content/missions/mission_marks.h"
+#include "content/missions/mission_people.h"
+#include "content/missions/rescue_missions.h"
 #include "content/missions/support_missions.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
@@ -30,7 +33,10 @@ void BuildCapturePoint(Object& root) {
 
 }  // namespace
 
-void RegisterMissions() { Templates::Add(capturePoint, BuildCapturePoint); }
+void RegisterMissions() {
+    Templates::Add(capturePoint, BuildCapturePoint);
+    RegisterMissionPeople();
+}
 
 void AddMissions(game::GameplayController& hub, Object& root) {
     Object& managerObject = root.AddChild("MissionManager");
@@ -44,6 +50,8 @@ void AddMissions(game::GameplayController& hub, Object& root) {
     }
     manager.DemoMission = AddIntroMission(hub, root);
     manager.Support_Mission = AddSupportMissions(hub, root);
+    manager.FBI_Mission = AddFbiMissions(hub, root);
+    manager.Rescue_Mission = AddRescueMissions(hub, root);
 }
 
 }  // namespace kestrun::content::missions

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/mission_setups.h"
 #include "game/world/waypoint_group.h"
 #include "kits/timeline/timeline.h"
 
@@ -16,6 +17,27 @@ constexpr Vec3 startTrigger{3.6f, 3, 3.6f};  // m of the start pad's trigger
 constexpr float cutFieldOfView = 50;         // degrees
 
 }  // namespace
+
+game::MissionController& AddStoryRoot(Object& root, std::string_view name, game::DecideMissionType::MissionType kind,
+                                      Pose location) {
+    Object& mission = root.AddChild(name);
+    auto& controller = mission.Add<game::MissionController>();
+    controller.mission_type = kind;
+    controller.MissionLocation = mission.AddChild(std::string(name) + "Location", location.position, location.rotation);
+    return controller;
+}
+
+game::CSMission& AddStatement(Object& mission, std::vector<std::string> statement, int reward, int minutes,
+                              int seconds) {
+    Object& setUp = mission.AddChild(mission.Name() + "SetUp");
+    setUp.Hide();
+    auto& combat = setUp.Add<game::CSMission>();
+    combat.missionStatment = std::move(statement);
+    combat.reward = reward;
+    combat.minutes = minutes;
+    combat.seconds = seconds;
+    return combat;
+}
 
 Object& AddStart(Object& mission, std::string_view name, Pose pose, game::MissionController& controller,
                  std::vector<Ref<Object>> started, Color color, bool endsAtOnce) {

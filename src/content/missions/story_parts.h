@@ -6,14 +6,23 @@
 
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
+#include "game/missions/mission_manager.h"
 
 namespace kestrun::game {
+class CSMission;
 class GameplayController;
 class MissionController;
 class WaypointGroup;
 }  // namespace kestrun::game
 
 namespace kestrun::content::missions {
+
+/// A mission root of `kind` named `name`, with its controller and the place where the hero starts it.
+game::MissionController& AddStoryRoot(Object& root, std::string_view name, game::DecideMissionType::MissionType kind,
+                                      Pose location);
+/// The statement, the clock and the pay under the mission's root; hidden until the start switches it on.
+game::CSMission& AddStatement(Object& mission, std::vector<std::string> statement, int reward, int minutes,
+                              int seconds);
 
 /// The pad named `name`: the hero walking in starts the mission and switches `started` on. Without a cut scene
 /// among them, the hero is given back at once.

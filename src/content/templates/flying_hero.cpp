@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/templates/hero_gear.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "game/core/enable_events.h"
@@ -138,6 +139,7 @@ void MakeFlyer(Object& root) {
     auto& ragdoll = root.Add<flyer::CharacterRagdoll>();
     ragdoll.model = pivot;
     auto& controller = root.Add<game::FlyingController>();
+    AddCarriedGear(root, controller.Bag, controller.bomb);
     ragdoll.OnDamageEvent.Add(controller, &game::FlyingController::OnRagdollDamageEventCalled);
     WireSounds(root, flight);
     WireGusts(root, flight);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/templates/hero_gear.h"
 #include "content/templates/power_bodies.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons.h"
@@ -73,6 +74,7 @@ void MakeWalker(Object& root) {
     auto& run = root.Add<game::SprintParticles>();
     run.TriggerCollider = trigger;
     AddRunEffects(root, run);
+    AddCarriedGear(root, run.Bag, run.bomb);
     root.Add<game::CharacterHealth>();
     root.Add<walker::Inventory>();
     if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {

@@ -11,6 +11,9 @@ public:
     /// s after touching water by which the walker swims, unless it stands in the shallows.
     static constexpr float wadeCheckDelay = 2;
 
+    /// Carried on the back in some missions, hidden otherwise.
+    Ref<Object> Bag, bomb;
+
     /// The ragdoll's fall is over: flight goes on at once.
     void OnRagdollDamageEventCalled();
 

@@ -33,6 +33,8 @@ public:
     Ref<Object> WaterSplashes;
     /// The swimmer's wake, which the hub shows.
     Ref<Object> SwimParticles;
+    /// Carried on the back in some missions, hidden otherwise.
+    Ref<Object> Bag, bomb;
     bool isOnGround = true;
     bool isOnWater = false;
     /// The walking camera's pivot offsets: normal play and the hurdle crash.

@@ -63,9 +63,6 @@ public:
     float duration = 1;  // s of game time
     int rotation = 360;  ///< degrees
 
-protected:
-    void Started() override;
-
 private:
     void Tick() override;
 };

@@ -47,6 +47,9 @@ void MissionController::Enabled() {
 void MissionController::Disabled() {
     if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
+    // What the hero carried for the mission goes with it.
+    EnableShoulderBag(false);
+    EnableBombBag(false);
     for (const auto& [object, active] : authored) Show(object, active);
     // Enemies brought in during the play go with it, such as guards still waiting to come in.
     for (const Ref<Object>& enemy : Enemies) {
@@ -77,6 +80,7 @@ void MissionController::EndCutscene() {
 
 void MissionController::MissionComplete(float duration) {
     if (MissionManager* manager = Manager()) manager->LevelComplete(duration);
+    CallAfter(duration, &MissionController::EnablePlayerUiCamera);
     if (const Ref<GameplayController>& hub = GameplayController::Instance; hub && hub->timer) {
         hub->timer->Self().Hide();
     }

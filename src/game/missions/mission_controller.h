@@ -22,17 +22,35 @@ public:
     bool IsEnemiesToKill = false;
     /// The enemies still alive.
     std::vector<Ref<Object>> Enemies;
+    /// This mission ends on a cut scene of its own, whose objects it shows while the camera is away from the hero.
+    bool isLastCutScene = false;
+    std::vector<Ref<Object>> LastCutSceneObjects;
+    /// The short black fade.
+    Ref<Object> BlankPanelScreen;
 
     void OrvaneEvent_StartMission();
     void EndCutscene();
     void MissionComplete(float duration);
+    /// The hero, its camera and the HUD back after the last cut scene, whose objects go.
+    void EnablePlayerUiCamera();
+    /// The hero, its camera and the HUD away for the last cut scene, whose objects show.
+    void DisablePlayerUiCamera();
+    void ActivePlayerUiCamera(bool a);
     /// Shows the clock at `minuts` minutes and 59 s.
     void StartTimer(int minuts);
     void ChangePlayerLocationToMission();
     void ChangePlayerPos(Object& place);
     /// A screen indicator that points at `target`.
     void initializeScreenIndicaters(Object& target);
+    /// Takes the hero out of the car it drives.
+    void StoppedAbilitesPlayer();
     void SetDefaultAbility();
+    /// What the hero carries on its back, on the walking and the flying body alike.
+    void EnableShoulderBag(bool b);
+    void EnableBombBag(bool b);
+    void OpenStoreButton();
+    void PlayBlankScreen();
+    void KillGunAnim();
     void ThrowMissionMsgToScrn(const std::string& message);
     void RemovingEnemiesFromList(Object& enemy);
     /// One more enemy that must die, such as a guard that the set-up brought; it counts until the mission goes.

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/tween.h"
+#include "engine/time/tween_preset.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
@@ -11,6 +12,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
+#include "game/missions/intro_missions.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_passed_popup.h"
@@ -97,9 +99,14 @@ void MissionManager::MissionByReward() {
     DefaultAbility();
     Log::Info("Mission is Starting.........");
     const Ref<Object> mission = CurrentMission(mission_type);
+    // A scripted mission has no controller but a place of its own.
     const Ref<MissionController> controller = mission ? mission->Get<MissionController>() : Ref<MissionController>();
-    if (controller && controller->MissionLocation && hub && hub->playerLocomotion) {
-        TempPosMission = controller->MissionLocation;
+    const Ref<Mission02> scripted = mission ? mission->Get<Mission02>() : Ref<Mission02>();
+    const Ref<Object> location = controller ? controller->MissionLocation
+                                 : scripted ? scripted->MissionLocation
+                                            : nullptr;
+    if (location && hub && hub->playerLocomotion) {
+        TempPosMission = location;
         hub->playerLocomotion->SetPositionAndRotation(TempPosMission->Position(), TempPosMission->Rotation());
     }
     Show(RewardScreen, false);
@@ -157,6 +164,19 @@ void MissionManager::CloseAllDealers() {
 void MissionManager::EnableAndUpdateEnemyCounter(int count) {
     Show(EnemyCounterObj, true);
     if (EnemyCounterText) EnemyCounterText->text = std::to_string(count);
+}
+
+void MissionManager::PlayOpenStoreAnimation() {
+    if (!OpenStoreBtn) return;
+    if (const Ref<TweenPreset> tween = OpenStoreBtn->Get<TweenPreset>()) tween->Restart();
+    if (OpenStoreBtn->ChildCount() > 0) OpenStoreBtn->Child(0).Show();
+    CallAfter(storeHintTime, &MissionManager::KillGunAnim);
+}
+
+void MissionManager::KillGunAnim() {
+    if (!OpenStoreBtn) return;
+    if (const Ref<TweenPreset> tween = OpenStoreBtn->Get<TweenPreset>()) tween->Complete();
+    if (OpenStoreBtn->ChildCount() > 0) OpenStoreBtn->Child(0).Hide();
 }
 
 }  // namespace kestrun::game

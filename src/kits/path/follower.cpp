@@ -13,6 +13,12 @@ void PathFollower::Place() {
     if (faceAlong && Length(way) > 0) Self().SetRotation(LookRotation(way));
 }
 
+void PathFollower::Restart() {
+    distance = 0;
+    arrived = paused = backwards = false;
+    Place();
+}
+
 void PathFollower::Tick() {
     if (!path || paused || arrived) return;
     const float length = path->Length();

@@ -32,6 +32,8 @@ public:
     bool HasArrived() const { return arrived; }
     /// Puts it at `distance` at once.
     void Place();
+    /// Back at the path's first point, to go along it again.
+    void Restart();
 
 protected:
     void Started() override { Place(); }
