@@ -5,7 +5,10 @@
 #include "content/cast/clips.h"
 #include "content/cast/controllers.h"
 #include "content/cast/pose.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "kits/walker/character_locomotion.h"
+#include "kits/walker/swim.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content::cast {
@@ -245,6 +248,38 @@ TEST_F(CastTest, AGaitsPaceParameterSetsHowFastItsCycleRuns) {
     EXPECT_GT(ordinary, 0.3f);
     EXPECT_NEAR(progress(2), 2 * ordinary, 0.02f);
     EXPECT_NEAR(progress(0.5f), ordinary / 2, 0.02f);
+}
+
+TEST_F(CastTest, TheHeroSwimsLyingAtTheSurfaceWhileHisSwimLeadsAndStandsAgainAfter) {
+    Object& hero = Instantiate([](Object& root) { BuildPerson(root, HeroLook(0), HeroOnFootController()); });
+    Object& skeleton = hero.Child(1).Child(0);
+    Animator& animator = *skeleton.Get<Animator>();
+    const auto height = [&](Bone bone) { return skeleton.Find(BoneOf(bone).name)->Position().y; };
+    // As if a camera drew him each frame, for he is posed only while seen.
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (const Ref<SkinnedMeshRenderer>& part : hero.GetAllInChildren<SkinnedMeshRenderer>())
+                part->onDrawn.Raise();
+            Frames(1);
+        }
+    };
+    frames(3);
+    const float standingHead = height(Bone::Head);
+
+    animator.SetInteger(walker::parameter::abilityIndex, walker::abilityIndex::swim);
+    const walker::Swim swim;
+    for (int frame = 0; frame < 90; ++frame) {
+        frames(1);
+        if (frame < 30) continue;
+        ASSERT_TRUE(animator.IsInState("Swim"));
+        EXPECT_LT(height(Bone::Head) - height(Bone::Hips), 0.4f) << "lying along the water";
+        EXPECT_GT(height(Bone::Head), swim.floatDepth) << "his head above it";
+    }
+
+    animator.SetInteger(walker::parameter::abilityIndex, walker::abilityIndex::jump);
+    frames(40);
+    EXPECT_TRUE(animator.IsInState("Locomotion"));
+    EXPECT_NEAR(height(Bone::Head), standingHead, 0.05f);
 }
 
 }  // namespace

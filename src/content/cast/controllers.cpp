@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/cast/clips.h"
+#include "kits/walker/character_locomotion.h"
 
 namespace kestrun::content::cast {
 namespace {
@@ -22,6 +23,11 @@ Condition Not(std::string name) { return {std::move(name), Comparison::False}; }
 Condition Equals(std::string name, float value) { return {std::move(name), Comparison::Equal, value}; }
 Condition Above(std::string name, float value) { return {std::move(name), Comparison::Greater, value}; }
 Condition Below(std::string name, float value) { return {std::move(name), Comparison::Less, value}; }
+/// Holds whenever `equal` does not.
+Condition Differs(Condition equal) {
+    equal.comparison = Comparison::NotEqual;
+    return equal;
+}
 
 AnimatorTransition To(std::string state, std::vector<Condition> conditions, float fade = blend) {
     return {.to = std::move(state), .conditions = std::move(conditions), .duration = fade};
@@ -88,33 +94,23 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
     static const auto controller = [] {
         const Clips& c = AllClips();
         auto made = std::make_shared<AnimatorController>();
-        made->parameters = {Float("Speed"),
-                            Float("StridePace", 1),
-                            Float("SwimSpeed", 1),
-                            Float("InputHorizontal"),
-                            Float("InputVertical"),
-                            Float("InputMagnitude"),
-                            Float("GroundDistance"),
-                            Flag("IsGrounded", true),
-                            Flag("IsSprinting"),
-                            Flag("IsCrouching"),
-                            Flag("IsSliding"),
-                            Flag("IsSwimming"),
-                            Flag("Aiming"),
-                            Flag("laser"),
-                            Flag("Die"),
-                            Trigger("Jump"),
-                            Trigger("Shoot"),
-                            Trigger("Throw"),
-                            Trigger("Attack"),
-                            Trigger("CarEnter"),
-                            Trigger("CarExit"),
-                            Int("Damage"),
-                            Int("roll"),
-                            Int("IdleRandom")};
-        const auto swim = To("Swim", {Is("IsSwimming")});
+        made->parameters = {Float("Speed"),          Float("StridePace", 1),
+                            Float("SwimSpeed", 1),   Float("InputHorizontal"),
+                            Float("InputVertical"),  Float("InputMagnitude"),
+                            Float("GroundDistance"), Flag("IsGrounded", true),
+                            Flag("IsSprinting"),     Flag("IsCrouching"),
+                            Flag("IsSliding"),       Flag("Aiming"),
+                            Flag("laser"),           Flag("Die"),
+                            Trigger("Jump"),         Trigger("Shoot"),
+                            Trigger("Throw"),        Trigger("Attack"),
+                            Trigger("CarEnter"),     Trigger("CarExit"),
+                            Int("Damage"),           Int("roll"),
+                            Int("IdleRandom"),       Int(std::string(walker::parameter::abilityIndex))};
+        // The walker's locomotion says which of its abilities leads.
+        const Condition swims = Equals(std::string(walker::parameter::abilityIndex), walker::abilityIndex::swim);
+        const auto swim = To("Swim", {swims});
         const auto die = To(c.deathBack->name, {Is("Die")}, quick);
-        AnimatorState swimming = Play(c.swim, {To("Locomotion", {Not("IsSwimming")})});
+        AnimatorState swimming = Play(c.swim, {To("Locomotion", {Differs(swims)}, 0.4f)});
         swimming.speedParameter = "SwimSpeed";
         AnimatorLayer base{
             .name = "Base",
