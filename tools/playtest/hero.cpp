@@ -21,7 +21,7 @@ using namespace kestrun;
 
 namespace {
 
-constexpr float besideGap = 1;        // m between an object's bounds and where the hero is put by it
+constexpr float besideGap = 1.5f;     // m between an object's bounds and where the hero is put by it
 constexpr float groundSearch = 1000;  // m down that the ground is looked for
 constexpr float feetLift = 0.05f;     // m above the feet that the ground is looked for from, so flat ground is found
 constexpr const char* vehicleTag = "Player";  ///< what a driven vehicle is tagged
