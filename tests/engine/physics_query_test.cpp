@@ -61,6 +61,17 @@ TEST_F(PhysicsQueryTest, SphereCastsStopAtTheSurface) {
     EXPECT_THAT(hit->normal, IsNear(axis::up));
 }
 
+TEST_F(PhysicsQueryTest, RaysMeetTheTopOfAWideSlabWhereverTheyFallOnIt) {
+    // A yard's ground under rays that start just above it, as a height above the ground is measured.
+    Box("yard", {0, -0.5f, 0}, {400, 1, 400});
+    for (const Vec3& from : {Vec3{0, 0.07f, 41.8f}, Vec3{-150, 0.05f, 180}, Vec3{120, 0.06f, -90}, Vec3{-37, 0.07f, 5},
+                             Vec3{195, 0.1f, 195}}) {
+        const std::optional<RaycastHit> hit = Raycast(from, axis::down, 5);
+        ASSERT_TRUE(hit) << from.x << ", " << from.z;
+        EXPECT_NEAR(hit->point.y, 0, 0.002f) << from.x << ", " << from.z;
+    }
+}
+
 TEST_F(PhysicsQueryTest, QueriesSeeWhatWasShownOrMovedThisFrame) {
     Object& wall = Box("wall", {0, 0, 5}, Vec3{1});
     Frames(1);

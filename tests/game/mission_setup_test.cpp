@@ -83,10 +83,11 @@ protected:
         }
         return points;
     }
-    void DriveThrough(StuntPoint& point) {
+    /// Entered `times` within one frame, as a vehicle's parts may be in several physics steps.
+    void DriveThrough(StuntPoint& point, int times = 1) {
         Contact contact;
         contact.other = GameplayController::Instance->player;
-        point.TriggerEntered(contact);
+        for (int i = 0; i < times; ++i) point.TriggerEntered(contact);
         Frames(1);
     }
 };
@@ -97,9 +98,9 @@ TEST_F(CapturePointTest, OnlyADrivenOrFlownPassCountsAndTheLastCompletesTheMissi
     std::vector<Ref<StuntPoint>> points = Points();
     ASSERT_EQ(points.size(), 3u);
     hub.isPlayerInCar = true;
-    DriveThrough(*points[0]);
+    DriveThrough(*points[0], 3);
     DriveThrough(*points[1]);
-    EXPECT_EQ(BaseGameManager::Instance().stuntCapturePointCount, 2);
+    EXPECT_EQ(BaseGameManager::Instance().stuntCapturePointCount, 2) << "each counts once";
     hub.isPlayerInCar = false;
     DriveThrough(*points[2]);
     EXPECT_TRUE(points[2]) << "on foot it stays";

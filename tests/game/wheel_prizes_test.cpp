@@ -56,6 +56,21 @@ TEST_F(WheelTest, ItPausesTheGameWhileOpenAndSpinsOnceAPress) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(WheelTest, ComesToRestAtTheSameTurnAtAnyFrameRate) {
+    // 300 degrees/s slowing by 62.5 each second turns exactly twice round.
+    for (const double rate : {20.0, 60.0, 144.0}) {
+        framesPerSecond = rate;
+        Restart();
+        SpinWheel& spin = AddWheel("250");
+        spin.minSpeed = spin.maxSpeed = 300;
+        spin.slowdownSpeed = 62.5f;
+        spin.MoveWheel();
+        ASSERT_TRUE(AdvanceUntil([&] { return !spin.spinning; }, 10)) << rate;
+        const float roll = EulerAngles(spin.wheel->Rotation()).z;
+        EXPECT_NEAR(std::min(roll, 360 - roll), 0, 0.05f) << rate << " frames a second";
+    }
+}
+
 TEST_F(WheelTest, CoinsArePaidAtEachGrantWhileTheTextTellsTheTotal) {
     Prefs::SetInt(saved::coins, 1000);
     SpinWheel& spin = AddWheel("250");

@@ -40,6 +40,8 @@ constexpr float keepBack = 9;          // m from what is ahead at which it stops
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
+constexpr double passFor = 2;          // s after backing off that it drives past what held it up
+constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
@@ -123,7 +125,10 @@ void Go(Session& session, const std::string& name, double seconds) {
     RoadRoute road;
     bool routed = false;
     Vec3 progressFrom{};
-    double progressSince = session.Now(), lastAim = -reaimEvery, reverseUntil = 0;
+    double progressSince = session.Now(), lastAim = -reaimEvery, reverseUntil = 0, passUntil = 0;
+    // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
+    // side from the time before.
+    float passSide = 1, lastOff = 0;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -140,9 +145,12 @@ void Go(Session& session, const std::string& name, double seconds) {
             progressFrom = at;
             progressSince = session.Now();
         } else if (driving && session.Now() - progressSince > stuckAfter) {
-            // Against a wall or a car: back off, steering the other way, as a driver would.
+            // Against a wall, or waiting on someone who waits on it: back off with the nose swinging out, then go
+            // past to one side, as a driver would.
             progressSince = session.Now();
+            passSide = std::abs(lastOff) > turnAngle ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
             reverseUntil = session.Now() + reverseFor;
+            passUntil = reverseUntil + passFor;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();
@@ -158,16 +166,18 @@ void Go(Session& session, const std::string& name, double seconds) {
             }
             const Vec3 corner =
                 road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
-            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at));
+            const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
+            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0));
+            lastOff = off;
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
             const float clear = ClearAhead(*body);
             float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
             // Behind slower traffic it hangs back rather than running into it.
-            if (clear < lookAhead) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
+            if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
             const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
             if (session.Now() < reverseUntil) {
-                HoldStick(session, {-steer, -1});
+                HoldStick(session, {-passSide, -1});
             } else {
                 HoldStick(session, {steer, throttle});
             }

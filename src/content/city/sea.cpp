@@ -22,6 +22,7 @@ constexpr float surfReach = 40;          // m inland of the coast that the surf 
 constexpr float surfPiece = 192;         // m along each side of the squares that gather the foam
 constexpr float surfCullDistance = 260;  // m
 constexpr float volumeCell = 10;         // m; fine enough that the volumes keep off the beach
+constexpr int volumeCells = 20;  // cells along a side of one volume at most: sweeps miss the tops of far larger boxes
 
 Color WaterAt(Vec2 at) {
     const float depth = StreetPlan::waterLevel - island::Height(at);
@@ -117,15 +118,17 @@ std::vector<Area> WaterAreas() {
     for (int z = 0; z < cells; ++z) {
         for (int x = 0; x < cells; ++x) at(x, z) = WetCell({corner(x), corner(z)});
     }
-    // Each box runs as far along x as the water does, then as far along z as the whole run stays water.
+    // Each box runs as far along x as the water does, then as far along z as the whole run stays water, each within
+    // its greatest size.
     std::vector<Area> areas;
     for (int z = 0; z < cells; ++z) {
         for (int x = 0; x < cells; ++x) {
             if (!at(x, z)) continue;
             int end = x;
-            while (end < cells && at(end, z)) ++end;
+            while (end < cells && end - x < volumeCells && at(end, z)) ++end;
             int last = z + 1;
-            while (last < cells && std::all_of(&at(x, last), &at(x, last) + (end - x), [](char c) { return c; })) {
+            while (last < cells && last - z < volumeCells &&
+                   std::all_of(&at(x, last), &at(x, last) + (end - x), [](char c) { return c; })) {
                 ++last;
             }
             for (int row = z; row < last; ++row) std::fill(&at(x, row), &at(x, row) + (end - x), 0);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -85,6 +87,9 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     callback.from = from;
     callback.to = to;
     callback.gathered.direction = to - from;
+    // The exact test against solid shapes: the quicker one is centimetres out on a wide box, which is enough to miss
+    // a floor that a ray starts just above.
+    callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     // A query's own group and mask must let every object through: the filter above judges.
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;

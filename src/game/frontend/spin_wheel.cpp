@@ -40,9 +40,13 @@ void SpinWheel::Disabled() { Time::SetScale(1); }
 
 void SpinWheel::Tick() {
     if (!spinning) return;
-    const float step = Time::RealDelta();
-    if (wheel) wheel->Rotate({0, 0, currentSpeed * step});
-    currentSpeed -= slowdownSpeed * step;
+    // The turn under a steady slowdown, to the very point where it stops, so that where the wheel comes to rest
+    // does not hang on the length of the frames.
+    const float delta = Time::RealDelta();
+    const float step = slowdownSpeed > 0 ? std::min(delta, currentSpeed / slowdownSpeed) : delta;
+    const float slower = currentSpeed - slowdownSpeed * step;
+    if (wheel) wheel->Rotate({0, 0, (currentSpeed + slower) / 2 * step});
+    currentSpeed = slower;
     if (currentSpeed <= 0) {
         spinning = false;
         currentSpeed = 0;

@@ -35,7 +35,8 @@ void StuntPoint::OnDisableMe() { Self().Destroy(); }
 void StuntPoint::TriggerEntered(const Contact& contact) {
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (!hub || !IsPlayer(contact)) return;
-    if (!hub->isPlayerInCar && !hub->isPlayerOnBike && !hub->isPlayerFlying) return;
+    if (taken || (!hub->isPlayerInCar && !hub->isPlayerOnBike && !hub->isPlayerFlying)) return;
+    taken = true;
     Self().Destroy();
     if (!owner || !owner->IsRunning() || owner->RunCount() != ownerRun) return;
     if (ZAudioManager::Instance) ZAudioManager::Instance->PlayObjectCollectedAudio();

@@ -23,6 +23,8 @@ protected:
 private:
     Ref<CStuntMission> owner;
     int ownerRun = 0;
+    /// Taken already: a vehicle's parts may enter in several physics steps of the one frame before it goes.
+    bool taken = false;
 };
 
 class ZMissionCompleteEvent final : public Component {
