@@ -36,8 +36,8 @@ constexpr Star stars[] = {
 };
 
 void AddRecords(game::PoliceWantedLevelController& wanted) {
-    std::vector<Template> men = Family("PoliceOfficer_");
-    for (const Template& hunter : Family("PoliceMan_")) men.push_back(hunter);
+    // Hunters only: they see the player, and one left far behind goes home, so that a chase can be outrun.
+    const std::vector<Template> men = Family("PoliceMan_");
     const std::vector<Template> cars{Templates::Find("DrivablePoliceCar"),
                                      Templates::Find("DrivablePoliceInterceptor")};
     for (const Star& star : stars) {
