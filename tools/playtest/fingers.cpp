@@ -121,8 +121,14 @@ void Monkey(Session& session, double seconds) {
                 session.Wait(random.Float(0, monkeyHoldLongest));
                 if (session.pressedWidgets.contains(name)) Release(session, name);
             }
-        } else if (move == 2 && (session.stickFinger || IsTappable(Scenes::FindComponent<TouchStick>()))) {
-            HoldStick(session, random.InUnitCircle());
+        } else if (move == 2) {
+            const Ref<TouchStick> stick = Scenes::FindComponent<TouchStick>();
+            if (stick && (session.stickFinger || IsTappable(stick))) {
+                HoldStick(session, random.InUnitCircle());
+            } else if (session.stickFinger) {
+                // The stick went away under the finger, as it does when the controls change: the finger lifts.
+                HoldStick(session, {});
+            }
         } else if (move == 3 && IsTappable(Scenes::FindComponent<LookArea>())) {
             Drag(session, random.InUnitCircle() * monkeyDragLongest);
         }
