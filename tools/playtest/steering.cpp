@@ -140,9 +140,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             progressFrom = at;
             progressSince = session.Now();
         } else if (driving && session.Now() - progressSince > stuckAfter) {
-            // Against a wall or a car: back off, steering the other way, as a driver would.
-            progressSince = session.Now();
+            // Against a wall or a car: back off, steering the other way, as a driver would; the time to get going
+            // again counts from the end of it, so that a car boxed in behind is given its full try ahead.
             reverseUntil = session.Now() + reverseFor;
+            progressSince = reverseUntil;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();
