@@ -25,19 +25,22 @@ struct Star {
     float from, to;         ///< the band of wanted progress
     int menLeast, menMost;  ///< drawn from [least, most)
     int carsLeast, carsMost;
+    bool officers;  ///< plain officers among the hunters
     bool chopper;
 };
 
-/// One star brings a car and a few men, two bring more, three bring the helicopter too.
+/// One star brings a car and a few hunters, two bring more and plain officers among them, three bring the helicopter
+/// too.
 constexpr Star stars[] = {
-    {0.2f, 0.39f, 2, 4, 1, 2, false},
-    {0.4f, 0.59f, 2, 4, 1, 3, false},
-    {0.6f, 1, 3, 5, 2, 3, true},
+    {0.2f, 0.39f, 2, 4, 1, 2, false, false},
+    {0.4f, 0.59f, 2, 4, 1, 3, true, false},
+    {0.6f, 1, 3, 5, 2, 3, true, true},
 };
 
 void AddRecords(game::PoliceWantedLevelController& wanted) {
-    // Hunters only: they see the player, and one left far behind goes home, so that a chase can be outrun.
-    const std::vector<Template> men = Family("PoliceMan_");
+    const std::vector<Template> hunters = Family("PoliceMan_");
+    std::vector<Template> mixed = hunters;
+    for (const Template& officer : Family("PoliceOfficer_")) mixed.push_back(officer);
     const std::vector<Template> cars{Templates::Find("DrivablePoliceCar"),
                                      Templates::Find("DrivablePoliceInterceptor")};
     for (const Star& star : stars) {
@@ -48,7 +51,7 @@ void AddRecords(game::PoliceWantedLevelController& wanted) {
         // Another wave now and then while the level holds.
         record.invokedChance = 0.35f;
         record.minPerUnitsToInvoke = 0;
-        record.npcTypes = men;
+        record.npcTypes = star.officers ? mixed : hunters;
         record.minQuantity = star.menLeast;
         record.maxQuantity = star.menMost;
         record.policeCars = cars;

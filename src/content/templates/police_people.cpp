@@ -30,8 +30,8 @@ constexpr float officerDamage = 3;      // points a shot
 constexpr float hunterDamage = 2.5f;    // points a shot: they fire in bursts
 constexpr float bodyRemoval = 3;        // s of game time that a dead officer lies
 
-/// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap, with a pistol in hand
-/// whose muzzle it gives back.
+/// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap and gone once left far
+/// behind, with a pistol in hand whose muzzle it gives back.
 Object& Officer(Object& root, int n, bool counted) {
     if (const Template body = Templates::Find("Police_" + std::to_string(n))) body(root);
     root.SetTag("Police");
@@ -49,6 +49,7 @@ Object& Officer(Object& root, int n, bool counted) {
     item.icon = hud::MapDotTexture();
     item.color = palette::policeBlue.WithAlpha(0.55f);
     item.size = Vec2{22};
+    root.Add<game::PoliceMapActivation>().MapIcon = hud::MapDotTexture();
     Object& gun = GunInHand(root, "Pistol");
     const Ref<Object> muzzle = gun.Find("Muzzle");
     return muzzle ? *muzzle : gun;
@@ -87,9 +88,7 @@ void Hunter(Object& root, int n, bool seated) {
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
     activator.activateOnStart = !seated;
-    auto& map = root.Add<game::PoliceMapActivation>();
-    map.playerMotor = motor;
-    map.MapIcon = hud::MapDotTexture();
+    root.Get<game::PoliceMapActivation>()->playerMotor = motor;
     root.SetLayerOfTree(policeLayer::men);
     if (seated) {
         root.Add<game::PoliceDriverPool>();
@@ -104,9 +103,10 @@ void Hunter(Object& root, int n, bool seated) {
     }
 }
 
-/// A plain officer that walks up and fires a shot a second.
+/// A plain officer that walks up and fires a shot a second, and like the hunters goes home when left far behind.
 void PlainOfficer(Object& root, int n) {
     Object& gun = Officer(root, n, true);
+    root.SetName("PoliceOfficer");
     auto& health = root.Add<game::Health>();
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
@@ -131,6 +131,7 @@ void PlainOfficer(Object& root, int n) {
         officer.SetEnabled(false);
         agent.SetEnabled(false);
     });
+    root.Get<game::PoliceMapActivation>()->officer = officer;
     root.SetLayerOfTree(policeLayer::men);
 }
 
