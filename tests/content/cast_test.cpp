@@ -5,7 +5,10 @@
 #include "content/cast/clips.h"
 #include "content/cast/controllers.h"
 #include "content/cast/pose.h"
+#include "engine//animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "kits/walker/character_locomotion.h"
+#include "kits/walker/swim.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content::cast {
@@ -137,6 +140,15 @@ protected:
         }
         return names;
     }
+
+    /// Frames in which a camera draws `person`, for a person is posed only while seen.
+    void SeenFrames(Object& person, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            for (const Ref<SkinnedMeshRenderer>& part : person.GetAllInChildren<SkinnedMeshRenderer>())
+                part->onDrawn.Raise();
+            Frames(1);
+        }
+    }
 };
 
 TEST_F(CastTest, EveryTemplateBuildsABodySkinnedToTheWholeSkeleton) {
@@ -167,6 +179,36 @@ TEST_F(CastTest, EveryTemplateBuildsABodySkinnedToTheWholeSkeleton) {
         EXPECT_LT(most, boneCount);
         EXPECT_GT(skin->mesh->TriangleCount(), 800);
         EXPECT_LT(skin->mesh->TriangleCount(), 4000) << "a crowd of them must stay cheap";
+        person.Destroy();
+    }
+    Frames(2);
+}
+
+TEST_F(CastTest, FartherBodiesAreLighterMeshesOfTheSameShapeAndBones) {
+    for (const std::string& name : AllNames()) {
+        SCOPED_TRACE(name);
+        Object& person = Instantiate(Templates::Find(name));
+        const Ref<SkinnedMeshRenderer> skin = person.Child(1).Child(0).Child(1).Get<SkinnedMeshRenderer>();
+        ASSERT_TRUE(skin);
+        ASSERT_EQ(skin->levels.size(), 2u);
+        const Mesh* nearer = skin->mesh.get();
+        for (const MeshLevel& level : skin->levels) {
+            SCOPED_TRACE(level.fromDistance);
+            const Mesh& mesh = *level.mesh;
+            EXPECT_LT(mesh.TriangleCount() * 3, nearer->TriangleCount() * 2) << "at most two thirds of the nearer one";
+            EXPECT_GT(mesh.TriangleCount(), 150) << "still a person";
+            ASSERT_EQ(mesh.boneWeights.size(), mesh.vertices.size());
+            for (const BoneWeights& weights : mesh.boneWeights) EXPECT_LT(weights.bones[0], boneCount);
+            // The same figure, head to toe and hand to hand.
+            const Bounds full = skin->mesh->LocalBounds(), light = mesh.LocalBounds();
+            EXPECT_LT(Length(light.min - full.min), 0.05f);
+            EXPECT_LT(Length(light.max - full.max), 0.05f);
+            nearer = &mesh;
+        }
+        EXPECT_EQ(skin->MeshAt(0, false), skin->mesh.get());
+        EXPECT_EQ(skin->MeshAt(skin->levels.back().fromDistance, false), skin->levels.back().mesh.get());
+        EXPECT_EQ(skin->MeshAt(0, true), skin->levels.back().mesh.get()) << "the shadow comes from the lightest";
+        EXPECT_EQ(skin->MeshAt(skin->shadowDistance + 1, true), nullptr);
         person.Destroy();
     }
     Frames(2);
@@ -245,6 +287,47 @@ TEST_F(CastTest, AGaitsPaceParameterSetsHowFastItsCycleRuns) {
     EXPECT_GT(ordinary, 0.3f);
     EXPECT_NEAR(progress(2), 2 * ordinary, 0.02f);
     EXPECT_NEAR(progress(0.5f), ordinary / 2, 0.02f);
+}
+
+TEST_F(CastTest, TheHeroSwimsLyingAtTheSurfaceWhileHisSwimLeadsAndStandsAgainAfter) {
+    Object& hero = Instantiate([](Object& root) { BuildPerson(root, HeroLook(0), HeroOnFootController()); });
+    Object& skeleton = hero.Child(1).Child(0);
+    Animator& animator = *skeleton.Get<Animator>();
+    const auto height = [&](Bone bone) { return skeleton.Find(BoneOf(bone).name)->Position().y; };
+    const auto frames = [&](int count) { SeenFrames(hero, count); };
+    frames(3);
+    const float standingHead = height(Bone::Head);
+
+    animator.SetInteger(walker::parameter::abilityIndex, walker::abilityIndex::swim);
+    const walker::Swim swim;
+    for (int frame = 0; frame < 90; ++frame) {
+        frames(1);
+        if (frame < 30) continue;
+        ASSERT_TRUE(animator.IsInState("Swim"));
+        EXPECT_LT(height(Bone::Head) - height(Bone::Hips), 0.4f) << "lying along the water";
+        EXPECT_GT(height(Bone::Head), swim.floatDepth) << "his head above it";
+    }
+
+    animator.SetInteger(walker::parameter::abilityIndex, 0);
+    frames(40);
+    EXPECT_TRUE(animator.IsInState("Locomotion"));
+    EXPECT_NEAR(height(Bone::Head), standingHead, 0.05f);
+}
+
+TEST_F(CastTest, TheHeroOnFootJumpsFallsAndLandsAsHisWalkerSays) {
+    Object& hero = Instantiate([](Object& root) { BuildPerson(root, HeroLook(0), HeroOnFootController()); });
+    Animator& animator = *hero.Child(1).Child(0).Get<Animator>();
+    const auto lead = [&](int ability, bool grounded, int frames, std::string_view state) {
+        animator.SetInteger(walker::parameter::abilityIndex, ability);
+        animator.SetBool(walker::parameter::grounded, grounded);
+        SeenFrames(hero, frames);
+        EXPECT_TRUE(animator.IsInState(state)) << "ability " << ability << ", grounded " << grounded;
+    };
+    lead(walker::abilityIndex::jump, true, 12, "Jump");  // still on the ground as he takes off
+    lead(walker::abilityIndex::jump, false, 6, "Jump");
+    lead(walker::abilityIndex::fall, false, 40, "Fall");
+    lead(0, true, 12, "Land");
+    lead(0, true, 60, "Locomotion");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/city/city_lanes.h"
+#include "content/city/fountain.h"
 #include "content/city/time_of_day.h"
 #include "content/game.h"
 #include "engine/navigation/navigation_system.h"
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_file.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
@@ -104,6 +106,40 @@ TEST_F(CityScene, PathsOnFootJoinEveryPlaceOnLand) {
             }
         }
     }
+}
+
+TEST_F(CityScene, TheFountainsRimAndPillarStandInTheWayOfWalkersAndItsWaterRuns) {
+    const Vec2 middle = CityPlan().plazaSquare.Center();
+    const float knee = StreetPlan::kerbHeight + 0.3f;
+    const auto across = [&](float from, Vec3 way) { return Raycast(Lift(middle, knee) - way * from, way, from); };
+    for (Vec3 way : {axis::right, axis::forward, Normalized(Vec3{1, 0, -1})}) {
+        const auto rim = across(fountainRadius + 3, way);
+        ASSERT_TRUE(rim);
+        EXPECT_NEAR(rim->distance, 3, 0.1f);
+        const auto pillar = across(fountainRadius - 1, way);
+        ASSERT_TRUE(pillar);
+        EXPECT_NEAR(pillar->distance, fountainRadius - 1 - fountainFoot, 0.1f);
+    }
+    // Inside the rim the square's own stone holds whoever wades in.
+    const auto floor = Raycast(Lift(middle + Vec2{fountainRadius / 2, 0}, 2), axis::down, 5);
+    ASSERT_TRUE(floor);
+    EXPECT_NEAR(floor->point.y, StreetPlan::kerbHeight, 0.02f);
+
+    const NavMesh& mesh = *SystemOf<NavigationSystem>().Mesh();
+    const NavPath path = mesh.FindPath(Lift(middle - Vec2{0, fountainRadius + 4}, StreetPlan::kerbHeight),
+                                       Lift(middle + Vec2{0, fountainRadius + 4}, StreetPlan::kerbHeight));
+    ASSERT_EQ(path.status, PathStatus::Complete);
+    for (size_t i = 1; i < path.corners.size(); ++i) {
+        for (float t = 0; t <= 1; t += 0.05f) {
+            EXPECT_GT(Distance(Ground(Lerp(path.corners[i - 1], path.corners[i], t)), middle), fountainRadius - 0.1f);
+        }
+    }
+
+    const Ref<Object> fountain = Scenes::Find("Fountain");
+    ASSERT_TRUE(fountain);
+    const auto sprays = fountain->GetAllInChildren<ParticleSystem>();
+    EXPECT_GT(sprays.size(), 20u);
+    for (const Ref<ParticleSystem>& spray : sprays) EXPECT_TRUE(spray->IsPlaying());
 }
 
 TEST_F(CityScene, DrawsWithinItsBudgetFromTheStreetAndFromAbove) {

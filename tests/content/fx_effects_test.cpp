@@ -111,8 +111,9 @@ TEST_F(FxEffectsListTest, NamesAreUniqueAndNoOtherTemplateTakesThem) {
     RegisterGame();
     std::set<std::string_view> names;
     for (const Effect& effect : Effects()) EXPECT_TRUE(names.insert(effect.name).second) << effect.name;
-    for (const char* wanted : {"RocketHit", "RocketMuzzle", "HydrantJet", "WaterSplash", "SkidMarks", "EnergyBeam",
-                               "Laser", "SprintLightning", "SprintFlame", "SprintRainbow", "PoliceLights"}) {
+    for (const char* wanted :
+         {"RocketHit", "RocketMuzzle", "HydrantJet", "WaterSplash", "SkidMarks", "EnergyBeam", "EnergyBeamLine",
+          "EnergyBeamStart", "EnergyBeamEnd", "SprintLightning", "SprintFlame", "SprintRainbow", "PoliceLights"}) {
         EXPECT_TRUE(names.contains(wanted)) << wanted;
     }
     // The copy that the name gives is built as the effect's own builder builds it.

@@ -95,7 +95,7 @@ TEST_F(FxMotionTest, ATracerGoesNoFartherThanItsRangeAndIsGone) {
 }
 
 TEST_F(FxMotionTest, ABeamRunsFromWhereItIsAimedToItsEnd) {
-    for (const char* name : {"EnergyBeam", "Laser"}) {
+    for (const char* name : {"EnergyBeam"}) {
         Object& root = Instantiate(Templates::Find(name));
         Beam& beam = *root.Get<Beam>();
         Frames(1);

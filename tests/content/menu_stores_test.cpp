@@ -1,5 +1,6 @@
 #include "content/game.h"
 #include "content/scenes/main_menu.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
@@ -7,6 +8,7 @@
 #include "game/frontend/hero_store.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/sprint_store.h"
+#include "game/hero/menu_beam.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content {
@@ -80,6 +82,16 @@ TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
     Advance(game::SuperPowersStore::laserDelay + 0.05f);
     EXPECT_TRUE(store.power0[1]->IsActiveInScene());
     EXPECT_FALSE(store.power0[0]->IsActiveInScene());
+    Frames(2);
+    // From her hands down onto the paving beside the plinth, where the page's aiming spot lies.
+    const auto& beam = *store.power0[1]->Get<game::MagicBeamScriptMainMenu>();
+    EXPECT_THAT(beam.beamStart->Position(), IsNear(store.power0[1]->Position()));
+    const Vec3 end = beam.beamEnd->Position();
+    EXPECT_LT(end.y, 0.3f);
+    EXPECT_GT(Length(Vec3{end.x, 0, end.z}), 1.5f) << "off the plinth";
+    EXPECT_TRUE(beam.beam->IsActiveInScene());
+    const Animator& pose = *menu.Kestrun_02->GetInChildren<Animator>();
+    EXPECT_EQ(pose.LayerWeight(pose.LayerIndex("Laser")), 1) << "her arms held out";
     Advance(game::SuperPowersStore::previewTime);
     store.PlaySuperPowerSelection(2);
     EXPECT_TRUE(Shown("Power2Hero1"));

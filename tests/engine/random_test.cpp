@@ -93,5 +93,22 @@ TEST(RandomSequence, SameSeedSameSequenceOnEveryMachine) {
     EXPECT_EQ(Random().Direction(), fresh.Direction());
 }
 
+TEST(RandomSequence, AStreamFollowsTheSeedAloneNotTheGamesDraws) {
+    SeedRandom(42);
+    RandomSequence first = RandomStream(3);
+    for (int draw = 0; draw < 50; ++draw) Random().Float();
+    RandomSequence again = RandomStream(3);
+    RandomSequence otherStream = RandomStream(4);
+    SeedRandom(43);
+    RandomSequence otherSeed = RandomStream(3);
+    int differences = 0;
+    for (int draw = 0; draw < 100; ++draw) {
+        const int value = first.Int(0, 1000000);
+        ASSERT_EQ(value, again.Int(0, 1000000));
+        differences += (value != otherStream.Int(0, 1000000)) + (value != otherSeed.Int(0, 1000000));
+    }
+    EXPECT_GT(differences, 190);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -49,6 +49,25 @@ TEST_F(RenderSkinTest, VerticesFollowTheirBones) {
     EXPECT_EQ(Hue(Seen(raised, *camera, {-1.5f, 0, 10})), 'r') << "the other bone's box stays";
 }
 
+TEST_F(RenderSkinTest, FartherLevelsDrawAndTheLightestCastsTheShadowNearby) {
+    auto light = Mesh::Make();
+    light->AddBox({-1.5f, 0, 0}, Vec3(1));
+    light->subMeshes[0].resize(6);  // one face
+    light->boneWeights.resize(light->vertices.size());
+    light->Refresh();
+    skin->levels = {{20, light}};
+    skin->shadowDistance = 40;
+    const auto trianglesAt = [&](float distance) {
+        skin->Self().SetPosition({0, 0, distance});
+        Draw();
+        return renderer->Stats().triangles;
+    };
+    AddSun();
+    EXPECT_EQ(trianglesAt(10), 24 + 2) << "the whole mesh, and the light one's shadow";
+    EXPECT_EQ(trianglesAt(30), 2 + 2);
+    EXPECT_EQ(trianglesAt(50), 2) << "too far for a shadow";
+}
+
 TEST_F(RenderSkinTest, TellsWhoeverListensWhenItIsSeen) {
     Frames(3);
     EXPECT_EQ(drawnCount, 3);

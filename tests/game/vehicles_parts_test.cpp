@@ -8,6 +8,7 @@
 #include "game/core/base_game_manager.h"
 #include "game/core/tags.h"
 #include "game/vehicles/bike_drive_source.h"
+#include "game/vehicles/bike_driver_ik.h"
 #include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/follow_camera.h"
 #include "game/vehicles/layer_culling.h"
@@ -179,6 +180,50 @@ TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
     EXPECT_THAT(bike.player->Position(), IsNear(Vec3{0, 0.88f, -0.35f}));
     EXPECT_TRUE(bike.player->IsWithin(*bike.leanNode));
     EXPECT_TRUE(bike.player->GetInChildren<BikeHandleIK>()) << "with its hands for the bar";
+}
+
+/// A traffic rider whose people's controller stands until told "Driver", then sits with its hips on the saddle.
+class TrafficRiderTest : public EngineTest {
+protected:
+    static constexpr float saddleHips = 0.9f;  // m above the rider's origin while standing
+
+    static ClipRef HipsAt(const char* name, float height) {
+        return std::make_shared<const AnimationClip>(
+            AnimationClip{.name = name, .tracks = {{.path = "Hips", .positions = {{0, {0, height, 0}}}}}});
+    }
+
+    Animator& Rider(Object& parent) {
+        Object& rider = parent.AddChild("Rider");
+        rider.AddChild("Hips");
+        auto& animator = rider.Add<Animator>();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->parameters = {{.name = "Driver", .type = ParameterType::Trigger}};
+        controller->layers = {{.name = "Base",
+                               .states = {{.name = "Locomotion", .clip = HipsAt("Idle", saddleHips)},
+                                          {.name = "Seated", .clip = HipsAt("Riding", 0)}},
+                               .fromAnyState = {{.to = "Seated", .conditions = {{"Driver"}}, .duration = 0}}}};
+        animator.SetController(controller);
+        animator.SetTrigger("Driver");
+        rider.Add<BikeDriverIk>();
+        return animator;
+    }
+};
+
+TEST_F(TrafficRiderTest, TheRiderFreezesOnceSeatedAndOnlyOnABike) {
+    Object& bikeObject = NewObject("Bike");
+    bikeObject.Add<Rigidbody>().SetKinematic(true);
+    bikeObject.Add<bike::BikeControl>().SetEnabled(false);
+    Animator& seated = Rider(bikeObject);
+    Frames(3);
+    EXPECT_FALSE(seated.IsEnabled()) << "posed once, it costs no animation work";
+    EXPECT_FALSE(seated.Self().Get<BikeDriverIk>()->ikActive);
+    // Frozen in the pass that entered the seat, it would stand over the saddle in the pose it left.
+    EXPECT_NEAR(seated.Self().Find("Hips")->LocalPosition().y, 0, 1e-4f);
+
+    Animator& walker = Rider(NewObject("Kerb"));
+    Frames(3);
+    EXPECT_TRUE(walker.IsEnabled()) << "with no bike among its parents it keeps animating";
+    EXPECT_TRUE(walker.Self().Get<BikeDriverIk>()->ikActive);
 }
 
 class LayerCullingTest : public EngineTest {};

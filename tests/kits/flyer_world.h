@@ -2,33 +2,19 @@
 #pragma once
 
 #include "engine/physics/colliders.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
+#include "kit_world.h"
 #include "kits/flyer/flight_input.h"
 #include "kits/flyer/free_flying_basic.h"
-#include "support/engine_test.h"
 
 namespace kestrun::flyer {
 
-class FlyerTest : public EngineTest {
+class FlyerTest : public KitWorldTest {
 protected:
     using Flight = com::zarkel::games::zvFreeFlyingBasic;
     using State = com::zarkel::games::FreeFlyingState;
 
-    Object& Floor(float half = 300) {
-        auto mesh = std::make_shared<TriangleMesh>();
-        mesh->vertices = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
-        mesh->indices = {0, 1, 2, 0, 2, 3};
-        Object& floor = NewObject("floor");
-        floor.Add<MeshCollider>().SetMesh(mesh);
-        return floor;
-    }
-
-    Object& Box(std::string_view name, Vec3 position, Vec3 size, Quat rotation = {}) {
-        Object& box = NewObject(name, {position, rotation});
-        box.Add<BoxCollider>().SetSize(size);
-        return box;
-    }
+    FlyerTest() { floorHalf = 300; }
 
     /// A flyer with its feet at `feet`, its camera behind it looking ahead; ready once a frame has run.
     Flight& Flyer(Vec3 feet = {0, 0.02f, 0}) {

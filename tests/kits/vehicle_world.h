@@ -2,27 +2,20 @@
 #pragma once
 
 #include "engine/physics/colliders.h"
-#include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
+#include "kit_world.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/drone/drone_controller.h"
-#include "support/engine_test.h"
 
 namespace kestrun {
 
-class VehicleTest : public EngineTest {
+class VehicleTest : public KitWorldTest {
 protected:
-    VehicleTest() { framesPerSecond = 50; }
-
-    Object& Floor(float half = 1000) {
-        auto mesh = std::make_shared<TriangleMesh>();
-        mesh->vertices = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
-        mesh->indices = {0, 1, 2, 0, 2, 3};
-        Object& floor = NewObject("floor");
-        floor.Add<MeshCollider>().SetMesh(mesh);
-        return floor;
+    VehicleTest() {
+        framesPerSecond = 50;
+        floorHalf = 1000;
     }
 
     static Rigidbody& Body(Object& root, float mass, Vec3 shell, Vec3 shellCenter) {

@@ -15,7 +15,12 @@ public:
         int triangles;
     };
 
-    void Restart() { *this = FrameStats{}; }
+    /// Forgets the frames; the latest load stays, since a script measures once the scene it loaded runs.
+    void Restart() {
+        const double loadMs = latestLoadMs;
+        *this = FrameStats{};
+        latestLoadMs = loadMs;
+    }
     void AddFrame(double simulationMs, double physicsMs, const std::optional<Drawn>& drawn);
     void SceneLoaded(double loadMs) { latestLoadMs = loadMs; }
 

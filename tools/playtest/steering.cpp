@@ -191,6 +191,7 @@ void Aim(Session& session, const std::string& name) {
     const Vec3 point = bounds.IsEmpty() ? target->Position() : bounds.Center();
     const bool turned = TurnView(
         session, [&] { return AimAt(point); }, aimTolerance);
+    if (!target) throw Failure(name + " went away while the view turned to it");
     if (!bounds.IsEmpty() ? !OnCrossHair(*target) : !turned) {
         throw Failure("the view turns no nearer to " + name + " than " +
                       fmt::format("{:.1f}°", Length(AimAt(point) - ViewAngles())));

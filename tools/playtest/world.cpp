@@ -1,5 +1,7 @@
 #include "playtest/world.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/audio/audio_listener.h"
@@ -7,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/interface.h"
+#include "game/police/wanted_level.h"
 #include "playtest/hero.h"
 #include "playtest/script.h"
 
@@ -20,6 +23,14 @@ constexpr std::string_view tagPrefix = "tag:";
 constexpr std::string_view countPrefix = "count:";
 
 std::string Number(double value) { return fmt::format("{:g}", value); }
+
+/// The wanted stars shown on the HUD.
+double Stars() {
+    const Ref<game::PoliceWantedLevelController> wanted = Scenes::FindComponent<game::PoliceWantedLevelController>();
+    if (!wanted) return 0;
+    return double(std::ranges::count_if(wanted->PoliceStars,
+                                        [](const Ref<Object>& star) { return star && star->IsActiveInScene(); }));
+}
 
 }  // namespace
 
@@ -71,13 +82,14 @@ std::vector<std::string> TappableNames() {
 }
 
 bool IsProbe(const std::string& name) {
-    return name == "timescale" || name == "volume" || name == "mode" || IsHeroProbe(name) ||
+    return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || IsHeroProbe(name) ||
            (name.starts_with(countPrefix) && name.size() > countPrefix.size());
 }
 
 std::optional<double> Probe(const std::string& name) {
     if (name == "timescale") return Time::Scale();
     if (name == "volume") return AudioListener::Volume();
+    if (name == "stars") return Stars();
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
     return HeroProbe(name);
 }
@@ -94,7 +106,8 @@ std::string SavedValue(const std::string& key) {
 
 std::string Show() {
     std::string shown = "scenes: " + fmt::format("{}", fmt::join(Scenes::LoadedNames(), ", "));
-    shown += fmt::format("\nprobes: timescale {}, volume {}", Number(*Probe("timescale")), Number(*Probe("volume")));
+    shown += fmt::format("\nprobes: timescale {}, volume {}, stars {}", Number(*Probe("timescale")),
+                         Number(*Probe("volume")), Number(Stars()));
     if (const std::string mode = HeroMode(); !mode.empty()) {
         shown += ", mode " + mode;
         for (const char* probe : {"x", "y", "z", "speed", "height", "health"}) {

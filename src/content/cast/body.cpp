@@ -58,14 +58,14 @@ std::vector<Ring> Loft(std::span<const Knot> knots, std::span<const Band> bands,
     return rings;
 }
 
-std::shared_ptr<Mesh> BodyMesh(const Figure& figure, const Outfit& outfit) {
+std::shared_ptr<Mesh> BodyMesh(const Figure& figure, const Outfit& outfit, Detail detail) {
     const std::string key =
-        fmt::format("Body/{}/{}/{}/{}/{}/{}/{}/{}/{}/{}{}{}{}{}", figure.female, figure.bulk, figure.belly,
+        fmt::format("Body/{}/{}/{}/{}/{}/{}/{}/{}/{}/{}{}{}{}{}/{}", figure.female, figure.bulk, figure.belly,
                     int(outfit.top), int(outfit.legs), int(outfit.feet), int(outfit.hair), int(outfit.hat),
-                    int(outfit.emblem), outfit.belt, outfit.gloves, outfit.tie, outfit.badge, outfit.mask);
+                    int(outfit.emblem), outfit.belt, outfit.gloves, outfit.tie, outfit.badge, outfit.mask, int(detail));
     return kit::Shared(key, [&] {
         auto mesh = Mesh::Make();
-        Shaper shaper(*mesh);
+        Shaper shaper(*mesh, detail);
         AddTorso(shaper, figure, outfit);
         AddLimbs(shaper, figure, outfit);
         AddHead(shaper, figure, outfit);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/cast/shaper.h"
 #include "engine/render/mesh.h"
 
 namespace kestrun::content::cast {
@@ -36,8 +37,8 @@ struct Outfit {
     Emblem emblem = Emblem::None;
 };
 
-/// Shared by every body of that figure and outfit in the engine that made it.
-std::shared_ptr<Mesh> BodyMesh(const Figure& figure, const Outfit& outfit);
+/// Shared by every body of that figure, outfit and detail in the engine that made it.
+std::shared_ptr<Mesh> BodyMesh(const Figure& figure, const Outfit& outfit, Detail detail = Detail::Full);
 /// A cape hung from the shoulders, `length` m from the collar down.
 std::shared_ptr<Mesh> CapeMesh(const Figure& figure, float length);
 

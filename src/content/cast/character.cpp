@@ -19,6 +19,9 @@ Static<std::unordered_map<std::string, Skin>> skins;
 constexpr float cameraHeight = 1.6f;    // m, for the skeleton's full height
 constexpr float aimHeight = 1.3f;       // m
 constexpr float overheadHeight = 2.1f;  // m
+constexpr float reducedFrom = 10;       // m from the camera where a body takes its lighter mesh
+constexpr float leastFrom = 25;         // m where it takes its lightest
+constexpr float shadowReach = 35;       // m from the camera beyond which a body casts no shadow
 
 const Skin& SkinOf(const Look& look) {
     Skin& skin = skins[look.name];
@@ -37,6 +40,7 @@ SkinnedMeshRenderer& Dress(Object& object, std::shared_ptr<Mesh> mesh, const Loo
     auto& renderer = object.Add<SkinnedMeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.materials = {SkinMaterial(look)};
+    renderer.shadowDistance = shadowReach;
     for (Object* bone : bones) {
         renderer.bones.push_back(*bone);
         renderer.inverseBindMatrices.push_back(glm::inverse(bone->WorldMatrix()) * object.WorldMatrix());
@@ -57,7 +61,9 @@ Animator& BuildPerson(Object& root, const Look& look, std::shared_ptr<const Anim
     model.SetLocalScale(Vec3(height));
     Object& body = model.AddChild("Body");
     const std::array<Object*, boneCount> bones = BuildSkeleton(body);
-    Dress(body.AddChild("Skin"), BodyMesh(look.figure, look.outfit), look, bones);
+    SkinnedMeshRenderer& skin = Dress(body.AddChild("Skin"), BodyMesh(look.figure, look.outfit), look, bones);
+    skin.levels = {{reducedFrom, BodyMesh(look.figure, look.outfit, Detail::Reduced)},
+                   {leastFrom, BodyMesh(look.figure, look.outfit, Detail::Least)}};
     root.AddChild("AimPoint", {0, aimHeight * height, 0});
     root.AddChild("Overhead", {0, overheadHeight * height, 0});
     root.AddChild("Feet");

@@ -77,7 +77,8 @@ ClipRef Swim() {
     return Bake("Swim", length, true, [](float time) {
         const float turn = time / length * 360;
         Pose pose;
-        pose.hips = {0, 0.97f, 0};
+        // The swimmer's feet hang this far under the surface; the hips lie just beneath it.
+        pose.hips = {0, 1.2f, 0};
         pose[Bone::Hips] = {78, 0, 8 * Sin(turn)};
         pose[Bone::Spine] = {0, 0, -4 * Sin(turn)};
         pose[Bone::Neck] = {-30, 0, 0};

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "content/cast/clips.h"
+#include "kits/walker/character_locomotion.h"
 
 namespace kestrun::content::cast {
 namespace {
@@ -22,6 +23,11 @@ Condition Not(std::string name) { return {std::move(name), Comparison::False}; }
 Condition Equals(std::string name, float value) { return {std::move(name), Comparison::Equal, value}; }
 Condition Above(std::string name, float value) { return {std::move(name), Comparison::Greater, value}; }
 Condition Below(std::string name, float value) { return {std::move(name), Comparison::Less, value}; }
+/// Holds whenever `equal` does not.
+Condition Differs(Condition equal) {
+    equal.comparison = Comparison::NotEqual;
+    return equal;
+}
 
 AnimatorTransition To(std::string state, std::vector<Condition> conditions, float fade = blend) {
     return {.to = std::move(state), .conditions = std::move(conditions), .duration = fade};
@@ -95,15 +101,13 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
                             Float("InputVertical"),
                             Float("InputMagnitude"),
                             Float("GroundDistance"),
-                            Flag("IsGrounded", true),
+                            Flag(std::string(walker::parameter::grounded), true),
                             Flag("IsSprinting"),
                             Flag("IsCrouching"),
                             Flag("IsSliding"),
-                            Flag("IsSwimming"),
                             Flag("Aiming"),
                             Flag("laser"),
                             Flag("Die"),
-                            Trigger("Jump"),
                             Trigger("Shoot"),
                             Trigger("Throw"),
                             Trigger("Attack"),
@@ -111,17 +115,24 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
                             Trigger("CarExit"),
                             Int("Damage"),
                             Int("roll"),
-                            Int("IdleRandom")};
-        const auto swim = To("Swim", {Is("IsSwimming")});
+                            Int("IdleRandom"),
+                            Int(std::string(walker::parameter::abilityIndex))};
+        // The walker's locomotion says which of its abilities leads.
+        const Condition swims = Equals(std::string(walker::parameter::abilityIndex), walker::abilityIndex::swim);
+        const auto swim = To("Swim", {swims});
         const auto die = To(c.deathBack->name, {Is("Die")}, quick);
-        AnimatorState swimming = Play(c.swim, {To("Locomotion", {Not("IsSwimming")})});
+        const std::string ability(walker::parameter::abilityIndex);
+        const Condition jumping = Equals(ability, walker::abilityIndex::jump);
+        const auto jump = To("Jump", {jumping}, quick);
+        const auto fall = To("Fall", {Equals(ability, walker::abilityIndex::fall)}, 0.3f);
+        // The take-off's first steps are still on the ground.
+        const auto land = To("Land", {Is(std::string(walker::parameter::grounded)), Differs(jumping)}, quick);
+        AnimatorState swimming = Play(c.swim, {To("Locomotion", {Differs(swims)}, 0.4f)});
         swimming.speedParameter = "SwimSpeed";
         AnimatorLayer base{
             .name = "Base",
-            .states = {Locomotion({To("Jump", {Is("Jump")}, quick), To("Fall", {Not("IsGrounded")}, 0.3f), swim}, true),
-                       Play(c.jump, {To("Land", {Is("IsGrounded")}, quick), After("Fall", 0.9f), swim}),
-                       Play(c.fall, {To("Land", {Is("IsGrounded")}, quick), swim}),
-                       Play(c.land, {After("Locomotion", 0.5f, 0.2f), To("Jump", {Is("Jump")}, quick)}), swimming,
+            .states = {Locomotion({jump, fall, swim}, true), Play(c.jump, {land, After("Fall", 0.9f), swim}),
+                       Play(c.fall, {land, swim}), Play(c.land, {After("Locomotion", 0.5f, 0.2f), jump}), swimming,
                        Play(c.deathBack, {To("Locomotion", {Not("Die")})})},
             .fromAnyState = {die}};
         AnimatorLayer aim{

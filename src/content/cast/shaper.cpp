@@ -1,5 +1,6 @@
 #include "content/cast/shaper.h"
 
+#include <array>
 #include <cmath>
 
 #include "content/art/kit/sculpt.h"
@@ -9,6 +10,29 @@ namespace {
 
 constexpr float samePlace = 1e-4f;  // m between ring centres that count as one place
 constexpr float capRise = 0.35f;    // of a ring's smaller radius that its cap domes out
+
+/// By detail: the share of a tube's sides kept, the fewest a tube keeps, m across the smallest feature shaped, the
+/// latitudes of a ball, every how many rows and columns of a sheet are kept, and whether a tube keeps only every
+/// other ring between its hems.
+struct Fineness {
+    float sides;
+    int fewestSides;
+    float smallest;
+    int latitudes;
+    int sheetStep;
+    bool thinRings;
+};
+constexpr std::array<Fineness, 3> fineness{
+    {{1, 3, 0, 5, 1, false}, {0.5f, 4, 0.03f, 3, 2, false}, {0.34f, 4, 0.055f, 3, 3, true}}};
+constexpr float hemWidth = 1e-3f;  // m between two rings that make a hem, which are always kept
+
+/// Every `step`th index below `count`, and the last.
+std::vector<int> Kept(int count, int step) {
+    std::vector<int> kept;
+    for (int i = 0; i < count; i += step) kept.push_back(i);
+    if (kept.back() != count - 1) kept.push_back(count - 1);
+    return kept;
+}
 
 float Power(float value, float exponent) { return std::copysign(std::pow(std::abs(value), exponent), value); }
 
@@ -27,6 +51,29 @@ BoneWeights Blend(Bone from, Bone to, float toward) {
     return weights;
 }
 
+/// The rings of a tube kept when thinning: its ends, both rings of each hem, and every other one between.
+std::vector<int> KeptRings(std::span<const Ring> rings) {
+    const int count = int(rings.size());
+    std::vector<int> kept;
+    bool skipped = true;
+    for (int i = 0; i < count; ++i) {
+        const auto hemWith = [&](int other) {
+            return other >= 0 && other < count &&
+                   (Distance(rings[i].center, rings[other].center) < hemWidth ||
+                    rings[i].region != rings[other].region);
+        };
+        if (i == 0 || i == count - 1 || hemWith(i - 1) || hemWith(i + 1) || skipped) {
+            kept.push_back(i);
+            skipped = false;
+        } else {
+            skipped = true;
+        }
+    }
+    return kept;
+}
+
+bool Shaper::Shows(float size) const { return size >= fineness[int(detail)].smallest; }
+
 uint32_t Shaper::Vertex(Vec3 position, Vec3 normal, Region region, const BoneWeights& weights) {
     mesh.boneWeights.push_back(weights);
     return mesh.AddVertex(position, normal, Color{}, RegionTexel(region));
@@ -41,8 +88,25 @@ void Shaper::Triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward) {
 }
 
 void Shaper::Tube(std::span<const Ring> rings, const TubeStyle& style) {
+    if (!fineness[int(detail)].thinRings) {
+        Sweep(rings, style);
+        return;
+    }
+    const std::vector<int> kept = KeptRings(rings);
+    std::vector<Ring> fewer;
+    for (const int i : kept) fewer.push_back(rings[i]);
+    TubeStyle thinned = style;
+    if (style.push) thinned.push = [&](int ring, float angle) { return style.push(kept[ring], angle); };
+    if (style.paint) thinned.paint = [&](int ring, float angle) { return style.paint(kept[ring], angle); };
+    if (style.weigh) thinned.weigh = [&](int ring, float angle) { return style.weigh(kept[ring], angle); };
+    Sweep(fewer, thinned);
+}
+
+void Shaper::Sweep(std::span<const Ring> rings, const TubeStyle& style) {
     const int count = int(rings.size());
-    const int sides = style.sides;
+    const Fineness& fine = fineness[int(detail)];
+    const int sides =
+        std::max(std::min(style.sides, fine.fewestSides), int(std::lround(float(style.sides) * fine.sides)));
     std::vector<Vec3> along(count);
     std::vector<std::vector<Vec3>> points(count, std::vector<Vec3>(sides));
     const auto distinct = [&](int from, int step) {
@@ -109,7 +173,8 @@ void Shaper::Tube(std::span<const Ring> rings, const TubeStyle& style) {
 }
 
 void Shaper::Blob(Vec3 center, Vec3 size, Region region, BoneWeights weights, Quat rotation, int sides) {
-    constexpr int latitudes = 5;
+    if (!Shows(std::max({size.x, size.y, size.z}))) return;
+    const int latitudes = fineness[int(detail)].latitudes;
     std::vector<Ring> rings;
     for (int i = 0; i < latitudes; ++i) {
         const float angle = 180.f * float(i + 1) / float(latitudes + 1);  // from the bottom pole up
@@ -138,6 +203,9 @@ void Shaper::Box(Vec3 center, Vec3 size, Region region, BoneWeights weights, Qua
 
 void Shaper::Plate(std::span<const Vec2> outline, const Mat4& placement, float depth, Region region,
                    BoneWeights weights) {
+    Bounds extent;
+    for (const Vec2& p : outline) extent.Include({p.x, p.y, 0});
+    if (!Shows(std::max(extent.Size().x, extent.Size().y))) return;
     const auto place = [&](Vec2 p, float z) { return Vec3(placement * Vec4(p.x, p.y, z, 1)); };
     const Vec3 facing = Normalized(Vec3(placement * Vec4(0, 0, 1, 0)));
     const uint32_t first = uint32_t(mesh.vertices.size());
@@ -162,6 +230,17 @@ void Shaper::Plate(std::span<const Vec2> outline, const Mat4& placement, float d
 
 void Shaper::Sheet(const std::vector<std::vector<Vec3>>& rows, Vec3 outward, float thickness, Region front, Region back,
                    const std::function<BoneWeights(int row)>& weigh) {
+    const int step = fineness[int(detail)].sheetStep;
+    const std::vector<int> keptRows = Kept(int(rows.size()), step), keptColumns = Kept(int(rows[0].size()), step);
+    if (keptRows.size() < rows.size() || keptColumns.size() < rows[0].size()) {
+        std::vector<std::vector<Vec3>> fewer;
+        for (const int r : keptRows) {
+            fewer.emplace_back();
+            for (const int c : keptColumns) fewer.back().push_back(rows[r][c]);
+        }
+        Shaper(mesh).Sheet(fewer, outward, thickness, front, back, [&](int row) { return weigh(keptRows[row]); });
+        return;
+    }
     const int height = int(rows.size()), width = int(rows[0].size());
     for (const float face : {1.f, -1.f}) {
         std::vector<std::vector<uint32_t>> index(height, std::vector<uint32_t>(width));

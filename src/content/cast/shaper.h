@@ -39,9 +39,13 @@ struct TubeStyle {
     std::function<BoneWeights(int ring, float angle)> weigh;
 };
 
+/// How finely a body is shaped: in full for people near the camera, lighter for those farther off, where fewer
+/// sides to each tube and no features smaller than a few pixels look the same.
+enum class Detail { Full, Reduced, Least };
+
 class Shaper {
 public:
-    explicit Shaper(Mesh& mesh) : mesh(mesh) {}
+    explicit Shaper(Mesh& mesh, Detail detail = Detail::Full) : mesh(mesh), detail(detail) {}
 
     void Tube(std::span<const Ring> rings, const TubeStyle& style = {});
     /// A ball stretched to `size` (its diameters), turned by `rotation`.
@@ -54,11 +58,16 @@ public:
                const std::function<BoneWeights(int row)>& weigh);
 
 private:
+    /// A tube through every one of the rings.
+    void Sweep(std::span<const Ring> rings, const TubeStyle& style);
+    /// Whether a feature this many m across is shaped at this detail.
+    bool Shows(float size) const;
     uint32_t Vertex(Vec3 position, Vec3 normal, Region region, const BoneWeights& weights);
     /// Wound to face along `outward`.
     void Triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward);
 
     Mesh& mesh;
+    Detail detail;
 };
 
 }  // namespace kestrun::content::cast

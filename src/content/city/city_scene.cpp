@@ -3,6 +3,7 @@
 #include "content/city/city_lanes.h"
 #include "content/city/city_navigation.h"
 #include "content/city/far_shapes.h"
+#include "content/city/fountain.h"
 #include "content/city/geometry.h"
 #include "content/city/sea.h"
 #include "content/city/time_of_day.h"
@@ -179,6 +180,7 @@ void BuildCity(Object& root) {
     AddChunks(city, plan);
     AddSea(city);
     AddWorldEdge(city, plan);
+    AddFountain(city, Lift(plan.plazaSquare.Center(), StreetPlan::kerbHeight));
     Object& sun = root.AddChild("Sun");
     sun.Add<Light>();
     sun.Add<DaylightKeeper>();

@@ -1,21 +1,21 @@
+#include "content/city/fountain.h"
 #include "content/city/geometry.h"
 #include "content/city/island.h"
 
 namespace kestrun::city {
 namespace {
 
-constexpr float terrainCell = 8;        // m
-constexpr float terrainReach = 576;     // m from the middle that the shaped ground covers; the sea floor is flat beyond
-constexpr float seaFloorReach = 1000;   // m
-constexpr float roadTop = 0.02f;        // m; a hair above the ground, which is the road's solid surface
-constexpr float markTop = 0.035f;       // m
-constexpr float slabFoot = -0.3f;       // m; where the sides of a raised block end below ground
-constexpr float deckFoot = -1.1f;       // m; the underside of a bridge
-constexpr float dash = 3;               // m of centre line, and of gap between
-constexpr float lineWidth = 0.15f;      // m
-constexpr float parapetHeight = 1.1f;   // m
-constexpr float plazaTile = 6;          // m
-constexpr float fountainHalfWidth = 7;  // m
+constexpr float terrainCell = 8;       // m
+constexpr float terrainReach = 576;    // m from the middle that the shaped ground covers; the sea floor is flat beyond
+constexpr float seaFloorReach = 1000;  // m
+constexpr float roadTop = 0.02f;       // m; a hair above the ground, which is the road's solid surface
+constexpr float markTop = 0.035f;      // m
+constexpr float slabFoot = -0.3f;      // m; where the sides of a raised block end below ground
+constexpr float deckFoot = -1.1f;      // m; the underside of a bridge
+constexpr float dash = 3;              // m of centre line, and of gap between
+constexpr float lineWidth = 0.15f;     // m
+constexpr float parapetHeight = 1.1f;  // m
+constexpr float plazaTile = 6;         // m
 
 /// 0..1 from a point, for a fixed scatter of shades.
 float Hash(Vec2 point) { return glm::fract(std::sin(Dot(point, {12.9898f, 78.233f})) * 43758.547f); }
@@ -91,20 +91,8 @@ void AddPlaza(Geometry& chunk, const Area& area, const Area& square) {
     chunk.Top({{square.max.x, area.min.y}, area.max}, y, look::paving, look::surfaces, nearOnly);
     chunk.Top({{square.min.x, square.max.y}, {square.max.x, area.max.y}}, y, look::paving, look::surfaces, nearOnly);
     chunk.Top(area, y, look::paving, look::surfaces, 2);
-    // A fountain in the middle of the square: a basin with a rim to sit on, and a bowl on a pillar.
-    const Vec2 middle = square.Center();
-    const Area basin{middle - fountainHalfWidth, middle + fountainHalfWidth};
-    chunk.Walls(basin, y, y + 0.6f, look::trim, look::surfaces, everywhere);
-    chunk.Top({basin.min, {basin.max.x, basin.min.y + 0.5f}}, y + 0.6f, look::trim, look::surfaces, nearOnly);
-    chunk.Top({{basin.min.x, basin.max.y - 0.5f}, basin.max}, y + 0.6f, look::trim, look::surfaces, nearOnly);
-    chunk.Top({{basin.min.x, basin.min.y + 0.5f}, {basin.min.x + 0.5f, basin.max.y - 0.5f}}, y + 0.6f, look::trim,
-              look::surfaces, nearOnly);
-    chunk.Top({{basin.max.x - 0.5f, basin.min.y + 0.5f}, {basin.max.x, basin.max.y - 0.5f}}, y + 0.6f, look::trim,
-              look::surfaces, nearOnly);
-    chunk.Top(basin.Inset(0.5f), y + 0.45f, Lerp(look::palette::water, look::palette::teal, 0.3f), look::surfaces,
-              everywhere);
-    chunk.Block(Area{middle - 0.8f, middle + 0.8f}, y, y + 2.2f, look::trim, look::surfaces, everywhere);
-    chunk.Block(Area{middle - 2.2f, middle + 2.2f}, y + 2.2f, y + 2.6f, look::trim, look::surfaces, nearOnly);
+    // The fountain draws itself; the ground holds only what stands in the way.
+    AddFountainFootprint(chunk, square.Center(), y);
 }
 
 void AddPark(Geometry& chunk, const Area& area) {

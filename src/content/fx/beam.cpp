@@ -1,6 +1,7 @@
 #include "content/fx/beam.h"
 
 #include "engine/time/time.h"
+#include "game/hero/beam_drawing.h"
 
 namespace kestrun::content::fx {
 
@@ -50,6 +51,12 @@ void Beam::Lay(LineRenderer& line, float width, float stray, Vec3 start, Vec3 fi
         const Vec3 offset = side * Sin(t * 720 - phase) * amount + lift * Cos(t * 540 - phase * 1.3f) * amount;
         line.points.push_back(start + along * t + offset);
     }
+}
+
+void FollowLaidBeam(game::BeamDrawing& beam) {
+    beam.onBeamLaid.Add(beam, [&beam](Vec3 from, Vec3 to) {
+        if (const Ref<Beam> look = beam.beam ? beam.beam->Get<Beam>() : Ref<Beam>()) look->Aim(from, to);
+    });
 }
 
 }  // namespace kestrun::content::fx

@@ -4,6 +4,10 @@
 
 #include "engine/render/line_renderer.h"
 
+namespace kestrun::game {
+class BeamDrawing;
+}
+
 namespace kestrun::content::fx {
 
 class Beam : public Component {
@@ -36,5 +40,8 @@ private:
     Vec3 from, to;
     bool aimed = false;
 };
+
+/// Lays the look that `beam` made of its line wherever the game lays the beam.
+void FollowLaidBeam(game::BeamDrawing& beam);
 
 }  // namespace kestrun::content::fx

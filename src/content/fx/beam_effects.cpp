@@ -1,4 +1,5 @@
-// The energy beam and the laser: a core in a glow between the hand and what it strikes, flaring where it lands.
+// The energy beam: a core in a glow between the hand and what it strikes, flaring where it lands. The city's beam
+// is one piece; the menu's preview has its line, its start and its end as pieces of their own.
 #include "content/fx/beam.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effect_parts.h"
@@ -9,27 +10,26 @@ namespace {
 
 using namespace colors;
 
-struct BeamLook {
-    float core, glow;  ///< m wide
-    Color heart, halo;
-    float waver;     ///< m
-    float endFlare;  ///< m across the flash where it lands
-};
+constexpr float coreWidth = 0.14f;  // m
+constexpr float glowWidth = 0.6f;   // m
+constexpr Color heart = Color::Hex(0xeafcff);
+constexpr Color halo = energyCyan;
+constexpr float waver = 0.12f;    // m
+constexpr float endFlare = 1.6f;  // m across the flash where it lands
 
-constexpr BeamLook energyBeam{0.14f, 0.6f, Color::Hex(0xeafcff), energyCyan, 0.12f, 1.6f};
-constexpr BeamLook laser{0.06f, 0.28f, Color::Hex(0xffe4e4), laserRed, 0, 0.9f};
-
-void BuildBeam(const BeamLook& look, Object& root) {
+void BuildLine(Object& root) {
     Beam& beam = root.Add<Beam>();
-    beam.waver = look.waver;
-    AddLine(root, "Glow", EffectTexture::Strip, Blend::Light, look.glow, look.halo.WithAlpha(0.7f),
-            look.halo.WithAlpha(0.7f));
-    AddLine(root, "Core", EffectTexture::Strip, Blend::Light, look.core, look.heart, look.heart);
-    AddThrob(root, "Source", look.glow * 1.5f, look.halo, 0.15f);
-    Object& end = root.AddChild("End");
-    AddThrob(end, "Flare", look.endFlare, look.halo, 0.12f, {}, EffectTexture::Flare);
-    AddThrob(end, "Heart", look.endFlare * 0.4f, look.heart, 0.08f);
-    // The end faces back along the beam, so the sparks fly back off what it strikes.
+    beam.waver = waver;
+    AddLine(root, "Glow", EffectTexture::Strip, Blend::Light, glowWidth, halo.WithAlpha(0.7f), halo.WithAlpha(0.7f));
+    AddLine(root, "Core", EffectTexture::Strip, Blend::Light, coreWidth, heart, heart);
+}
+
+void BuildStart(Object& root) { AddThrob(root, "Source", glowWidth * 1.5f, halo, 0.15f); }
+
+/// Facing back along the beam, so the sparks fly back off what it strikes.
+void BuildEnd(Object& end) {
+    AddThrob(end, "Flare", endFlare, halo, 0.12f, {}, EffectTexture::Flare);
+    AddThrob(end, "Heart", endFlare * 0.4f, heart, 0.08f);
     ParticleSystem& sparks = AddParticles(end, "Sparks", EffectTexture::Glow, Blend::Light);
     sparks.looping = true;
     sparks.emissionRate = 50;
@@ -38,7 +38,7 @@ void BuildBeam(const BeamLook& look, Object& root) {
     sparks.gravity = 6;
     sparks.lifetime = {0.2f, 0.5f};
     sparks.size = {0.05f, 0.1f};
-    sparks.colorOverLife = {look.heart, look.halo, Gone(look.halo)};
+    sparks.colorOverLife = {heart, halo, Gone(halo)};
     sparks.mostParticles = 30;
     ParticleSystem& smoke = AddParticles(end, "Smoke", EffectTexture::Smoke, Blend::Cover);
     smoke.looping = true;
@@ -53,11 +53,20 @@ void BuildBeam(const BeamLook& look, Object& root) {
     smoke.mostParticles = 8;
 }
 
+/// The line lays its own end, which it keeps as its child "End".
+void BuildWhole(Object& root) {
+    BuildLine(root);
+    BuildStart(root);
+    BuildEnd(root.AddChild("End"));
+}
+
 }  // namespace
 
 void AddBeamEffects(std::vector<Effect>& list) {
-    list.push_back({"EnergyBeam", [](Object& root) { BuildBeam(energyBeam, root); }, true});
-    list.push_back({"Laser", [](Object& root) { BuildBeam(laser, root); }, true});
+    list.push_back({"EnergyBeam", BuildWhole, true});
+    list.push_back({"EnergyBeamLine", BuildLine, true});
+    list.push_back({"EnergyBeamStart", BuildStart, true});
+    list.push_back({"EnergyBeamEnd", BuildEnd, true});
 }
 
 }  // namespace kestrun::content::fx

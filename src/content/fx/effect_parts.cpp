@@ -44,6 +44,25 @@ void AddRingOfParticles(Object& parent, std::string_view name, EffectTexture tex
     }
 }
 
+ParticleSystem& AddEmitter(Object& parent, std::string_view name, const Emission& emission) {
+    ParticleSystem& system = AddParticles(parent, name, emission.texture, emission.blend, emission.at, emission.turn);
+    if (emission.upwards) Upwards(system);
+    system.looping = emission.rate > 0;
+    system.emissionRate = emission.rate;
+    if (emission.burst > 0) system.bursts = {{emission.burstDelay, emission.burst}};
+    system.emitRadius = emission.radius;
+    system.speed = emission.speed;
+    system.spreadAngle = emission.spread;
+    system.gravity = emission.gravity;
+    system.drag = emission.drag;
+    system.lifetime = emission.lifetime;
+    system.size = emission.size;
+    system.sizeOverLife = emission.sizes;
+    system.colorOverLife = emission.colors;
+    system.mostParticles = emission.most;
+    return system;
+}
+
 ParticleSystem& AddMotes(Object& parent, std::string_view name, const Motes& motes) {
     ParticleSystem& system = AddParticles(parent, name, motes.texture, Blend::Light, motes.at);
     system.looping = true;

@@ -24,6 +24,30 @@ Sprite& AddSprite(Object& parent, std::string_view name, EffectTexture texture, 
 LineRenderer& AddLine(Object& parent, std::string_view name, EffectTexture texture, Blend blend, float width,
                       Color start, Color end);
 
+/// An emitter as one row of settings; what a row leaves out keeps the particle system's own default. With a `rate`
+/// it goes on while shown; a `burst` sends that many at once each time it is shown.
+struct Emission {
+    EffectTexture texture = EffectTexture::Smoke;
+    Blend blend = Blend::Cover;
+    Vec3 at{0};
+    Quat turn{};
+    bool upwards = false;            ///< the cone opens straight up, whatever `turn` says
+    float rate = 0;                  ///< per s
+    int burst = 0;                   ///< particles
+    float burstDelay = 0;            ///< s after it is shown
+    float radius = 0;                ///< m about `at` in which they are born
+    Vec2 speed{1, 2};                ///< m/s
+    float spread = 25;               ///< degrees from the forward axis
+    float gravity = 0;               ///< m/s² down; below 0 they rise
+    float drag = 0;                  ///< share of speed lost per s
+    Vec2 lifetime{1, 1.5f};          ///< s
+    Vec2 size{0.3f, 0.5f};           ///< m across at birth
+    std::vector<float> sizes{1, 1};  ///< over their life
+    std::vector<Color> colors{Color{}, Color{}.WithAlpha(0)};
+    int most = 500;  ///< alive at once
+};
+ParticleSystem& AddEmitter(Object& parent, std::string_view name, const Emission& emission);
+
 /// Emitters in a level ring, each pointing outwards, so that what they send out spreads along the ground: dust
 /// rings and blast fronts. `setUp` fills in each.
 void AddRingOfParticles(Object& parent, std::string_view name, EffectTexture texture, Blend blend, int emitters,

@@ -23,18 +23,18 @@ void BuildRocketTrail(Object& root) {
     Trail& trail = line.Self().Add<Trail>();
     trail.lifetime = 0.9f;
     trail.spacing = 0.5f;
-    ParticleSystem& puffs = AddParticles(root, "Puffs", EffectTexture::Smoke, Blend::Cover, {0, 0, -0.3f});
-    puffs.Self().SetLocalRotation(YawRotation(180));
-    puffs.looping = true;
-    puffs.emissionRate = 70;
-    puffs.speed = {0.5f, 1.5f};
-    puffs.spreadAngle = 20;
-    puffs.lifetime = {0.6f, 1.1f};
-    puffs.size = {0.25f, 0.4f};
-    puffs.sizeOverLife = {0.6f, 1.6f, 2.4f};
-    puffs.drag = 1.5f;
-    puffs.colorOverLife = {palette::white.WithAlpha(0.7f), smokeLight.WithAlpha(0.4f), Gone(smokeLight)};
-    puffs.mostParticles = 90;
+    AddEmitter(root, "Puffs",
+               {.at = {0, 0, -0.3f},
+                .turn = YawRotation(180),
+                .rate = 70,
+                .speed = {0.5f, 1.5f},
+                .spread = 20,
+                .drag = 1.5f,
+                .lifetime = {0.6f, 1.1f},
+                .size = {0.25f, 0.4f},
+                .sizes = {0.6f, 1.6f, 2.4f},
+                .colors = {palette::white.WithAlpha(0.7f), smokeLight.WithAlpha(0.4f), Gone(smokeLight)},
+                .most = 90});
 }
 
 /// The back blast as a rocket leaves its launcher.
@@ -43,67 +43,71 @@ void BuildRocketMuzzle(Object& root) {
                        .Self()
                        .Add<Pulse>();
     flash.duration = 0.12f;
-    ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover);
-    smoke.bursts = {{0, 10}};
-    smoke.speed = {1, 4};
-    smoke.spreadAngle = 180;
-    smoke.lifetime = {0.6f, 1.2f};
-    smoke.size = {0.4f, 0.7f};
-    smoke.sizeOverLife = {0.6f, 1.6f, 2.2f};
-    smoke.drag = 3;
-    smoke.colorOverLife = {palette::white.WithAlpha(0.6f), Gone(smokeLight)};
-    smoke.mostParticles = 10;
+    AddEmitter(root, "Smoke",
+               {.burst = 10,
+                .speed = {1, 4},
+                .spread = 180,
+                .drag = 3,
+                .lifetime = {0.6f, 1.2f},
+                .size = {0.4f, 0.7f},
+                .sizes = {0.6f, 1.6f, 2.2f},
+                .colors = {palette::white.WithAlpha(0.6f), Gone(smokeLight)},
+                .most = 10});
 }
 
 /// Fire that licks up from a wrecked car and smoke that climbs high above it, while shown.
 void BuildWreckFire(Object& root) {
-    ParticleSystem& fire = AddParticles(root, "Fire", EffectTexture::Smoke, Blend::Cover, {0, 0.5f, 0});
-    Upwards(fire);
-    fire.looping = true;
-    fire.emissionRate = 70;
-    fire.emitRadius = 0.7f;
-    fire.speed = {1.2f, 2.6f};
-    fire.spreadAngle = 10;
-    fire.gravity = -2;
-    fire.lifetime = {0.4f, 0.7f};
-    fire.size = {0.6f, 0.9f};
-    fire.sizeOverLife = {0.6f, 1, 0.3f};
-    fire.colorOverLife = {flameYellow, flameOrange, emberRed.WithAlpha(0.7f), Gone(smokeDark)};
-    fire.mostParticles = 50;
-    ParticleSystem& core = AddParticles(root, "Core", EffectTexture::Glow, Blend::Light, {0, 0.5f, 0});
-    Upwards(core);
-    core.looping = true;
-    core.emissionRate = 30;
-    core.emitRadius = 0.5f;
-    core.speed = {0.8f, 1.6f};
-    core.spreadAngle = 10;
-    core.lifetime = {0.3f, 0.5f};
-    core.size = {0.5f, 0.8f};
-    core.colorOverLife = {whiteHot.WithAlpha(0.8f), Gone(flameYellow)};
-    core.mostParticles = 15;
-    ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 1.6f, 0});
-    Upwards(smoke);
-    smoke.looping = true;
-    smoke.emissionRate = 7;
-    smoke.emitRadius = 0.5f;
-    smoke.speed = {1.5f, 2.5f};
-    smoke.spreadAngle = 12;
-    smoke.lifetime = {3, 4.5f};
-    smoke.size = {1.4f, 1.8f};
-    smoke.sizeOverLife = {0.7f, 1.8f, 3};
-    smoke.colorOverLife = {smokeDark.WithAlpha(0.85f), smokeDark.WithAlpha(0.6f), Gone(smokeLight)};
-    smoke.mostParticles = 40;
-    ParticleSystem& embers = AddParticles(root, "Embers", EffectTexture::Glow, Blend::Light, {0, 1, 0});
-    Upwards(embers);
-    embers.looping = true;
-    embers.emissionRate = 8;
-    embers.emitRadius = 0.8f;
-    embers.speed = {1.5f, 3};
-    embers.spreadAngle = 30;
-    embers.lifetime = {1, 1.8f};
-    embers.size = {0.05f, 0.1f};
-    embers.colorOverLife = {flameYellow, Gone(emberRed)};
-    embers.mostParticles = 20;
+    AddEmitter(root, "Fire",
+               {.at = {0, 0.5f, 0},
+                .upwards = true,
+                .rate = 70,
+                .radius = 0.7f,
+                .speed = {1.2f, 2.6f},
+                .spread = 10,
+                .gravity = -2,
+                .lifetime = {0.4f, 0.7f},
+                .size = {0.6f, 0.9f},
+                .sizes = {0.6f, 1, 0.3f},
+                .colors = {flameYellow, flameOrange, emberRed.WithAlpha(0.7f), Gone(smokeDark)},
+                .most = 50});
+    AddEmitter(root, "Core",
+               {.texture = EffectTexture::Glow,
+                .blend = Blend::Light,
+                .at = {0, 0.5f, 0},
+                .upwards = true,
+                .rate = 30,
+                .radius = 0.5f,
+                .speed = {0.8f, 1.6f},
+                .spread = 10,
+                .lifetime = {0.3f, 0.5f},
+                .size = {0.5f, 0.8f},
+                .colors = {whiteHot.WithAlpha(0.8f), Gone(flameYellow)},
+                .most = 15});
+    AddEmitter(root, "Smoke",
+               {.at = {0, 1.6f, 0},
+                .upwards = true,
+                .rate = 7,
+                .radius = 0.5f,
+                .speed = {1.5f, 2.5f},
+                .spread = 12,
+                .lifetime = {3, 4.5f},
+                .size = {1.4f, 1.8f},
+                .sizes = {0.7f, 1.8f, 3},
+                .colors = {smokeDark.WithAlpha(0.85f), smokeDark.WithAlpha(0.6f), Gone(smokeLight)},
+                .most = 40});
+    AddEmitter(root, "Embers",
+               {.texture = EffectTexture::Glow,
+                .blend = Blend::Light,
+                .at = {0, 1, 0},
+                .upwards = true,
+                .rate = 8,
+                .radius = 0.8f,
+                .speed = {1.5f, 3},
+                .spread = 30,
+                .lifetime = {1, 1.8f},
+                .size = {0.05f, 0.1f},
+                .colors = {flameYellow, Gone(emberRed)},
+                .most = 20});
     AddThrob(root, "Glow", 4, flameOrange.WithAlpha(0.35f), 0.4f, {0, 1, 0});
 }
 

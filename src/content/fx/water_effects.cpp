@@ -9,83 +9,86 @@ namespace {
 
 using namespace colors;
 
-void AddDrops(ParticleSystem& drops, float speed, float spread, float size) {
-    drops.speed = {speed * 0.5f, speed};
-    drops.spreadAngle = spread;
-    drops.gravity = 9.8f;
-    drops.lifetime = {0.6f, 1.1f};
-    drops.size = {size * 0.5f, size};
-    drops.colorOverLife = {palette::white.WithAlpha(0.85f), spray.WithAlpha(0.7f), Gone(spray)};
+/// Drops thrown up at `speed` m/s at the most, within `spread` degrees, falling back; `size` m across at the most.
+Emission Drops(float speed, float spread, float size) {
+    return {.texture = EffectTexture::Droplet,
+            .speed = {speed * 0.5f, speed},
+            .spread = spread,
+            .gravity = 9.8f,
+            .lifetime = {0.6f, 1.1f},
+            .size = {size * 0.5f, size},
+            .colors = {palette::white.WithAlpha(0.85f), spray.WithAlpha(0.7f), Gone(spray)}};
 }
 
 /// A crown of water thrown up where something lands in it, and foam that spreads on the surface.
 void BuildSplash(Object& root) {
-    ParticleSystem& crown = AddParticles(root, "Crown", EffectTexture::Droplet, Blend::Cover);
-    Upwards(crown);
-    crown.bursts = {{0, 70}};
-    crown.emitRadius = 0.4f;
-    AddDrops(crown, 8, 28, 0.18f);
-    crown.mostParticles = 70;
-    ParticleSystem& mist = AddParticles(root, "Mist", EffectTexture::Smoke, Blend::Cover, {0, 0.4f, 0});
-    Upwards(mist);
-    mist.bursts = {{0, 10}};
-    mist.spreadAngle = 60;
-    mist.speed = {1, 3};
-    mist.drag = 2;
-    mist.lifetime = {0.7f, 1.2f};
-    mist.size = {0.8f, 1.3f};
-    mist.sizeOverLife = {0.6f, 1.6f};
-    mist.colorOverLife = {palette::white.WithAlpha(0.45f), Gone(palette::white)};
-    mist.mostParticles = 10;
+    Emission crown = Drops(8, 28, 0.18f);
+    crown.upwards = true;
+    crown.burst = 70;
+    crown.radius = 0.4f;
+    crown.most = 70;
+    AddEmitter(root, "Crown", crown);
+    AddEmitter(root, "Mist",
+               {.at = {0, 0.4f, 0},
+                .upwards = true,
+                .burst = 10,
+                .speed = {1, 3},
+                .spread = 60,
+                .drag = 2,
+                .lifetime = {0.7f, 1.2f},
+                .size = {0.8f, 1.3f},
+                .sizes = {0.6f, 1.6f},
+                .colors = {palette::white.WithAlpha(0.45f), Gone(palette::white)},
+                .most = 10});
     AddShockwave(root, "Foam", 3, 1.2f, 0, palette::waterFoam.WithAlpha(0.8f), 0.12f);
     AddShockwave(root, "Ripple", 5, 1.6f, 0.25f, palette::waterFoam.WithAlpha(0.5f), 0.06f);
 }
 
 /// Spray kicked up behind a runner who races across the water, while shown.
 void BuildSpray(Object& root) {
-    ParticleSystem& kick =
-        AddParticles(root, "Kick", EffectTexture::Droplet, Blend::Cover, {0, 0.1f, -0.3f}, Euler(-55, 180, 0));
-    kick.looping = true;
-    kick.emissionRate = 80;
-    kick.emitRadius = 0.3f;
-    AddDrops(kick, 6, 25, 0.22f);
+    Emission kick = Drops(6, 25, 0.22f);
+    kick.at = {0, 0.1f, -0.3f};
+    kick.turn = Euler(-55, 180, 0);
+    kick.rate = 80;
+    kick.radius = 0.3f;
     kick.lifetime = {0.4f, 0.8f};
-    kick.mostParticles = 70;
-    ParticleSystem& foam = AddParticles(root, "Foam", EffectTexture::Smoke, Blend::Cover, {0, 0.05f, 0});
-    Upwards(foam);
-    foam.looping = true;
-    foam.emissionRate = 18;
-    foam.emitRadius = 0.4f;
-    foam.speed = {0.1f, 0.4f};
-    foam.lifetime = {0.8f, 1.4f};
-    foam.size = {0.6f, 0.9f};
-    foam.sizeOverLife = {0.7f, 1.8f};
-    foam.colorOverLife = {palette::waterFoam.WithAlpha(0.8f), Gone(palette::waterFoam)};
-    foam.mostParticles = 30;
+    kick.most = 70;
+    AddEmitter(root, "Kick", kick);
+    AddEmitter(root, "Foam",
+               {.at = {0, 0.05f, 0},
+                .upwards = true,
+                .rate = 18,
+                .radius = 0.4f,
+                .speed = {0.1f, 0.4f},
+                .lifetime = {0.8f, 1.4f},
+                .size = {0.6f, 0.9f},
+                .sizes = {0.7f, 1.8f},
+                .colors = {palette::waterFoam.WithAlpha(0.8f), Gone(palette::waterFoam)},
+                .most = 30});
 }
 
 /// Foam and ripples about a swimmer, left behind as it swims on, while shown.
 void BuildWake(Object& root) {
-    ParticleSystem& foam = AddParticles(root, "Foam", EffectTexture::Smoke, Blend::Cover, {0, 0.05f, 0});
-    Upwards(foam);
-    foam.looping = true;
-    foam.emissionRate = 10;
-    foam.emitRadius = 0.35f;
-    foam.speed = {0.05f, 0.2f};
-    foam.lifetime = {1.5f, 2.2f};
-    foam.size = {0.7f, 1};
-    foam.sizeOverLife = {0.6f, 1.6f, 2.2f};
-    foam.colorOverLife = {palette::waterFoam.WithAlpha(0.75f), palette::waterFoam.WithAlpha(0.4f),
-                          Gone(palette::waterFoam)};
-    foam.mostParticles = 25;
-    ParticleSystem& splashes = AddParticles(root, "Splashes", EffectTexture::Droplet, Blend::Cover, {0, 0.1f, 0.3f});
-    Upwards(splashes);
-    splashes.looping = true;
-    splashes.emissionRate = 14;
-    splashes.emitRadius = 0.3f;
-    AddDrops(splashes, 2.5f, 35, 0.14f);
+    AddEmitter(
+        root, "Foam",
+        {.at = {0, 0.05f, 0},
+         .upwards = true,
+         .rate = 10,
+         .radius = 0.35f,
+         .speed = {0.05f, 0.2f},
+         .lifetime = {1.5f, 2.2f},
+         .size = {0.7f, 1},
+         .sizes = {0.6f, 1.6f, 2.2f},
+         .colors = {palette::waterFoam.WithAlpha(0.75f), palette::waterFoam.WithAlpha(0.4f), Gone(palette::waterFoam)},
+         .most = 25});
+    Emission splashes = Drops(2.5f, 35, 0.14f);
+    splashes.at = {0, 0.1f, 0.3f};
+    splashes.upwards = true;
+    splashes.rate = 14;
+    splashes.radius = 0.3f;
     splashes.lifetime = {0.3f, 0.5f};
-    splashes.mostParticles = 10;
+    splashes.most = 10;
+    AddEmitter(root, "Splashes", splashes);
     for (const float wait : {0.2f, 0.45f}) {
         AddShockwave(root, "Ripple", 1.6f, 0.9f, wait, palette::waterFoam.WithAlpha(0.5f), 0.1f);
     }
@@ -96,36 +99,36 @@ void BuildWake(Object& root) {
 
 /// The fountain from a burst hydrant, falling back in drops and mist, while shown.
 void BuildHydrantJet(Object& root) {
-    ParticleSystem& jet = AddParticles(root, "Jet", EffectTexture::Droplet, Blend::Cover, {0, 0.2f, 0});
-    Upwards(jet);
-    jet.looping = true;
-    jet.emissionRate = 100;
-    jet.emitRadius = 0.05f;
-    AddDrops(jet, 11, 6, 0.22f);
+    Emission jet = Drops(11, 6, 0.22f);
+    jet.at = {0, 0.2f, 0};
+    jet.upwards = true;
+    jet.rate = 100;
+    jet.radius = 0.05f;
     jet.speed = {9.5f, 11};
     jet.lifetime = {1.6f, 2};
-    jet.sizeOverLife = {0.6f, 1.2f, 1.6f};
-    jet.mostParticles = 200;
-    ParticleSystem& mist = AddParticles(root, "Mist", EffectTexture::Smoke, Blend::Cover, {0, 0.3f, 0});
-    Upwards(mist);
-    mist.looping = true;
-    mist.emissionRate = 10;
-    mist.spreadAngle = 12;
-    mist.speed = {3, 5};
-    mist.drag = 0.6f;
-    mist.lifetime = {1.2f, 1.8f};
-    mist.size = {0.5f, 0.8f};
-    mist.sizeOverLife = {0.5f, 1.5f, 2.5f};
-    mist.colorOverLife = {palette::white.WithAlpha(0.5f), Gone(palette::white)};
-    mist.mostParticles = 20;
-    ParticleSystem& puddle = AddParticles(root, "Puddle", EffectTexture::Droplet, Blend::Cover, {0, 0.05f, 0});
-    Upwards(puddle);
-    puddle.looping = true;
-    puddle.emissionRate = 20;
-    puddle.emitRadius = 1.2f;
-    AddDrops(puddle, 2, 40, 0.12f);
+    jet.sizes = {0.6f, 1.2f, 1.6f};
+    jet.most = 200;
+    AddEmitter(root, "Jet", jet);
+    AddEmitter(root, "Mist",
+               {.at = {0, 0.3f, 0},
+                .upwards = true,
+                .rate = 10,
+                .speed = {3, 5},
+                .spread = 12,
+                .drag = 0.6f,
+                .lifetime = {1.2f, 1.8f},
+                .size = {0.5f, 0.8f},
+                .sizes = {0.5f, 1.5f, 2.5f},
+                .colors = {palette::white.WithAlpha(0.5f), Gone(palette::white)},
+                .most = 20});
+    Emission puddle = Drops(2, 40, 0.12f);
+    puddle.at = {0, 0.05f, 0};
+    puddle.upwards = true;
+    puddle.rate = 20;
+    puddle.radius = 1.2f;
     puddle.lifetime = {0.2f, 0.4f};
-    puddle.mostParticles = 10;
+    puddle.most = 10;
+    AddEmitter(root, "Puddle", puddle);
 }
 
 }  // namespace

@@ -56,30 +56,34 @@ void AddFlash(Object& root, float size, float seconds, Color heart, Color rim) {
 }
 
 void AddSparks(Object& root, int count, float speed, float spread, Color heart, Color rim) {
-    ParticleSystem& sparks = AddParticles(root, "Sparks", EffectTexture::Glow, Blend::Light);
-    sparks.bursts = {{0, count}};
-    sparks.speed = {speed * 0.5f, speed};
-    sparks.spreadAngle = spread;
-    sparks.lifetime = {0.08f, 0.22f};
-    sparks.size = {0.04f, 0.08f};
-    sparks.drag = 2;
-    sparks.gravity = 6;
-    sparks.colorOverLife = {heart, rim, Gone(emberRed)};
-    sparks.mostParticles = count;
+    AddEmitter(root, "Sparks",
+               {.texture = EffectTexture::Glow,
+                .blend = Blend::Light,
+                .burst = count,
+                .speed = {speed * 0.5f, speed},
+                .spread = spread,
+                .gravity = 6,
+                .drag = 2,
+                .lifetime = {0.08f, 0.22f},
+                .size = {0.04f, 0.08f},
+                .colors = {heart, rim, Gone(emberRed)},
+                .most = count});
 }
 
 void AddSmokePuffs(Object& root, int count, float size) {
-    ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 0, 0.1f});
-    smoke.bursts = {{0.02f, count}};
-    smoke.speed = {0.6f, 1.6f};
-    smoke.spreadAngle = 30;
-    smoke.lifetime = {0.5f, 0.9f};
-    smoke.size = {size * 0.5f, size};
-    smoke.sizeOverLife = {0.5f, 1.5f, 2.2f};
-    smoke.drag = 2.5f;
-    smoke.gravity = -0.6f;
-    smoke.colorOverLife = {smokeLight.WithAlpha(0.45f), Gone(smokeLight)};
-    smoke.mostParticles = count;
+    AddEmitter(root, "Smoke",
+               {.at = {0, 0, 0.1f},
+                .burst = count,
+                .burstDelay = 0.02f,
+                .speed = {0.6f, 1.6f},
+                .spread = 30,
+                .gravity = -0.6f,
+                .drag = 2.5f,
+                .lifetime = {0.5f, 0.9f},
+                .size = {size * 0.5f, size},
+                .sizes = {0.5f, 1.5f, 2.2f},
+                .colors = {smokeLight.WithAlpha(0.45f), Gone(smokeLight)},
+                .most = count});
 }
 
 void BuildMuzzle(const MuzzleFeel& feel, Object& root) {
@@ -105,16 +109,18 @@ void BuildEnergyTracer(Object& root) {
 
 /// Hot sparks off metal and stone, along the object's forward, which the game turns to the surface's normal.
 void BuildImpactSparks(Object& root) {
-    ParticleSystem& sparks = AddParticles(root, "Sparks", EffectTexture::Glow, Blend::Light);
-    sparks.bursts = {{0, 16}};
-    sparks.speed = {3, 9};
-    sparks.spreadAngle = 65;
-    sparks.lifetime = {0.15f, 0.45f};
-    sparks.size = {0.04f, 0.09f};
-    sparks.gravity = 9;
-    sparks.drag = 1;
-    sparks.colorOverLife = {whiteHot, flameYellow, Gone(flameOrange)};
-    sparks.mostParticles = 16;
+    AddEmitter(root, "Sparks",
+               {.texture = EffectTexture::Glow,
+                .blend = Blend::Light,
+                .burst = 16,
+                .speed = {3, 9},
+                .spread = 65,
+                .gravity = 9,
+                .drag = 1,
+                .lifetime = {0.15f, 0.45f},
+                .size = {0.04f, 0.09f},
+                .colors = {whiteHot, flameYellow, Gone(flameOrange)},
+                .most = 16});
     Pulse& flash = AddSprite(root, "Flash", EffectTexture::Flare, Blend::Light, Vec2{0.5f}, flameYellow, {0, 0, 0.05f})
                        .Self()
                        .Add<Pulse>();
@@ -124,26 +130,27 @@ void BuildImpactSparks(Object& root) {
 
 /// A puff of grit where a shot strikes the ground or a wall, and chips that fall out of it.
 void BuildImpactDust(Object& root) {
-    ParticleSystem& dust = AddParticles(root, "Dust", EffectTexture::Smoke, Blend::Cover);
-    dust.bursts = {{0, 6}};
-    dust.speed = {0.8f, 2.5f};
-    dust.spreadAngle = 35;
-    dust.lifetime = {0.6f, 1.1f};
-    dust.size = {0.25f, 0.45f};
-    dust.sizeOverLife = {0.6f, 1.6f, 2};
-    dust.drag = 3;
-    dust.gravity = 0.3f;
-    dust.colorOverLife = {colors::dust.WithAlpha(0.8f), Gone(colors::dust)};
-    dust.mostParticles = 6;
-    ParticleSystem& chips = AddParticles(root, "Chips", EffectTexture::Droplet, Blend::Cover);
-    chips.bursts = {{0, 8}};
-    chips.speed = {2, 5};
-    chips.spreadAngle = 40;
-    chips.lifetime = {0.4f, 0.7f};
-    chips.size = {0.03f, 0.06f};
-    chips.gravity = 12;
-    chips.colorOverLife = {palette::ash, palette::ash.WithAlpha(0)};
-    chips.mostParticles = 8;
+    AddEmitter(root, "Dust",
+               {.burst = 6,
+                .speed = {0.8f, 2.5f},
+                .spread = 35,
+                .gravity = 0.3f,
+                .drag = 3,
+                .lifetime = {0.6f, 1.1f},
+                .size = {0.25f, 0.45f},
+                .sizes = {0.6f, 1.6f, 2},
+                .colors = {colors::dust.WithAlpha(0.8f), Gone(colors::dust)},
+                .most = 6});
+    AddEmitter(root, "Chips",
+               {.texture = EffectTexture::Droplet,
+                .burst = 8,
+                .speed = {2, 5},
+                .spread = 40,
+                .gravity = 12,
+                .lifetime = {0.4f, 0.7f},
+                .size = {0.03f, 0.06f},
+                .colors = {palette::ash, palette::ash.WithAlpha(0)},
+                .most = 8});
 }
 
 }  // namespace

@@ -13,18 +13,10 @@ namespace {
 
 using namespace hud;
 
-/// A hero as the store sells him; stats are bar shares.
-struct HeroOffer {
-    const char* name;
-    const char* line;
-    int price;  ///< coins
-    int ads;    ///< watched to unlock him
-    float speed, power, stamina;
-};
-
-constexpr HeroOffer offers[] = {
-    {"Kestrun", "Guardian of the island", 0, 0, 0.7f, 0.65f, 0.75f},
-    {"Kestra", "Faster than the storm", 5000, 5, 0.9f, 0.55f, 0.7f},
+// Stats: speed, power and stamina.
+constexpr StoreOffer offers[] = {
+    {"Kestrun", "Guardian of the island", 0, 0, {0.7f, 0.65f, 0.75f}},
+    {"Kestra", "Faster than the storm", 5000, 5, {0.9f, 0.55f, 0.7f}},
 };
 
 // Reference pixels.
@@ -33,18 +25,8 @@ constexpr float columnHeight = 540;
 constexpr float arrowStep = 120;  // between the arrows' middles, at the card's top right
 constexpr Vec2 skinButton{420, 112};
 
-/// Shows `follower` while `watched` is shown, or while it is hidden.
-void Follow(Object& watched, Ref<Object> follower, bool alike) {
-    auto& follow = watched.Add<game::EnableCams>();
-    follow.OnEnableEvent.Add(follow, [follower, alike] { follower->SetActive(alike); });
-    follow.OnDisableEvent.Add(follow, [follower, alike] {
-        if (follower) follower->SetActive(!alike);
-    });
-    follower->SetActive(watched.IsActive() == alike);
-}
-
 /// The hero's name and line at the top of the card, shown while his model is.
-void AddIntro(Object& card, Object& model, const HeroOffer& offer) {
+void AddIntro(Object& card, Object& model, const StoreOffer& offer) {
     Object& intro = card.AddChild(std::string(offer.name) + "Intro");
     intro.Add<ui::RectTransform>().size = {sideWidth, 110};
     Place(intro, {0.5f, 1}, {0, -style::padding});
@@ -52,22 +34,10 @@ void AddIntro(Object& card, Object& model, const HeroOffer& offer) {
     name.style.bold = true;
     name.Rect().size = {sideWidth - 2 * arrowStep, 60};
     Place(name.Self(), {0, 1});
-    ui::Text& line = AddLabel(intro, "Line", offer.line, style::smallText, style::textDim, ui::Align::Start);
+    ui::Text& line = AddLabel(intro, "Line", offer.words, style::smallText, style::textDim, ui::Align::Start);
     line.Rect().size = {sideWidth, 40};
     Place(line.Self(), {0, 0});
     Follow(model, intro, true);
-}
-
-/// "Yours", where the buy block stands for a locked hero.
-void AddOwnedMark(Object& column, Object& block) {
-    Object& mark = column.AddChild("Owned");
-    mark.Add<ui::RectTransform>().size = {sideWidth, 100};
-    Place(mark, {0, 0}, {0, 60});
-    Place(AddIcon(mark, "Icon", Icon::Check, 72, palette::heroGold).Self(), {0, 0.5f});
-    ui::Text& words = AddLabel(mark, "Words", "Yours to play", style::bodyText, style::text, ui::Align::Start);
-    words.Rect().size = {sideWidth - 100, 60};
-    Place(words.Self(), {0, 0.5f}, {100, 0});
-    Follow(block, mark, false);
 }
 
 /// An arrow by the hero's name that shows the other hero; `mirrored` points it right.
@@ -96,11 +66,9 @@ game::PlayerSelection& AddHeroStore(game::MenuManager& menu, Object& page, const
     Object& column = card.AddChild("Column");
     column.Add<ui::RectTransform>().size = {sideWidth, columnHeight};
     Place(column, {0.5f, 0}, {0, style::padding});
-    AddStatBars(card, store, {"Speed", "Power", "Stamina"});
-    Object& block = AddBuyBlock(card, store);
-    block.Find("Buy")->Get<ui::Button>()->onClick.Add(store, &game::PlayerSelection::Buy_A_Weapon);
-    block.Find("UnlockByAds")->Get<ui::Button>()->onClick.Add(store, &game::PlayerSelection::WatchVideo);
-    AddOwnedMark(column, block);
+    const StoreCard buttons = AddStoreCard(column, store, {"Speed", "Power", "Stamina"}, "Yours to play");
+    buttons.buy->onClick.Add(store, &game::PlayerSelection::Buy_A_Weapon);
+    buttons.unlockByAds->onClick.Add(store, &game::PlayerSelection::WatchVideo);
 
     for (size_t i = 0; i < heroes.models.size() && i < std::size(offers); ++i) {
         Object& model = *heroes.models[i];
@@ -112,9 +80,9 @@ game::PlayerSelection& AddHeroStore(game::MenuManager& menu, Object& page, const
         specs.WatchVideoCount = offers[i].ads;
         auto& stats = model.Add<game::PlayerSpecification>();
         stats.pl = store;
-        stats.Speed = offers[i].speed;
-        stats.Power = offers[i].power;
-        stats.Stamina = offers[i].stamina;
+        stats.Speed = offers[i].stats[0];
+        stats.Power = offers[i].stats[1];
+        stats.Stamina = offers[i].stats[2];
     }
     AddArrow(card, store, "PreviousHero", false);
     AddArrow(card, store, "NextHero", true);

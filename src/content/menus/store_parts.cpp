@@ -21,8 +21,10 @@ constexpr Vec3 lookPoint{0, 0.95f, 0};      // m above the plinth's middle
 constexpr float viewAngle = 40;             // degrees of field of view
 constexpr int pictureScale = 1;             // picture pixels per reference pixel
 constexpr Color backdrop = palette::navy;
-constexpr float barLength = 340;  // reference px
-constexpr float rowStep = 84;     // reference px between the bars' rows
+constexpr float barLength = 340;       // reference px
+constexpr float rowStep = 84;          // reference px between the bars' rows
+constexpr float blockHeight = 250;     // reference px
+constexpr Vec2 offerButton{250, 100};  // reference px: Buy and the watch button
 
 std::shared_ptr<Mesh> PlinthMesh() {
     kit::Sculpt sculpt;
@@ -33,7 +35,52 @@ std::shared_ptr<Mesh> PlinthMesh() {
     return sculpt.Finish();
 }
 
-Object& Column(Object& body) { return *body.Find("Column"); }
+void AddStatBars(Object& column, game::OwnershipStore& store, const std::array<std::string_view, 3>& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float top = -static_cast<float>(i) * rowStep;
+        ui::Text& label = AddLabel(column, fmt::format("{}Name", names[i]), names[i], style::smallText, style::textDim,
+                                   ui::Align::Start);
+        label.Rect().size = {sideWidth, 36};
+        Place(label.Self(), {0, 1}, {0, top});
+        ui::Image& track = AddBar(column, fmt::format("{}Track", names[i]), {barLength, 22}, palette::panelLight);
+        Place(track.Self(), {0, 1}, {0, top - 42});
+        ui::Image& fill = AddBar(track.Self(), "Fill", {barLength, 22}, palette::accent);
+        // Scaled from its left end.
+        fill.Rect().pivot = {0, 0.5f};
+        fill.Rect().anchorMin = fill.Rect().anchorMax = {0, 0.5f};
+        fill.Self().SetLocalScale({0, 1, 1});
+        store.myslider.push_back(fill);
+    }
+}
+
+Object& AddBuyBlock(Object& column, game::OwnershipStore& store) {
+    Object& block = column.AddChild("BuyComponents");
+    block.Add<ui::RectTransform>().size = {sideWidth, blockHeight};
+    Place(block, {0, 0});
+    ui::Text& price = AddLabel(block, "Price", "", style::headingText, palette::coin, ui::Align::Start);
+    price.style.bold = true;
+    price.Rect().size = {sideWidth, 60};
+    Place(price.Self(), {0, 1});
+    ui::Text& counter = AddLabel(block, "Counter", "", style::smallText, style::textDim, ui::Align::Start);
+    counter.Rect().size = {sideWidth, 40};
+    Place(counter.Self(), {0, 0});
+    store.BuyComponents = block;
+    store.PriceCash = price;
+    store.watchToUnock_CounterText = counter;
+    return block;
+}
+
+/// `words` by a tick, where the buy block stands for a locked item.
+void AddOwnedMark(Object& column, Object& block, std::string_view words) {
+    Object& mark = column.AddChild("Owned");
+    mark.Add<ui::RectTransform>().size = {sideWidth, 100};
+    Place(mark, {0, 0}, {0, (blockHeight - 100) / 2});
+    Place(AddIcon(mark, "Icon", Icon::Check, 72, palette::heroGold).Self(), {0, 0.5f});
+    ui::Text& label = AddLabel(mark, "Words", words, style::bodyText, style::text, ui::Align::Start);
+    label.Rect().size = {sideWidth - 100, 60};
+    Place(label.Self(), {0, 0.5f}, {100, 0});
+    Follow(block, mark, false);
+}
 
 }  // namespace
 
@@ -83,42 +130,26 @@ Object& AddStoreBody(Object& parent) {
     return body;
 }
 
-void AddStatBars(Object& body, game::OwnershipStore& store, const std::array<std::string_view, 3>& names) {
-    Object& column = Column(body);
-    for (size_t i = 0; i < names.size(); ++i) {
-        const float top = -static_cast<float>(i) * rowStep;
-        ui::Text& label = AddLabel(column, fmt::format("{}Name", names[i]), names[i], style::smallText, style::textDim,
-                                   ui::Align::Start);
-        label.Rect().size = {sideWidth, 36};
-        Place(label.Self(), {0, 1}, {0, top});
-        ui::Image& track = AddBar(column, fmt::format("{}Track", names[i]), {barLength, 22}, palette::panelLight);
-        Place(track.Self(), {0, 1}, {0, top - 42});
-        ui::Image& fill = AddBar(track.Self(), "Fill", {barLength, 22}, palette::accent);
-        // Scaled from its left end.
-        fill.Rect().pivot = {0, 0.5f};
-        fill.Rect().anchorMin = fill.Rect().anchorMax = {0, 0.5f};
-        fill.Self().SetLocalScale({0, 1, 1});
-        store.myslider.push_back(fill);
-    }
+StoreCard AddStoreCard(Object& column, game::OwnershipStore& store, const std::array<std::string_view, 3>& stats,
+                       std::string_view owned) {
+    AddStatBars(column, store, stats);
+    Object& block = AddBuyBlock(column, store);
+    StoreCard card;
+    card.buy = AddButton(block, "Buy", "Buy", ButtonLook::Primary, offerButton);
+    Place(card.buy->Self(), {0, 0.5f}, {0, -10});
+    card.unlockByAds = AddButton(block, "UnlockByAds", "Watch ad", ButtonLook::Reward, offerButton);
+    Place(card.unlockByAds->Self(), {1, 0.5f}, {0, -10});
+    AddOwnedMark(column, block, owned);
+    return card;
 }
 
-Object& AddBuyBlock(Object& body, game::OwnershipStore& store) {
-    Object& block = Column(body).AddChild("BuyComponents");
-    block.Add<ui::RectTransform>().size = {sideWidth, 250};
-    Place(block, {0, 0});
-    ui::Text& price = AddLabel(block, "Price", "", style::headingText, palette::coin, ui::Align::Start);
-    price.style.bold = true;
-    price.Rect().size = {sideWidth, 60};
-    Place(price.Self(), {0, 1});
-    Place(AddButton(block, "Buy", "Buy", ButtonLook::Primary, {250, 100}).Self(), {0, 0.5f}, {0, -10});
-    Place(AddButton(block, "UnlockByAds", "Watch ad", ButtonLook::Reward, {250, 100}).Self(), {1, 0.5f}, {0, -10});
-    ui::Text& counter = AddLabel(block, "Counter", "", style::smallText, style::textDim, ui::Align::Start);
-    counter.Rect().size = {sideWidth, 40};
-    Place(counter.Self(), {0, 0});
-    store.BuyComponents = block;
-    store.PriceCash = price;
-    store.watchToUnock_CounterText = counter;
-    return block;
+void Follow(Object& watched, Ref<Object> follower, bool alike) {
+    auto& follow = watched.Add<game::EnableCams>();
+    follow.OnEnableEvent.Add(follow, [follower, alike] { follower->SetActive(alike); });
+    follow.OnDisableEvent.Add(follow, [follower, alike] {
+        if (follower) follower->SetActive(!alike);
+    });
+    follower->SetActive(watched.IsActive() == alike);
 }
 
 std::vector<Ref<ui::Button>> AddChoiceRow(Object& parent, std::string_view prefix,

@@ -1,6 +1,6 @@
 /// What the stores' screens are built from, in the interface's one style: a picture of a stage of their own with the
-/// item on it, the stat bars, the block of price, Buy, watch button and counter that a locked item shows, and a row of
-/// buttons that choose an item.
+/// item on it, the card of the item shown (its stat bars, and either the block of price, Buy, watch button and
+/// counter that a locked item shows or the mark of an owned one), and a row of buttons that choose an item.
 #pragma once
 
 #include <array>
@@ -30,15 +30,31 @@ struct StoreStage {
 };
 StoreStage AddStoreStage(Object& world, Object& body, std::string_view name, Vec3 where);
 
-/// A store's body: the picture's place on the left and the column on the right, in the middle of `parent`.
+/// A store's body: the picture's place on the left and the card's column (its child "Column") on the right, in the
+/// middle of `parent`.
 Object& AddStoreBody(Object& parent);
 
-/// The three stat bars under their names, at the top of the column; gives them to the store.
-void AddStatBars(Object& body, game::OwnershipStore& store, const std::array<std::string_view, 3>& names);
+/// An item as a store sells it.
+struct StoreOffer {
+    const char* name;            ///< the item's own, such as its model's
+    const char* words;           ///< what the player reads of it
+    int price;                   ///< coins
+    int ads;                     ///< watched to unlock it
+    std::array<float, 3> stats;  ///< the bars' shares, in the card's order
+};
 
-/// Price, Buy, UnlockByAds and the counter, under the bars; gives the group, which the store shows for a locked
-/// item. Buy and UnlockByAds are left for the caller to bind.
-Object& AddBuyBlock(Object& body, game::OwnershipStore& store);
+/// The card's buttons, for the caller to bind.
+struct StoreCard {
+    Ref<ui::Button> buy, unlockByAds;
+};
+/// Fills `column`, `sideWidth` wide: the three stat bars under their names at its top, and at its foot the block of
+/// price, Buy, UnlockByAds and the counter that the store shows for a locked item, or else `owned` by a tick. Gives
+/// the bars, the block and its labels to the store.
+StoreCard AddStoreCard(Object& column, game::OwnershipStore& store, const std::array<std::string_view, 3>& stats,
+                       std::string_view owned);
+
+/// Shows `follower` while `watched` is shown, or while it is hidden, when `alike` is false.
+void Follow(Object& watched, Ref<Object> follower, bool alike);
 
 /// A row of buttons along the foot of `parent`, one for each word; gives them in order.
 std::vector<Ref<ui::Button>> AddChoiceRow(Object& parent, std::string_view prefix,

@@ -14,19 +14,11 @@ namespace {
 
 using namespace hud;
 
-/// A gun as the store sells it; stats are shares of the best gun's.
-struct GunOffer {
-    const char* model;
-    const char* words;
-    int price;  ///< coins
-    int ads;    ///< watched to unlock it
-    float damage, fireRate, range;
-};
-
-constexpr GunOffer offers[] = {
-    {"Pistol", "Pistol", 0, 0, 0.25f, 0.45f, 0.3f},      {"Smg", "SMG", 0, 0, 0.2f, 0.9f, 0.25f},
-    {"Shotgun", "Shotgun", 1500, 3, 0.7f, 0.15f, 0.12f}, {"AssaultRifle", "Rifle", 2500, 4, 0.35f, 0.75f, 0.4f},
-    {"Blaster", "Blaster", 6000, 6, 0.5f, 0.4f, 0.35f},  {"SniperRifle", "Sniper", 4000, 5, 1, 0.08f, 1},
+// Names are the guns' models; stats, as shares of the best gun's: damage, fire rate and range.
+constexpr StoreOffer offers[] = {
+    {"Pistol", "Pistol", 0, 0, {0.25f, 0.45f, 0.3f}},      {"Smg", "SMG", 0, 0, {0.2f, 0.9f, 0.25f}},
+    {"Shotgun", "Shotgun", 1500, 3, {0.7f, 0.15f, 0.12f}}, {"AssaultRifle", "Rifle", 2500, 4, {0.35f, 0.75f, 0.4f}},
+    {"Blaster", "Blaster", 6000, 6, {0.5f, 0.4f, 0.35f}},  {"SniperRifle", "Sniper", 4000, 5, {1, 0.08f, 1}},
 };
 
 constexpr Vec3 gunHeight{0, 1.0f, 0};   // m above the plinth
@@ -43,9 +35,9 @@ constexpr Vec2 noticeSize{720, 320};
 void AddGuns(game::WeaponSelection& store, Object& plinth) {
     Object& turntable = plinth.AddChild("Turntable", gunHeight);
     tween::RotateBy(turntable, {0, 360, 0}, turnTime).With(Ease::Linear).Looped().InRealTime().Play();
-    for (const GunOffer& offer : offers) {
-        Object& gun = turntable.AddChild(std::string("Preview") + offer.model);
-        if (const Template model = Templates::Find(offer.model)) InstantiateUnder(model, gun);
+    for (const StoreOffer& offer : offers) {
+        Object& gun = turntable.AddChild(std::string("Preview") + offer.name);
+        if (const Template model = Templates::Find(offer.name)) InstantiateUnder(model, gun);
         gun.SetLocalScale(Vec3{gunScale * entryScale});
         gun.Add<TweenPreset>(tween::ScaleTo(gun, Vec3{gunScale}, entryTime).With(Ease::OutBack).InRealTime());
         store.Guns.push_back(gun);
@@ -55,7 +47,7 @@ void AddGuns(game::WeaponSelection& store, Object& plinth) {
 /// A gun button chooses its gun, hands its price and stats over, and shows its highlight.
 void AddGunButtons(game::WeaponSelection& store, Object& page, float bottom) {
     std::vector<std::string_view> words;
-    for (const GunOffer& offer : offers) words.push_back(offer.words);
+    for (const StoreOffer& offer : offers) words.push_back(offer.words);
     const std::vector<Ref<ui::Button>> buttons = AddChoiceRow(page, "Gun", words, bottom);
     for (size_t i = 0; i < buttons.size(); ++i) {
         Object& button = buttons[i]->Self();
@@ -65,9 +57,9 @@ void AddGunButtons(game::WeaponSelection& store, Object& page, float bottom) {
         specs.WatchVideoCount = offers[i].ads;
         auto& stats = button.Add<game::WeaponSpecification>();
         stats.weaponSelection = store;
-        stats.Damage = offers[i].damage;
-        stats.FireRate = offers[i].fireRate;
-        stats.Range = offers[i].range;
+        stats.Damage = offers[i].stats[0];
+        stats.FireRate = offers[i].stats[1];
+        stats.Range = offers[i].stats[2];
         const int gun = static_cast<int>(i);
         buttons[i]->onClick.Add(store, [&store, gun] { store.SelectGunIndex(gun); });
         buttons[i]->onClick.Add(specs, &game::UnlockingSpecs::UpdateUnlcokingSpecs);
@@ -109,19 +101,16 @@ game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 w
     body.Get<ui::RectTransform>()->position = {0, 70};
     const StoreStage stage = AddStoreStage(world, body, "WeaponStage", where);
     AddGuns(store, *stage.plinth);
-    AddStatBars(body, store, {"Damage", "Fire rate", "Range"});
-    Object& block = AddBuyBlock(body, store);
-    block.Find("Buy")->Get<ui::Button>()->onClick.Add(store, &game::WeaponSelection::Buy_A_Weapon);
-    block.Find("UnlockByAds")->Get<ui::Button>()->onClick.Add(store, [&store] {
-        store.EnableRewardedWeaponScreen(true);
-    });
+    const StoreCard card = AddStoreCard(*body.Find("Column"), store, {"Damage", "Fire rate", "Range"}, "Yours to use");
+    card.buy->onClick.Add(store, &game::WeaponSelection::Buy_A_Weapon);
+    card.unlockByAds->onClick.Add(store, [&store] { store.EnableRewardedWeaponScreen(true); });
     AddGunButtons(store, holder, buttonsBottom);
     AddStorePopups(store, over);
     // The first gun's figures, before any button is pressed.
-    const GunOffer& first = offers[game::WeaponSelection::firstGun];
+    const StoreOffer& first = offers[game::WeaponSelection::firstGun];
     store.WeaponPrice = first.price;
     store.WatchVideoCount = first.ads;
-    store.UpdateSpecs(first.damage, first.fireRate, first.range);
+    store.UpdateSpecs(first.stats[0], first.stats[1], first.stats[2]);
     return store;
 }
 

@@ -4,6 +4,7 @@
 #include "content/hud/cheats_dialog.h"
 #include "content/hud/mission_hud.h"
 #include "content/hud/mission_popups.h"
+#include "content/missions/intro_mission.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/support_missions.h"
 #include "engine/physics/colliders.h"
@@ -34,12 +35,14 @@ void RegisterMissions() { Templates::Add(capturePoint, BuildCapturePoint); }
 void AddMissions(game::GameplayController& hub, Object& root) {
     Object& managerObject = root.AddChild("MissionManager");
     auto& manager = managerObject.Add<game::MissionManager>();
-    manager.ActiveUi = {hub.playerController};
+    // The walking buttons first; then every control, so that a cut scene has the screen to itself.
+    manager.ActiveUi = {hub.playerController, hub.playerControls};
     if (const Ref<Object> hud = root.Find("Hud")) {
         hud::AddMissionHud(hub, manager, *hud);
         hud::AddMissionPopups(hub, manager, root);
         hud::AddCheats(hub, *hud, *root.Find("MissionPopups"));
     }
+    manager.DemoMission = AddIntroMission(hub, root);
     manager.Support_Mission = AddSupportMissions(hub, root);
 }
 

@@ -1,8 +1,8 @@
 #include "content/missions/story_parts.h"
 
+#include "content/hud/cut_scene_cover.h"
 #include "content/missions/mission_marks.h"
 #include "engine/physics/colliders.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/mission_controller.h"
@@ -13,7 +13,6 @@ namespace kestrun::content::missions {
 namespace {
 
 constexpr Vec3 startTrigger{3.6f, 3, 3.6f};  // m of the start pad's trigger
-constexpr int cutPriority = 10;              ///< above every camera of play
 constexpr float cutFieldOfView = 50;         // degrees
 
 }  // namespace
@@ -38,10 +37,7 @@ Object& AddStart(Object& mission, std::string_view name, Pose pose, game::Missio
 Object& AddCutScene(game::GameplayController& hub, Object& mission, game::MissionController& controller, Vec3 from,
                     Vec3 to, Vec3 at, float length) {
     Object& cut = mission.AddChild(mission.Name() + "Cut");
-    Object& view = cut.AddChild("CutCamera");
-    auto& camera = view.Add<Camera>();
-    camera.priority = cutPriority;
-    camera.fieldOfView = cutFieldOfView;
+    Object& view = hud::AddCutCamera(cut, "CutCamera", cutFieldOfView);
     auto& play = cut.Add<timeline::Timeline>();
     play.Move(view).Looking(0, from, at).Looking(length, to, at);
     play.onFinished.Add(controller, &game::MissionController::EndCutscene);

@@ -9,6 +9,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
 #include "game/core/enable_events.h"
+#include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_scripts.h"
 #include "game/missions/mission_setups.h"
@@ -111,11 +112,14 @@ const Fight yard{"SupportDealersYard",
                  {{{12, 0, 22}, {{12, 0, 22}, {4, 0, 12}}}, {{-12, 0, 22}, {{-12, 0, 22}, {-4, 0, 12}}}},
                  15};
 
-constexpr Vec3 fightStart{0, 0, -22};                     // m from the middle of the guards' ground to the start pad
-constexpr Vec3 fightLocation{0, 0, -14};                  // m from the middle to where the hero is put at the start
-constexpr Vec3 cutFrom{-18, 14, -26}, cutTo{14, 9, -20};  // m from the middle
-constexpr float cutLength = 4;                            // s
-constexpr float completeDelay = 1.5f;                     // s from the last enemy's fall to the passed popup
+constexpr Vec3 fightStart{0, 0, -22};                   // m from the middle of the guards' ground to the start pad
+constexpr Vec3 fightLocation{0, 0, -14};                // m from the middle to where the hero is put at the start
+constexpr Vec3 cutFrom{-13, 7, -12}, cutTo{11, 5, -8};  // m from the middle
+constexpr float cutLength = 4;                          // s
+constexpr float completeDelay = 1.5f;                   // s from the last enemy's fall to the passed popup
+// The yard lies on the open quay behind the docks' mark, facing inland: ahead of the mark there is only the pier.
+constexpr Vec3 yardFromDocks{0, 0, -12};  // m in the docks' frame
+constexpr float yardTurn = 180;           // degrees of yaw from the docks' facing
 
 /// The guards' places and routes under `holder`, for the set-up to fill.
 void AddGuards(game::CSMission& setUp, Object& holder, const Pose& ground, const std::vector<Guard>& guards,
@@ -126,8 +130,14 @@ void AddGuards(game::CSMission& setUp, Object& holder, const Pose& ground, const
         Object& place = holder.AddChild("GuardPlace" + number, world(guard.at), ground.rotation);
         std::vector<Vec3> route;
         for (Vec3 point : guard.route) route.push_back(world(point));
-        setUp.guards.push_back(
-            Templates::Find(templates::gangMember + std::to_string((count - 1) % templates::gangLooks + 1)));
+        const Template member =
+            Templates::Find(templates::gangMember + std::to_string((count - 1) % templates::gangLooks + 1));
+        setUp.guards.push_back([member](Object& root) {
+            member(root);
+            // An arrow over the head leads the player to each guard until the body goes.
+            const Ref<Object> head = root.Find("Overhead");
+            (head ? *head : root).Add<game::EnemyScreenIndicater>();
+        });
         setUp.spawnPoints.push_back(place);
         setUp.guardsPath.push_back(AddRoute(holder, "GuardRoute" + number, route));
     }
@@ -176,6 +186,10 @@ Ref<Object> AddFight(game::GameplayController& hub, Object& root, const Fight& f
     return mission;
 }
 
+Pose YardGround(const Pose& docks) {
+    return {docks.position + docks.rotation * yardFromDocks, docks.rotation * YawRotation(yardTurn)};
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> AddSupportMissions(game::GameplayController& hub, Object& root) {
@@ -185,7 +199,7 @@ std::vector<Ref<Object>> AddSupportMissions(game::GameplayController& hub, Objec
     const Ref<Object> docks = root.Find("Docks");
     if (!spawns || spawns->ChildCount() == 0 || !boulevard || !park || !docks) return {};
     return {AddBoulevardRun(root, spawns->Child(0), *boulevard), AddFight(hub, root, corner, park->WorldPose()),
-            AddFight(hub, root, yard, docks->WorldPose())};
+            AddFight(hub, root, yard, YardGround(docks->WorldPose()))};
 }
 
 }  // namespace kestrun::content::missions

@@ -1,8 +1,6 @@
 #include "content/scenes/city_opening.h"
 
-#include "content/hud/style/widgets.h"
-#include "engine/render/camera.h"
-#include "engine/time/tween_preset.h"
+#include "content/hud/cut_scene_cover.h"
 #include "engine/ui/canvas.h"
 #include "game/core/enable_events.h"
 #include "game/core/gameplay_controller.h"
@@ -14,7 +12,7 @@ namespace {
 
 using namespace hud;
 
-constexpr int openingPriority = 10;  ///< over every camera of play while the opening runs
+constexpr int openingPriority = 10;  ///< the cover over every other canvas while the opening runs
 constexpr float openingView = 55;    // degrees of the opening cameras' field of view
 // Seconds of each clip's own time.
 constexpr float sweepEnd = 5.5f;    // the first clip: in from the sea
@@ -23,35 +21,6 @@ constexpr float glideEnd = 11.5f;   // the second: between the towers
 constexpr float descentEnd = 4.5f;  // the third: down to the hero
 /// The third clip's poses, in the hero's frame: from high behind to where the walking camera stands.
 constexpr Vec3 descentFrom{7, 9, -14}, descentTo{0.55f, 1.9f, -4.2f}, heroLook{0, 1.5f, 0};
-constexpr float fadeLeg = 0.45f;    // s into black, and as long back out
-constexpr Vec2 skipSize{260, 104};  // reference px
-
-Object& AddOpeningCamera(Object& parent) {
-    Object& view = parent.AddChild("OpeningCamera");
-    auto& camera = view.Add<Camera>();
-    camera.priority = openingPriority;
-    camera.fieldOfView = openingView;
-    return view;
-}
-
-ui::Button& AddSkip(Object& canvas) {
-    ui::Button& skip = AddButton(canvas, "Skip", "Skip", ButtonLook::Secondary, skipSize);
-    Place(skip.Self(), {1, 0}, {-style::margin, style::margin});
-    return skip;
-}
-
-/// The full-screen black that the fade plays on: into black and out again.
-Object& AddBlankPanel(Object& canvas) {
-    Object& panel = canvas.AddChild("BlankPanelScreen");
-    panel.Add<ui::RectTransform>().Stretch();
-    auto& black = panel.Add<ui::Image>();
-    black.color = Color::Hex(0x000000);
-    black.raycastTarget = false;
-    auto& group = panel.Add<ui::CanvasGroup>();
-    group.alpha = 0;
-    panel.Add<TweenPreset>(tween::Fade(group, 1, fadeLeg).With(Ease::InOutQuad).PingPong(2));
-    return panel;
-}
 
 }  // namespace
 
@@ -63,16 +32,16 @@ void AddCityOpening(game::GameplayController& hub, Object& root) {
     Object& canvas = opening.AddChild("OpeningCover");
     canvas.Add<ui::Canvas>().order = openingPriority;
     manager.BlankPanelScreen = AddBlankPanel(canvas);
-    ui::Button& skipFirst = AddSkip(canvas);
+    ui::Button& skipFirst = AddCutSkip(canvas);
     manager.SkipBtn1 = skipFirst.Self();
-    ui::Button& skipLast = AddSkip(canvas);
+    ui::Button& skipLast = AddCutSkip(canvas);
     skipLast.Self().Hide();
     manager.SkipBtn2 = skipLast.Self();
 
     // The first two clips, on one camera in the world.
     Object& clips = opening.AddChild("OpeningClips");
     auto& sweep = clips.Add<timeline::Timeline>();
-    Object& high = AddOpeningCamera(clips);
+    Object& high = AddCutCamera(clips, "OpeningCamera", openingView);
     sweep.Move(high)
         .Looking(0, {-260, 110, -620}, {0, 20, 0})
         .Looking(sweepEnd, {-120, 70, -260}, {0, 10, 40}, Ease::OutQuad)
@@ -92,7 +61,7 @@ void AddCityOpening(game::GameplayController& hub, Object& root) {
         if (hubRef->player) descentRef->SetPose(hubRef->player->WorldPose());
     });
     auto& last = descent.Add<timeline::Timeline>();
-    Object& low = AddOpeningCamera(descent);
+    Object& low = AddCutCamera(descent, "OpeningCamera", openingView);
     last.Move(low).Looking(0, descentFrom, heroLook).Looking(descentEnd, descentTo, heroLook, Ease::InOutQuad);
     last.Show(skipLast.Self()).At(0, true);
     last.onFinished.Add(manager, &game::CutSceneManager::StartGameEvent);

@@ -13,6 +13,7 @@
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
 #include "content/missions/ambulance_taxi_missions.h"
+#include "content/missions/intro_mission.h"
 #include "content/missions/missions.h"
 #include "content/missions/stunts.h"
 #include "content/scenes/city_opening.h"
@@ -31,6 +32,7 @@
 #include "game/ads/reward_dispatch.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/frontend/intro_cut_scene.h"
 #include "game/frontend/weapon_selection.h"
 #include "game/hero/ammo_store.h"
 #include "game/hero/grenades.h"
@@ -172,6 +174,10 @@ void AddGameplayHub(Object& root) {
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
     AddCityOpening(hub, root);
+    // The intro mission waits for the opening to reach the start of play.
+    const Ref<Object> intro = root.Find(missions::introHolder);
+    const Ref<Object> opening = root.Find("CutSceneManager");
+    if (intro && opening) opening->Get<game::CutSceneManager>()->OnGameStart.Add(*intro, [intro] { intro->Show(); });
 }
 
 }  // namespace kestrun::content::scenes

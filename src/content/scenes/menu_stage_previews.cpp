@@ -5,19 +5,27 @@
 #include "content/cast/cast.h"
 #include "content/cast/clips.h"
 #include "content/cast/controllers.h"
+#include "content/fx/beam.h"
+#include "content/hud/style/widgets.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "game/core/enable_events.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/sprint_store.h"
+#include "game/hero/menu_beam.h"
 
 namespace kestrun::content::scenes {
 namespace {
 
 constexpr Vec3 spot{0, 0.3f, 0};           // m: the heroes' feet on the plinth
 constexpr float heroYaw = 180;             // degrees: facing the menu's camera
-constexpr Vec3 laserFrom{0, 1.66f, 0.2f};  // m: the hero's eyes
+constexpr Vec3 beamFrom{0, 1.38f, 0.62f};  // m: between the hero's hands, held out before him
+constexpr Vec2 beamAim{0.3f, 0.2f};        // of the screen from its bottom left: the paving the beam lands on
+constexpr Vec3 groundSize{60, 1, 60};      // m: what the beam can strike, under the paving's top
+constexpr float pavingTop = 0.06f;         // m
+constexpr float beamShort = 0.15f;         // m short of the paving, so its sparks fly off the ground
 constexpr Vec3 effectAt{0, 1.2f, 0.7f};    // m before the hero, where a power leaves his hands
 constexpr float ringRadius = 3.2f;         // m from the plinth's middle to the runner's path
 constexpr float lapTime = 2.2f;            // s of game time for a lap, about 9 m/s
@@ -41,11 +49,23 @@ Object& AddBody(Object& parent, std::string_view name, int hero, const ClipRef& 
     return body;
 }
 
-/// The laser on the hero's model, and a body of his for each of the other powers, each holding the power's effect.
-void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore& store) {
-    Object& laser = AddEffect(model, "LaserPreview", "Laser", laserFrom);
-    laser.Hide();
-    store.power0.push_back(laser);
+/// The energy beam from the hero's hands, aimed at the spot of the powers page that lies over the paving.
+Object& AddBeam(Object& model, Ref<ui::RectTransform> aim) {
+    Object& holder = model.AddChild("LaserPreview", beamFrom);
+    auto& beam = holder.Add<game::MagicBeamScriptMainMenu>();
+    beam.beamLineRendererPrefab = {Templates::Find("EnergyBeamLine")};
+    beam.beamStartPrefab = {Templates::Find("EnergyBeamStart")};
+    beam.beamEndPrefab = {Templates::Find("EnergyBeamEnd")};
+    beam.xyz = std::move(aim);
+    beam.beamEndOffset = beamShort;
+    fx::FollowLaidBeam(beam);
+    holder.Hide();
+    return holder;
+}
+
+/// The beam, and a body of the hero's for each of the other powers, each holding the power's effect.
+void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore& store, Ref<ui::RectTransform> aim) {
+    store.power0.push_back(AddBeam(model, std::move(aim)));
     const cast::Clips& clips = cast::AllClips();
     const std::tuple<const ClipRef*, const char*, std::vector<Ref<Object>>*> powers[] = {
         {&clips.blast, "AreaBlast", &store.power1},
@@ -101,9 +121,14 @@ void AddRunners(Object& root, game::SuperPowersStore& store) {
 
 void AddPowerPreviews(Object& root, const MenuStage& stage, game::SuperPowersStore& store) {
     Object& previews = root.AddChild("PowerPreviews");
+    Object& ground = previews.AddChild("BeamGround", {0, pavingTop - groundSize.y / 2, 0});
+    ground.Add<BoxCollider>().SetSize(groundSize);
+    Object& aim = store.Self().AddChild("BeamAim");
+    aim.Add<ui::RectTransform>();
+    hud::Place(aim, beamAim);
     store.Player = stage.heroes;
     for (int hero = 0; hero < static_cast<int>(stage.heroes.size()); ++hero) {
-        AddHeroPowers(previews, *stage.heroes[hero], hero, store);
+        AddHeroPowers(previews, *stage.heroes[hero], hero, store, aim.Get<ui::RectTransform>());
     }
     AddRunners(previews, store);
     store.CamView = stage.view;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "game/core/health.h"
 #include "game/world/gang_enemy.h"
@@ -26,6 +27,9 @@ game::Health& Body(Object& root, float walk) {
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
+    // A body that walks is kinematic, as a pedestrian's is: a static one would go unheard by the triggers that stand
+    // still, such as the area blast and the fire breath of the powers.
+    root.Add<Rigidbody>().SetKinematic(true);
     auto& health = root.Add<game::Health>();
     health.startHealth = health.maxHealth = guardHealth;
     health.deactivateOnDeath = true;

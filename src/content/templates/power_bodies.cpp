@@ -187,9 +187,7 @@ void AddEnergyBeam(Object& walker) {
     auto& beam = spawn.Add<game::MagicBeamScript>();
     if (const Template look = Templates::Find("EnergyBeam")) beam.beamLineRendererPrefab = {look};
     // The look is made when the beam is first shown; it follows wherever the beam lands.
-    beam.onBeamLaid.Add(beam, [&beam](Vec3 from, Vec3 to) {
-        if (const Ref<fx::Beam> look = beam.beam ? beam.beam->Get<fx::Beam>() : Ref<fx::Beam>()) look->Aim(from, to);
-    });
+    fx::FollowLaidBeam(beam);
     auto& power = walker.Add<game::LaserBeamPower>();
     power.BeamSpawn = spawn;
     power.magicBeamScript = beam;

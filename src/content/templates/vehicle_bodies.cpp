@@ -206,6 +206,49 @@ VKC_CarControllerDriveSource& CarSource(Object& root, bool traffic) {
     return source;
 }
 
+struct TrafficLook {
+    float lift;       // m of the body's origin above the road
+    float depth = 6;  // m from bumper to bumper, with room to spare
+    std::vector<Ref<Object>> wheels;
+    float wheelRadius;       // m
+    float sensorMargin = 0;  // m wider than the body that the volume stopping it for the hero reaches
+    bool isBike = false;
+};
+
+/// What the traffic's cars and bikes share: the traffic mind and body, the volume ahead that stops it for the hero,
+/// the traffic-only parts that its drive source hides, and the police called when it is wrecked.
+template <class Source>
+void TrafficParts(Object& root, Source& source, const TrafficLook& look) {
+    auto& ai = root.Add<traffic::TSTrafficAI>();
+    ai.rideHeight = look.lift;
+    ai.CarDepth = look.depth;
+    auto& simple = root.Add<traffic::TSSimpleCar>();
+    simple.sensorLayers = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
+    const Vec3 size = BodySize(root);
+    simple.sensorOrigin = {0, 0, size.z / 2 + 0.2f};
+    simple.wheels = look.wheels;
+    simple.wheelRadius = look.wheelRadius;
+
+    source.m_TSTrafficAI = ai;
+    source.m_TSSimpleCar = simple;
+    source.m_IgnoreColliders = {root.GetInChildren<BoxCollider>()};
+    Object& parts = root.AddChild("TrafficParts");
+    source.trafficCarObject = parts;
+    Object& sensor = parts.AddChild("Sensor", {0, 0, size.z / 2 + sensorLength / 2});
+    auto& volume = sensor.Add<BoxCollider>();
+    volume.SetSize({size.x + look.sensorMargin, size.y, sensorLength});
+    volume.SetTrigger(true);
+    source.m_SensorBoxCollider = volume;
+    auto& pause = sensor.Add<game::TrafficPauseOnPlayer>();
+    pause.AiVehicle = ai;
+    pause.isBike = look.isBike;
+
+    // Wrecking traffic calls the police.
+    auto& notifier = root.Add<game::MKillNotifier>();
+    notifier.agentType = game::AgentTypes::Civilian;
+    notifier.isVehicle = true;
+}
+
 }  // namespace
 
 void BuildPlayerCar(Object& root, const CarSpec& carKind) {
@@ -218,32 +261,10 @@ void BuildTrafficCar(Object& root, const CarSpec& carKind) {
     car::CarController& controller = CarBody(root, carKind, false);
     root.SetName("TrafficCar");
     root.Get<Rigidbody>()->SetKinematic(true);
-    auto& ai = root.Add<traffic::TSTrafficAI>();
-    ai.rideHeight = carKind.lift;
-    auto& simple = root.Add<traffic::TSSimpleCar>();
-    simple.sensorLayers = LayerBit(vehicleLayer::parked) | LayerBit(vehicleLayer::driven);
-    const Vec3 size = BodySize(root);
-    simple.sensorOrigin = {0, 0, size.z / 2 + 0.2f};
-    for (const car::CarWheel& wheel : controller.wheels) simple.wheels.push_back(wheel.visual);
-    if (!controller.wheels.empty()) simple.wheelRadius = controller.wheels.front().collider->radius;
-
-    VKC_CarControllerDriveSource& source = CarSource(root, true);
-    source.m_TSTrafficAI = ai;
-    source.m_TSSimpleCar = simple;
-    source.m_IgnoreColliders = {root.GetInChildren<BoxCollider>()};
-    Object& parts = root.AddChild("TrafficParts");
-    source.trafficCarObject = parts;
-    Object& sensor = parts.AddChild("Sensor", {0, 0, size.z / 2 + sensorLength / 2});
-    auto& volume = sensor.Add<BoxCollider>();
-    volume.SetSize({size.x, size.y, sensorLength});
-    volume.SetTrigger(true);
-    source.m_SensorBoxCollider = volume;
-    sensor.Add<game::TrafficPauseOnPlayer>().AiVehicle = ai;
-
-    // Wrecking traffic calls the police.
-    auto& notifier = root.Add<game::MKillNotifier>();
-    notifier.agentType = game::AgentTypes::Civilian;
-    notifier.isVehicle = true;
+    std::vector<Ref<Object>> wheels;
+    for (const car::CarWheel& wheel : controller.wheels) wheels.push_back(wheel.visual);
+    const float radius = controller.wheels.empty() ? 0.35f : controller.wheels.front().collider->radius;
+    TrafficParts(root, CarSource(root, true), {.lift = carKind.lift, .wheels = wheels, .wheelRadius = radius});
 
     auto& paint = root.Add<game::ZCarColor>();
     if (const Ref<Object> body = root.Find("Body")) paint.carRenderer = {body->Get<MeshRenderer>()};
@@ -256,17 +277,19 @@ constexpr float tankForce = 9000;               // N at each of its four hidden 
 constexpr float tankDrag = 60;                  // N per (m/s)²: about 24 m/s at the most
 constexpr Vec3 tankWheelAt{1.3f, 0.42f, 2.1f};  // m: its wheels' hubs, mirrored about the middle
 constexpr float tankWheelRadius = 0.42f;
-constexpr float tankHop = 2;                   // m over the straight way to the hatch, clear of the tracks
-constexpr float bikeMass = 230;                // kg
-constexpr float heliMass = 1600;               // kg
-constexpr float heliReach = 5.5f;              // m about its middle within which the hero finds it
-constexpr float heliCeiling = 80;              // m: under the lid over the city
-constexpr float jetMass = 110;                 // kg
-constexpr Vec3 jetRider{0, -1.25f, 0.28f};     // m from the pack to the rider's feet
-constexpr float tankSightAhead = 3;            // m past the muzzle
-constexpr float rocketAimLift = 0.2f;          // m above a found car's middle that the fliers' rockets aim at
-constexpr Vec3 heliFirePoint{0, -0.7f, 2.3f};  // m: under the nose, ahead of the cabin
-constexpr Vec3 jetFirePoint{0.35f, -0.2f, 1};  // m: ahead of the rider's right hand
+constexpr float tankHop = 2;                     // m over the straight way to the hatch, clear of the tracks
+constexpr float bikeMass = 230;                  // kg
+constexpr float trafficBikeDepth = 3.5f;         // m kept from bumper to bumper in the traffic
+constexpr float trafficBikeSensorMargin = 0.6f;  // m wider than the bike, so that the hero is not slipped past
+constexpr float heliMass = 1600;                 // kg
+constexpr float heliReach = 5.5f;                // m about its middle within which the hero finds it
+constexpr float heliCeiling = 80;                // m: under the lid over the city
+constexpr float jetMass = 110;                   // kg
+constexpr Vec3 jetRider{0, -1.25f, 0.28f};       // m from the pack to the rider's feet
+constexpr float tankSightAhead = 3;              // m past the muzzle
+constexpr float rocketAimLift = 0.2f;            // m above a found car's middle that the fliers' rockets aim at
+constexpr Vec3 heliFirePoint{0, -0.7f, 2.3f};    // m: under the nose, ahead of the cabin
+constexpr Vec3 jetFirePoint{0.35f, -0.2f, 1};    // m: ahead of the rider's right hand
 
 /// Moves every part of the model under one node, which then leans or tilts the whole look.
 Object& Wrap(Object& root, std::string_view name) {
@@ -338,7 +361,10 @@ void BuildTank(Object& root, const Template& model) {
     SideMarker(root, BodySize(root).x / 2 + doorStep);
 }
 
-void BuildBike(Object& root, const Template& model) {
+namespace {
+
+/// What the hero's bikes and the traffic's share: the body, wheels, grips, pegs and seat.
+game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     Object& look = Model(root, model, vehicleLift::bike);
     root.SetName("Bike");
     root.SetLayerOfTree(vehicleLayer::parked);
@@ -370,10 +396,93 @@ void BuildBike(Object& root, const Template& model) {
     source.enterMove = "MountBike";
     source.exitMove = "DismountBike";
     SideMarker(root, 1.1f);
-    root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
-    // Its rider is made when it is first ridden; let the follow camera frame it, as the one vehicle that may use it.
+    // Whichever bike the hero rides, the follow camera frames it.
     root.Add<game::VKCData>();
+    return source;
 }
+
+}  // namespace
+
+void BuildBike(Object& root, const Template& model) {
+    BikeBody(root, model);
+    root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
+}
+
+void BuildTrafficBike(Object& root, const Template& model) {
+    game::MotobikeDriveSource& source = BikeBody(root, model);
+    root.SetName("TrafficBike");
+    root.Get<Rigidbody>()->SetKinematic(true);
+    const auto& bike = *root.Get<bike::BikeControl>();
+    for (const Ref<WheelCollider>& wheel : {bike.frontWheel, bike.rearWheel}) {
+        if (wheel) wheel->SetEnabled(false);
+    }
+    source.isTrafficCar = true;
+    source.trafficDriverLocation = source.m_DriverLocation;
+    TrafficParts(root, source,
+                 {.lift = vehicleLift::bike,
+                  .depth = trafficBikeDepth,
+                  .wheels = {bike.rearVisual, bike.frontVisual},
+                  .wheelRadius = bike.rearWheel ? bike.rearWheel->radius : 0.35f,
+                  .sensorMargin = trafficBikeSensorMargin,
+                  .isBike = true});
+
+    // The frame and the fork's mudguard, in the solid material of each.
+    auto& paint = root.Add<game::ZBikeColor>();
+    for (const char* part : {"Body", "FrontFork"}) {
+        if (const Ref<Object> painted = root.Find(part); painted && painted->Get<MeshRenderer>()) {
+            paint.bikeRenderer.push_back(painted->Get<MeshRenderer>());
+            paint.index.push_back(0);
+        }
+    }
+}
+
+namespace {
+
+/// How a flier is sat on, looked at and found.
+struct FlierSeat {
+    bool isJetPack;
+    float cameraDistance, cameraHeight;  // m behind and above it
+    float cameraAngle;                   // degrees down
+    const char *enterMove, *exitMove;
+    Vec3 firePoint;  // m from its origin
+    const char* sound;
+    float side;         // m from its middle to where the hero gets on
+    float actionReach;  // m about it within which the action button takes it
+    Vec3 reachAt;       // m: the middle of the sphere within which the hero finds it
+    float reachRadius;  // m
+};
+
+const FlierSeat heliSeat{false, 13, 5,  15,       "ClimbIntoCabin", "ClimbOutOfCabin", heliFirePoint, "HelicopterRotor",
+                         2,     9,  {}, heliReach};
+const FlierSeat jetSeat{true, 7,    3,         12,  "StrapOn", "StrapOff", jetFirePoint, "JetpackThrust",
+                        0.9f, 2.5f, {0, 1, 0}, 1.5f};
+
+/// What the helicopter and the jetpack share: the drive source, the looping sound of its motor and where it is found.
+game::JetDriveSource& FlierSource(Object& root, const FlierSeat& seat, const Ref<Object>& driver) {
+    AddActionZone(root, seat.actionReach);
+    auto& near = root.AddChild("Reach", seat.reachAt).Add<SphereCollider>();
+    near.SetRadius(seat.reachRadius);
+    near.SetTrigger(true);
+    auto& source = root.Add<game::JetDriveSource>();
+    source.isJetPack = seat.isJetPack;
+    source.cameraDistance = seat.cameraDistance;
+    source.cameraHeight = seat.cameraHeight;
+    source.cameraAngle = seat.cameraAngle;
+    source.m_DriverLocation = driver;
+    source.enterMove = seat.enterMove;
+    source.exitMove = seat.exitMove;
+    source.firePoint = root.AddChild("FirePoint", seat.firePoint);
+    source.threshold = rocketAimLift;
+    auto& motor = root.AddChild("Motor").Add<AudioSource>();
+    motor.clip = AudioClip::Load(seat.sound);
+    motor.loop = true;
+    motor.spatialBlend = engineBlend;
+    source.flyingAudioSource = motor;
+    SideMarker(root, seat.side);
+    return source;
+}
+
+}  // namespace
 
 void BuildHelicopter(Object& root, const Template& model) {
     Object& look = Model(root, model, vehicleLift::helicopter);
@@ -381,36 +490,15 @@ void BuildHelicopter(Object& root, const Template& model) {
     root.SetLayerOfTree(vehicleLayer::parked);
     Chassis(root, heliMass).SetKinematic(true);
     const Ref<Object> mainRotor = root.Find("MainRotor"), tailRotor = root.Find("TailRotor");
-    Object& tilt = look;
     auto& drone = root.Add<drone::DroneController>();
-    drone.tiltNode = tilt;
+    drone.tiltNode = look;
     drone.ceiling = heliCeiling;
     drone.spinners = {{mainRotor, axis::up, 1440}, {tailRotor, axis::right, 2200}};
     drone.ignoreMask = LayerBit(vehicleLayer::driven);
     auto& health = root.Add<game::Health>();
-    AddActionZone(root, 9);
-    // Its cabin is small beside its rotor: a sphere about it lets the hero find it from the rotor's edge.
-    Object& reach = root.AddChild("Reach");
-    auto& near = reach.Add<SphereCollider>();
-    near.SetRadius(heliReach);
-    near.SetTrigger(true);
-    auto& source = root.Add<game::JetDriveSource>();
-    source.isJetPack = false;
+    // Its cabin is small beside its rotor: the sphere about it lets the hero find it from the rotor's edge.
+    game::JetDriveSource& source = FlierSource(root, heliSeat, root.Find("Driver"));
     source.health = health;
-    source.cameraDistance = 13;
-    source.cameraHeight = 5;
-    source.cameraAngle = 15;
-    source.m_DriverLocation = root.Find("Driver");
-    source.enterMove = "ClimbIntoCabin";
-    source.exitMove = "ClimbOutOfCabin";
-    source.firePoint = root.AddChild("FirePoint", heliFirePoint);
-    source.threshold = rocketAimLift;
-    auto& rotor = root.AddChild("Rotor").Add<AudioSource>();
-    rotor.clip = AudioClip::Load("HelicopterRotor");
-    rotor.loop = true;
-    rotor.spatialBlend = engineBlend;
-    source.flyingAudioSource = rotor;
-    SideMarker(root, 2);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::HeliPool;
 }
 
@@ -430,30 +518,10 @@ void BuildJetpack(Object& root, const Template& model) {
     for (const char* nozzle : {"NozzleLeft", "NozzleRight"}) {
         if (const Ref<Object> found = root.Find(nozzle)) drone.flames.push_back(found->Find("Flame"));
     }
-    auto& source = root.Add<game::JetDriveSource>();
-    source.isJetPack = true;
-    source.ignoreMask = LayerBit(vehicleLayer::driven);
-    source.cameraDistance = 7;
-    source.cameraHeight = 3;
-    source.cameraAngle = 12;
     Object& seat = root.AddChild("Seat");
     seat.AddChild("Rider");
-    source.m_DriverLocation = seat;
-    source.enterMove = "StrapOn";
-    source.exitMove = "StrapOff";
-    source.firePoint = root.AddChild("FirePoint", jetFirePoint);
-    source.threshold = rocketAimLift;
-    auto& thrust = root.AddChild("Thrust").Add<AudioSource>();
-    thrust.clip = AudioClip::Load("JetpackThrust");
-    thrust.loop = true;
-    thrust.spatialBlend = engineBlend;
-    source.flyingAudioSource = thrust;
-    SideMarker(root, 0.9f);
-    AddActionZone(root, 2.5f);
-    Object& reach = root.AddChild("Reach", {0, 1, 0});
-    auto& near = reach.Add<SphereCollider>();
-    near.SetRadius(1.5f);
-    near.SetTrigger(true);
+    game::JetDriveSource& source = FlierSource(root, jetSeat, seat);
+    source.ignoreMask = LayerBit(vehicleLayer::driven);
     root.Add<game::ZJetPack>();
 }
 

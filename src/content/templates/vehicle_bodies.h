@@ -29,6 +29,7 @@ void BuildPlayerCar(Object& root, const CarSpec& carKind);
 void BuildTrafficCar(Object& root, const CarSpec& carKind);
 void BuildTank(Object& root, const Template& model);
 void BuildBike(Object& root, const Template& model);
+void BuildTrafficBike(Object& root, const Template& model);
 void BuildHelicopter(Object& root, const Template& model);
 void BuildJetpack(Object& root, const Template& model);
 

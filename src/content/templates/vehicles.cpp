@@ -4,11 +4,13 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/cast/clips.h"
 #include "content/templates/vehicle_bodies.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
+#include "game/vehicles/bike_driver_ik.h"
 #include "game/vehicles/drive_abilities.h"
 #include "game/vehicles/traffic_drivers.h"
 #include "kits/walker/move_towards.h"
@@ -33,19 +35,37 @@ void Add(const std::string& name, std::function<void(Object&)> build) {
     });
 }
 
+/// The cast's person, with what it walks off with once out of its seat: a capsule and a navigation agent, both off.
+void Walker(const Template& body, Object& root) {
+    if (body) body(root);
+    auto& capsule = root.Add<CapsuleCollider>();
+    capsule.SetCenter({0, 0.9f, 0});
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetEnabled(false);
+    root.Add<NavAgent>().SetEnabled(false);
+}
+
 /// A traffic driver: the cast's person, seated, who gets out and walks off when the hero takes the car.
 void AddTrafficDriver(const std::string& person) {
-    const Template body = Templates::Find(person);
-    Templates::Add(person + "Seated", [body](Object& root) {
-        if (body) body(root);
-        auto& capsule = root.Add<CapsuleCollider>();
-        capsule.SetCenter({0, 0.9f, 0});
-        capsule.SetRadius(0.3f);
-        capsule.SetHeight(1.8f);
-        capsule.SetEnabled(false);
-        root.Add<NavAgent>().SetEnabled(false);
+    Templates::Add(person + "Seated", [body = Templates::Find(person)](Object& root) {
+        Walker(body, root);
         root.Add<game::ZTrafficDriver>().SetEnabled(false);
         if (const Ref<Animator> animator = root.GetInChildren<Animator>()) animator->SetTrigger("Driver");
+    });
+}
+
+/// A traffic bike's rider, astride, who gets off and walks away when the hero takes the bike.
+void AddTrafficRider(const std::string& person) {
+    Templates::Add(person + "Riding", [body = Templates::Find(person)](Object& root) {
+        Walker(body, root);
+        root.Add<game::ZBikeTrafficDriver>().SetEnabled(false);
+        const Ref<Animator> animator = root.GetInChildren<Animator>();
+        if (!animator) return;
+        // The seat that its pool puts it back in is the saddle's.
+        animator->OverrideClip("Seated", cast::AllClips().riding);
+        animator->SetTrigger("Driver");
+        animator->Self().Add<game::BikeDriverIk>();
     });
 }
 
@@ -77,11 +97,13 @@ void RegisterVehicles() {
         root.SetName("Ambulance");
     });
     Add("DrivableBike", [model = models["Motorbike"]](Object& root) { BuildBike(root, model); });
+    Add("TrafficBike", [model = models["Motorbike"]](Object& root) { BuildTrafficBike(root, model); });
     Add("DrivableTank", [model = models["Tank"]](Object& root) { BuildTank(root, model); });
     Add("DrivableHelicopter", [model = models["Helicopter"]](Object& root) { BuildHelicopter(root, model); });
     Add("DrivableJetpack", [model = models["Jetpack"]](Object& root) { BuildJetpack(root, model); });
     for (const std::string& person : cast::CastNames()) {
         if (person.starts_with("TrafficDriver_")) AddTrafficDriver(person);
+        if (person.starts_with("BikeRider_")) AddTrafficRider(person);
     }
 }
 

@@ -34,6 +34,7 @@ constexpr float pointRadius = 1;          // m of a spawn point's sphere
 constexpr float carSpawnRadius = 150;     // m around the hero
 constexpr float islandWide = 2000;        // m: fliers wait wherever the hero is
 constexpr int vehicleCameraPriority = 1;  ///< over the walking camera
+constexpr int trafficBikes = 3;           ///< of the traffic's slots kept for bikes, besides their share of the rest
 constexpr float trafficDensity = 0.35f;   ///< of a lane's points that cars may hold before no more spawn on it
 /// m ahead of the fliers' camera where the rockets' aim assist starts looking: past the helicopter it frames.
 constexpr float rocketSightAhead = 16;
@@ -211,6 +212,7 @@ void AddTraffic(GameplayController& hub, Object& root) {
          {"TrafficCar_Hatchback", "TrafficCar_Sedan", "TrafficCar_Pickup", "TrafficCar_SportsCar", "TrafficCar_Taxi"}) {
         spawner.cars.push_back({Templates::Find(kind), 1});
     }
+    spawner.cars.push_back({Templates::Find("TrafficBike"), trafficBikes});
     spawner.respawnIfUpSideDown = true;
     auto& follow = traffic.AddChild("Follow").Add<game::PerformanceSetting>();
     follow.trafficSpawner = spawner;
@@ -236,7 +238,9 @@ void AddDrivers(GameplayController& hub, Object& pools) {
     hub.trafficDriverPool = pools.AddChild("TrafficDriverPool");
     for (const std::string& person : cast::CastNames()) {
         if (person.starts_with("TrafficDriver_")) hub.drivers.push_back(Templates::Find(person + "Seated"));
+        if (person.starts_with("BikeRider_")) hub.bikeDrivers.push_back(Templates::Find(person + "Riding"));
     }
+    hub.bikeTrafficDriverPool = pools.AddChild("BikeTrafficDriverPool");
 }
 
 void AddSkidmarks(Object& root) {

@@ -7,6 +7,7 @@ namespace {
 constexpr float unitSteps = 16777215;  // 2^24 - 1: a float holds every 24-bit fraction exactly
 
 RandomSequence gameSequence;
+uint64_t gameSeed = 0;
 
 }  // namespace
 
@@ -62,6 +63,12 @@ Vec3 RandomSequence::Direction() {
 
 RandomSequence& Random() { return gameSequence; }
 
-void SeedRandom(uint64_t seed) { gameSequence = RandomSequence(seed); }
+void SeedRandom(uint64_t seed) {
+    gameSeed = seed;
+    gameSequence = RandomSequence(seed);
+}
+
+// An odd step other than SplitMix's own, so that no two streams run the same numbers a few draws apart.
+RandomSequence RandomStream(uint64_t stream) { return RandomSequence(gameSeed + stream * 0xd1b54a32d192ed03); }
 
 }  // namespace kestrun

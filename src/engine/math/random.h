@@ -37,5 +37,8 @@ private:
 /// The game's generator, seeded when the engine starts: `Random().Int(0, 6)`. Main thread only.
 RandomSequence& Random();
 void SeedRandom(uint64_t seed);
+/// A generator of its own, from the engine's seed and `stream`: what it draws does not move with the game's other
+/// draws, so a part whose outcome is watched stays the same when others draw more or less.
+RandomSequence RandomStream(uint64_t stream);
 
 }  // namespace kestrun

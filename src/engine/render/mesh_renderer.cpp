@@ -18,6 +18,13 @@ Bounds Transformed(const Bounds& local, const Mat4& matrix) {
 
 }  // namespace
 
+const Mesh* LevelAt(const Mesh* mesh, const std::vector<MeshLevel>& levels, float distance) {
+    for (const MeshLevel& level : levels) {
+        if (distance >= level.fromDistance && level.mesh) mesh = level.mesh.get();
+    }
+    return mesh;
+}
+
 MeshRenderer& MeshRenderer::Set(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> material) {
     mesh = std::move(shape);
     materials = {std::move(material)};
@@ -26,11 +33,7 @@ MeshRenderer& MeshRenderer::Set(std::shared_ptr<Mesh> shape, std::shared_ptr<Mat
 
 const Mesh* MeshRenderer::MeshAt(float distance) const {
     if (cullDistance > 0 && distance > cullDistance) return nullptr;
-    const Mesh* chosen = mesh.get();
-    for (const MeshLevel& level : levels) {
-        if (distance >= level.fromDistance && level.mesh) chosen = level.mesh.get();
-    }
-    return chosen;
+    return LevelAt(mesh.get(), levels, distance);
 }
 
 Bounds MeshRenderer::WorldBounds() const {
@@ -48,6 +51,12 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     }
     if (bounds.IsEmpty()) bounds.Include(Self().Position());
     return bounds.Grown(boundsMargin);
+}
+
+const Mesh* SkinnedMeshRenderer::MeshAt(float distance, bool forShadow) const {
+    if (!forShadow) return LevelAt(mesh.get(), levels, distance);
+    if (shadowDistance > 0 && distance > shadowDistance) return nullptr;
+    return levels.empty() || !levels.back().mesh ? mesh.get() : levels.back().mesh.get();
 }
 
 void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {

@@ -21,6 +21,9 @@ struct MeshLevel {
     std::shared_ptr<Mesh> mesh;
 };
 
+/// Of `mesh` and its farther `levels`, nearest first, the one that serves at `distance` m from the camera.
+const Mesh* LevelAt(const Mesh* mesh, const std::vector<MeshLevel>& levels, float distance);
+
 /// Draws its object's mesh. Renderers that share a mesh and material are drawn together in one go.
 class MeshRenderer : public Component {
 public:
@@ -44,13 +47,18 @@ protected:
     void Disabled() override;
 };
 
-/// Draws a mesh whose vertices follow bones. Its bounds are those of the bones, grown by `boundsMargin`.
+/// Draws a mesh whose vertices follow bones. Its bounds are those of the bones, grown by `boundsMargin`. Farther
+/// levels share the bones; the shadow is cast by the farthest, since its softness hides the difference.
 class SkinnedMeshRenderer : public Component {
 public:
     static constexpr int mostBones = 48;
 
     std::shared_ptr<Mesh> mesh;
     std::vector<std::shared_ptr<Material>> materials;
+    /// Farther levels, nearest first, weighted to the same bones.
+    std::vector<MeshLevel> levels;
+    /// m from the camera beyond which it casts no shadow; 0 casts one at any distance.
+    float shadowDistance = 0;
     /// The objects that the mesh's bone indices name, and for each the matrix from the mesh's space to the bone's in
     /// the bind pose: the inverse of the bone's world matrix then, times the renderer's object's.
     std::vector<Ref<Object>> bones;
@@ -62,6 +70,8 @@ public:
     Event<> onDrawn;
 
     Bounds WorldBounds() const;
+    /// The mesh that draws it at that distance in m from the camera, or that casts its shadow; null for none.
+    const Mesh* MeshAt(float distance, bool forShadow) const;
     /// The world matrix of each bone times its inverse bind matrix; a missing bone follows this object.
     void BoneMatrices(std::vector<Mat4>& matrices) const;
     /// The frame in which a camera last drew it, or -1.

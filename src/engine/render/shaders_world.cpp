@@ -135,12 +135,17 @@ float Shadow(vec3 normal) {
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
-vec3 Lighting(vec3 normal, float sunShare) {
+// 1 in full sun; surfaces that face away from it take no shadow.
+float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow(normal) : 1.0; }
+
+// With the shadow already looked up, since the map's lookups are the dearest part of a surface.
+vec3 Lighting(vec3 normal, float sunShare, float shadow) {
     float facing = max(dot(normal, uSunDirection), 0.0);
-    float shadow = facing > 0.0 ? Shadow(normal) : 1.0;
     vec3 sun = uSunColor * facing * (1.0 - uShadowStrength * (1.0 - shadow)) * sunShare;
     return sun + mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
 }
+
+vec3 Lighting(vec3 normal, float sunShare) { return Lighting(normal, sunShare, SunShadow(normal)); }
 
 float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453); }
 
@@ -192,7 +197,8 @@ void main() {
     color = mix(body, reflected, fresnel) + uSunColor * glint * 1.5 + uEmission;
     alpha = mix(alpha, 1.0, fresnel);
 #elif defined(WINDOWS)
-    color = albedo * Lighting(normal, 1.0);
+    float shadow = SunShadow(normal);
+    color = albedo * Lighting(normal, 1.0, shadow);
     // Along the wall, level; roofs and floors, which have no windows, take any direction.
     vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
     vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
@@ -209,7 +215,7 @@ void main() {
     float frame = max(inFrame.x * inFrame.y * onWall - window, 0.0);
     float belowLintel = (uWindowCell.w * 0.5 - local.y) * uWindowCell.y;
     vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35) + SkyColor(reflect(-view, normal)) * 0.3;
+    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35, shadow) + SkyColor(reflect(-view, normal)) * 0.3;
     float chance = Hash(cell + floor(vWorld.xz / 97.0));
     glass *= (0.8 + 0.4 * fract(chance * 7.0)) * mix(0.5, 1.0, smoothstep(0.0, 0.35, belowLintel));
     glass = mix(glass, uGlow * uGlow * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < uLitWindows));

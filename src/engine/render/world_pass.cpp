@@ -74,8 +74,9 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
     for (SkinnedMeshRenderer* renderer : Enrolment<SkinnedMeshRenderer>::All()) {
         if (!renderer->mesh || (forShadow && !renderer->castsShadows)) continue;
         const float distance = admit(*renderer, renderer->WorldBounds(), 0);
-        if (distance < 0) continue;
-        add(*renderer->mesh, renderer->materials, Mat4(1), renderer, distance);
+        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
+        if (!mesh) continue;
+        add(*mesh, renderer->materials, Mat4(1), renderer, distance);
         if (!forShadow && renderer->drawnFrame != Time::FrameCount()) seen.push_back(renderer);
     }
     // Handlers may change the scene, so they hear of it only after the walk.

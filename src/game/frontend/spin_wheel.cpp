@@ -33,6 +33,7 @@ void SpinWheel::Enabled() {
     Time::SetScale(0);
     spinning = false;
     isRewarded = false;
+    draws = RandomStream(drawStream + static_cast<uint64_t>(opened++));
 }
 
 void SpinWheel::Disabled() { Time::SetScale(1); }
@@ -59,7 +60,7 @@ void SpinWheel::MoveWheel() {
     isRewarded = false;
     if (audioSource) audioSource->Play();
     Log::Error("MoveWheel");
-    currentSpeed = Random().Float(minSpeed, maxSpeed);
+    currentSpeed = draws.Float(minSpeed, maxSpeed);
     spinning = true;
 }
 
@@ -76,7 +77,7 @@ void SpinWheel::Stopped() {
     if (!hit) {
         // Between two segments: creep on until one is under the pointer.
         isRewarded = false;
-        currentSpeed = static_cast<float>(Random().Int(creepLeast, creepBeyond));
+        currentSpeed = static_cast<float>(draws.Int(creepLeast, creepBeyond));
         spinning = true;
         return;
     }

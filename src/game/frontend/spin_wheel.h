@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/static.h"
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 
 namespace kestrun {
@@ -53,6 +54,11 @@ private:
     void Stopped();
     /// Where the pointer's ray starts: this object's middle, in the space that the segments are hit in.
     Vec2 RayOrigin() const;
+
+    /// The wheel's own numbers, anew each time it opens: its prize does not move with the city's draws.
+    static constexpr uint64_t drawStream = 3;  ///< any number, as long as it is the wheel's alone
+    static inline Static<int> opened;
+    RandomSequence draws;
 };
 
 class SpinWheelRewardPanel : public Component {

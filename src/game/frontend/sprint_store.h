@@ -16,7 +16,7 @@ class SuperPowersStore : public Component {
 public:
     static constexpr const char* sprintKey = "sprintNo";  ///< int: the effect the city uses; + k: 1 once k is owned
     static constexpr int effectCount = 3;
-    static constexpr int previewLayer = 2;  ///< of the hero's animator, which holds the laser pose
+    static constexpr int previewLayer = 13;  ///< of the hero's animator, which holds the laser pose
     static constexpr const char* laserParameter = "laser";
     static constexpr float laserDelay = 1;               // s of game time from the press to the beam
     static constexpr float previewTime = 5;              // s of game time that a power's preview lasts

@@ -3,12 +3,8 @@
 /// laser power drives that.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/event.h"
 #include "engine/physics/physics.h"
-#include "engine/render/line_renderer.h"
-#include "engine/scene/template.h"
+#include "game/hero/beam_drawing.h"
 
 namespace kestrun::ui {
 class RectTransform;
@@ -19,32 +15,16 @@ class Health;
 
 namespace kestrun::game {
 
-class MagicBeamScript : public Component {
+class MagicBeamScript : public BeamDrawing {
 public:
-    static constexpr float killDelay = 1;     // s of game time from the first touch
-    static constexpr float reach = 5000;      // m: as far as anything can be seen
-    static constexpr float missLength = 100;  ///< times the aim's length that a beam that meets nothing goes
+    static constexpr float wait2s = 1;  // s of game time from the first touch to the kill
 
-    /// The beam's looks; those at `currentBeam` are made when it is created.
-    std::vector<Template> beamLineRendererPrefab;
-    std::vector<Template> beamEndPrefab;
-    int currentBeam = 0;
-    Ref<Object> beam;
-    /// The beam's lines, which share one texture that runs along them.
-    std::vector<Ref<LineRenderer>> line;
-    Ref<Object> beamEnd;
-    float beamEndOffset = 1;       // m short of what it strikes that the beam ends
-    float textureScrollSpeed = 8;  // texture lengths per s that the picture runs from the hand outwards
-    float textureLengthScale = 3;  // m of beam that one repeat of the texture covers
     /// The cross-hair is authored; otherwise it is the hub's.
     bool isGamePlay = false;
     Ref<ui::RectTransform> Crosshair;
     LayerMask layermask = everyLayer;
     /// The target picked last.
     Ref<walker::Health> health;
-
-    /// Raised each frame with where the beam starts and ends, for its looks.
-    Event<Vec3, Vec3> onBeamLaid;
 
     void SetDefaultCrosshair();
     /// From `start` along `direction`, which need not be of unit length.
@@ -58,7 +38,6 @@ protected:
 private:
     void Tick() override;
     void Pick(Object& struck);
-    void ScrollTexture(float length);
 };
 
 class LaserBeamPower : public Component {

@@ -1,6 +1,7 @@
 #include "game/vehicles/bike_drive_source.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/core/audio_manager.h"
@@ -8,7 +9,11 @@
 #include "game/core/health.h"
 #include "game/hero/sprint_particles.h"
 #include "game/vehicles/drive_abilities.h"
+#include "game/vehicles/follow_camera.h"
+#include "game/vehicles/traffic_drivers.h"
 #include "kits/bike/bike_control.h"
+#include "kits/traffic/simple_car.h"
+#include "kits/traffic/traffic_ai.h"
 
 namespace kestrun::game {
 namespace {
@@ -22,7 +27,12 @@ void Show(const Ref<Object>& object, bool on) {
 void MotobikeDriveSource::Created() {
     rigid = Self().Get<Rigidbody>();
     if (!m_BikeController) m_BikeController = Self().Get<bike::BikeControl>();
-    m_IgnoreColliders = Self().GetAllInChildren<Collider>();
+    if (isTrafficCar) {
+        if (!m_TSTrafficAI) m_TSTrafficAI = Self().Get<traffic::TSTrafficAI>();
+        if (!m_TSSimpleCar) m_TSSimpleCar = Self().Get<traffic::TSSimpleCar>();
+    } else {
+        m_IgnoreColliders = Self().GetAllInChildren<Collider>();
+    }
     if (!m_BikeController) {
         Log::Info("Error: The VKCDriveSource must be attached to a vehicle with the Bike Controller attached to it.");
         return;
@@ -31,7 +41,22 @@ void MotobikeDriveSource::Created() {
 }
 
 void MotobikeDriveSource::Enabled() {
+    if (isTrafficCar || isPoliceCar) SeatDriver();
     if (const Ref<Health> health = Self().Get<Health>()) health->ResetMe();
+}
+
+void MotobikeDriveSource::SeatDriver() {
+    GameplayController* hub = Hub();
+    if (!hub || tDriver || !trafficDriverLocation) return;
+    const Ref<Object>& pool = isPoliceCar ? hub->policeDriverPool : hub->bikeTrafficDriverPool;
+    const std::vector<Template>& templates = isPoliceCar ? hub->policeDrivers : hub->bikeDrivers;
+    tDriver = game::SeatDriver(pool, templates, *trafficDriverLocation);
+}
+
+void MotobikeDriveSource::OpenCloseDoor() {
+    if (!isTrafficCar || !tDriver) return;
+    if (const Ref<ZBikeTrafficDriver> driver = tDriver->Get<ZBikeTrafficDriver>()) driver->SetEnabled(true);
+    tDriver = {};
 }
 
 void MotobikeDriveSource::Disabled() {
@@ -44,22 +69,18 @@ void MotobikeDriveSource::EnterVehicle(Object& character) {
     Log::Info("Going For Bike");
     StopReturnWatch();
     TagPlayer(driverTag);
+    // Its traffic mind would otherwise drive on under the hero.
+    if (isTrafficCar) LeaveTraffic(Self(), *this);
     if (m_BikeController) {
         for (const Ref<WheelCollider>& wheel : {m_BikeController->frontWheel, m_BikeController->rearWheel}) {
             if (wheel) wheel->SetEnabled(true);
         }
     }
+    StopSprint();
     GameplayController* hub = Hub();
-    if (hub) {
-        hub->CanPlayerSprint = false;
-        if (hub->player) {
-            if (const Ref<SprintParticles> effects = hub->player->Get<SprintParticles>()) {
-                effects->StartStopSprintParticles(false);
-            }
-        }
-    }
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
+    OpenCloseDoor();
     IgnoreCharacter(character, true);
     if (hub) hub->EnableActionButton(true);
 }
@@ -102,6 +123,7 @@ void MotobikeDriveSource::EnableDisableVehicle(bool on) {
         CallAfter(controllerOffDelay, &MotobikeDriveSource::DisableCarController);
     }
     if (m_Camera && hub) {
+        if (const Ref<VKM_Camera> follow = m_Camera->Get<VKM_Camera>(); follow && on) follow->SetTarget(Self());
         Show(hub->playerCamera, !on);
         Show(m_Camera, on);
     }
@@ -138,6 +160,19 @@ void MotobikeDriveSource::ExitedVehicle(Object& character) {
 }
 
 void MotobikeDriveSource::ReturnToPool() {
+    if (isTrafficCar) {
+        JoinTraffic(Self(), *this);
+        if (m_BikeController) {
+            for (const Ref<WheelCollider>& wheel : {m_BikeController->frontWheel, m_BikeController->rearWheel}) {
+                if (wheel) wheel->SetEnabled(false);
+            }
+        }
+        // Its traffic body moves it by hand again.
+        if (rigid) rigid->SetKinematic(true);
+        Self().SetPosition({50000, 50000, 50000});
+        Self().Hide();
+        return;
+    }
     GameplayController* hub = Hub();
     if (hub && hub->playerCarPool) Self().SetParent(*hub->playerCarPool, Object::Keep::WorldPose);
     Self().Hide();

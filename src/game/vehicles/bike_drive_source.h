@@ -3,29 +3,37 @@
 #pragma once
 
 #include "game/vehicles/drive_source.h"
+#include "game/vehicles/traffic_hand_over.h"
 
 namespace kestrun {
+class BoxCollider;
 class Rigidbody;
-}
+}  // namespace kestrun
 namespace kestrun::bike {
 class BikeControl;
 }
 
 namespace kestrun::game {
 
-class MotobikeDriveSource : public DriveSource {
+/// A traffic bike has a rider of its own in `trafficDriverLocation` while nobody else rides it.
+class MotobikeDriveSource : public DriveSource, public TrafficSeat {
 public:
+    MotobikeDriveSource() { isTrafficCar = false; }
+
     Ref<bike::BikeControl> m_BikeController;
     /// The camera rig shown while riding; it follows the bike by itself.
     Ref<Object> m_Camera;
     Ref<Rigidbody> rigid;
-    bool isPoliceCar = false;
 
+    /// A traffic bike waits only while the hero stands in its way, as a traffic car does.
+    bool WalkedTo() const override { return !isTrafficCar; }
     void EnterVehicle(Object& character) override;
     void EnteredVehicle(Object& character) override;
     void ExitVehicle(Object& character) override;
     void ExitedVehicle(Object& character) override;
     void DisableCarController();
+    /// A bike has no door: the rider of a traffic bike gets off.
+    void OpenCloseDoor();
 
 protected:
     void Created() override;
@@ -35,6 +43,7 @@ protected:
 
 private:
     void EnableDisableVehicle(bool on);
+    void SeatDriver();
 };
 
 }  // namespace kestrun::game

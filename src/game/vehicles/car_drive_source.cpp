@@ -13,11 +13,11 @@
 #include "game/hero/sprint_particles.h"
 #include "game/police/wanted_level.h"
 #include "game/vehicles/traffic_drivers.h"
-#include "game/vehicles/traffic_spawner.h"
 #include "kits/car/car_camera.h"
 #include "kits/car/car_camera_config.h"
 #include "kits/car/car_controller.h"
 #include "kits/traffic/simple_car.h"
+#include "kits/traffic/traffic_ai.h"
 #include "kits/walker/event_hub.h"
 
 namespace kestrun::game {
@@ -35,13 +35,6 @@ void Switch(const Ref<Component>& component, bool on) {
 
 void ResetHealth(Object& vehicle) {
     if (const Ref<Health> health = vehicle.Get<Health>()) health->ResetMe();
-}
-
-void StopSprintEffects(GameplayController& hub) {
-    hub.CanPlayerSprint = false;
-    if (!hub.player) return;
-    if (const Ref<SprintParticles> effects = hub.player->Get<SprintParticles>())
-        effects->StartStopSprintParticles(false);
 }
 
 }  // namespace
@@ -148,19 +141,11 @@ void VKC_CarControllerDriveSource::SeatDriver() {
     const Ref<Object>& pool = isPoliceCar ? hub->policeDriverPool : hub->trafficDriverPool;
     const std::vector<Template>& templates = isPoliceCar ? hub->policeDrivers : hub->drivers;
     if (isPoliceCar) Log::Info("Driver of Police Car");
-    const Pose seat = trafficDriverLocation->WorldPose();
-    if (pool && pool->ChildCount() > 0) {
-        Object& driver = pool->Child(0);
-        driver.SetParent(*trafficDriverLocation, Object::Keep::WorldPose);
-        driver.SetPose(seat);
-        driver.Show();
-        tDriver = driver;
-    } else if (!templates.empty()) {
-        tDriver = Instantiate(Random().Pick(templates), seat, trafficDriverLocation);
-        // A police driver made anew counts among the wanted level's men.
-        if (isPoliceCar && PoliceWantedLevelController::instance) {
-            PoliceWantedLevelController::instance->AddDriverAgent(*tDriver);
-        }
+    bool madeAnew = false;
+    tDriver = game::SeatDriver(pool, templates, *trafficDriverLocation, &madeAnew);
+    // A police driver made anew counts among the wanted level's men.
+    if (madeAnew && isPoliceCar && PoliceWantedLevelController::instance) {
+        PoliceWantedLevelController::instance->AddDriverAgent(*tDriver);
     }
 }
 
@@ -189,23 +174,11 @@ void VKC_CarControllerDriveSource::EnterVehicle(Object& character) {
     }
     if (isTrafficCar) {
         Log::Info("is tarfficCar{}", isTrafficCar ? "True" : "False");
-        const Ref<ZCarIndex> index = Self().Get<ZCarIndex>();
-        if (m_TSTrafficAI) {
-            m_TSTrafficAI->ResetRoute();
-            if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance; spawner && index) {
-                spawner->TrafficCars()[index->myIndex] = nullptr;
-            }
-            m_TSTrafficAI->Disable(true);
-        }
-        Switch(m_TSSimpleCar, false);
-        Switch(m_TSTrafficAI, false);
-        Switch(m_SensorBoxCollider, false);
-        Switch(m_MeshCollider, true);
-        Show(trafficCarObject, false);
+        LeaveTraffic(Self(), *this);
         Switch(m_Animator, true);
     }
     SwitchWheels(true);
-    if (hub) StopSprintEffects(*hub);
+    StopSprint();
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);
     if (isTrafficCar) {
@@ -287,15 +260,7 @@ void VKC_CarControllerDriveSource::ReturnToPool() {
 
 void VKC_CarControllerDriveSource::AddToTrafficSpawner() {
     Log::Info("Back to traffic");
-    Switch(m_TSSimpleCar, true);
-    Switch(m_TSTrafficAI, true);
-    const Ref<ZCarIndex> index = Self().Get<ZCarIndex>();
-    if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance; spawner && index && m_TSTrafficAI) {
-        spawner->TrafficCars()[index->myIndex] = &*m_TSTrafficAI;
-    }
-    Show(trafficCarObject, true);
-    Switch(m_SensorBoxCollider, true);
-    Switch(m_MeshCollider, false);
+    JoinTraffic(Self(), *this);
     SwitchWheels(false);
     Switch(m_Animator, false);
     Self().SetPosition({50000, 50000, 50000});

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "game/vehicles/drive_source.h"
+#include "game/vehicles/traffic_hand_over.h"
 
 namespace kestrun {
 class Animator;
@@ -59,21 +60,10 @@ protected:
     void HearDoor(Object& character, bool hear);
 };
 
-class VKC_CarControllerDriveSource : public CarKitDriveSource {
+class VKC_CarControllerDriveSource : public CarKitDriveSource, public TrafficSeat {
 public:
-    Ref<traffic::TSSimpleCar> m_TSSimpleCar;
-    Ref<traffic::TSTrafficAI> m_TSTrafficAI;
-    Ref<BoxCollider> m_SensorBoxCollider;
-    Ref<Collider> m_MeshCollider;
-    /// The traffic-only parts, hidden while the hero drives.
-    Ref<Object> trafficCarObject;
-    Ref<Object> trafficDriverLocation;
-    bool isTrafficCar = true;
-    bool isPoliceCar = false;
     bool isAmbulanceCar = false;
     bool isCheatCar = false;
-    /// The NPC driver in the seat.
-    Ref<Object> tDriver;
     bool IsEnterVehicleEvent = false;
     Event<> EnterVehicleEvent;
     Event<> ExitVehicleEvent;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "game/core/gameplay_controller.h"
+#include "game/hero/sprint_particles.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -23,6 +24,15 @@ bool IsPartOf(const Ref<Object>& object, const Object& vehicle, const Object& ch
 GameplayController* DriveSource::Hub() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
     return hub.Get();
+}
+
+void DriveSource::StopSprint() {
+    GameplayController* hub = Hub();
+    if (!hub) return;
+    hub->CanPlayerSprint = false;
+    if (!hub->player) return;
+    if (const Ref<SprintParticles> effects = hub->player->Get<SprintParticles>())
+        effects->StartStopSprintParticles(false);
 }
 
 void DriveSource::ReservePoint(Object& point) {

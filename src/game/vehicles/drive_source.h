@@ -75,6 +75,8 @@ protected:
     virtual void ReturnToPool() = 0;
     /// Tags the hero's walking body.
     static void TagPlayer(const char* tag);
+    /// No sprinting from a seat, and the sprint's effects off.
+    static void StopSprint();
     /// After `levelDelay`: the hero stands upright again.
     void LevelCharacter() { CallAfter(levelDelay, &DriveSource::ResetCh); }
     void ResetCh();

@@ -63,15 +63,8 @@ void JetDriveSource::GoingForVehicle(Object&) {
 }
 
 void JetDriveSource::EnterVehicle(Object& character) {
+    StopSprint();
     GameplayController* hub = Hub();
-    if (hub) {
-        hub->CanPlayerSprint = false;
-        if (hub->player) {
-            if (const Ref<SprintParticles> effects = hub->player->Get<SprintParticles>()) {
-                effects->StartStopSprintParticles(false);
-            }
-        }
-    }
     if (!isJetPack) Show(heliBlade, true);
     Self().SetTag(drivenTag);
     Self().SetLayer(drivenLayer);

@@ -13,6 +13,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/tags.h"
+#include "game/vehicles/bike_driver_ik.h"
 #include "kits/traffic/traffic_ai.h"
 
 namespace kestrun::game {
@@ -104,10 +105,52 @@ void ZTrafficDriver::DisableMe() {
     SetEnabled(false);
 }
 
+void ZBikeTrafficDriver::Created() { animator = Self().GetInChildren<Animator>(); }
+
+void ZBikeTrafficDriver::Enabled() {
+    const Ref<Object> parent = Self().Parent();
+    Log::Info("{}", parent ? parent->Name() : std::string_view("no parent"));
+    // Off on the side where the hero got on, which the bike marks beside its seat.
+    for (Ref<Object> above = parent; above; above = above->Parent()) {
+        if (const Ref<Object> side = above->Find("AbilityStartLocation")) {
+            Self().SetPose(side->WorldPose());
+            break;
+        }
+    }
+    Self().SetParent({}, Object::Keep::WorldPose);
+    dest = WalkTarget(Self().Position() - Self().Right() * walkAside, walkAside);
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->SetTrigger("Exit");
+    }
+    Run(ActivateMe(), "ActivateMe");
+}
+
+Routine ZBikeTrafficDriver::ActivateMe() {
+    co_await NextFrame{};
+    Walk(Self(), agent, rigid, dest, walkSpeed);
+    CallAfter(poolDelay, &ZBikeTrafficDriver::DisableMe);
+}
+
+void ZBikeTrafficDriver::DisableMe() {
+    if (animator) animator->SetTrigger("Driver");
+    if (const Ref<BikeDriverIk> pose = Self().GetInChildren<BikeDriverIk>()) pose->ikActive = true;
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    StopWalking(Self(), agent, rigid, hub ? hub->bikeTrafficDriverPool : Ref<Object>());
+    SetEnabled(false);
+}
+
 void ZCarColor::Created() {
     const Color color = Paint(carPaintLow);
     for (const Ref<MeshRenderer>& renderer : carRenderer) {
         if (renderer) Repaint(*renderer, 0, color);
+    }
+}
+
+void ZBikeColor::Created() {
+    const Color color = Paint(bikePaintLow);
+    for (size_t i = 0; i < bikeRenderer.size() && i < index.size(); ++i) {
+        if (bikeRenderer[i] && index[i] >= 0) Repaint(*bikeRenderer[i], static_cast<size_t>(index[i]), color);
     }
 }
 

@@ -1,4 +1,5 @@
-/// The people and details of traffic: the driver who gets out of a taken car and walks off, random body colours,
+/// The people and details of traffic: the driver who gets out of a taken car and the rider who gets off a taken
+/// bike, each walking off and back to its pool, random body colours,
 /// and the volume in front of a traffic vehicle that stops it for the hero.
 #pragma once
 
@@ -44,10 +45,43 @@ private:
     Routine ActivateMe();
 };
 
+/// Switched on by the bike's drive source when the hero takes the bike.
+class ZBikeTrafficDriver : public Component {
+public:
+    static constexpr float walkAside = 350;  // m to its left that it heads for
+    static constexpr float walkSpeed = 5;    // m/s
+    static constexpr float poolDelay = 10;   // s of walking before it goes back to its pool
+
+    Ref<NavAgent> agent;
+    Ref<Animator> animator;
+    Vec3 dest;
+    Ref<Rigidbody> rigid;
+
+    void DisableMe();
+
+protected:
+    void Created() override;
+    void Enabled() override;
+
+private:
+    Routine ActivateMe();
+};
+
 /// A random body colour for each car as it is made.
 class ZCarColor : public Component {
 public:
     std::vector<Ref<MeshRenderer>> carRenderer;
+
+protected:
+    void Created() override;
+};
+
+/// A random colour for each bike as it is made, on one material of each renderer.
+class ZBikeColor : public Component {
+public:
+    std::vector<Ref<MeshRenderer>> bikeRenderer;
+    /// The material slot coloured on each of `bikeRenderer`, in the same order.
+    std::vector<int> index;
 
 protected:
     void Created() override;

@@ -13,8 +13,14 @@ constexpr float leanSpeed = 12;  // m/s at which it leans fully into a full turn
 
 }  // namespace
 
+BikeControl::BikeControl() {
+    nitro.multiplier = 1.7f;
+    idlePitch = 0.8f;
+    topPitch = 2.2f;
+}
+
 void BikeControl::Created() {
-    body = Self().Get<Rigidbody>();
+    WheeledController::Created();
     if (fork) forkRest = fork->LocalRotation();
     if (leanNode) leanRest = leanNode->LocalRotation();
 }
@@ -29,18 +35,6 @@ void BikeControl::Disabled() {
         wheel->motorTorque = 0;
         wheel->brakeTorque = brakeTorque;
     }
-}
-
-float BikeControl::ForwardSpeed() const { return body ? Dot(body->Velocity(), Self().Forward()) : 0; }
-float BikeControl::Speed() const { return body ? Length(body->Velocity()) : 0; }
-
-void BikeControl::StartEngine() {
-    if (engineSound && !engineSound->IsPlaying()) engineSound->Play();
-}
-
-void BikeControl::KillEngine() {
-    input = {};
-    if (engineSound) engineSound->Stop();
 }
 
 void BikeControl::Drive(float seconds) {
@@ -83,7 +77,7 @@ void BikeControl::HoldUpright() {
 }
 
 void BikeControl::PhysicsTick() {
-    if (!body || body->IsKinematic()) return;
+    if (!HasDrivenBody()) return;
     const float seconds = Time::Delta();
     Drive(seconds);
     HoldUpright();

@@ -4,19 +4,18 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/scene/component.h"
-#include "kits/car/drive_input.h"
+#include "kits/car/vehicle_controller.h"
 
 namespace kestrun {
-class AudioSource;
-class Rigidbody;
 class WheelCollider;
-}  // namespace kestrun
+}
 
 namespace kestrun::bike {
 
-class BikeControl : public Component {
+class BikeControl : public car::WheeledController {
 public:
+    BikeControl();
+
     Ref<WheelCollider> frontWheel, rearWheel;
     Ref<Object> frontVisual, rearVisual;
     /// Turns about its own y axis with the steering.
@@ -34,12 +33,6 @@ public:
     float uprightRate = 12;    // 1/s with which a roll of the body is taken out
     float airDrag = 2.2f;      // N per (m/s)²
     float topSpeed = 38;       // m/s
-    bool useNitro = true;
-    car::Nitro nitro{.multiplier = 1.7f};
-    Ref<AudioSource> engineSound;
-    float idlePitch = 0.8f;
-    float topPitch = 2.2f;
-    bool readsControls = false;
     /// The controls are live; the game switches it with the rider.
     bool activeControl = false;
 
@@ -50,15 +43,7 @@ public:
     /// Raised with true as the controller is switched on and false as it is switched off.
     Event<bool> onSwitched;
 
-    /// Set each step for a bike that does not read the controls.
-    car::DriveInput input;
-
-    float ForwardSpeed() const;
-    float Speed() const;
     float Lean() const { return lean; }
-    void StartEngine();
-    void KillEngine();
-    const Ref<Rigidbody>& Body() const { return body; }
 
 protected:
     void Created() override;
@@ -73,7 +58,6 @@ private:
     void HoldUpright();
     void PoseWheel(const Ref<WheelCollider>& wheel, const Ref<Object>& visual);
 
-    Ref<Rigidbody> body;
     Quat forkRest, leanRest;
     float steerAngle = 0;  // degrees
     float lean = 0;        // degrees, positive to the right

@@ -16,8 +16,6 @@ constexpr float quietVolume = 0.55f;  // of the engine at rest
 
 }  // namespace
 
-void CarController::Created() { body = Self().Get<Rigidbody>(); }
-
 void CarController::Enabled() { tippedFor = 0; }
 
 void CarController::Disabled() {
@@ -26,20 +24,6 @@ void CarController::Disabled() {
         wheel.collider->motorTorque = 0;
         wheel.collider->brakeTorque = brakeTorque;
     }
-}
-
-float CarController::ForwardSpeed() const { return body ? Dot(body->Velocity(), Self().Forward()) : 0; }
-float CarController::Speed() const { return body ? Length(body->Velocity()) : 0; }
-
-void CarController::StartEngine() {
-    engineRunning = true;
-    if (engineSound && !engineSound->IsPlaying()) engineSound->Play();
-}
-
-void CarController::KillEngine() {
-    engineRunning = false;
-    input = {};
-    if (engineSound) engineSound->Stop();
 }
 
 void CarController::Drive(float seconds) {
@@ -85,7 +69,7 @@ void CarController::RightIfTipped(float seconds) {
 }
 
 void CarController::PhysicsTick() {
-    if (!body || body->IsKinematic()) return;
+    if (!HasDrivenBody()) return;
     if (readsControls) input.ReadControls();
     const float seconds = Time::Delta();
     Drive(seconds);

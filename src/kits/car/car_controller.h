@@ -5,14 +5,11 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
-#include "kits/car/drive_input.h"
+#include "kits/car/vehicle_controller.h"
 
 namespace kestrun {
-class AudioSource;
-class Rigidbody;
 class WheelCollider;
-}  // namespace kestrun
+}
 
 namespace kestrun::car {
 
@@ -23,7 +20,7 @@ struct CarWheel {
     bool drives = true;
 };
 
-class CarController : public Component {
+class CarController : public WheeledController {
 public:
     std::vector<CarWheel> wheels;
     float driveForce = 2200;    // N at each driven wheel's rim
@@ -35,28 +32,9 @@ public:
     float steerSpeed = 160;     // degrees/s that the front wheels turn
     float airDrag = 7;          // N per (m/s)²
     float topSpeed = 35;        // m/s, what steering and the engine's pitch scale by
-    bool useNitro = true;
-    Nitro nitro;
-    Ref<AudioSource> engineSound;  ///< looping; pitch and volume follow the speed
-    float idlePitch = 0.75f;
-    float topPitch = 2;
-    float rightingDelay = 2;  // s tipped over and near still before it stands up again
-    /// The player's car reads "Vertical", "Horizontal", "Brake" and "Boost" from the controls.
-    bool readsControls = false;
-
-    /// Set each step for a car that does not read the controls.
-    DriveInput input;
-
-    /// Along its heading, m/s; negative backwards.
-    float ForwardSpeed() const;
-    float Speed() const;
-    bool IsEngineRunning() const { return engineRunning; }
-    void StartEngine();
-    void KillEngine();
-    const Ref<Rigidbody>& Body() const { return body; }
+    float rightingDelay = 2;    // s tipped over and near still before it stands up again
 
 protected:
-    void Created() override;
     void Enabled() override;
     void Disabled() override;
 
@@ -67,10 +45,8 @@ private:
     void Drive(float seconds);
     void RightIfTipped(float seconds);
 
-    Ref<Rigidbody> body;
     float steerAngle = 0;  // degrees
     float tippedFor = 0;   // s
-    bool engineRunning = false;
 };
 
 }  // namespace kestrun::car

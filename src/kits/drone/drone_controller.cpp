@@ -13,7 +13,7 @@ constexpr float movingSpeed = 1;  // m/s over the ground above which it turns to
 }  // namespace
 
 void DroneController::Created() {
-    body = Self().Get<Rigidbody>();
+    VehicleController::Created();
     if (tiltNode) tiltRest = tiltNode->LocalRotation();
 }
 
@@ -44,7 +44,7 @@ void DroneController::ReadControls() {
 }
 
 void DroneController::PhysicsTick() {
-    if (!body || !motorOn || body->IsKinematic()) return;
+    if (!motorOn || !HasDrivenBody()) return;
     if (readsControls) ReadControls();
     const float seconds = Time::Delta();
     const float viewYaw = view ? view->Yaw() : 0;

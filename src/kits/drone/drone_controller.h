@@ -7,11 +7,7 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
-#include "engine/scene/component.h"
-
-namespace kestrun {
-class Rigidbody;
-}
+#include "kits/car/vehicle_controller.h"
 
 namespace kestrun::drone {
 
@@ -21,8 +17,10 @@ struct Spinner {
     float speed = 1440;  // degrees/s with the motor on
 };
 
-class DroneController : public Component {
+class DroneController : public car::VehicleController {
 public:
+    DroneController() { readsControls = true; }
+
     float maxSpeed = 20;      // m/s over the ground
     float climbSpeed = 9;     // m/s
     float acceleration = 12;  // m/s² towards the wanted velocity
@@ -38,7 +36,6 @@ public:
     std::vector<Spinner> spinners;
     /// Shown while the motor runs, such as a jetpack's flames.
     std::vector<Ref<Object>> flames;
-    bool readsControls = true;
 
     Vec2 move;       ///< x right, y ahead of the view, length up to 1
     float lift = 0;  ///< -1..1
@@ -47,7 +44,6 @@ public:
     void SetMotor(bool on);
     /// m from its origin down to the ground under it, within `most`.
     float GroundDistance(float most = 200) const;
-    const Ref<Rigidbody>& Body() const { return body; }
 
 protected:
     void Created() override;
@@ -60,7 +56,6 @@ private:
 
     void ReadControls();
 
-    Ref<Rigidbody> body;
     Quat tiltRest;
     bool motorOn = false;
 };
