@@ -2,6 +2,7 @@
 /// mission of each kind, whose root holds a start trigger and a set-up that the trigger switches on.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -42,8 +43,8 @@ protected:
     // The engine goes before the phone it uses.
     ~MissionTest() override { engine.reset(); }
 
-    /// Loads the city; `played` says whether the intro mission was played before.
-    GameplayController& LoadCity(bool played = true) {
+    /// Loads the city; `played` says whether the intro mission was played before, and `more` adds to the city.
+    GameplayController& LoadCity(bool played = true, std::function<void(Object&, GameplayController&)> more = {}) {
         if (played) Prefs::SetInt("demoMission", 1);
         Templates::Add("Kestrun_0", [](Object& root) {
             root.SetTag("Player");
@@ -52,7 +53,10 @@ protected:
             root.Add<CharacterHealth>();
         });
         named.clear();
-        AddScene("ZGameplay", [](Object& root, GameplayController& hub) { Fill(root, hub); });
+        AddScene("ZGameplay", [more](Object& root, GameplayController& hub) {
+            Fill(root, hub);
+            if (more) more(root, hub);
+        });
         GameplayController& hub = LoadHub();
         manager = MissionManager::instance.Get();
         Advance(0.2f);

@@ -21,21 +21,8 @@ protected:
     static constexpr int popupTime = 3;  // s of the fail and complete popups
 
     GameplayController& LoadJobsCity() {
-        Prefs::SetInt("demoMission", 1);
-        Templates::Add("Kestrun_0", [](Object& root) {
-            root.SetTag("Player");
-            root.Add<walker::CharacterLocomotion>();
-            root.Add<walker::LocomotionHandler>();
-            root.Add<CharacterHealth>();
-        });
-        named.clear();
-        AddScene("ZGameplay", [](Object& root, GameplayController& hub) {
-            Fill(root, hub);
-            FillJobs(root, hub);
-        });
-        GameplayController& hub = LoadHub();
-        manager = MissionManager::instance.Get();
-        Advance(1.2f);
+        GameplayController& hub = LoadCity(true, &FillJobs);
+        Advance(1);
         return hub;
     }
 

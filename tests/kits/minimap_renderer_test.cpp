@@ -69,5 +69,42 @@ TEST_F(MinimapTest, ItemsStandWhereTheyAreAndFarOnesLeaveOrWaitAtTheEdge) {
     EXPECT_FALSE(map->IconOf(north));
 }
 
+TEST_F(MinimapTest, HighlightedItemsGlowOnceAndMarkersKeepToTheirItems) {
+    map->highlightTexture = TextureId{1};
+    int made = 0;
+    map->onMarkerMade.Add(*map, [&made](MinimapItem&, Object&) { ++made; });
+    MinimapItem& lit = Item({60, 0, 50});
+    MinimapItem& plain = Item({40, 0, 50});
+    plain.IsPoliceRadarIcon = true;
+    map->AddHighlight(lit);
+    map->AddHighlight(lit);
+    EXPECT_EQ(map->highlighted->size(), 1u) << "listed once";
+    Frames(2);
+    EXPECT_EQ(made, 2) << "one marker for each item, made once";
+    const auto glowOf = [this](const MinimapItem& item) {
+        const Object& icon = *map->IconOf(item);
+        return &icon.Parent()->Child(icon.SiblingIndex() - 1);
+    };
+    EXPECT_TRUE(glowOf(lit)->IsActive());
+    EXPECT_FLOAT_EQ(glowOf(lit)->Get<ui::RectTransform>()->size.x, lit.highlightSize);
+    EXPECT_FALSE(glowOf(plain)->IsActive());
+    EXPECT_FLOAT_EQ(map->IconOf(plain)->Get<ui::RectTransform>()->pivot.y, 0.4f) << "a police pin stands on its point";
+
+    // A second renderer that takes the list sees the same highlight; removing it there removes it here.
+    auto& other = Spawn<MinimapRenderer>([this](MinimapRenderer& made) {
+        made.Self().Add<ui::RectTransform>().size = {200, 200};
+        made.target = *target;
+        made.highlighted = map->highlighted;
+    });
+    EXPECT_TRUE(other.IsHighlighted(lit));
+    other.RemoveHighlight(lit);
+    EXPECT_FALSE(map->IsHighlighted(lit));
+
+    const int children = map->Self().ChildCount();
+    lit.Self().Destroy();
+    Frames(2);
+    EXPECT_EQ(map->Self().ChildCount(), children - 2) << "the gone item's marker went with it";
+}
+
 }  // namespace
 }  // namespace kestrun::minimap

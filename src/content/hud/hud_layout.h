@@ -107,7 +107,7 @@ inline constexpr float starStep = star + 6;
 inline constexpr Vec2 starsCorner{coinsCorner.x, pauseCorner.y - iconButton - style::spacing / 2};
 inline constexpr Vec2 bustedSize{440, 44};
 inline constexpr Spot busted{topMiddle, {0, pauseCorner.y - iconButton - style::spacing - bustedSize.y / 2}};
-inline constexpr float minimap = 136;
+inline constexpr float minimap = 128;
 inline constexpr float minimapTop = busted.middle.y - bustedSize.y / 2 - 8;
 inline constexpr Spot minimapSpot{
     topRight, {getCoinsCorner.x - iconButton - style::spacing - minimap / 2, minimapTop - minimap / 2}};

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/large_map.h"
+#include "game/missions/large_map_icons.h"
 #include "game/missions/mission_manager.h"
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
@@ -22,7 +23,7 @@ constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap
 constexpr float shownWorld = 1100;    // m across the full-screen map's square
 constexpr float mapSquare = 1000;     // reference px across it
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
-constexpr Vec2 legendSize{380, 440};  // reference px
+constexpr Vec2 legendSize{380, 500};  // reference px
 constexpr float legendRow = 64;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
@@ -40,6 +41,7 @@ constexpr Kind kinds[] = {
     {IconType::Player, "You", Icon::Up, palette::heroGold},
     {IconType::SupportIcon, "Support Mission", Icon::Star, palette::orange},
     {IconType::TaxiIcon, "Taxi Missions", Icon::Coin, palette::taxiYellow},
+    {IconType::HeliIcon, "Helicopter Missions", Icon::Fly, palette::sky},
     {IconType::CheckpointIcon, "Stunt Checkpoint", Icon::Check, palette::success},
     {IconType::EnemyIcon, "Police", Icon::Aim, palette::policeBlue},
 };
@@ -60,7 +62,13 @@ void Mark(Object& place, IconType type, std::string text) {
     item.color = kind.color;
     item.size = Vec2{26};
     item.largeMapSize = Vec2{48};
+    item.highlightSize = 40;
+    item.largeMapHighlightSize = 66;
     item.order = 1;
+    // Story missions' starts pulse over the places about them, so that the eye finds them first.
+    item.addScaleAnimation = type == IconType::SupportIcon || type == IconType::FbiIcon || type == IconType::RescueIcon;
+    if (item.addScaleAnimation) item.order = 3;
+    mark.Add<game::HighlightIcon>().IsDefaulRott = true;
     auto& popup = mark.Add<game::IconsPopup>();
     popup.Icon_type = type;
     popup.sb = std::move(text);
@@ -155,6 +163,8 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     drawn.mapTexture = CityMapTexture();
     drawn.mapCorner = Vec2{-mapWorld / 2};
     drawn.mapSpan = Vec2{mapWorld};
+    DressMarkers(drawn);
+    view.Add<game::GetMinimapIcons>();
     drawn.onItemClicked.Add(drawn, [](minimap::MinimapItem& item) {
         const Ref<game::IconsPopup> popup = item.Self().Get<game::IconsPopup>();
         if (!popup) return;

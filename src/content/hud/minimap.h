@@ -8,6 +8,9 @@
 namespace kestrun::game {
 class GameplayController;
 }
+namespace kestrun::minimap {
+class MinimapRenderer;
+}
 
 namespace kestrun::content::hud {
 
@@ -15,6 +18,8 @@ namespace kestrun::content::hud {
 TextureId MapDotTexture();
 /// The island's picture, painted once for each engine from the street plan.
 TextureId CityMapTexture();
+/// The glow of highlighted items on either map, and on the minimap the pulse of those that pulse.
+void DressMarkers(minimap::MinimapRenderer& map);
 /// Under the HUD; the hub's minimap icon is made here too.
 void AddMinimap(game::GameplayController& hub, Object& hud);
 

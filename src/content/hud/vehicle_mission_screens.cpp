@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/ambulance_player.h"
+#include "game/missions/heli_mission_player.h"
 #include "game/missions/mission_popups_vehicle.h"
 #include "game/missions/taxi_player.h"
 
@@ -55,6 +56,16 @@ const Series taxi{"Taxi",
                   &game::GameplayController::TaxiMissionStartScreen,
                   &game::MissionManager::TaxiMissionPopup,
                   &game::MissionManager::TaxiMsgTimer};
+const Series helicopter{"Helicopter",
+                        "Helicopter",
+                        "Fly the route: pass through every ring in the sky, one after another.",
+                        "",
+                        "You left the helicopter too long.",
+                        &game::MissionManager::StartHelicopterMission,
+                        &game::MissionManager::CloseHelicopterMissionStartScreen,
+                        &game::GameplayController::HelicopterMissionStartScreen,
+                        &game::MissionManager::HelicopterMissionPopup,
+                        &game::MissionManager::HelicopterMsgTimer};
 
 ui::Text& Words(Object& panel, std::string_view text, Vec2 size, float y) {
     ui::Text& line = AddLabel(panel, "Words", text, style::bodyText, style::textDim);
@@ -111,6 +122,19 @@ void AddOffer(game::MissionManager& missions, Object& hud, const Series& series)
     missions.*series.popup = offer;
 }
 
+/// The helicopter's offer over the stick: one button that starts the next route.
+void AddFlightOffer(game::MissionManager& missions, Object& hud, const Series& series) {
+    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
+    offer.Add<ui::RectTransform>().Stretch();
+    offer.Add<game::AmbulanceMissionPopup>().cGroup = offer.Add<ui::CanvasGroup>();
+    ui::Button& start = AddButton(offer, std::string(series.name) + "OfferButton", "Fly a route", ButtonLook::Primary,
+                                  {layout::cardSize.x, style::buttonSize.y});
+    Place(start.Self(), layout::bottomLeft, layout::preAdCardCorner);
+    start.onClick.Add(missions, series.start);
+    offer.Hide();
+    missions.*series.popup = offer;
+}
+
 /// A timed popup in the middle that lets play go on around it.
 game::DiablePopup& AddEndPopup(Object& layer, std::string_view name, std::string_view title, std::string_view words,
                                Color color) {
@@ -152,11 +176,13 @@ Object& AddVehicleMissionScreens(game::GameplayController& hub, game::MissionMan
                                  Object& root) {
     Object& layer = root.AddChild("VehicleMissionScreens");
     layer.Add<ui::Canvas>().order = screensLayer;
-    for (const Series* series : {&ambulance, &taxi}) AddStartScreen(hub, missions, layer, *series);
+    for (const Series* series : {&ambulance, &taxi, &helicopter}) AddStartScreen(hub, missions, layer, *series);
     AddOffer<game::AmbulanceDilogPopup>(missions, hud, ambulance);
     AddOffer<game::TaxiDilogPopup>(missions, hud, taxi);
+    AddFlightOffer(missions, hud, helicopter);
     AddCountdown<game::AmbulanceMsgTimeCounter>(missions, hud, layer, ambulance);
     AddCountdown<game::TaxiMsgTimeCounter>(missions, hud, layer, taxi);
+    AddCountdown<game::HelicopterMsgTimeCounter>(missions, hud, layer, helicopter);
     game::DiablePopup& complete = AddEndPopup(layer, "VehicleCompletePopup", "Mission complete",
                                               "Well driven! The next job comes along shortly.", palette::success);
     complete.IsCompleteScreen = true;

@@ -1,6 +1,6 @@
-/// The screens of the ambulance's and the taxi's series: the start screens that getting in opens, the HUD's offer
-/// that stays when a start screen is put off, the get-back countdowns with their fail popups, the complete popup,
-/// and the taxi's fare card.
+/// The screens of the vehicle series: the start screens that getting in opens, the HUD's offer that stays when a
+/// start screen is put off, the get-back countdowns with their fail popups, the ambulance's and the taxi's complete
+/// popup, and the taxi's fare card.
 #pragma once
 
 #include "engine/scene/object.h"

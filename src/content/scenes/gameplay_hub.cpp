@@ -13,6 +13,7 @@
 #include "content/menus/weapon_store.h"
 #include "content/menus/wheel_button.h"
 #include "content/missions/ambulance_taxi_missions.h"
+#include "content/missions/heli_routes.h"
 #include "content/missions/intro_mission.h"
 #include "content/missions/missions.h"
 #include "content/missions/stunts.h"
@@ -171,6 +172,7 @@ void AddGameplayHub(Object& root) {
     AddStores(hub, root);
     missions::AddMissions(hub, root);
     missions::AddAmbulanceAndTaxiMissions(hub, root);
+    missions::AddHelicopterMissions(hub, root);
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
     AddCityOpening(hub, root);

@@ -31,6 +31,9 @@ class CarCamera;
 namespace kestrun::drone {
 class DroneCamera;
 }
+namespace kestrun::minimap {
+class MinimapRenderer;
+}
 
 namespace kestrun::walker {
 class CameraController;
@@ -121,7 +124,7 @@ public:
     Ref<Object> outOfTimeDialog;
     Ref<Object> missionCompleteDialog;
     /// The offers that a mission vehicle opens when the hero gets in.
-    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen;
+    Ref<Object> AmbulanceMissionStartScreen, TaxiMissionStartScreen, HelicopterMissionStartScreen;
     Ref<Object> deadDialog;
     Ref<Object> bustedObj;
     bool isBusting = false;
@@ -266,6 +269,10 @@ public:
     void DestroyIndicators();
 
     Ref<Object> MininMapPlayerIcon;  ///< follows the body in use
+    /// The HUD's minimap, whose highlighted items the full-screen map shares.
+    Ref<minimap::MinimapRenderer> MinimapCameraRender;
+    /// The heading that upright map icons keep.
+    Ref<Object> MinimapDefaulRott;
     Ref<Object> ActionButton;
     Event<> onPlayerDeathEvents;
 

@@ -88,32 +88,43 @@ public:
     void PlayOpenStoreAnimation();
     void KillGunAnim();
 
-    // The ambulance's and the taxi's series. See vehicle_mission_manager.cpp.
+    // The ambulance's, the taxi's and the helicopter's series. See vehicle_mission_manager.cpp.
     static constexpr float nextVehicleMissionDelay = 10;  // s of game time from a complete popup to the next start
     static constexpr float storyReturnDelay = 9;          // s of game time from a vehicle mission's stop
 
+    static constexpr int helicopterMissionCount = 23;  // routes of the helicopter's series
+
     std::vector<Ref<Object>> AmbulanceMission, TaxiMission;
+    /// The one root of every helicopter mission, which picks the route to fly.
+    Ref<Object> HelicopterMission;
     /// The HUD's offer of each series, and its get-back countdown.
-    Ref<Object> AmbuMissionPopup, AmbuMsgTimer, TaxiMissionPopup, TaxiMsgTimer;
-    /// A taxi mission was completed and the next one is due: leaving the taxi now stops the series quietly.
-    bool IsResetTaxiNextMission = false;
-    int AmbulanceMissionNo = 0, TaxiMissionNo = 0;
-    bool isAmbulanceMissions = false, isTaxiMissions = false;
-    /// The complete popup of both series.
-    Ref<Object> CompleteScreen_JustPopup;
-    ClickAction OnAmbulanceMissionStart, OnTaxiMissionStart;
+    Ref<Object> AmbuMissionPopup, AmbuMsgTimer, TaxiMissionPopup, TaxiMsgTimer, HelicopterMissionPopup,
+        HelicopterMsgTimer;
+    /// A taxi or helicopter mission was completed and the next one is due: leaving the vehicle now stops the series
+    /// quietly.
+    bool IsResetTaxiNextMission = false, IsResetHelicopterNextMission = false;
+    int AmbulanceMissionNo = 0, TaxiMissionNo = 0, HelicopterMissionNo = 0;
+    bool isAmbulanceMissions = false, isTaxiMissions = false, isHelicopterMissions = false;
+    /// The complete popup of the ambulance's and the taxi's series, and the helicopter's own.
+    Ref<Object> CompleteScreen_JustPopup, CompleteScreen_Heli_JustPopup;
+    ClickAction OnAmbulanceMissionStart, OnTaxiMissionStart, OnHelicopterMissionStart;
 
     /// A mission of any kind runs, so no vehicle offers its series.
     bool AnyMissionRunning() const;
     void LoadMissionAfterDuration();
     void StartAmbulanceMission();
     void StartTaxiMission();
+    void StartHelicopterMission();
     void CloseAmbuMissionStartScreen();
     void CloseTaxiMissionStartScreen();
+    void CloseHelicopterMissionStartScreen();
     void NextMissionAmbulance();
     void NextMissionTaxi();
+    void NextMissionHelicopter();
     void LevelComplete_JustPopup(float t);
     void LoadCompleteJustPopup();
+    void LevelComplete_JustPopupHeli(float t);
+    void LoadCompleteJustPopupHeli();
 
 protected:
     void Created() override;

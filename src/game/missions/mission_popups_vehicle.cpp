@@ -1,8 +1,14 @@
 #include "game/missions/mission_popups_vehicle.h"
 
+#include <string>
+
+#include "engine/audio/audio_source.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/core/showing.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/widget_slide.h"
 
 namespace kestrun::game {
 
@@ -12,8 +18,8 @@ void DiablePopup::NextMission() {
     switch (*MissionManager::completeType) {
         case MissionManager::CompleteType::AmbulanceMission: manager->NextMissionAmbulance(); break;
         case MissionManager::CompleteType::TaxiMission: manager->NextMissionTaxi(); break;
-        case MissionManager::CompleteType::MainStreamMission:
-        case MissionManager::CompleteType::HelicopterMission: break;
+        case MissionManager::CompleteType::HelicopterMission: manager->NextMissionHelicopter(); break;
+        case MissionManager::CompleteType::MainStreamMission: break;
     }
 }
 
@@ -28,6 +34,39 @@ Routine DiablePopup::Load() {
         cGroup->SetAlpha(0);
     }
     if (IsCompleteScreen) NextMission();
+    Self().Hide();
+}
+
+void HeliCompleteAnimation::Play(const AudioClip& clip) {
+    if (!audioSource) return;
+    audioSource->clip = clip;
+    audioSource->Play();
+}
+
+Routine HeliCompleteAnimation::Load() {
+    Play(CompleteSound);
+    if (const Ref<MissionManager>& manager = MissionManager::instance; manager && MissionDescription) {
+        // Counted before the index moves on.
+        const int index = manager->HelicopterMissionNo;
+        MissionDescription->text = std::to_string(index + 1) + " Mission Completed " +
+                                   std::to_string(MissionManager::helicopterMissionCount - 1 - index) + " Remaining";
+    }
+    Show(AntiClockWise, true);
+    if (Fan) tween::RotateLocalTo(*Fan, {0, 0, -180}, turnTime).Play();
+    co_await Seconds{waitTime};
+    Play(DialougOpenSound);
+    Show(AntiClockWise, false);
+    Slide(OuterDialoug, ExactLoc, turnTime);
+    co_await Seconds{readTime};
+    if (audioSource) audioSource->Play();
+    Slide(OuterDialoug, TempLoc, turnTime);
+    co_await Seconds{waitTime};
+    Play(CompleteSound);
+    Show(ClockWise, true);
+    if (Fan) tween::RotateLocalTo(*Fan, {0, 0, 1}, turnTime).Play();
+    co_await Seconds{waitTime};
+    Show(ClockWise, false);
+    DiablePopup::NextMission();
     Self().Hide();
 }
 

@@ -10,15 +10,14 @@ namespace kestrun::game {
 
 Ref<Object> VehiclePlayer::CurrentMission() const {
     const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager || SeriesDone()) return {};
-    return (manager.Get()->*kind.missions)[manager.Get()->*kind.index];
+    return manager ? kind.Current(*manager) : Ref<Object>();
 }
 
 bool VehiclePlayer::SeriesDone() const {
     const Ref<MissionManager>& manager = MissionManager::instance;
     if (!manager) return true;
     const int index = manager.Get()->*kind.index;
-    return index < 0 || index >= static_cast<int>((manager.Get()->*kind.missions).size());
+    return index < 0 || index >= kind.Length(*manager);
 }
 
 bool VehiclePlayer::RunsHere() const {
@@ -60,8 +59,7 @@ void VehiclePlayer::LeaveDuringMission() {
     if (RunsHere()) {
         Show(missions.*kind.msgTimer, true);
         Show(missions.*kind.popup, false);
-        missions.TimeAndThrowMissionMsgToScrn(std::string("Get back into ") + kind.vehicle + " before Count Down end",
-                                              kind.getBackSeconds);
+        missions.TimeAndThrowMissionMsgToScrn(kind.getBackMessage, kind.getBackSeconds);
         CountOn();
     }
     Show(missions.*kind.popup, false);

@@ -23,7 +23,10 @@ struct VehicleMissionKind {
     const char* vehicle;    ///< "Ambulance", "Taxi": in the log
     const char* offerLine;  ///< logged when the start screen is asked for
     const char* getBackMessage;
+    /// A root for each mission; or, for a series whose every mission is played by the one `root`, none.
     std::vector<Ref<Object>> MissionManager::*missions;
+    Ref<Object> MissionManager::*root;
+    int count;  ///< missions of a series played by one root
     int MissionManager::*index;
     const char* key;  ///< where the index is saved
     bool MissionManager::*running;
@@ -33,12 +36,23 @@ struct VehicleMissionKind {
     void (MissionManager::*start)();
     Ref<Object> GameplayController::*startScreen;
     int getBackSeconds;  ///< s that the get-back message stays: one more than the countdown
+
+    int Length(const MissionManager& manager) const {
+        return missions ? static_cast<int>((manager.*missions).size()) : count;
+    }
+    /// The mission at the saved index, or none once the series is done.
+    Ref<Object> Current(const MissionManager& manager) const {
+        const int at = manager.*index;
+        if (at < 0 || at >= Length(manager)) return {};
+        return missions ? (manager.*missions)[at] : manager.*root;
+    }
 };
 
 extern const VehicleMissionKind ambulanceMissions;
 extern const VehicleMissionKind taxiMissions;
+extern const VehicleMissionKind helicopterMissions;
 /// Every series, for the starts that cancel each other.
-extern const VehicleMissionKind* const vehicleMissionKinds[2];
+extern const VehicleMissionKind* const vehicleMissionKinds[3];
 
 /// The vehicle's part of the flow, bound to its enter and exit events.
 class VehiclePlayer : public Component {

@@ -12,6 +12,8 @@ const VehicleMissionKind ambulanceMissions{
     .offerLine = "Open Popup for Ambulance",
     .getBackMessage = "Get back into Ambulance before Count Down end",
     .missions = &MissionManager::AmbulanceMission,
+    .root = nullptr,
+    .count = 0,
     .index = &MissionManager::AmbulanceMissionNo,
     .key = "Ambulance",
     .running = &MissionManager::isAmbulanceMissions,
@@ -28,6 +30,8 @@ const VehicleMissionKind taxiMissions{
     .offerLine = "Open Popup for Taxi",
     .getBackMessage = "Get back into Taxi before Count Down end",
     .missions = &MissionManager::TaxiMission,
+    .root = nullptr,
+    .count = 0,
     .index = &MissionManager::TaxiMissionNo,
     .key = "Taxi",
     .running = &MissionManager::isTaxiMissions,
@@ -39,7 +43,25 @@ const VehicleMissionKind taxiMissions{
     .getBackSeconds = 9,
 };
 
-const VehicleMissionKind* const vehicleMissionKinds[2] = {&ambulanceMissions, &taxiMissions};
+const VehicleMissionKind helicopterMissions{
+    .vehicle = "Helicopter",
+    .offerLine = "Open Popup for Helicopter",
+    .getBackMessage = "Get back into Helicopter before Count Down end",
+    .missions = nullptr,
+    .root = &MissionManager::HelicopterMission,
+    .count = MissionManager::helicopterMissionCount,
+    .index = &MissionManager::HelicopterMissionNo,
+    .key = "Helicopter",
+    .running = &MissionManager::isHelicopterMissions,
+    .popup = &MissionManager::HelicopterMissionPopup,
+    .msgTimer = &MissionManager::HelicopterMsgTimer,
+    .onStart = &MissionManager::OnHelicopterMissionStart,
+    .start = &MissionManager::StartHelicopterMission,
+    .startScreen = &GameplayController::HelicopterMissionStartScreen,
+    .getBackSeconds = 9,
+};
+
+const VehicleMissionKind* const vehicleMissionKinds[3] = {&ambulanceMissions, &taxiMissions, &helicopterMissions};
 
 namespace {
 
@@ -64,7 +86,7 @@ void Next(MissionManager& missions, const VehicleMissionKind& kind) {
     Log::Info("{} Next Mission", kind.vehicle);
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->DestroyIndicators();
     int& index = missions.*kind.index;
-    if (index < static_cast<int>((missions.*kind.missions).size())) Prefs::SetInt(kind.key, ++index);
+    if (index < kind.Length(missions)) Prefs::SetInt(kind.key, ++index);
     missions.CallAfter(MissionManager::nextVehicleMissionDelay, kind.start);
 }
 
@@ -78,7 +100,9 @@ void MissionManager::CancelVehicleStarts() {
     for (const VehicleMissionKind* kind : vehicleMissionKinds) CancelCalls(kind->start);
 }
 
-bool MissionManager::AnyMissionRunning() const { return isMainStreamMissions || isAmbulanceMissions || isTaxiMissions; }
+bool MissionManager::AnyMissionRunning() const {
+    return isMainStreamMissions || isAmbulanceMissions || isTaxiMissions || isHelicopterMissions;
+}
 
 void MissionManager::LoadMissionAfterDuration() { CallAfter(storyReturnDelay, &MissionManager::LoadMission); }
 
@@ -89,13 +113,21 @@ void MissionManager::StartTaxiMission() {
     Start(*this, taxiMissions);
 }
 
+void MissionManager::StartHelicopterMission() {
+    IsResetHelicopterNextMission = false;
+    Start(*this, helicopterMissions);
+}
+
 void MissionManager::CloseAmbuMissionStartScreen() { CloseStartScreen(*this, ambulanceMissions); }
 void MissionManager::CloseTaxiMissionStartScreen() { CloseStartScreen(*this, taxiMissions); }
+void MissionManager::CloseHelicopterMissionStartScreen() { CloseStartScreen(*this, helicopterMissions); }
 void MissionManager::NextMissionAmbulance() { Next(*this, ambulanceMissions); }
 void MissionManager::NextMissionTaxi() { Next(*this, taxiMissions); }
+void MissionManager::NextMissionHelicopter() { Next(*this, helicopterMissions); }
 
 void MissionManager::LevelComplete_JustPopup(float t) { CallAfter(t, &MissionManager::LoadCompleteJustPopup); }
-
 void MissionManager::LoadCompleteJustPopup() { Show(CompleteScreen_JustPopup, true); }
+void MissionManager::LevelComplete_JustPopupHeli(float t) { CallAfter(t, &MissionManager::LoadCompleteJustPopupHeli); }
+void MissionManager::LoadCompleteJustPopupHeli() { Show(CompleteScreen_Heli_JustPopup, true); }
 
 }  // namespace kestrun::game

@@ -15,10 +15,19 @@ class MinimapItem : public Component {
 public:
     TextureId icon;  ///< none draws a flat dot of `color`
     Color color;
-    Vec2 size{36, 36};          ///< reference px across on the minimap
-    Vec2 largeMapSize{56, 56};  ///< reference px across on the full-screen map
-    /// Turns with its object's heading, as an arrow does.
+    /// Reference px across, as drawn; the full-screen map's size is swapped in while that map is open.
+    Vec2 size{36, 36};
+    Vec2 largeMapSize{56, 56};
+    /// Reference px across the glow under it while it is highlighted, and the same on the full-screen map.
+    float highlightSize = 56;
+    float largeMapHighlightSize = 84;
+    /// Turns with its object's heading, as an arrow does, or with `heading`'s when that is set.
     bool turnsWithObject = false;
+    Ref<Object> heading;
+    /// A police unit's pin, whose point stands a little below its picture's middle.
+    bool IsPoliceRadarIcon = false;
+    /// Its marker pulses.
+    bool addScaleAnimation = false;
     /// Out of range, it waits at the edge nearest it rather than leaving the map.
     bool keepsToEdge = false;
     /// Higher ones are drawn over lower ones.

@@ -1,10 +1,17 @@
 #include "kits/minimap/minimap_renderer.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "kits/minimap/minimap_item.h"
 
 namespace kestrun::minimap {
+namespace {
+
+constexpr float glowAlpha = 0.45f;  ///< of a highlight's colour
+
+}  // namespace
 
 void MinimapRenderer::Created() {
     map = Self().Get<ui::Image>();
@@ -18,25 +25,70 @@ Vec2 MinimapRenderer::MapPoint(Vec3 world) const {
 }
 
 Ref<Object> MinimapRenderer::IconOf(const MinimapItem& item) const {
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        if (drawn[i].Get() == &item && icons[i]->IsActive()) return icons[i];
+    for (const Marker& marker : markers) {
+        if (marker.item.Get() == &item && marker.icon->IsActive()) return marker.icon;
     }
     return {};
 }
 
-Object& MinimapRenderer::IconAt(size_t index) {
-    while (icons.size() <= index) {
-        Object& icon = Self().AddChild("Icon");
-        icon.Add<ui::RectTransform>();
-        icon.Add<ui::Image>().raycastTarget = large;
-        if (large) {
-            icon.Add<ui::Button>().onClick.Add(*this, [this, index = icons.size()] {
-                if (index < drawn.size() && drawn[index]) onItemClicked.Raise(*drawn[index]);
-            });
-        }
-        icons.push_back(icon);
+bool MinimapRenderer::IsHighlighted(const MinimapItem& item) const {
+    return std::ranges::any_of(*highlighted, [&](const Ref<MinimapItem>& each) { return each.Get() == &item; });
+}
+
+void MinimapRenderer::AddHighlight(MinimapItem& item) {
+    if (!IsHighlighted(item)) highlighted->push_back(Ref(item));
+}
+
+void MinimapRenderer::RemoveHighlight(const MinimapItem& item) {
+    std::erase_if(*highlighted, [&](const Ref<MinimapItem>& each) { return !each || each.Get() == &item; });
+}
+
+MinimapRenderer::Marker& MinimapRenderer::MarkerOf(MinimapItem& item) {
+    for (Marker& marker : markers) {
+        if (marker.item.Get() == &item) return marker;
     }
-    return *icons[index];
+    Object& glow = Self().AddChild("Glow");
+    glow.Add<ui::RectTransform>();
+    glow.Add<ui::Image>().raycastTarget = false;
+    Object& icon = Self().AddChild("Icon");
+    icon.Add<ui::RectTransform>();
+    icon.Add<ui::Image>().raycastTarget = large;
+    Ref<MinimapItem> shown(item);
+    if (large) {
+        icon.Add<ui::Button>().onClick.Add(*this, [this, shown] {
+            if (shown) onItemClicked.Raise(*shown);
+        });
+        // Taps on a large map find an icon by the name of what it stands for.
+        icon.SetName(item.Self().Name());
+    }
+    markers.push_back({shown, icon, glow});
+    onMarkerMade.Raise(item, icon);
+    return markers.back();
+}
+
+void MinimapRenderer::Draw(Marker& marker, Vec2 at) {
+    const MinimapItem& item = *marker.item;
+    auto& rect = *marker.icon->Get<ui::RectTransform>();
+    rect.size = item.size;
+    rect.pivot = item.IsPoliceRadarIcon ? Vec2{0.5f, 0.4f} : Vec2{0.5f};
+    rect.position = at;
+    auto& image = *marker.icon->Get<ui::Image>();
+    image.texture = item.icon;
+    image.color = item.color;
+    const Ref<Object>& turner = item.heading ? item.heading : Ref<Object>(item.Self());
+    // A positive yaw turns right, which on a map drawn north up is clockwise.
+    marker.icon->SetLocalRotation(Euler(0, 0, item.turnsWithObject ? -turner->Yaw() : 0));
+    marker.icon->Show();
+
+    const bool glows = IsHighlighted(item) && highlightTexture;
+    marker.glow->SetActive(glows);
+    if (!glows) return;
+    auto& halo = *marker.glow->Get<ui::RectTransform>();
+    halo.size = Vec2{item.highlightSize};
+    halo.position = at;
+    auto& light = *marker.glow->Get<ui::Image>();
+    light.texture = highlightTexture;
+    light.color = {item.color.r, item.color.g, item.color.b, glowAlpha};
 }
 
 void MinimapRenderer::LateTick() {
@@ -50,16 +102,23 @@ void MinimapRenderer::LateTick() {
     map->uvMin = {u(centre.x - half), v(centre.z + half)};
     map->uvMax = {u(centre.x + half), v(centre.z - half)};
 
+    // The markers of items that are gone go with them; those of items switched off wait hidden.
+    std::erase_if(markers, [](Marker& marker) {
+        if (marker.item) return false;
+        marker.icon->Destroy();
+        marker.glow->Destroy();
+        return true;
+    });
+    // Markers are hidden only when their items are not drawn, so that a touch on a shown one is not cut short.
+    std::vector<const MinimapItem*> drawn;
     std::vector<Ref<MinimapItem>> items = MinimapItem::Shown();
     std::ranges::stable_sort(items, {}, [](const Ref<MinimapItem>& item) { return item ? item->order : 0; });
     const Vec2 edge = Self().Get<ui::RectTransform>()->size / 2.f;
-    drawn.clear();
-    size_t used = 0;
+    int sibling = 0;
     for (const Ref<MinimapItem>& item : items) {
         if (!item) continue;
-        const Vec2 size = large ? item->largeMapSize : item->size;
         Vec2 at = MapPoint(item->Self().Position());
-        const Vec2 room = edge - size / 2.f;
+        const Vec2 room = edge - item->size / 2.f;
         const bool inside = std::abs(at.x) <= room.x && std::abs(at.y) <= room.y;
         if (!inside && !item->keepsToEdge) continue;
         if (!inside) {
@@ -68,21 +127,19 @@ void MinimapRenderer::LateTick() {
                 std::min(room.x / std::max(std::abs(at.x), 1e-3f), room.y / std::max(std::abs(at.y), 1e-3f));
             at *= scale;
         }
-        Object& icon = IconAt(used++);
-        drawn.push_back(item);
-        // Taps on a large map find an icon by the name of what it stands for.
-        if (large) icon.SetName(item->Self().Name());
-        icon.Show();
-        auto& rect = *icon.Get<ui::RectTransform>();
-        rect.size = size;
-        rect.position = at;
-        auto& image = *icon.Get<ui::Image>();
-        image.texture = item->icon;
-        image.color = item->color;
-        // A positive yaw turns right, which on a map drawn north up is clockwise.
-        icon.SetLocalRotation(Euler(0, 0, item->turnsWithObject ? -item->Self().Yaw() : 0));
+        Marker& marker = MarkerOf(*item);
+        Draw(marker, at);
+        drawn.push_back(item.Get());
+        // Drawn in the items' order, each glow under its own icon.
+        if (marker.glow->SiblingIndex() != sibling) marker.glow->SetSiblingIndex(sibling);
+        if (marker.icon->SiblingIndex() != sibling + 1) marker.icon->SetSiblingIndex(sibling + 1);
+        sibling += 2;
     }
-    for (size_t i = used; i < icons.size(); ++i) icons[i]->Hide();
+    for (Marker& marker : markers) {
+        if (std::ranges::find(drawn, marker.item.Get()) != drawn.end()) continue;
+        marker.icon->Hide();
+        marker.glow->Hide();
+    }
 }
 
 }  // namespace kestrun::minimap

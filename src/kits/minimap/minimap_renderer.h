@@ -1,7 +1,8 @@
-/// The minimap: a widget that shows the square of a map picture around its target, north up, with the icons of
-/// every shown item placed over it by where they stand.
+/// The minimap: a widget that shows the square of a map picture around its target, north up, with a marker for
+/// every shown item placed over it by where it stands. Highlighted items glow; renderers may share one list of them.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -30,6 +31,16 @@ public:
     bool large = false;
     /// A tap on an item's icon, on a large map.
     Event<MinimapItem&> onItemClicked;
+    /// A marker was made for an item, to be dressed further.
+    Event<MinimapItem&, Object&> onMarkerMade;
+    /// Drawn under each highlighted item, in its colour.
+    TextureId highlightTexture;
+    /// The highlighted items, which another renderer may take as its own.
+    std::shared_ptr<std::vector<Ref<MinimapItem>>> highlighted = std::make_shared<std::vector<Ref<MinimapItem>>>();
+
+    bool IsHighlighted(const MinimapItem& item) const;
+    void AddHighlight(MinimapItem& item);
+    void RemoveHighlight(const MinimapItem& item);
 
     /// Where a world point lies on the widget, in reference px from its middle, x right and y north.
     Vec2 MapPoint(Vec3 world) const;
@@ -40,12 +51,18 @@ protected:
     void Created() override;
 
 private:
+    struct Marker {
+        Ref<MinimapItem> item;
+        Ref<Object> icon;
+        Ref<Object> glow;
+    };
+
     void LateTick() override;
-    Object& IconAt(size_t index);
+    Marker& MarkerOf(MinimapItem& item);
+    void Draw(Marker& marker, Vec2 at);
 
     Ref<ui::Image> map;
-    std::vector<Ref<Object>> icons;
-    std::vector<Ref<MinimapItem>> drawn;  ///< the item of each icon in the latest frame
+    std::vector<Marker> markers;
 };
 
 }  // namespace kestrun::minimap

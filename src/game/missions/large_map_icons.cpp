@@ -1,0 +1,101 @@
+#include "game/missions/large_map_icons.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/base_game_manager.h"
+#include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
+#include "game/missions/mission_manager.h"
+#include "kits/minimap/minimap_item.h"
+#include "kits/minimap/minimap_renderer.h"
+
+namespace kestrun::game {
+
+void GetMinimapIcons::Enabled() {
+    tempMiniMap = Self().Get<minimap::MinimapRenderer>();
+    if (!minimapCameraRender) {
+        if (const Ref<GameplayController>& hub = GameplayController::Instance)
+            minimapCameraRender = hub->MinimapCameraRender;
+    }
+    if (!tempMiniMap || !minimapCameraRender) return;
+    tempMiniMap->highlighted = minimapCameraRender->highlighted;
+    resized = *tempMiniMap->highlighted;
+    Size1.assign(resized.size(), {});
+    HighlightSize.assign(resized.size(), 0);
+    for (size_t i = 0; i < resized.size(); ++i) {
+        if (!resized[i]) continue;
+        minimap::MinimapItem& item = *resized[i];
+        Size1[i] = item.size;
+        item.size = item.largeMapSize;
+        HighlightSize[i] = item.highlightSize;
+        item.highlightSize = item.largeMapHighlightSize;
+    }
+}
+
+void GetMinimapIcons::Disabled() {
+    // By the items kept rather than by their places in the list, which may have changed meanwhile.
+    for (size_t i = 0; i < resized.size(); ++i) {
+        if (!resized[i]) continue;
+        resized[i]->size = Size1[i];
+        resized[i]->highlightSize = HighlightSize[i];
+    }
+    resized.clear();
+}
+
+void HighlightIcon::Created() { miniMapItem = Self().Get<minimap::MinimapItem>(); }
+
+void HighlightIcon::Enabled() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (!miniMapItem || !hub) return;
+    if (hub->MinimapCameraRender) hub->MinimapCameraRender->AddHighlight(*miniMapItem);
+    if (IsDefaulRott) {
+        miniMapItem->heading = hub->MinimapDefaulRott;
+        miniMapItem->turnsWithObject = true;
+    }
+}
+
+void HighlightIcon::Disabled() {
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (miniMapItem && hub && hub->MinimapCameraRender) hub->MinimapCameraRender->RemoveHighlight(*miniMapItem);
+}
+
+void MissionPickIcon::Enabled() {
+    if (BaseGameManager::Instance().isInMission) return;
+    Show(buttonParent, true);
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return;
+    if (manager->isMainStreamMissions) {
+        PlaceButtons(icons, iconsButton);
+    } else if (manager->isAmbulanceMissions) {
+        PlaceButtons(AmbuIcons, AmbuIconsButton);
+    }
+}
+
+void MissionPickIcon::Disabled() { Show(buttonParent, false); }
+
+void MissionPickIcon::Tick() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (BaseGameManager::Instance().isInMission || !manager) return;
+    if (manager->isMainStreamMissions) PlaceButtons(icons, iconsButton);
+    if (manager->isAmbulanceMissions) PlaceButtons(AmbuIcons, AmbuIconsButton);
+}
+
+void MissionPickIcon::PlaceButtons(const std::vector<Ref<Object>>& points,
+                                   const std::vector<Ref<Object>>& buttons) const {
+    if (!cam) return;
+    for (size_t i = 0; i < std::min(points.size(), buttons.size()); ++i) {
+        if (!points[i] || !buttons[i]) continue;
+        const Ref<ui::RectTransform> rect = buttons[i]->Get<ui::RectTransform>();
+        if (!rect) continue;
+        const Vec3 projected = cam->WorldToScreen(points[i]->Position());
+        const Ref<Object> parent = buttons[i]->Parent();
+        const Ref<ui::RectTransform> space = parent ? parent->Get<ui::RectTransform>() : Ref<ui::RectTransform>();
+        const Vec2 point{projected.x, projected.y};
+        rect->Anchor(space ? space->pivot : Vec2{});
+        rect->position = space ? space->ScreenToLocal(point) : point;
+    }
+}
+
+}  // namespace kestrun::game
