@@ -134,30 +134,42 @@ TEST_F(PoliceArmsTest, AHelicopterThatGoesDuringItsSlowMotionGivesTheTimeBack) {
 
 TEST_F(PoliceTest, AUnitThatSawThePlayerAndFellFarBehindTakesItselfOut) {
     struct Case {
+        bool officer;  ///< a plain officer, which is after the player once it has taken it as its target
         bool saw;
         float far, back;  // m away, then m away 2 s later
         bool gone;
     };
-    const Case cases[] = {{false, 300, 300, false}, {true, 110, 110, true}, {true, 110, 100, false}};
+    const Case cases[] = {{false, false, 300, 300, false}, {false, true, 110, 110, true},
+                          {false, true, 110, 100, false},  {true, false, 300, 300, false},
+                          {true, true, 110, 110, true},    {true, true, 110, 100, false}};
     for (const Case& each : cases) {
         Load();
-        const Template unit = [](Object& root) {
-            auto& motor = root.Add<AIPlayerMotor>();
-            motor.SetEnabled(false);
+        const Template unit = [&each](Object& root) {
             root.AddChild("MapItem").Add<minimap::MinimapItem>();
-            root.Add<PoliceMapActivation>().playerMotor = motor;
+            auto& map = root.Add<PoliceMapActivation>();
+            if (each.officer) {
+                auto& officer = root.Add<ZPoliceMan>();
+                officer.SetEnabled(each.saw);
+                map.officer = officer;
+            } else {
+                auto& motor = root.Add<AIPlayerMotor>();
+                motor.SetEnabled(false);
+                map.playerMotor = motor;
+            }
         };
         Object& man = Instantiate(unit, {{each.far, 0, 0}, {}});
         const Ref<Object> held = man;
-        man.Get<AIPlayerMotor>()->targetVisible = each.saw;
+        if (!each.officer) man.Get<AIPlayerMotor>()->targetVisible = each.saw;
         PoliceMapActivation& map = *man.Get<PoliceMapActivation>();
         map.MapIcon = TextureId{7};
         Advance(2);
         man.SetPosition({each.back, 0, 0});
         Advance(2);
-        EXPECT_EQ(held && held->IsActive(), !each.gone) << each.saw << " " << each.far << " " << each.back;
+        const std::string name = std::string(each.officer ? "officer " : "hunter ") + (each.saw ? "that saw, " : "") +
+                                 std::to_string(each.far) + " then " + std::to_string(each.back);
+        EXPECT_EQ(held && held->IsActive(), !each.gone) << name;
         if (held) {
-            EXPECT_EQ(held->GetInChildren<minimap::MinimapItem>()->icon.value, each.saw ? 7u : 0u);
+            EXPECT_EQ(held->GetInChildren<minimap::MinimapItem>()->icon.value, each.saw ? 7u : 0u) << name;
         }
     }
 }

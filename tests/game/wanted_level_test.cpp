@@ -98,6 +98,29 @@ TEST_F(PoliceTest, AReleasePlacesMenBeyondTwentyMetresAndTakesTheListPastItsCap)
     EXPECT_EQ(wanted.currentPoliceAgents.size(), 5u);
 }
 
+TEST_F(PoliceTest, CarsComeOutBeyondSixtyMetresOrNotAtAll) {
+    AddUnit("Cruiser", false, AgentTypes::PoliceCar);
+    const auto record = [](PoliceWantedLevelController& level) {
+        WantedProgressionConfiguration cars = Record(0.1f, 1);
+        cars.policeCars = {Templates::Find("Cruiser")};
+        cars.minCarsQuantity = 2;
+        cars.maxCarsQuantity = 3;
+        level.progressConfigurations = {cars};
+    };
+    for (const bool farEnough : {true, false}) {
+        PoliceWantedLevelController& wanted =
+            Load(record, farEnough ? std::vector<float>{20, 40, 60, 80, 100, 120, 140} : std::vector<float>{20, 40});
+        wanted.currentProgress = 0.2f;
+        wanted.InvokePatchRelease();
+        Advance(0.4f);
+        ASSERT_EQ(wanted.currentPoliceAgentCars.size(), farEnough ? 2u : 0u);
+        for (size_t k = 0; k < wanted.currentPoliceAgentCars.size(); ++k) {
+            const float x = wanted.currentPoliceAgentCars[k]->Position().x;
+            EXPECT_TRUE(x >= 80 + 20 * k && x <= 120 + 20 * k) << "car " << k << " at " << x;
+        }
+    }
+}
+
 TEST_F(PoliceTest, NoPointFarEnoughNoRecordOrADeadPlayerPlacesNobody) {
     AddUnit("Officer", false);
     const auto record = [](PoliceWantedLevelController& level) { level.progressConfigurations = {Record(0.1f, 1, 2)}; };

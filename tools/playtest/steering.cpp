@@ -146,11 +146,12 @@ void Go(Session& session, const std::string& name, double seconds) {
             progressSince = session.Now();
         } else if (driving && session.Now() - progressSince > stuckAfter) {
             // Against a wall, or waiting on someone who waits on it: back off with the nose swinging out, then go
-            // past to one side, as a driver would.
-            progressSince = session.Now();
+            // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
+            // so that a car boxed in behind is given its full try ahead.
             passSide = std::abs(lastOff) > turnAngle ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
             reverseUntil = session.Now() + reverseFor;
             passUntil = reverseUntil + passFor;
+            progressSince = reverseUntil;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();

@@ -7,8 +7,15 @@ namespace {
 
 constexpr float checkpointLift = 2;  // m above the ground or roof, the middle of the ring
 constexpr size_t roofCheckpoints = 8;
-/// Far apart, so that the few nearest the player, where its cars come out, lie some way off.
+/// Far apart to begin with; the streets between them are then filled in.
 constexpr size_t policeSpawnCount = 36;
+/// m at least between the police spawn points along the streets, so that wherever the player is some lie a short run
+/// away.
+constexpr float policeSpawnSpacing = 40;
+constexpr float policeSpawnStep = 5;  // m between the places along a lane that are weighed for a spawn point
+/// m that the police spawn points filled in keep from the middles of the streets, where vehicles stand and fares
+/// wait.
+constexpr float streetMiddleClearance = 16;
 constexpr float policeStandClearance = 60;  // m between the police's first spawn points and the player's vehicles
 constexpr size_t policeStands = 6;          ///< of the spawn points, the first, that the player's vehicles keep from
 constexpr size_t streetVehicles = 9;        // a taxi, cars and bikes standing in the streets
@@ -37,17 +44,53 @@ struct Stand {
     float yaw;
 };
 
+bool OnBoulevard(const StreetPlan& plan, Vec3 point) {
+    return std::abs(point.x - plan.PlaceNamed("Boulevard").spot.position.x) < StreetPlan::laneWidth * 2;
+}
+
 /// The middle of each street's lanes, with its heading: where vehicles can stand without blocking a junction.
 std::vector<Stand> LaneMiddles(const StreetPlan& plan, bool leaveBoulevard) {
-    const Place& boulevard = plan.PlaceNamed("Boulevard");
     std::vector<Stand> stands;
     for (const CarLane& lane : plan.carLanes) {
         if (lane.inJunction) continue;
         const Vec3 middle = (lane.points.front() + lane.points.back()) / 2.f;
-        if (leaveBoulevard && std::abs(middle.x - boulevard.spot.position.x) < StreetPlan::laneWidth * 2) continue;
+        if (leaveBoulevard && OnBoulevard(plan, middle)) continue;
         stands.push_back({middle, YawAlong(Along(lane.points.front(), lane.points.back()))});
     }
     return stands;
+}
+
+/// Places every `policeSpawnStep` along the streets' lanes, heading along them, off the boulevard and the water and
+/// clear of the `middles`.
+std::vector<Stand> AlongLanes(const StreetPlan& plan, const std::vector<Stand>& middles) {
+    std::vector<Stand> stands;
+    for (const CarLane& lane : plan.carLanes) {
+        if (lane.inJunction) continue;
+        for (size_t i = 0; i + 1 < lane.points.size(); ++i) {
+            const Vec3 from = lane.points[i], to = lane.points[i + 1];
+            const float length = FlatDistance(from, to);
+            for (float at = 0; at < length; at += policeSpawnStep) {
+                const Vec3 point = from + (to - from) * (at / length);
+                const bool clear = std::none_of(middles.begin(), middles.end(), [&](const Stand& middle) {
+                    return FlatDistance(middle.position, point) < streetMiddleClearance;
+                });
+                if (clear && !OnBoulevard(plan, point) && !plan.IsWater(Ground(point))) {
+                    stands.push_back({point, YawAlong(Along(from, to))});
+                }
+            }
+        }
+    }
+    return stands;
+}
+
+/// Police spawn points in the gaps between those there are, `policeSpawnSpacing` apart at least.
+void FillPoliceSpawns(StreetPlan& plan) {
+    for (const Stand& stand : AlongLanes(plan, LaneMiddles(plan, false))) {
+        const bool room = std::none_of(plan.policeSpawns.begin(), plan.policeSpawns.end(), [&](const Spot& spot) {
+            return FlatDistance(spot.position, stand.position) < policeSpawnSpacing;
+        });
+        if (room) plan.policeSpawns.push_back({stand.position, stand.yaw});
+    }
 }
 
 std::vector<Vec3> Positions(const std::vector<Stand>& stands) {
@@ -91,6 +134,7 @@ void AddStands(StreetPlan& plan) {
     for (int i : Spread(Positions(lanes), policeSpawnCount, NearestTo(Positions(lanes), police.spot.position))) {
         plan.policeSpawns.push_back({lanes[i].position, lanes[i].yaw});
     }
+    FillPoliceSpawns(plan);
     // The player's vehicles keep away from the police's.
     std::erase_if(lanes, [&](const Stand& stand) {
         return std::any_of(plan.policeSpawns.begin(), plan.policeSpawns.begin() + policeStands, [&](const Spot& spot) {

@@ -4,6 +4,7 @@
 
 #include "content/cast/cast.h"
 #include "content/cast/clips.h"
+#include "content/cast/skeleton.h"
 #include "content/city/city_lanes.h"
 #include "content/templates/vehicles.h"
 #include "engine/audio/audio_source.h"
@@ -45,7 +46,11 @@ struct Loiter {
 };
 constexpr Loiter loiterers[] = {
     {"Pedestrian_Man_1", {-1.6f, 11}}, {"Pedestrian_Man_3", {0.4f, 12.5f}}, {"Pedestrian_Man_5", {2, 10.5f}}};
-constexpr float loiterLookSpeed = 3;  ///< of the turn toward the hero made each second
+constexpr float loiterLookSpeed = 3;          ///< of the turn toward the hero made each second
+constexpr Vec3 gripOffset{0, -0.07f, 0.02f};  // m from the wrist's joint, in the hand's own space
+/// Degrees the barrel is turned from the hand's forward toward the fingers, so that it points ahead when the arm is
+/// raised to aim and down along the leg when it hangs.
+constexpr float gripPitch = 110;
 
 /// A person's solid body, health, death reaction and activation, without a mind of its own yet.
 game::Health& Person(Object& root) {
@@ -106,6 +111,12 @@ void Armed(Object& root, game::Health& health) {
     gun.SetEnabled(false);
     auto& voice = root.Add<AudioSource>();
     voice.spatialBlend = 1;
+    // The gun comes out when the fight starts.
+    Object& held = GunInHand(root, "Pistol");
+    held.Hide();
+    const Ref<game::NpcActivator> activator = root.Get<game::NpcActivator>();
+    activator->onEventsActivation.Add(held, [&held] { held.Show(); });
+    activator->onEventDeactivation.Add(held, [&held] { held.Hide(); });
     const Ref<game::DamageComponent> damage = root.Get<game::DamageComponent>();
     health.onDamage.Add(*damage, &game::DamageComponent::DamageNPC);
 }
@@ -197,6 +208,18 @@ void AddLoiterers(Object& root, const city::StreetPlan& plan) {
 }
 
 }  // namespace
+
+Object& GunInHand(Object& person, const std::string& model) {
+    const Ref<Object> hand = person.Find(cast::BoneOf(cast::Bone::RightHand).name);
+    Object& holder = hand ? *hand : person;
+    Object& gun = InstantiateUnder(Templates::Find(model), holder);
+    gun.SetLocalPosition(gripOffset);
+    gun.SetLocalRotation(Euler(gripPitch, 0, 0));
+    // The hand carries the skeleton's scale.
+    gun.SetLocalScale(Vec3(1 / holder.WorldScale().x));
+    gun.Show();
+    return gun;
+}
 
 void RegisterPeople() {
     int count = 0;

@@ -2,6 +2,8 @@
 /// fight back.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/object.h"
 
 namespace kestrun::game {
@@ -12,6 +14,8 @@ namespace kestrun::content::templates {
 
 /// "<cast name>Walker" for every pedestrian of the cast, and "<cast name>Fighter" for the armed ones.
 void RegisterPeople();
+/// The gun model `model` held in the person's right hand, at its own size; its "Muzzle" is where shots leave.
+Object& GunInHand(Object& person, const std::string& model);
 /// The pavements' lanes and the spawner that keeps pedestrians on them near the camera, beside the traffic.
 void AddCityPeople(game::GameplayController& hub, Object& root);
 

@@ -25,19 +25,22 @@ struct Star {
     float from, to;         ///< the band of wanted progress
     int menLeast, menMost;  ///< drawn from [least, most)
     int carsLeast, carsMost;
+    bool wholeForce;  ///< plain officers among the hunters, and interceptors among the cars
     bool chopper;
 };
 
-/// One star brings a car and a few men, two bring more, three bring the helicopter too.
+/// One star brings a car that busts and a few hunters, two bring more of every kind, three bring the helicopter too.
 constexpr Star stars[] = {
-    {0.2f, 0.39f, 2, 4, 1, 2, false},
-    {0.4f, 0.59f, 2, 4, 1, 3, false},
-    {0.6f, 1, 3, 5, 2, 3, true},
+    {0.2f, 0.39f, 2, 4, 1, 2, false, false},
+    {0.4f, 0.59f, 2, 4, 1, 3, true, false},
+    {0.6f, 1, 3, 5, 2, 3, true, true},
 };
 
 void AddRecords(game::PoliceWantedLevelController& wanted) {
-    std::vector<Template> men = Family("PoliceOfficer_");
-    for (const Template& hunter : Family("PoliceMan_")) men.push_back(hunter);
+    const std::vector<Template> hunters = Family("PoliceMan_");
+    std::vector<Template> mixed = hunters;
+    for (const Template& officer : Family("PoliceOfficer_")) mixed.push_back(officer);
+    const std::vector<Template> busting{Templates::Find("DrivablePoliceCar")};
     const std::vector<Template> cars{Templates::Find("DrivablePoliceCar"),
                                      Templates::Find("DrivablePoliceInterceptor")};
     for (const Star& star : stars) {
@@ -48,10 +51,10 @@ void AddRecords(game::PoliceWantedLevelController& wanted) {
         // Another wave now and then while the level holds.
         record.invokedChance = 0.35f;
         record.minPerUnitsToInvoke = 0;
-        record.npcTypes = men;
+        record.npcTypes = star.wholeForce ? mixed : hunters;
         record.minQuantity = star.menLeast;
         record.maxQuantity = star.menMost;
-        record.policeCars = cars;
+        record.policeCars = star.wholeForce ? cars : busting;
         record.minCarsQuantity = star.carsLeast;
         record.maxCarsQuantity = star.carsMost;
         if (star.chopper) {

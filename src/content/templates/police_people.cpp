@@ -3,11 +3,13 @@
 
 #include "content/art/palette.h"
 #include "content/hud/minimap.h"
+#include "content/templates/people.h"
 #include "content/templates/police.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "game/core/health.h"
 #include "game/police/police_man.h"
@@ -23,13 +25,13 @@ namespace kestrun::content::templates {
 namespace {
 
 constexpr int officers = 3;             ///< of the cast
-constexpr float gunHeight = 1.4f;       // m above the feet where shots leave
 constexpr float officerSpread = 0.06f;  ///< of the shot's unit direction: most shots land at 30 m, some miss
 constexpr float officerDamage = 3;      // points a shot
 constexpr float hunterDamage = 2.5f;    // points a shot: they fire in bursts
 constexpr float bodyRemoval = 3;        // s of game time that a dead officer lies
 
-/// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap.
+/// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap and gone once left far
+/// behind, with a pistol in hand whose muzzle it gives back.
 Object& Officer(Object& root, int n, bool counted) {
     if (const Template body = Templates::Find("Police_" + std::to_string(n))) body(root);
     root.SetTag("Police");
@@ -37,6 +39,8 @@ Object& Officer(Object& root, int n, bool counted) {
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetRadius(0.35f);
     capsule.SetHeight(1.8f);
+    // Moved by its agent; the body lets the hero's blasts and runs meet it.
+    root.Add<Rigidbody>().SetKinematic(true);
     auto& notifier = root.Add<game::MKillNotifier>();
     notifier.agentType = game::AgentTypes::PoliceMan;
     notifier.isPolice = true;
@@ -45,12 +49,16 @@ Object& Officer(Object& root, int n, bool counted) {
     item.icon = hud::MapDotTexture();
     item.color = palette::policeBlue.WithAlpha(0.55f);
     item.size = Vec2{22};
-    return root.AddChild("Gun", {0, gunHeight, 0.45f});
+    root.Add<game::PoliceMapActivation>().MapIcon = hud::MapDotTexture();
+    Object& gun = GunInHand(root, "Pistol");
+    const Ref<Object> muzzle = gun.Find("Muzzle");
+    return muzzle ? *muzzle : gun;
 }
 
 /// A hunter: the armed people's motor, gun and reactions, switched on by its activator.
 void Hunter(Object& root, int n, bool seated) {
     Object& gun = Officer(root, n, !seated);
+    root.SetName(seated ? "PoliceDriver" : "PoliceMan");
     auto& health = root.Add<game::Health>();
     root.Add<NavAgent>().SetEnabled(false);
     auto& motor = root.Add<game::AIPlayerMotor>();
@@ -80,19 +88,25 @@ void Hunter(Object& root, int n, bool seated) {
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
     activator.activateOnStart = !seated;
-    auto& map = root.Add<game::PoliceMapActivation>();
-    map.playerMotor = motor;
-    map.MapIcon = hud::MapDotTexture();
+    root.Get<game::PoliceMapActivation>()->playerMotor = motor;
     root.SetLayerOfTree(policeLayer::men);
     if (seated) {
         root.Add<game::PoliceDriverPool>();
-        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) animator->SetTrigger("Driver");
+        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
+            animator->SetTrigger("Driver");
+            // The exit clip closes the door behind it and, at its end, lets the driver join the fight.
+            animator->onClipEvent.Add(activator, [&activator](const ClipEvent& event) {
+                if (event.name == "OnCloseDoor") activator.OnCloseDoor();
+                if (event.name == "OnCarExit") activator.OnCarExit();
+            });
+        }
     }
 }
 
-/// A plain officer that walks up and fires a shot a second.
+/// A plain officer that walks up and fires a shot a second, and like the hunters goes home when left far behind.
 void PlainOfficer(Object& root, int n) {
     Object& gun = Officer(root, n, true);
+    root.SetName("PoliceOfficer");
     auto& health = root.Add<game::Health>();
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
@@ -117,6 +131,7 @@ void PlainOfficer(Object& root, int n) {
         officer.SetEnabled(false);
         agent.SetEnabled(false);
     });
+    root.Get<game::PoliceMapActivation>()->officer = officer;
     root.SetLayerOfTree(policeLayer::men);
 }
 

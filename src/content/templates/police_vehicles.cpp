@@ -113,7 +113,9 @@ void BuildChopper(Object& root) {
     agent.radius = 2;
     agent.SetEnabled(false);
     auto& motor = root.Add<game::HeliAIMotor>();
-    root.Add<game::CheckPoliceActivation>().isCountForPoliceForStars = true;
+    // Like the cars it does not hold the episode open: the men decide it, so that a player who leaves them behind
+    // is free, and the helicopter goes with them.
+    root.Add<game::CheckPoliceActivation>();
     Object& height = root.AddChild("Height");
     Object& sway = height.AddChild("Sway");
     sway.AddChild("Core", {0, 1.2f, 0});

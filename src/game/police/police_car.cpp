@@ -137,11 +137,14 @@ void PoliceCar::OpenDoor() {
 }
 
 void PoliceCar::SwingDoor() {
-    if (doorObject) tween::RotateLocalTo(*doorObject, {0, doorAngle, 0}, doorOpenTime).Play();
+    if (doorObject) doorSwing = tween::RotateLocalTo(*doorObject, {0, doorAngle, 0}, doorOpenTime).Play();
 }
 
 void PoliceCar::CloseDoor() {
     onDoorClose.Raise();
+    // Shutting wins over an opening still on its way, which would swing the door open again after it.
+    CancelCalls(&PoliceCar::SwingDoor);
+    doorSwing.Cancel();
     if (doorObject) tween::RotateLocalTo(*doorObject, {0, 0, 0}, doorCloseTime).Play();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
+#include "engine/time/tween.h"
 
 namespace kestrun {
 class Animator;
@@ -86,6 +87,8 @@ protected:
 private:
     Routine PlayerWatch();
     void SwingDoor();
+
+    TweenHandle doorSwing;
 };
 
 class MPoliceCar final : public PoliceCar {

@@ -1,6 +1,7 @@
 #include "game/police/police_map.h"
 
 #include "game/core/gameplay_controller.h"
+#include "game/police/police_man.h"
 #include "game/police/wanted_level.h"
 #include "game/world/ai_player_motor.h"
 #include "kits/minimap/minimap_item.h"
@@ -12,7 +13,7 @@ Routine PoliceMapActivation::DistanceCheck() {
         const Ref<GameplayController> hub = GameplayController::Instance;
         if (hub && hub->player) {
             DistanceToPlayer = Distance(hub->player->Position(), Self().Position());
-            if (playerMotor && playerMotor->targetVisible) {
+            if (SeesPlayer()) {
                 if (!CanBeDestroy) {
                     if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) {
                         item->icon = MapIcon;
@@ -29,6 +30,10 @@ Routine PoliceMapActivation::DistanceCheck() {
         }
         co_await RealSeconds{wait_1s};
     }
+}
+
+bool PoliceMapActivation::SeesPlayer() const {
+    return (playerMotor && playerMotor->targetVisible) || (officer && officer->IsEnabled() && officer->target);
 }
 
 void PoliceMapActivation::Disabled() {

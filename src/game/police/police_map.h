@@ -8,6 +8,7 @@
 namespace kestrun::game {
 
 class AIPlayerMotor;
+class ZPoliceMan;
 
 class PoliceMapActivation : public Component {
 public:
@@ -15,7 +16,10 @@ public:
     static constexpr float leaveDistance = 105;  // m behind the player beyond which it goes
     static constexpr float leaveDelay = 3;       // s of game time it must stay that far
 
+    /// The unit's motor, whose sight tells when it has seen the player.
     Ref<AIPlayerMotor> playerMotor;
+    /// Or, on a plain officer, its walk: it goes for the player from the moment it takes the player as its target.
+    Ref<ZPoliceMan> officer;
     float wait_1s = checkStep;
     float DistanceToPlayer = 0;  // m
     bool CanBeDestroy = false;
@@ -28,6 +32,7 @@ protected:
 
 private:
     Routine DistanceCheck();
+    bool SeesPlayer() const;
     void Leave() { Self().Hide(); }
 };
 

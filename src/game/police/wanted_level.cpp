@@ -195,9 +195,12 @@ void PoliceWantedLevelController::ReleaseCars(const WantedProgressionConfigurati
     const int count = Random().Int(record.minCarsQuantity, record.maxCarsQuantity);
     const int length = static_cast<int>(positionsCars.size());
     for (int k = 0; k < count; ++k) {
-        if (!FirstBeyond(positionsCars, player, 3 * minimumdistanceFromPlayer)) return;
+        // Counted from the first point far enough off, as the men's are, so that no car comes out beside the player.
+        const std::optional<int> first = FirstBeyond(positionsCars, player, 3 * minimumdistanceFromPlayer);
+        if (!first) return;
         ReseedFromClock();
-        const int index = std::min(Random().Int(k, std::min(k + 3, length)), length - 1);
+        const int from = std::min(*first + k, length - 1);
+        const int index = Random().Int(from, std::min(from + 3, length));
         const Template& source = Random().Pick(record.policeCars);
         currentPoliceAgentCars.push_back(MakeAt(source, *positionsCars[index]));
     }

@@ -235,22 +235,8 @@ Routine AIPlayerMotor::StandWatch() {
 }
 
 void AIPlayerMotor::PickNextWaypoint(int n) {
-    const int count = static_cast<int>(waypointGroup->wayPoints.size());
-    if (count < 2) return;
-    if (!countBackwards) {
-        if (n < count - 1) {
-            ++n;
-        } else {
-            --n;
-            countBackwards = true;
-        }
-    } else if (n > 0) {
-        --n;
-    } else {
-        n = 1;
-        countBackwards = false;
-    }
-    curWayPoint = waypointGroup->wayPoints[n];
+    if (std::ssize(waypointGroup->wayPoints) < 2) return;
+    curWayPoint = waypointGroup->wayPoints[waypointGroup->NextIndex(n, countBackwards)];
 }
 
 Routine AIPlayerMotor::Patrol() {

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "game/core/gameplay_controller.h"
+#include "game/police/police_car.h"
 #include "game/world/ai_fire_brain.h"
 #include "game/world/ai_player_motor.h"
 #include "game/world/npc_damage.h"
@@ -81,7 +82,13 @@ void NpcActivator::ActivateDriverNPC() {
         NPCAnimatorComponent->SetLayerWeight(carExitLayer, 1);
         NPCAnimatorComponent->SetTrigger("ExitFromCar");
     }
+    vkcDriverSource = Self().GetInParents<ZPoliceCar>();
     Self().SetParent({}, Object::Keep::WorldPose);
+    if (vkcDriverSource) vkcDriverSource->OpenDoor();
+}
+
+void NpcActivator::OnCloseDoor() {
+    if (vkcDriverSource) vkcDriverSource->CloseDoor();
 }
 
 void NpcActivator::OnCarExit() {

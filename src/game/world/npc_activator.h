@@ -13,6 +13,7 @@ class Animator;
 namespace kestrun::game {
 
 class GameplayController;
+class ZPoliceCar;
 
 class NpcActivator : public Component {
 public:
@@ -30,6 +31,8 @@ public:
     int disablingLayer = seatedLayer;
     /// Leaves its parent when it becomes an agent.
     bool isPolice = false;
+    /// The police car that it got out of, whose door it works; none for a driver of any other car.
+    Ref<ZPoliceCar> vkcDriverSource;
 
     void ActivateNPCBehavior();
     /// A seated driver gets out; it becomes an agent once the exit pose has faded.
@@ -41,6 +44,8 @@ public:
     void DelayedPartial(bool status);
     /// The end of the car-exit clip.
     void OnCarExit();
+    /// The moment of the car-exit clip when the door it opened shuts behind it.
+    void OnCloseDoor();
     void OnDeactivationBehaviors();
 
 protected:

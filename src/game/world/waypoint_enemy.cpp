@@ -23,22 +23,7 @@ void RouteWalker::NextWaypoint(int n) {
     const int count = waypointGroup ? static_cast<int>(waypointGroup->wayPoints.size()) : 0;
     Log::Info("{} {}", n, count);
     if (count < 2) return;
-    if (closePath && n >= count - 1) {
-        n = 0;
-    } else if (!countBackwards) {
-        if (n < count - 1) {
-            ++n;
-        } else {
-            --n;
-            countBackwards = true;
-        }
-    } else if (n > 0) {
-        --n;
-    } else {
-        n = 1;
-        countBackwards = false;
-    }
-    curWayPoint = waypointGroup->wayPoints[n];
+    curWayPoint = waypointGroup->wayPoints[waypointGroup->NextIndex(n, countBackwards, closePath)];
 }
 
 void RouteWalker::Head(Vec3 point) {

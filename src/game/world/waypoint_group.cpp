@@ -14,4 +14,18 @@ int WaypointGroup::IndexOf(const Object& waypoint) const {
     return -1;
 }
 
+int WaypointGroup::NextIndex(int n, bool& countBackwards, bool loop) const {
+    const int count = static_cast<int>(wayPoints.size());
+    if (count < 2) return n;
+    if (loop && n >= count - 1) return 0;
+    if (!countBackwards) {
+        if (n < count - 1) return n + 1;
+        countBackwards = true;
+        return n - 1;
+    }
+    if (n > 0) return n - 1;
+    countBackwards = false;
+    return 1;
+}
+
 }  // namespace kestrun::game
