@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/hud/hud_layout.h"
 #include "content/hud/style/widgets.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ad_components.h"
@@ -39,6 +40,10 @@ Object& Frame(Object& layer, std::string_view name, std::string_view title, std:
     Object& popup = *panel.Parent();
     popup.Get<ui::CanvasGroup>()->alpha = 0;
     popup.Hide();
+    // Every popup leads back to the main menu from its top corner.
+    ui::Button& home = AddIconButton(panel, "Home", Icon::Back);
+    Place(home.Self(), layout::topLeft, {style::padding, -style::padding});
+    home.onClick.Add(home, [] { game::PausingPopup::GoHome(); });
     return panel;
 }
 

@@ -46,6 +46,14 @@ void PausingPopup::PauseGame() {
 
 void PausingPopup::DeActivateMe() { Self().Hide(); }
 
+void PausingPopup::GoHome() {
+    GameplayController::isPlayerdied = false;
+    Time::SetScale(1);
+    AudioListener::SetVolume(Prefs::Float(saved::volume, 1));
+    BaseGameManager::Instance().ResetMe();
+    loading::LoadingScreen::LoadScene(menuScene);
+}
+
 void PausingPopup::Unpause() {
     // Left before the pause came, the popup would otherwise stop the game after it had gone.
     CancelCalls(&PausingPopup::PauseGame);

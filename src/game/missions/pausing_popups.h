@@ -21,12 +21,15 @@ public:
     static constexpr float quickFade = 0.05f;  // s of the pause popup's fade out
     static constexpr float reviveHide = 0.5f;  // s of real time from a revive or a give-up to hiding
     static constexpr const char* cityScene = "ZGameplay";
+    static constexpr const char* menuScene = "ZMainMenu";
 
     Ref<ui::CanvasGroup> cGroup;
 
     /// Stops the game and its sound.
     virtual void PauseGame();
     virtual void DeActivateMe();
+    /// Back to the main menu, with time running and sound at the player's volume; every popup offers it.
+    static void GoHome();
 
 protected:
     void Enabled() override;
