@@ -1,4 +1,5 @@
 // The local providers: house ads, remote configuration, consent and the watchdog.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -127,11 +128,19 @@ TEST_F(HouseServicesTest, ADestroyedAdTellsNothingMore) {
 
 class RemoteFileTest : public HouseServicesTest {
 protected:
-    ~RemoteFileTest() override { LocalRemoteConfig::UseFile({}); }
+    // A folder of its own, for tests run side by side would otherwise write each other's file.
+    RemoteFileTest() {
+        char name[] = "/tmp/kestrun-remote-XXXXXX";
+        folder = ::mkdtemp(name);
+    }
+    ~RemoteFileTest() override {
+        LocalRemoteConfig::UseFile({});
+        std::filesystem::remove_all(folder);
+    }
 
     /// Fetches from a file of that text, or from no file at all.
     LocalRemoteConfig& FetchFrom(std::optional<std::string> text) {
-        const auto file = std::filesystem::temp_directory_path() / "kestrun-remote-test.json";
+        const auto file = folder / "remote.json";
         std::filesystem::remove(file);
         if (text) std::ofstream(file) << *text;
         LocalRemoteConfig::UseFile(file);
@@ -140,6 +149,8 @@ protected:
         AdvanceUntil([&] { return !remote.IsBusy(); }, 2);
         return remote;
     }
+
+    std::filesystem::path folder;
 };
 
 TEST_F(RemoteFileTest, ReadsTypedValuesAndPresetsWin) {
