@@ -162,6 +162,21 @@ TEST_F(BikeHandsTest, TheRidersHandsHoldTheGripsWhileTheBikesControllerIsOn) {
     EXPECT_TRUE(ownIK.IsEnabled());
 }
 
+TEST_F(BikeHandsTest, ABikeWhoseControllerGoesOffStandsWhereItStopped) {
+    // Left rolling, it would coast on, and a hero walking round it to get on would shove it along.
+    Object& bikeObject = NewObject("Bike");
+    auto& body = bikeObject.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    auto& bike = bikeObject.Add<bike::BikeControl>();
+    bikeObject.Add<BikeImpacts>();
+    Frames(1);
+    body.SetVelocity({0, 0, 4});
+    bike.SetEnabled(false);
+    EXPECT_TRUE(body.IsKinematic());
+    Frames(5);
+    EXPECT_THAT(bikeObject.Position(), IsNear({}));
+}
+
 TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
     // Riding clips hold the hips at the body's origin, so the origin must be the saddle's, not the bike's foot.
     Templates::Add(BaseGameManager::Instance().playerName + BikeImpacts::riderSuffix,

@@ -41,6 +41,7 @@ constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car
 constexpr float engineVolume = 0.55f;
 constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywhere
 constexpr float wreckToss = 60;      // N up for each kg of a wreck, off its middle so that it rolls
+constexpr float bikeReach = 2;       // m beyond a bike's ends within which the action button takes it
 
 const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 
@@ -390,7 +391,8 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     bike.SetEnabled(false);
     root.Add<game::BikeImpacts>();
     root.Add<game::Health>();
-    AddActionZone(root, 2.5f);
+    // Reached from the hero's feet to the bike's middle, half a metre up: from behind its tail as from its side.
+    AddActionZone(root, BodySize(root).z / 2 + bikeReach);
     auto& source = root.Add<game::MotobikeDriveSource>();
     source.m_DriverLocation = root.Find("Driver");
     source.enterMove = "MountBike";
@@ -405,6 +407,8 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
 
 void BuildBike(Object& root, const Template& model) {
     BikeBody(root, model);
+    // It stands on its stand until ridden, as it does wherever its rider leaves it.
+    root.Get<Rigidbody>()->SetKinematic(true);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
 }
 

@@ -95,10 +95,16 @@ void CarImpacts::DisableThisObject() {
 
 void BikeImpacts::Created() {
     bike = Self().Get<bike::BikeControl>();
-    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::HoldBars);
+    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::Switched);
 }
 
-void BikeImpacts::HoldBars(bool on) {
+void BikeImpacts::Switched(bool on) {
+    if (const Ref<Rigidbody>& body = bike->Body(); body && !on) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->Sleep();
+        body->SetKinematic(true);
+    }
     const Ref<BikeHandleIK> hands = bike->player ? bike->player->GetInChildren<BikeHandleIK>() : nullptr;
     if (!hands) return;
     hands->SetEnabled(on);

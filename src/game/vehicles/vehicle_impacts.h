@@ -47,8 +47,9 @@ protected:
     void Collided(const Contact& contact) override;
 
 private:
-    /// The rider's hands go to the grips while the bike's controller is on.
-    void HoldBars(bool on);
+    /// The rider's hands go to the grips while the bike's controller is on; once it is off, the bike stands where it
+    /// stopped, put to sleep and kinematic, so that nobody walking by shoves it or knocks it over.
+    void Switched(bool on);
 
     Ref<bike::BikeControl> bike;
 };
