@@ -18,6 +18,7 @@ TEST_F(HubTest, ADeadBodyIsDestroyedOrHiddenAsItSaysAndRaisesItsPlainList) {
         int heard = 0;
         health.onDieEvent.Add(health, [&] { ++heard; });
         health.Damage(1000);
+        health.Die({}, {}, {});  // a second blow on the dead counts no second death
         EXPECT_EQ(heard, 1);
         Advance(1.1f);
         EXPECT_EQ(bool(body), !destroy);
