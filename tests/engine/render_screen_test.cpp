@@ -94,5 +94,20 @@ TEST_F(RenderScreenTest, SmallPicturesShareOneDrawAndEachShowsItsOwn) {
     EXPECT_EQ(At(Draw(), {5, 5}), Color::Hex(0x00ffff)) << "a changed picture is copied again";
 }
 
+TEST_F(RenderScreenTest, APaintedTextureIsPaintedOnceWhenFirstDrawn) {
+    int paintings = 0;
+    const TextureId texture = Textures::CreatePainted([&] {
+        ++paintings;
+        return Image(4, 4, red);
+    });
+    Draw();
+    EXPECT_EQ(paintings, 0) << "not shown yet";
+    for (int frame = 0; frame < 2; ++frame) {
+        ScreenBatch::AddRect({{0, 0}, {40, 40}}, {1, 1, 1, 1}, texture);
+        EXPECT_EQ(At(Draw(), {20, 20}), red);
+    }
+    EXPECT_EQ(paintings, 1);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -61,7 +61,7 @@ const ScreenAtlas::Place* ScreenAtlas::PlaceOf(TextureId texture) {
     const TextureEntry* source = Table().Find(texture);
     // Flat colour looks the same however it is filtered; any other picture must want smoothing, as the page does.
     if (!source || (source->filter != TextureFilter::Smooth && texture != Textures::White())) return nullptr;
-    const Image& image = source->image;
+    const Image& image = source->Picture();
     if (image.IsEmpty() || image.width > largestSide || image.height > largestSide) return nullptr;
     if (const auto known = places.find(texture.value); known != places.end()) {
         Place& place = known->second;
