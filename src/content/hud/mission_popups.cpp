@@ -71,7 +71,7 @@ void AddDeadPopup(game::GameplayController& hub, Object& layer) {
     dead.RewardedScreenPlayerDead =
         AddRewardedScreen(popup, {.name = "RewardedScreenPlayerDead",
                                   .title = "Revive",
-                                  .words = "Watch an ad and get up where you fell, with full health.",
+                                  .words = "Watch an ad to get up where you fell.",
                                   .owner = dead,
                                   .watch = [&dead] { dead.RefillHealth(); },
                                   .close = [&dead] { dead.EnableRewardedWeaponScreen(false); }});

@@ -5,18 +5,22 @@
 namespace kestrun::content::hud {
 namespace {
 
-constexpr Vec2 screenSize{720, 320};  // reference px
-constexpr float buttonsApart = 200;   // reference px from the middle to each button's
+constexpr Vec2 screenSize{760, 420};                  // reference px
+constexpr float wordsHeight = 130;                    // reference px: room for three lines
+constexpr Vec2 buttonSize{300, style::buttonSize.y};  // reference px: two side by side, inside the screen
+constexpr float buttonsApart = 170;                   // reference px from the middle to each button's
 
 }  // namespace
 
 Object& AddRewardedScreen(Object& over, const RewardedOffer& offer) {
     Object& panel = AddPopup(over, offer.name, screenSize, offer.title);
-    AddLabel(panel, "Words", offer.words, style::bodyText, style::textDim).Rect().position = {0, 30};
-    ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward);
+    ui::RectTransform& words = AddLabel(panel, "Words", offer.words, style::bodyText, style::textDim).Rect();
+    words.size = {screenSize.x - 2 * style::padding, wordsHeight};
+    words.position = {0, 25};
+    ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, buttonSize);
     Place(watch.Self(), {0.5f, 0}, {buttonsApart, style::padding});
     watch.onClick.Add(offer.owner, offer.watch);
-    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary);
+    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, buttonSize);
     Place(close.Self(), {0.5f, 0}, {-buttonsApart, style::padding});
     close.onClick.Add(offer.owner, offer.close);
     Object& screen = *panel.Parent();
