@@ -156,9 +156,11 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     auto& map = screen.Add<game::LargeMap>();
     map.playerControls = hub.playerControls;
 
-    ui::Image& backdrop = AddBar(screen, "LargeMapView", Vec2{}, cover);
-    backdrop.Rect().Stretch();
-    backdrop.raycastTarget = true;
+    // Plain, to the screen's very corners: a bar's rounded ends would let the HUD's top row show at the sides.
+    Object& cloth = screen.AddChild("LargeMapView");
+    cloth.Add<ui::RectTransform>().Stretch();
+    ui::Image& backdrop = cloth.Add<ui::Image>();
+    backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
     auto& drawn = view.Add<minimap::MinimapRenderer>();

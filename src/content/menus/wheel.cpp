@@ -24,8 +24,8 @@ constexpr float gapAngle = 1.5f;                      // degrees of rim between 
 constexpr int arcSteps = 10;                          // corners along each arc of a segment
 constexpr float labelRadius = 195;                    // reference px from the middle to a prize's words
 constexpr int wheelPixels = 640;
-constexpr int canvasOrder = 40;      // over the city's HUD
-constexpr float titleDrop = 100;     // reference px from the top: under the HUD's top row
+constexpr int canvasOrder = 40;        // over the city's HUD
+constexpr float titleDrop = 100;       // reference px from the top: under the HUD's top row
 constexpr Vec2 panelSize{820, 600};    // three lines of the prize clear of the title and the offer under them
 constexpr Vec2 panelButton{340, 112};  // two side by side, with room between them and at the panel's rim
 constexpr const char* spinSound = "WheelSpin";
