@@ -27,7 +27,7 @@ constexpr Vec2 legendSize{380, 570};  // reference px
 constexpr float legendRow = 56;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
-constexpr Color cover = Color::Hex(0x10141d, 0.96f);
+constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
 
 /// What each kind of icon looks like, and what the legend calls it.
 struct Kind {
