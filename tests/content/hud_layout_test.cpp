@@ -153,6 +153,19 @@ TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
     }
 }
 
+TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen) {
+    Tap(Widget("Map"));
+    ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
+    // Not the minimap's view of the same name.
+    Object& view = Widget("LargeMapView");
+    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap")};
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        ExpectTidy(parts, screen, "large map", true);
+    }
+}
+
 TEST_F(HudLayout, TheFlightSprintTakesJumpsPlaceAndHoldingTheRunStartsItsEffects) {
     Screen::SetSize({1920, 1080});
     Frames(1);

@@ -21,7 +21,7 @@ using IconType = DecideIconType::IconType;
 
 constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap paints it
 constexpr float shownWorld = 1100;    // m across the full-screen map's square
-constexpr float mapSquare = 1000;     // reference px across it
+constexpr float mapSquare = 820;      // reference px across it: beside the legend on a 4:3 screen
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
 constexpr float legendRow = 56;
@@ -163,6 +163,8 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
+    // Left of the column of the close button, and so clear of the legend at the left on every screen.
+    Place(view, {1, 0.5f}, {layout::pauseCorner.x - layout::iconButton - style::spacing, 0});
     auto& drawn = view.Add<minimap::MinimapRenderer>();
     drawn.large = true;
     drawn.worldSize = shownWorld;
