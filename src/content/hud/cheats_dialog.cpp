@@ -72,6 +72,10 @@ void AddCheats(game::GameplayController& hub, Object& hud, Object& layer) {
 
     ui::Button& open = AddIconButton(hud, "Cheats", Icon::Cheats);
     Place(open.Self(), layout::topRight, layout::cheatsCorner);
+    // Drawn with the top row's buttons, under the popups that the HUD already holds, such as the weapon store.
+    if (const Ref<Object> map = hud.Find("Map"); map && map->Parent().Get() == &hud) {
+        open.Self().SetSiblingIndex(map->SiblingIndex() + 1);
+    }
     open.onClick.Add(cheats, [dialog = cheats.cheatdialouge] { dialog->Show(); });
 }
 

@@ -30,6 +30,8 @@ constexpr float popupWidth = 1360;      // reference px: the city's popup, withi
 constexpr Vec3 cityStage{0, 2000, 0};   // m: far above the city, out of every other camera's reach
 constexpr Vec3 menuStage{-2000, 0, 0};  // m: away from the menu's stage
 constexpr Vec2 noticeSize{720, 320};
+constexpr Vec2 offerSize{840, 400};  // two buttons side by side under the words
+constexpr Vec2 offerButton{340, 112};
 
 /// The guns on a turntable, each with its tween for when it is chosen.
 void AddGuns(game::WeaponSelection& store, Object& plinth) {
@@ -77,14 +79,14 @@ void AddStorePopups(game::WeaponSelection& store, Object& over) {
     lowCash.Parent()->Hide();
     store.LowCashPopup = *lowCash.Parent();
 
-    Object& offer = AddPopup(over, "UnlockOffer", noticeSize, "Unlock this gun");
+    Object& offer = AddPopup(over, "UnlockOffer", offerSize, "Unlock this gun");
     AddLabel(offer, "Words", "Each ad watched counts toward it.", style::bodyText, style::textDim).Rect().position = {
         0, 30};
-    ui::Button& watch = AddButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward);
-    Place(watch.Self(), {0.5f, 0}, {200, style::padding});
+    ui::Button& watch = AddButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward, offerButton);
+    Place(watch.Self(), {0.5f, 0}, {(offerButton.x + style::spacing) / 2, style::padding});
     watch.onClick.Add(store, &game::WeaponSelection::WatchVideo);
-    ui::Button& close = AddButton(offer, "Close", "Close", ButtonLook::Secondary);
-    Place(close.Self(), {0.5f, 0}, {-200, style::padding});
+    ui::Button& close = AddButton(offer, "Close", "Close", ButtonLook::Secondary, offerButton);
+    Place(close.Self(), {0.5f, 0}, {-(offerButton.x + style::spacing) / 2, style::padding});
     close.onClick.Add(store, [&store] { store.EnableRewardedWeaponScreen(false); });
     offer.Parent()->Hide();
     store.RewardedScreenWeapon = *offer.Parent();
