@@ -1,8 +1,8 @@
 /// Where the HUD's widgets stand, the same on every screen from 4:3 to 21:9 (1440 to 2560 reference pixels wide):
 /// the stick at the bottom left with the offers' cards above it, the action buttons about the bottom right corner,
-/// health and stamina at the top left, the counters and the menus along the top right, notices at the top middle,
-/// and nothing in the middle third of the screen. Each mode's buttons take the places of the buttons that the mode
-/// hides, so that the thumbs find them where they were.
+/// health and stamina at the top left with a vehicle's radio under them, the counters and the menus along the top
+/// right, notices at the top middle, and nothing in the middle third of the screen. Each mode's buttons take the
+/// places of the buttons that the mode hides, so that the thumbs find them where they were.
 #pragma once
 
 #include "content/hud/style/widgets.h"
