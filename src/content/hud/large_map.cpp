@@ -24,13 +24,13 @@ using IconType = DecideIconType::IconType;
 
 constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap paints it
 constexpr float shownWorld = 1100;    // m across the full-screen map's square
-constexpr float mapSquare = 1000;     // reference px across it
+constexpr float mapSquare = 820;      // reference px across it: beside the legend on a 4:3 screen
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
 constexpr float legendRow = 56;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
-constexpr Color cover = Color::Hex(0x10141d, 0.96f);
+constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
 constexpr float referenceHeight = 1080;  // px of the interface's layout, which scales by the height
 
 /// What the map says of the pickups that a running story mission sends the hero to.
@@ -216,11 +216,15 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     auto& map = screen.Add<game::LargeMap>();
     map.playerControls = hub.playerControls;
 
-    ui::Image& backdrop = AddBar(screen, "LargeMapView", Vec2{}, cover);
-    backdrop.Rect().Stretch();
-    backdrop.raycastTarget = true;
+    // Plain, to the screen's very corners: a bar's rounded ends would let the HUD's top row show at the sides.
+    Object& cloth = screen.AddChild("LargeMapView");
+    cloth.Add<ui::RectTransform>().Stretch();
+    ui::Image& backdrop = cloth.Add<ui::Image>();
+    backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
+    // Left of the column of the close button, and so clear of the legend at the left on every screen.
+    Place(view, {1, 0.5f}, {layout::pauseCorner.x - layout::iconButton - style::spacing, 0});
     auto& drawn = view.Add<minimap::MinimapRenderer>();
     drawn.large = true;
     drawn.worldSize = shownWorld;
