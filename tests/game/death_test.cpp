@@ -18,6 +18,7 @@ TEST_F(HubTest, ADeadBodyIsDestroyedOrHiddenAsItSaysAndRaisesItsPlainList) {
         int heard = 0;
         health.onDieEvent.Add(health, [&] { ++heard; });
         health.Damage(1000);
+        health.Die({}, {}, {});  // a second blow on the dead counts no second death
         EXPECT_EQ(heard, 1);
         Advance(1.1f);
         EXPECT_EQ(bool(body), !destroy);
@@ -37,9 +38,14 @@ TEST_F(HubTest, TheHerosDeathOpensTheDeathPopup) {
     });
     Templates::Add("Kestrun_0", [](Object& root) { root.Add<CharacterHealth>(); });
     GameplayController& hub = LoadHub();
+    int heard = 0;
+    hub.onPlayerDeathEvents.Add(hub, [&] { ++heard; });
+    EXPECT_FALSE(GameplayController::isPlayerdied);
     hub.player->Get<CharacterHealth>()->Damage(1000);
     EXPECT_TRUE(hub.deadDialog->IsActive());
     EXPECT_TRUE(Logged("Dying"));
+    EXPECT_EQ(heard, 1) << "the police's clearing hears the death";
+    EXPECT_TRUE(GameplayController::isPlayerdied) << "no more police come for the dead";
 }
 
 TEST_F(HubTest, RespawningHealsTheHeroAndPutsItBackAtTheSpawnPoint) {

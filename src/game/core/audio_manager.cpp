@@ -23,7 +23,10 @@ void PlayAnyOn(const Ref<AudioSource>& source, const std::vector<AudioClip>& cli
 
 }  // namespace
 
-void ZAudioManager::Created() { Instance = Ref(*this); }
+void ZAudioManager::Created() {
+    Instance = Ref(*this);
+    songDraws = RandomStream(songStream);
+}
 
 void ZAudioManager::Enabled() { activeScene = Scenes::ActiveName(); }
 
@@ -53,7 +56,7 @@ void ZAudioManager::PlayAudioClip(const AudioClip& clip, Vec3 position) {
 
 void ZAudioManager::PlayRadioSong() {
     if (activeScene != GameplayController::gameplayScene || songsName.empty()) return;
-    songIndex = Random().Int(0, static_cast<int>(songsName.size()));
+    songIndex = songDraws.Int(0, static_cast<int>(songsName.size()));
     Run(LoadSong(), songLoad);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/static.h"
+#include "engine/math/random.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
@@ -73,6 +74,11 @@ protected:
     void Enabled() override;
 
 private:
+    static constexpr uint64_t songStream = 101;  ///< any number, as long as it is the radio's alone
+
+    /// The radio's own draws: which song plays moves nothing else that the city draws.
+    RandomSequence songDraws;
+
     /// Loads the current song and plays it once it is there, unless another was asked for meanwhile.
     Routine LoadSong();
 };

@@ -68,9 +68,11 @@ Ref<Object> GameplayController::SpawnBody(const std::string& suffix) {
 
 void GameplayController::Enabled() {
     if (!player) return;
-    walker::EventHub::Of(*player)
-        .Named<Vec3, Vec3, Ref<Object>>(walker::event::death)
-        .Add(*this, &GameplayController::OnDeath);
+    Event<Vec3, Vec3, Ref<Object>>& death =
+        walker::EventHub::Of(*player).Named<Vec3, Vec3, Ref<Object>>(walker::event::death);
+    death.Add(*this, &GameplayController::OnDeath);
+    // Whoever waits for the hero's death hears it, and no new police come while the hero lies dead.
+    death.Add(*this, [this](Vec3, Vec3, Ref<Object>) { OnPlayerDeath(); });
 }
 
 void GameplayController::Destroyed() {

@@ -23,6 +23,8 @@ public:
     void AssignePlayer(Object& character) { playerCharacter = character; }
 
     void Die(Vec3 position, Vec3 force, Ref<Object> attacker) override {
+        // A blow on the dead, such as a runner still pressed against a wreck, would count the kill again.
+        if (!this->IsAlive()) return;
         KitHealth::Die(position, force, attacker);
         if (playerCharacter) {
             Log::Info("222");
@@ -47,6 +49,7 @@ class Health final : public WithDeathHooks<walker::Health> {};
 class CharacterHealth final : public WithDeathHooks<walker::CharacterHealth> {
 public:
     void Die(Vec3 position, Vec3 force, Ref<Object> attacker) override {
+        if (!IsAlive()) return;
         Log::Info("333");
         DeadDialogAlternate::Request();
         WithDeathHooks::Die(position, force, attacker);

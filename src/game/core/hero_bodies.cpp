@@ -9,6 +9,7 @@
 #include "game/core/showing.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/sprint_particles.h"
+#include "game/missions/mission_manager.h"
 #include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
@@ -84,13 +85,14 @@ void GameplayController::DisableFlyPlayer() {
     CallAfter(checkCamDelay, &GameplayController::CheckCam);
 }
 
-void GameplayController::ForceExitFlightToTPS(bool /*enableUi*/) {
+void GameplayController::ForceExitFlightToTPS(bool enableUi) {
     isPlayerFlying = false;
     Show(FlyPlayer, false);
     Show(flyingCamera, false);
     Show(player, true);
     if (Camera_Player) Show(Camera_Player->Self(), true);
     EnableThirdPersonPlayerMeshes(true);
+    if (enableUi && MissionManager::instance) MissionManager::instance->EnableDisabelActiveUi(true);
     CurrentActiveCamera();
 }
 

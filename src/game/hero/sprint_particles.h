@@ -20,7 +20,7 @@ public:
     static constexpr float crashTime = 3;       // s down
     static constexpr float crashDamage = 3;     // points
     static constexpr float splashTime = 1.5f;   // s of the hub's splashes when the run reaches water
-    static constexpr int weaponLayer = 3;       ///< of the animator, which holds the gun
+    static constexpr int weaponLayer = 1;       ///< of the animator: the arms that aim and fire the gun
     static constexpr int waterLayer = 4;        ///< of the water volumes while they are triggers
 
     std::vector<Ref<Object>> sprintParticles_0, sprintParticles_1, sprintParticles_2;
