@@ -39,11 +39,6 @@ constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver w
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
-constexpr float closingTime = 1.5f;    // s to the goal at the speed a vehicle closes in at, so that it can turn in
-constexpr float closingSpeed = 3;      // m/s that it closes in at, however near
-constexpr float behindAngle = 120;     // degrees off the nose beyond which a goal off the road is backed up to
-constexpr float backedRound = 90;      // degrees off the nose within which a backing vehicle drives on ahead
-constexpr float backingSpeed = 5;      // m/s that it backs up at
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
 constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
@@ -134,7 +129,6 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
-    bool backing = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -155,24 +149,16 @@ void Go(Session& session, const std::string& name, double seconds) {
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
             // so that a car boxed in behind is given its full try ahead.
             passSide = std::abs(lastOff) > turnAngle ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
-            // Backed against something, it pulls ahead instead.
-            reverseUntil = session.Now() + (backing ? 0 : reverseFor);
+            reverseUntil = session.Now() + reverseFor;
             passUntil = reverseUntil + passFor;
             progressSince = reverseUntil;
-        } else if (mode == "foot" && session.Now() - progressSince > stuckAfter) {
-            // Held up by something the walkable mesh does not know, such as a parked car: over it if a jump clears
-            // it, and round it to one side, the other side from the time before.
+        } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
+                   ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
             progressSince = session.Now();
-            passSide = -passSide;
-            passUntil = session.Now() + passFor;
-            if (FindWidget("Jump") && ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
-                Tap(session, "Jump");
-            }
+            Tap(session, "Jump");
         }
         if (mode == "foot") {
-            const Vec2 way = path.Stick(session, at, goal);
-            const Vec2 aside{way.y * passSide, -way.x * passSide};
-            HoldStick(session, session.Now() < passUntil ? Normalized(way + aside) : way);
+            HoldStick(session, path.Stick(session, at, goal));
         } else if (driving) {
             // Along the lanes, and off them only for the last stretch.
             if (!routed) {
@@ -184,23 +170,17 @@ void Go(Session& session, const std::string& name, double seconds) {
             const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
             const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0));
             lastOff = off;
+            const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
-            // A goal just behind is backed up to, as a driver would, rather than turned round for in the lane.
-            backing = corner == goal && !passing && std::abs(off) > (backing ? backedRound : behindAngle);
+            const float clear = ClearAhead(*body);
+            float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
+            // Behind slower traffic it hangs back rather than running into it.
+            if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
+            const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
             if (session.Now() < reverseUntil) {
                 HoldStick(session, {-passSide, -1});
-            } else if (backing) {
-                // Backwards the wheels turn the tail the other way.
-                const float tailOff = DeltaAngle(body->Yaw() + 180, YawOf(corner - at));
-                HoldStick(session, {Clamp(-tailOff / fullSteer, -1.f, 1.f), speed < backingSpeed ? -1.f : 0.f});
             } else {
-                const float clear = ClearAhead(*body);
-                float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
-                if (corner == goal) wanted = std::min(wanted, std::max(closingSpeed, distance / closingTime));
-                // Behind slower traffic it hangs back rather than running into it.
-                if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
-                const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
-                HoldStick(session, {Clamp(off / fullSteer, -1.f, 1.f), throttle});
+                HoldStick(session, {steer, throttle});
             }
         } else {
             // Swimming and flying go straight: in the air the stick flies where the view points.
