@@ -42,6 +42,7 @@ constexpr float offRoad = 25;          // m from the goal within which a driver 
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
 constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
+constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks aside, past what stands in his way
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
@@ -154,11 +155,17 @@ void Go(Session& session, const std::string& name, double seconds) {
             progressSince = reverseUntil;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
                    ui::Interface::Get().WhyNotTappable(FindWidget("Jump")->Self()).empty()) {
+            // Up over a kerb, and aside round a parked car that the walkable mesh does not know of; the other side
+            // next time.
             progressSince = session.Now();
             Tap(session, "Jump");
+            passSide = -passSide;
+            passUntil = session.Now() + sidestepFor;
         }
         if (mode == "foot") {
-            HoldStick(session, path.Stick(session, at, goal));
+            const Vec3 way = Flat(goal - at);
+            HoldStick(session, session.Now() < passUntil ? StickFor(Vec3{way.z, 0, -way.x} * passSide + way * 0.3f)
+                                                         : path.Stick(session, at, goal));
         } else if (driving) {
             // Along the lanes, and off them only for the last stretch.
             if (!routed) {

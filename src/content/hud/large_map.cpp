@@ -9,6 +9,7 @@
 #include "content/missions/missions.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/camera_frame.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/large_map.h"
 #include "game/missions/large_map_icons.h"
@@ -31,7 +32,6 @@ constexpr float legendRow = 56;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
 constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
-constexpr float referenceHeight = 1080;  // px of the interface's layout, which scales by the height
 
 /// What the map says of the pickups that a running story mission sends the hero to.
 constexpr std::pair<const char*, const char*> storyPickups[] = {
@@ -156,13 +156,14 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
     hub.largeMapIcon = icons;
 }
 
-/// Looks straight down from the map's centre and sees the city as the map draws it, on a screen of any shape, so that
-/// whatever it projects lands on its place on the map. It draws nothing itself.
-Camera& AddMapView(Object& centre) {
+/// Looks straight down from the map's centre and sees the city as the map draws it, framed by the map's square on a
+/// screen of any shape, so that whatever it projects lands on its place on the map. It draws nothing itself.
+Camera& AddMapView(Object& centre, Object& square) {
     centre.SetRotation(Euler(90, 0, 0));
     auto& view = centre.Add<Camera>();
     view.orthographic = true;
-    view.orthographicSize = shownWorld / mapSquare * referenceHeight / 2;
+    view.orthographicSize = shownWorld / 2;
+    square.Add<ui::CameraFrame>().camera = view;
     view.farClip = 2 * centreHeight;
     view.cullingMask = 0;
     view.clear = CameraClear::Nothing;
@@ -251,7 +252,7 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     close.onClick.Add(map, &game::LargeMap::CloseLargeMap);
     map.closeButton = close.Self();
     AddDescriptions(hub, backdrop.Self(), map);
-    AddPickupButtons(root, backdrop.Self(), AddMapView(centre), *hub.largeMapIcon);
+    AddPickupButtons(root, backdrop.Self(), AddMapView(centre, view), *hub.largeMapIcon);
     close.Self().Hide();
     backdrop.Self().Hide();
     if (const Ref<Object> open = hud.Find("Map"))
