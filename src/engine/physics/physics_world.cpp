@@ -132,13 +132,14 @@ void PhysicsWorld::ClampFastBodies() {
         if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
         if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
         const btSphereShape sphere(body->state->sweepRadius);
-        FirstSolid sweep(from.getOrigin(), to.getOrigin());
+        const btVector3 start = from * body->state->sweepCentre, end = to * body->state->sweepCentre;
+        FirstSolid sweep(start, end);
         sweep.world = this;
         sweep.self = &rigid;
         sweep.m_collisionFilterGroup = -1;
         sweep.m_collisionFilterMask = -1;
-        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
-                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), start),
+                              btTransform(btQuaternion::getIdentity(), end), sweep);
         if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
         to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
         rigid.setWorldTransform(to);
