@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "game/vehicles/skidmarks.h"
+#include "kits/flyer/wind_force.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content {
@@ -35,6 +36,36 @@ TEST_F(MarksAndGusts, ACarThatComesAfterTheMarksSlidingSidewaysLaysThem) {
     car.Get<Rigidbody>()->SetVelocity(axis::right * 12.f);
     Advance(0.3f);
     EXPECT_GT(marks.numMarks, 0);
+}
+
+TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndConesButNotFixedBenches) {
+    auto& wind = Spawn<com::zarkel::games::zvWindForce>([](auto& gust) {
+        gust.forceRadius = 8;
+        gust.force = 2500;
+    });
+    struct Prop {
+        const char* kind;
+        bool blown;
+    };
+    const Prop props[] = {{"Crate", true}, {"TrafficCone", true}, {"Bench", false}};
+    std::vector<Ref<Object>> placed;
+    for (size_t i = 0; i < std::size(props); ++i) {
+        const Vec3 at = YawRotation(120.f * static_cast<float>(i)) * Vec3{0, 0, 3};
+        placed.push_back(Instantiate(Templates::Find(props[i].kind), {at, {}}));
+    }
+    Advance(1);
+    std::vector<Vec3> before;
+    for (const Ref<Object>& prop : placed) before.push_back(prop->Position());
+    wind.StartOneTimeForce(true);
+    Advance(0.5f);
+    for (size_t i = 0; i < std::size(props); ++i) {
+        const float moved = FlatDistance(placed[i]->Position(), before[i]);
+        if (props[i].blown) {
+            EXPECT_GT(moved, 0.3f) << props[i].kind;
+        } else {
+            EXPECT_LT(moved, 0.01f) << props[i].kind;
+        }
+    }
 }
 
 }  // namespace
