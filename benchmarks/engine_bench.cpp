@@ -120,6 +120,24 @@ void InactiveAndIdle(benchmark::State& state) {
 }
 BENCHMARK(InactiveAndIdle);
 
+struct Marker : Idle {};
+struct Unused : Component {};
+
+/// Budget: 50 floors, for 10,000 lookups that each pass two idle components and find nothing: the interface walks
+/// its widgets' parents for canvases and groups this way every frame.
+void FailedLookups(benchmark::State& state) {
+    Bench bench;
+    Object& holder = NewObject("holder");
+    holder.Add<Idle>();
+    holder.Add<Marker>();
+    for (auto _ : state) {
+        int found = 0;
+        for (int i = 0; i < crowd; ++i) found += holder.Get<Unused>() ? 1 : 0;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(FailedLookups);
+
 void EmptyFrame(benchmark::State& state) {
     Bench bench;
     for (auto _ : state) bench.Frame();

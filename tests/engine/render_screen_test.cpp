@@ -63,5 +63,51 @@ TEST_F(RenderScreenTest, AWorldSeenIntoATextureShowsOnTheScreen) {
     EXPECT_EQ(Hue(At(picture, {5, 5})), 'b');
 }
 
+TEST_F(RenderScreenTest, SmallPicturesShareOneDrawAndEachShowsItsOwn) {
+    const TextureId reds = Textures::Create(Image(8, 8, red));
+    const TextureId blues = Textures::Create(Image(12, 4, blue));
+    const TextureId large = Textures::Create(Image(300, 8, Color::Hex(0x00ff00)));
+    Draw();
+    const int bare = renderer->Stats().drawCalls;
+    const auto paint = [&](bool tiled) {
+        ScreenBatch::AddRect({{0, 0}, {40, 40}}, {1, 1, 1, 1}, reds);
+        ScreenBatch::AddRect({{40, 0}, {40, 40}}, Color::Hex(0xffff00));  // flat colour between them
+        ScreenBatch::AddRect({{20, 20}, {40, 40}}, {1, 1, 1, 1}, blues, {0, 0}, {1, tiled ? 2.f : 1.f});
+    };
+    paint(false);
+    Image picture = Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, bare + 1);
+    EXPECT_EQ(At(picture, {5, 5}), red);
+    EXPECT_EQ(At(picture, {70, 5}), Color::Hex(0xffff00));
+    EXPECT_EQ(At(picture, {30, 30}), blue) << "later over earlier";
+
+    // A picture that repeats across its rectangle, or one too large to share, keeps a texture of its own.
+    paint(true);
+    ScreenBatch::AddRect({{100, 0}, {40, 40}}, {1, 1, 1, 1}, large);
+    picture = Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, bare + 3);
+    EXPECT_EQ(At(picture, {30, 30}), blue);
+    EXPECT_EQ(At(picture, {120, 20}), Color::Hex(0x00ff00));
+
+    Textures::Update(reds, Image(8, 8, Color::Hex(0x00ffff)));
+    ScreenBatch::AddRect({{0, 0}, {40, 40}}, {1, 1, 1, 1}, reds);
+    EXPECT_EQ(At(Draw(), {5, 5}), Color::Hex(0x00ffff)) << "a changed picture is copied again";
+}
+
+TEST_F(RenderScreenTest, APaintedTextureIsPaintedOnceWhenFirstDrawn) {
+    int paintings = 0;
+    const TextureId texture = Textures::CreatePainted([&] {
+        ++paintings;
+        return Image(4, 4, red);
+    });
+    Draw();
+    EXPECT_EQ(paintings, 0) << "not shown yet";
+    for (int frame = 0; frame < 2; ++frame) {
+        ScreenBatch::AddRect({{0, 0}, {40, 40}}, {1, 1, 1, 1}, texture);
+        EXPECT_EQ(At(Draw(), {20, 20}), red);
+    }
+    EXPECT_EQ(paintings, 1);
+}
+
 }  // namespace
 }  // namespace kestrun

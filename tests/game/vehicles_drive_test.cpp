@@ -1,8 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/gameplay_controller.h"
+#include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/drive_abilities.h"
+#include "game/vehicles/vehicle_impacts.h"
+#include "kits/bike/bike_control.h"
 #include "kits/walker/character_locomotion.h"
+#include "kits/walker/move_towards.h"
 #include "support/engine_test.h"
 
 namespace kestrun::game {
@@ -10,9 +16,9 @@ namespace {
 
 constexpr float moveLength = 0.5f;  // s of each move
 
-ClipRef Move(const char* name, const char* ending) {
+ClipRef Move(const char* name, const char* ending, float length = moveLength) {
     return std::make_shared<const AnimationClip>(
-        AnimationClip{.name = name, .length = moveLength, .looping = false, .events = {{moveLength, ending, ""}}});
+        AnimationClip{.name = name, .length = length, .looping = false, .events = {{length, ending, ""}}});
 }
 
 /// A hero whose animator has the moves of getting into a tank and out of it, and a tank without its kit.
@@ -105,6 +111,80 @@ TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce
     EXPECT_FALSE(source.m_Character);
     EXPECT_EQ(hero.animator->LayerWeight(1), 0);
     EXPECT_FALSE(hero.Self().Parent());
+}
+
+/// A hero who gets on a bike and off again by its moves, and a bike that fell on its side against a wall: its
+/// step-up spot lies under the floor and its saddle against the wall.
+class BikeOnItsSideTest : public EngineTest {
+protected:
+    static constexpr int vehicleLayer = 10;
+    static constexpr float wallX = -0.6f;  // m, the face of the wall that the saddle leans on
+
+    BikeOnItsSideTest() {
+        // The bike hears its knocks against the floor and the wall through the hub, as it does in the city.
+        NewObject("hub").Add<GameplayController>();
+        NewObject("floor", {{0, -0.1f, 0}, {}}).Add<BoxCollider>().SetSize({40, 0.2f, 40});
+        NewObject("wall", {{wallX - 0.5f, 1.5f, 0}, {}}).Add<BoxCollider>().SetSize({1, 3, 10});
+        Object& vehicle = NewObject("bike", {{0, 0.35f, 0}, Euler(0, 0, 90)});
+        vehicle.SetLayer(vehicleLayer);
+        vehicle.Add<BoxCollider>().SetSize({0.7f, 1.15f, 2.2f});
+        vehicle.Add<Rigidbody>().SetKinematic(true);
+        bike = vehicle.Add<bike::BikeControl>();
+        bike->SetEnabled(false);
+        vehicle.Add<BikeImpacts>();
+        vehicle.AddChild("AbilityStartLocation", {-1.1f, 0, 0}, YawRotation(90));
+        source = vehicle.Add<MotobikeDriveSource>();
+        source->m_DriverLocation = vehicle.AddChild("Driver", {0, 0.4f, -0.35f});
+        source->enterMove = "In";
+        source->exitMove = "Out";
+
+        Object& hero = NewObject("hero", {{3, 0.01f, 0}, YawRotation(-90)});
+        auto& animator = hero.AddChild("Model").Add<Animator>();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}},
+                              {.name = DriveAbility::moveLayer,
+                               .weight = 0,
+                               .states = {{.name = "Idle"},
+                                          // Longer than the wait before the pull onto the saddle.
+                                          {.name = "In", .clip = Move("In", "OnAnimatorEnteredBike", 1.5f)},
+                                          {.name = "Out", .clip = Move("Out", "OnAnimatorExitedBike")}}}};
+        animator.SetController(controller);
+        locomotion = hero.Add<walker::CharacterLocomotion>();
+        locomotion->animator = animator;
+        ride = &locomotion->AddAbility<BikeDrive>();
+        ride->m_TeleportEnterExit = false;
+        ride->detectLayers = LayerBit(vehicleLayer);
+        ride->detectRadius = 4.5f;
+        locomotion->AddAbility<walker::MoveTowards>();
+        Frames(2);
+    }
+
+    Ref<bike::BikeControl> bike;
+    Ref<MotobikeDriveSource> source;
+    Ref<walker::CharacterLocomotion> locomotion;
+    BikeDrive* ride = nullptr;
+};
+
+TEST_F(BikeOnItsSideTest, TheHeroGetsOnAndOffAgainClearOfTheWall) {
+    ASSERT_LT(Dot(bike->Self().Up(), axis::up), 0.1f);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(locomotion->TryStartAbility(*ride)) << round;
+        ASSERT_TRUE(AdvanceUntil([&] { return ride->m_DriveState == DriveState::Drive; }, 8)) << round;
+        EXPECT_TRUE(bike->IsEnabled()) << round;
+        EXPECT_FALSE(bike->Body()->IsKinematic()) << "ridden, it rights itself";
+        Advance(1);
+        EXPECT_GT(Dot(bike->Self().Up(), axis::up), 0.9f) << round;
+        EXPECT_THAT(locomotion->Self().Position(), IsNear(source->m_DriverLocation->Position(), 0.02f)) << round;
+
+        ASSERT_TRUE(locomotion->TryStopAbility(*ride)) << round;
+        ASSERT_TRUE(AdvanceUntil([&] { return !ride->IsActive(); }, 8)) << round;
+        const Vec3 feet = locomotion->Self().Position();
+        EXPECT_GT(feet.x, wallX + 0.3f) << "not in the wall";
+        EXPECT_NEAR(feet.y, 0, 0.1f) << "on the floor";
+        EXPECT_FALSE(locomotion->Self().Parent());
+        Advance(3);
+        EXPECT_TRUE(bike->Body()->IsKinematic()) << "left, it stands where it stopped";
+    }
 }
 
 }  // namespace

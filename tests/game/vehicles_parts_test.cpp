@@ -12,6 +12,7 @@
 #include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/follow_camera.h"
 #include "game/vehicles/layer_culling.h"
+#include "game/vehicles/my_biker.h"
 #include "game/vehicles/skidmarks.h"
 #include "game/vehicles/traffic_drivers.h"
 #include "game/vehicles/vehicle_impacts.h"
@@ -162,6 +163,21 @@ TEST_F(BikeHandsTest, TheRidersHandsHoldTheGripsWhileTheBikesControllerIsOn) {
     EXPECT_TRUE(ownIK.IsEnabled());
 }
 
+TEST_F(BikeHandsTest, ABikeWhoseControllerGoesOffStandsWhereItStopped) {
+    // Left rolling, it would coast on, and a hero walking round it to get on would shove it along.
+    Object& bikeObject = NewObject("Bike");
+    auto& body = bikeObject.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    auto& bike = bikeObject.Add<bike::BikeControl>();
+    bikeObject.Add<BikeImpacts>();
+    Frames(1);
+    body.SetVelocity({0, 0, 4});
+    bike.SetEnabled(false);
+    EXPECT_TRUE(body.IsKinematic());
+    Frames(5);
+    EXPECT_THAT(bikeObject.Position(), IsNear({}));
+}
+
 TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
     // Riding clips hold the hips at the body's origin, so the origin must be the saddle's, not the bike's foot.
     Templates::Add(BaseGameManager::Instance().playerName + BikeImpacts::riderSuffix,
@@ -180,6 +196,105 @@ TEST_F(BikeHandsTest, TheRiderIsMadeOnTheSaddlesDriverPointAndLeansWithIt) {
     EXPECT_THAT(bike.player->Position(), IsNear(Vec3{0, 0.88f, -0.35f}));
     EXPECT_TRUE(bike.player->IsWithin(*bike.leanNode));
     EXPECT_TRUE(bike.player->GetInChildren<BikeHandleIK>()) << "with its hands for the bar";
+}
+
+/// A bike under way or in reverse, free of gravity so that it keeps its speed, with a rider of four two-bone limbs
+/// whose hands and feet hang 0.25 m from its grips and pegs.
+class MyBikerTest : public EngineTest {
+protected:
+    MyBikerTest() {
+        Object& bikeObject = NewObject("Bike");
+        body = bikeObject.Add<Rigidbody>();
+        body->SetUseGravity(false);
+        bike = bikeObject.Add<bike::BikeControl>();
+        bike->activeControl = true;
+        bike->airDrag = 0;
+        Object& rider = bikeObject.AddChild("Rider");
+        animator = rider.Add<Animator>();
+        const std::tuple<Limb, const char*, Vec3> limbs[] = {{Limb::LeftHand, "LeftArm", {-0.2f, 1.5f, 0}},
+                                                             {Limb::RightHand, "RightArm", {0.2f, 1.5f, 0}},
+                                                             {Limb::LeftFoot, "LeftLeg", {-0.2f, 0.9f, 0}},
+                                                             {Limb::RightFoot, "RightLeg", {0.2f, 0.9f, 0}}};
+        // The clip lets each limb hang straight, so that one let go falls back from its target.
+        auto hang = std::make_shared<AnimationClip>(AnimationClip{.name = "Hang"});
+        for (const auto& [limb, name, root] : limbs) {
+            for (const std::string& bone : {std::string(name), std::string(name) + "/Middle"}) {
+                hang->tracks.push_back({.path = bone, .rotations = {{0, Quat{}}}});
+            }
+        }
+        auto controller = std::make_shared<AnimatorController>();
+        controller->parameters = {{.name = "right", .type = ParameterType::Float}};
+        controller->layers = {{.name = "Base", .states = {{.name = "Hang", .clip = hang}}}};
+        animator->SetController(controller);
+        for (const auto& [limb, name, root] : limbs) {
+            rider.AddChild(name, root).AddChild("Middle", {0, -0.3f, 0}).AddChild("End", {0, -0.3f, 0});
+            animator->limbs[int(limb)] = {name, std::string(name) + "/Middle", std::string(name) + "/Middle/End"};
+            targets[int(limb)] = bikeObject.AddChild(std::string(name) + "Target", root + Vec3{0, -0.35f, 0.25f});
+        }
+        biker = rider.Add<MyBiker>();
+        biker->animator = animator;
+        biker->player = rider;
+        biker->rmc = bike;
+        biker->ikActive = true;
+        biker->IKPoints = {.rightHand = targets[int(Limb::RightHand)],
+                           .leftHand = targets[int(Limb::LeftHand)],
+                           .rightFoot = targets[int(Limb::RightFoot)],
+                           .leftFoot = targets[int(Limb::LeftFoot)]};
+        Frames(1);
+    }
+
+    /// Drives at `velocity` m/s along z with the stick at `throttle` for a few frames.
+    void Ride(float velocity, float throttle) {
+        bike->input.throttle = throttle;
+        for (int frame = 0; frame < 4; ++frame) {
+            body->SetVelocity({0, 0, velocity});
+            Frames(1);
+        }
+    }
+    bool OnTarget(Limb limb) const {
+        const Object& end = *animator->Self().Find(animator->limbs[int(limb)].upper)->Find("End");
+        return Distance(end.Position(), targets[int(limb)]->Position()) < 2e-3f;
+    }
+
+    Ref<Rigidbody> body;
+    Ref<bike::BikeControl> bike;
+    Ref<Animator> animator;
+    Ref<MyBiker> biker;
+    std::array<Ref<Object>, 4> targets;
+};
+
+TEST_F(MyBikerTest, TheLeftFootGoesToItsPegOnlyWhileTheBikeRunsForwardsFasterThanAWalk) {
+    const struct {
+        float velocity, throttle;
+        float speed;  // m/s signed
+        bool leftFootUp;
+    } cases[] = {
+        {6, 1, 6, true},      // under way
+        {2, 1, 2, false},     // at a crawl the foot is down
+        {-4, -1, -4, false},  // backing up faster than a crawl: the reverse gear keeps it down
+        {-4, 1, -4, false},   // braking out of it, still in reverse
+        {6, 1, 6, true},      // and back in the forward gear
+    };
+    for (const auto& ride : cases) {
+        Ride(ride.velocity, ride.throttle);
+        EXPECT_NEAR(biker->speed, ride.speed, 0.05f) << ride.velocity << " " << ride.throttle;
+        EXPECT_EQ(OnTarget(Limb::LeftFoot), ride.leftFootUp) << ride.velocity << " " << ride.throttle;
+        for (Limb limb : {Limb::LeftHand, Limb::RightHand, Limb::RightFoot}) {
+            EXPECT_TRUE(OnTarget(limb)) << int(limb) << " at " << ride.velocity;
+        }
+    }
+}
+
+TEST_F(MyBikerTest, NoLimbIsPlacedWhileItsPassIsOffAndTheLeanReachesTheAnimator) {
+    Ride(6, 1);
+    ASSERT_TRUE(OnTarget(Limb::LeftFoot));
+    biker->ikActive = false;
+    Ride(6, 1);
+    for (Limb limb : {Limb::LeftHand, Limb::RightHand, Limb::LeftFoot, Limb::RightFoot}) EXPECT_FALSE(OnTarget(limb));
+
+    biker->steer = 0.5f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator->GetFloat("right"), 0.5f);
 }
 
 /// A traffic rider whose people's controller stands until told "Driver", then sits with its hips on the saddle.

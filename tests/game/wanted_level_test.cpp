@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "game/missions/mission_manager.h"
@@ -88,10 +90,13 @@ TEST_F(PoliceTest, AReleasePlacesMenBeyondTwentyMetresAndTakesTheListPastItsCap)
     EXPECT_TRUE(Logged("Star-1 Invoked"));
     Advance(0.4f);
     ASSERT_EQ(wanted.currentPoliceAgents.size(), 5u);
+    std::set<float> taken;
     for (size_t i = 2; i < 5; ++i) {
         const float x = wanted.currentPoliceAgents[i]->Position().x;
         EXPECT_TRUE(x >= 60 && x <= 100) << "drawn from the three points after the first beyond 20 m: " << x;
+        taken.insert(x);
     }
+    EXPECT_EQ(taken.size(), 3u) << "the men of one release share out the points rather than stand on each other";
     // Once current, the record does not release again unless chance allows it.
     wanted.InvokePatchRelease();
     Advance(0.4f);

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
+#include "kits/car/ai_car_controller.h"
 #include "kits/car/car_camera.h"
 #include "kits/drone/teleport_effect.h"
 #include "vehicle_world.h"
@@ -49,6 +50,19 @@ TEST_F(CarKitTest, TheStickSteersBrakesAndReverses) {
     car.input.braking = true;
     Advance(3);
     EXPECT_LT(car.Speed(), 0.2f);
+}
+
+TEST_F(CarKitTest, ADriverWhoseTargetLiesBehindBacksRoundAndThenDrivesThere) {
+    Floor();
+    CarController& car = Car({0, 0.7f, 0});
+    auto& driver = car.Self().Add<car::AICarController>();
+    driver.target = NewObject("target", {{6, 0, -60}, {}});
+    car.readsControls = false;
+    car.StartEngine();
+    Advance(0.6f);
+    EXPECT_LT(car.ForwardSpeed(), -0.5f) << "it backs first, turning its nose toward the target";
+    Advance(8);
+    EXPECT_LT(FlatDistance(car.Self().Position(), driver.target->Position()), driver.arriveDistance + 4);
 }
 
 TEST_F(CarKitTest, AStoppedEngineHoldsTheCarAndATippedCarStandsUp) {

@@ -4,8 +4,9 @@
 namespace kestrun::content::cast {
 namespace {
 
-constexpr float seatHeight = 0.45f;  // m from the ground up to a car seat's driver point
-constexpr float doorStep = -0.75f;   // m to the left of the seat where one stands to get in
+constexpr float seatHeight = 0.45f;    // m from the ground up to a car seat's driver point
+constexpr float doorStep = -0.75f;     // m to the left of the seat where one stands to get in
+constexpr float saddleHeight = 0.88f;  // m from the ground up to a motorbike saddle's driver point
 
 Pose Seated(float steer) {
     Pose pose;
@@ -80,6 +81,9 @@ Pose Riding(float lean) {
     pose.Both(Bone::RightLowerArm, {-32, 0, 0});
     pose[Bone::Cape] = {55, 0, 0};
     pose[Bone::CapeLower] = {20, 0, 0};
+    // The left foot stands on the ground beside the bike, as at a stop; under way the rider's limb placing lifts it
+    // onto its peg.
+    pose.feet[leftSide] = {.on = true, .ankle = {-0.3f, ankleHeight - saddleHeight, 0.12f}, .yaw = 10};
     return pose;
 }
 

@@ -11,7 +11,7 @@ constexpr size_t roofCheckpoints = 8;
 constexpr size_t policeSpawnCount = 36;
 /// m at least between the police spawn points along the streets, so that wherever the player is some lie a short run
 /// away.
-constexpr float policeSpawnSpacing = 40;
+constexpr float policeSpawnSpacing = 20;
 constexpr float policeSpawnStep = 5;  // m between the places along a lane that are weighed for a spawn point
 /// m that the police spawn points filled in keep from the middles of the streets, where vehicles stand and fares
 /// wait.

@@ -49,6 +49,7 @@ Object& Officer(Object& root, int n, bool counted) {
     item.icon = hud::MapDotTexture();
     item.color = palette::policeBlue.WithAlpha(0.55f);
     item.size = Vec2{22};
+    item.IsPoliceRadarIcon = true;
     root.Add<game::PoliceMapActivation>().MapIcon = hud::MapDotTexture();
     Object& gun = GunInHand(root, "Pistol");
     const Ref<Object> muzzle = gun.Find("Muzzle");
@@ -67,8 +68,9 @@ void Hunter(Object& root, int n, bool seated) {
     motor.runSpeed = 5.5f;
     motor.attackRange = 70;
     motor.listenRange = 45;
-    motor.minShootRange = 8;
-    motor.maxShootRange = 18;
+    // They open fire from across a street, so that a chase is felt within seconds of the call.
+    motor.minShootRange = 12;
+    motor.maxShootRange = 28;
     motor.tauntSounds = {AudioClip::Load("Taunt1"), AudioClip::Load("Taunt2")};
     motor.SetEnabled(false);
     auto& brain = root.Add<game::AIFireBrain>();

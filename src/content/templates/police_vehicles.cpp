@@ -31,7 +31,7 @@ namespace kestrun::content::templates {
 namespace {
 
 constexpr float wreckTime = 4;          // s of game time that a dead police vehicle stays
-constexpr float policeCarForce = 2600;  // N at each wheel's rim: a little more than the traffic's
+constexpr float policeCarForce = 4000;  // N at each wheel's rim: a little more than the traffic's
 constexpr float sirenVolume = 0.8f;
 constexpr float rotorTurn = 0.12f;  // s of a main rotor's turn
 constexpr float missileSpeed = 40;  // m/s
@@ -92,6 +92,7 @@ void BuildPoliceCar(Object& root, const CarSpec& kind) {
     item.icon = hud::IconTexture(hud::Icon::Up);
     item.color = palette::policeBlue;
     item.turnsWithObject = true;
+    item.IsPoliceRadarIcon = true;
     item.order = 1;
 }
 
@@ -197,6 +198,7 @@ void BuildChopper(Object& root) {
     item.size = Vec2{44};
     item.turnsWithObject = true;
     item.keepsToEdge = true;
+    item.IsPoliceRadarIcon = true;
     item.order = 2;
     root.SetLayerOfTree(policeLayer::air);
     root.Hide();

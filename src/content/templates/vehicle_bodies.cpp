@@ -42,6 +42,10 @@ constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car
 constexpr float engineVolume = 0.55f;
 constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywhere
 constexpr float wreckToss = 60;      // N up for each kg of a wreck, off its middle so that it rolls
+constexpr float bikeReach = 2;       // m beyond a bike's ends within which the action button takes it
+constexpr float pegSide = 0.3f;      // m out from a bike's middle to a rider's ankle on its peg
+constexpr float pegHeight = 0.36f;   // m above the ground
+constexpr float pegAhead = -0.15f;   // m ahead of the bike's origin
 
 const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 
@@ -387,13 +391,15 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     bike.engineSound = Engine(root, "MotorbikeEngine");
     // The model leans about where its tyres meet the ground.
     Object& lean = look;
-    bike.leftFoot = lean.AddChild("LeftPeg", {-0.25f, 0.35f, -0.1f});
-    bike.rightFoot = lean.AddChild("RightPeg", {0.25f, 0.35f, -0.1f});
+    // Where the ankles go: the feet rest on the pegs clear of the engine and, on the right, of the exhaust.
+    bike.leftFoot = lean.AddChild("LeftPeg", {-pegSide, pegHeight, pegAhead});
+    bike.rightFoot = lean.AddChild("RightPeg", {pegSide, pegHeight, pegAhead});
     bike.leanNode = lean;
     bike.SetEnabled(false);
     root.Add<game::BikeImpacts>();
     root.Add<game::Health>();
-    AddActionZone(root, 2.5f);
+    // Reached from the hero's feet to the bike's middle, half a metre up: from behind its tail as from its side.
+    AddActionZone(root, BodySize(root).z / 2 + bikeReach);
     auto& source = root.Add<game::MotobikeDriveSource>();
     source.m_DriverLocation = root.Find("Driver");
     source.enterMove = "MountBike";
@@ -408,6 +414,8 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
 
 void BuildBike(Object& root, const Template& model) {
     BikeBody(root, model);
+    // It stands on its stand until ridden, as it does wherever its rider leaves it.
+    root.Get<Rigidbody>()->SetKinematic(true);
     root.Add<game::ZPooler>().poolName = game::ZPooler::PoolName::PlayerCarPool;
 }
 

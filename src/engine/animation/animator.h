@@ -131,10 +131,12 @@ private:
         int layer;
         std::string state;
     };
-    /// Kept from frame to frame, so that posing allocates nothing once it has run.
+    /// Kept from frame to frame, so that a frame allocates nothing once it has run.
     struct Scratch {
         std::vector<BonePose> pose, layer, clip;
         std::vector<uint8_t> touched, layerTouched;
+        std::vector<std::vector<Contribution>> parts;  ///< for each layer
+        std::vector<Contribution> lengthParts;
     };
     struct Bone {
         Ref<Object> object;
@@ -179,7 +181,7 @@ private:
     std::vector<Bone> bones;
     std::unordered_map<std::string, int> boneOfPath;
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings;
-    Scratch scratch;
+    mutable Scratch scratch;
     std::array<LimbGoal, 4> goals{};
     std::vector<Note> notes;
     std::vector<ClipEvent> fired;

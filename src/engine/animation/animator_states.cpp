@@ -10,7 +10,9 @@ constexpr float shortestState = 1e-3f;  // s; a state's length is taken as at le
 }  // namespace
 
 void Animator::Advance(float seconds) {
-    std::vector<std::vector<Contribution>> parts(layers.size());
+    std::vector<std::vector<Contribution>>& parts = scratch.parts;
+    parts.resize(layers.size());
+    for (std::vector<Contribution>& part : parts) part.clear();
     const float elapsed = std::isfinite(seconds * speed) ? seconds * speed : 0;
     for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, elapsed, parts[layer]);
     if (applyRootMotion && !rootBone.empty() && !parts.empty()) MoveByRoot(parts[0]);
@@ -145,7 +147,8 @@ const AnimationClip* Animator::Resolve(const ClipRef& clip) const {
 }
 
 float Animator::StateLength(int layer, const Playing& playing) const {
-    std::vector<Contribution> parts;
+    std::vector<Contribution>& parts = scratch.lengthParts;
+    parts.clear();
     AddContributions(layer, playing, 1, parts);
     float length = 0;
     for (const Contribution& part : parts) length += part.weight * part.clip->length;

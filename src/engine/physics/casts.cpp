@@ -54,8 +54,10 @@ bool QueryFilter::Admits(const btCollisionObject& object) const {
     if (&object == skip) return false;
     const bool trigger = !object.hasContactResponse();
     if (onlyTriggers ? !trigger : trigger && triggers == Triggers::Ignore) return false;
-    // A body's colliders are judged one by one.
-    return object.getUserIndex() == bodyItem || (layers & LayerBit(object.getUserIndex2()));
+    // A body's colliders are judged one by one; a body with none in the layers is passed by whole, which spares a
+    // ray along a street the test of every car and walker on it.
+    if (object.getUserIndex() == bodyItem) return PhysicsWorld::HasSolidIn(object, layers);
+    return layers & LayerBit(object.getUserIndex2());
 }
 
 bool QueryFilter::Admits(const Collider& collider) const { return layers & LayerBit(collider.Self().Layer()); }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -17,6 +19,11 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
 
 Rigidbody* PhysicsWorld::BodyOf(const btCollisionObject* object) {
     return object->getUserIndex() == bodyItem ? static_cast<Rigidbody*>(object->getUserPointer()) : nullptr;
+}
+
+bool PhysicsWorld::HasSolidIn(const btCollisionObject& body, LayerMask layers) {
+    const std::vector<Collider*>& solids = BodyOf(&body)->state->solids;
+    return std::ranges::any_of(solids, [&](const Collider* solid) { return layers & LayerBit(solid->Self().Layer()); });
 }
 
 Rigidbody* PhysicsWorld::OwnerOf(const btCollisionObject& object) {

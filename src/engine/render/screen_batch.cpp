@@ -6,11 +6,6 @@
 namespace kestrun {
 namespace {
 
-bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
-    if (a.has_value() != b.has_value()) return false;
-    return !a || (a->min == b->min && a->size == b->size);
-}
-
 /// The screen's size until a window or a run says otherwise.
 struct ScreenSize {
     Vec2 pixels{1280, 720};
@@ -33,7 +28,7 @@ void ScreenBatch::Add(TextureId texture, std::span<const ScreenVertex> triangles
     auto& list = detail::Screens();
     if (!list.collecting || triangles.empty()) return;
     if (!texture) texture = Textures::White();
-    if (list.runs.empty() || list.runs.back().texture != texture || !SameClip(list.runs.back().clip, clip)) {
+    if (list.runs.empty() || list.runs.back().texture != texture || !detail::SameClip(list.runs.back().clip, clip)) {
         list.runs.push_back({texture, clip, list.vertices.size(), 0});
     }
     list.vertices.insert(list.vertices.end(), triangles.begin(), triangles.end());

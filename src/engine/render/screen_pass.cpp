@@ -29,12 +29,14 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.Set("uScreen", screen);
+    const std::vector<GLuint> devices = atlas.Gather(list, textures);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(ScreenVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const ScreenRun& run : list.runs) {
+    for (size_t i = 0; i < list.runs.size(); ++i) {
+        const ScreenRun& run = list.runs[i];
         if (run.clip) {
             glEnable(GL_SCISSOR_TEST);
             const Vec2 low = glm::floor(run.clip->min);
@@ -44,7 +46,7 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, textures.Get(run.texture));
+        glBindTexture(GL_TEXTURE_2D, devices[i]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(run.count / 3);

@@ -14,7 +14,13 @@ TextureTable& Table() {
 
 TextureId Textures::Create(const Image& image, TextureFilter filter) {
     auto& entries = detail::Table().entries;
-    entries.push_back({image, filter, 1, true});
+    entries.push_back({filter, 1, true, image, nullptr});
+    return TextureId{static_cast<uint32_t>(entries.size() - 1)};
+}
+
+TextureId Textures::CreatePainted(std::function<Image()> paint, TextureFilter filter) {
+    auto& entries = detail::Table().entries;
+    entries.push_back({filter, 1, true, {}, std::move(paint)});
     return TextureId{static_cast<uint32_t>(entries.size() - 1)};
 }
 
@@ -23,6 +29,7 @@ void Textures::Update(TextureId texture, const Image& image) {
     if (!table.Find(texture)) return;
     auto& entry = table.entries[texture.value];
     entry.image = image;
+    entry.paint = nullptr;
     ++entry.version;
 }
 
@@ -32,6 +39,7 @@ void Textures::Release(TextureId texture) {
     auto& entry = table.entries[texture.value];
     entry.live = false;
     entry.image = {};
+    entry.paint = nullptr;
     ++entry.version;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/render/image.h"
 
@@ -20,6 +21,8 @@ enum class TextureFilter { Smooth, Pixelated };
 struct Textures {
     /// Keeps a copy of the image, so that a texture made before the window opens still draws.
     static TextureId Create(const Image& image, TextureFilter filter = TextureFilter::Smooth);
+    /// Painted when first drawn, so that a picture never shown costs nothing: many screens wait hidden.
+    static TextureId CreatePainted(std::function<Image()> paint, TextureFilter filter = TextureFilter::Smooth);
     /// The new image may have another size.
     static void Update(TextureId texture, const Image& image);
     static void Release(TextureId texture);

@@ -1,10 +1,14 @@
 /// A node of a scene: a name, a transform, children and components. Include component.h to use it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -190,8 +194,23 @@ private:
 
     template <class T, class Base>
     static Ref<T> As(Base& component) {
-        T* found = dynamic_cast<T*>(&component);
+        T* found = Cast<T>(component);
         return found ? Ref<T>(*found, component) : Ref<T>();
+    }
+
+    /// `dynamic_cast`, learnt once for each type it meets: a failed cast compares type names up the whole hierarchy,
+    /// and the interface's lookups fail thousands of times a frame. Within one most-derived type the part sought
+    /// lies at the same offset in every object, or in none.
+    template <class T, class Base>
+    static T* Cast(Base& component) {
+        constexpr std::ptrdiff_t absent = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        char* const start = reinterpret_cast<char*>(&component);
+        const auto [known, added] = offsets.try_emplace(&typeid(component), absent);
+        if (added) {
+            if (T* found = dynamic_cast<T*>(&component)) known->second = reinterpret_cast<char*>(found) - start;
+        }
+        return known->second == absent ? nullptr : reinterpret_cast<T*>(start + known->second);
     }
 
     void Adopt(Component* component);

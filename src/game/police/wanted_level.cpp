@@ -176,12 +176,15 @@ void PoliceWantedLevelController::ReleaseMen(const WantedProgressionConfiguratio
     }
     positions = FindPoints(player);
     const int count = Random().Int(record.minQuantity, record.maxQuantity);
+    const std::optional<int> first = FirstBeyond(positions, player, minimumdistanceFromPlayer);
+    if (!first) return;
+    // Seeded once for the release: seeded again for each man, every man of a frame drew the same point and they
+    // came as one. They take the points after the first one in turn, from a drawn one on.
+    ReseedFromClock();
+    const int start = Random().Int(0, menPoints);
     for (int n = 0; n < count; ++n) {
-        const std::optional<int> first = FirstBeyond(positions, player, minimumdistanceFromPlayer);
-        if (!first) return;
         const Template& source = Random().Pick(record.npcTypes);
-        ReseedFromClock();
-        const int index = std::min(Random().Int(*first + 1, *first + 4), static_cast<int>(positions.size()) - 1);
+        const int index = std::min(*first + 1 + (start + n) % menPoints, static_cast<int>(positions.size()) - 1);
         currentPoliceAgents.push_back(MakeAt(source, *positions[index]));
     }
 }

@@ -57,6 +57,7 @@ struct ProgressionAmounts {
 class PoliceWantedLevelController : public Component {
 public:
     static constexpr float searchRadius = 180;           // m around the player where spawn points are looked for
+    static constexpr int menPoints = 3;                  ///< after the first point far enough off, that men are sent to
     static constexpr float shortestReleaseDelay = 0.1f;  // s of game time from a request to its release
     static constexpr float longestReleaseDelay = 0.35f;  // s
     static constexpr float driversStep = 0.04f;          // s of real time between the drivers that a clearing removes

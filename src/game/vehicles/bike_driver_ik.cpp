@@ -5,16 +5,17 @@
 
 namespace kestrun::game {
 
+RiderPoints RiderPoints::Of(const bike::BikeControl& bike) {
+    return {
+        .rightHand = bike.rightHand, .leftHand = bike.leftHand, .rightFoot = bike.rightFoot, .leftFoot = bike.leftFoot};
+}
+
 void BikeDriverIk::Created() { animator = Self().Get<Animator>(); }
 
 void BikeDriverIk::Enabled() {
     ikActive = true;
     bikeControl = Self().GetInParents<bike::BikeControl>();
-    if (!bikeControl) return;
-    IKPoints = {.rightHand = bikeControl->rightHand,
-                .leftHand = bikeControl->leftHand,
-                .rightFoot = bikeControl->rightFoot,
-                .leftFoot = bikeControl->leftFoot};
+    if (bikeControl) IKPoints = RiderPoints::Of(*bikeControl);
 }
 
 void BikeDriverIk::Disabled() {
@@ -24,10 +25,7 @@ void BikeDriverIk::Disabled() {
 
 void BikeDriverIk::PoseLimbs() {
     if (!animator) return;
-    const std::pair<Limb, const Ref<Object>&> limbs[] = {{Limb::LeftHand, IKPoints.leftHand},
-                                                         {Limb::RightHand, IKPoints.rightHand},
-                                                         {Limb::RightFoot, IKPoints.rightFoot},
-                                                         {Limb::LeftFoot, IKPoints.leftFoot}};
+    const auto limbs = IKPoints.Limbs();
     // The engine keeps limb goals from pass to pass: off the bike, the limbs go back to what is animated.
     for (const auto& [limb, target] : limbs) animator->ClearLimbGoal(limb);
     if (!bikeControl || !ikActive) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/vehicles/rider_points.h"
 
 namespace kestrun {
 class Animator;
@@ -16,14 +17,10 @@ namespace kestrun::game {
 /// On the object of the rider's animator.
 class BikeDriverIk : public Component {
 public:
-    struct Points {
-        Ref<Object> rightHand, leftHand, rightFoot, leftFoot;
-    };
-
     Ref<Animator> animator;
     /// One pose is taken while it is set; the rider's drive source and pool arm it.
     bool ikActive = false;
-    Points IKPoints;
+    RiderPoints IKPoints;
     /// Below -1 only the left hand is placed.
     float speed = 0;
     Ref<bike::BikeControl> bikeControl;

@@ -14,6 +14,7 @@
 #include "game/core/street_props.h"
 #include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/drive_source.h"
+#include "game/vehicles/my_biker.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/walker/health.h"
@@ -95,14 +96,29 @@ void CarImpacts::DisableThisObject() {
 
 void BikeImpacts::Created() {
     bike = Self().Get<bike::BikeControl>();
-    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::HoldBars);
+    if (bike) bike->onSwitched.Add(*this, &BikeImpacts::Switched);
 }
 
-void BikeImpacts::HoldBars(bool on) {
+void BikeImpacts::Switched(bool on) {
+    if (const Ref<Rigidbody>& body = bike->Body(); body && !on) {
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->Sleep();
+        body->SetKinematic(true);
+    }
     const Ref<BikeHandleIK> hands = bike->player ? bike->player->GetInChildren<BikeHandleIK>() : nullptr;
     if (!hands) return;
     hands->SetEnabled(on);
     if (on) hands->UpdateBikeHanks(bike->leftHand, bike->rightHand);
+}
+
+void BikeImpacts::Seat(MyBiker& biker, const Ref<Animator>& animator) {
+    biker.animator = animator;
+    biker.player = animator->Self();
+    biker.IKPoints = RiderPoints::Of(*bike);
+    biker.rmc = bike;
+    biker.ikActive = true;
+    bike->onLeaned.Add(biker, [&biker](float share) { biker.steer = share; });
 }
 
 void BikeImpacts::Enabled() {
@@ -117,6 +133,7 @@ void BikeImpacts::Enabled() {
             if (const Ref<Animator> animator = rider.GetInChildren<Animator>()) {
                 animator->SetTrigger("GetOnBike");
                 animator->Self().Add<BikeHandleIK>().SetEnabled(false);
+                Seat(animator->Self().Add<MyBiker>(), animator);
             }
             rider.Hide();
             bike->player = rider;

@@ -4,6 +4,9 @@
 
 #include "engine/scene/component.h"
 
+namespace kestrun {
+class Animator;
+}
 namespace kestrun::bike {
 class BikeControl;
 }
@@ -12,6 +15,8 @@ class CarController;
 }
 
 namespace kestrun::game {
+
+class MyBiker;
 
 /// Next to a `car::CarController`; only while the controller runs.
 class CarImpacts : public Component {
@@ -47,8 +52,11 @@ protected:
     void Collided(const Contact& contact) override;
 
 private:
-    /// The rider's hands go to the grips while the bike's controller is on.
-    void HoldBars(bool on);
+    /// The rider's hands go to the grips while the bike's controller is on; once it is off, the bike stands where it
+    /// stopped, put to sleep and kinematic, so that nobody walking by shoves it or knocks it over.
+    void Switched(bool on);
+    /// The rider's limbs go to the bike's grips and pegs, and it leans as the bike does.
+    void Seat(MyBiker& biker, const Ref<Animator>& animator);
 
     Ref<bike::BikeControl> bike;
 };

@@ -51,9 +51,11 @@ void BikeControl::Drive(float seconds) {
     } else if (activeControl && throttle > 0) {
         force = forward < -turnAround ? 0 : driveForce * throttle * (boost ? nitro.multiplier : 1);
         brake = forward < -turnAround ? brakeTorque : 0;
+        if (force > 0) gear = 1;
     } else if (activeControl && throttle < 0) {
         force = forward > turnAround ? 0 : reverseForce * throttle;
         brake = forward > turnAround ? brakeTorque : 0;
+        if (force < 0) gear = 0;
     }
     if (rearWheel) {
         rearWheel->motorTorque = force * rearWheel->radius;
@@ -92,6 +94,7 @@ void BikeControl::Tick() {
     const float wantedLean = -input.steer * maxLean * Clamp01(ForwardSpeed() / leanSpeed);
     lean = Lerp(lean, wantedLean, Damping(leanRate, seconds));
     if (leanNode) leanNode->SetLocalRotation(leanRest * Euler(0, 0, lean));
+    onLeaned.Raise(maxLean > 0 ? -lean / maxLean : 0);
     if (fork) fork->SetLocalRotation(forkRest * Euler(0, steerAngle, 0));
     PoseWheel(frontWheel, frontVisual);
     PoseWheel(rearWheel, rearVisual);

@@ -42,8 +42,12 @@ public:
     Ref<Object> player;
     /// Raised with true as the controller is switched on and false as it is switched off.
     Event<bool> onSwitched;
+    /// Raised each frame with the lean as a share of `maxLean`, -1..1, positive into a right turn.
+    Event<float> onLeaned;
 
     float Lean() const { return lean; }
+    /// 0 while in reverse, 1 while in the forward gear: it changes as the stick asks to drive the other way.
+    int CurrentGear() const { return gear; }
 
 protected:
     void Created() override;
@@ -60,7 +64,8 @@ private:
 
     Quat forkRest, leanRest;
     float steerAngle = 0;  // degrees
-    float lean = 0;        // degrees, positive to the right
+    float lean = 0;        // degrees of roll, so negative into a right turn
+    int gear = 1;
 };
 
 }  // namespace kestrun::bike

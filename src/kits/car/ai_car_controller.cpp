@@ -68,7 +68,10 @@ void AICarController::PhysicsTick() {
     input.braking = speed > wanted + brakeMargin || wanted == 0;
     input.boosting = false;
     stuckFor = input.throttle > 0 && std::abs(speed) < stillSpeed ? stuckFor + seconds : 0;
-    if (stuckFor < stuckTime) return;
+    // A way that lies behind a slow car is found by backing round, as a driver would, not by a turn that a street
+    // is too narrow for.
+    const bool behind = std::abs(angle) > turnAroundAngle && speed < cornerSpeed;
+    if (stuckFor < stuckTime && !behind) return;
     stuckFor = 0;
     reversing = reverseTime;
     reverseSteer = -input.steer;

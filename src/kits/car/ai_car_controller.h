@@ -1,5 +1,6 @@
 /// Drives a car of this kit toward a target on its own: it plans a path over the navigation mesh, steers for the
-/// path's next corner, slows for sharp turns and near the target, and backs out when it is stuck against something.
+/// path's next corner, slows for sharp turns and near the target, backs round when the way lies behind it, and backs
+/// out when it is stuck against something.
 #pragma once
 
 #include "engine/navigation/nav_mesh.h"
@@ -20,6 +21,7 @@ public:
     float repathInterval = 0.5f;  // s of game time between plans
     float stuckTime = 1.5f;       // s near still with the throttle down before it backs out
     float reverseTime = 1.2f;     // s that it backs out for
+    float turnAroundAngle = 110;  // degrees off the heading beyond which it backs round rather than turn on the spot
 
     /// A path over the mesh from the car to `point`; failed when either is off the mesh or there is no mesh.
     NavPath PathTo(Vec3 point) const;

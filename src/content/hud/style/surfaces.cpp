@@ -128,7 +128,7 @@ Image DrawCrossHair(Vec2 size) {
 TextureId Made(Kind kind, Vec2 size, int look, const std::function<Image(Vec2 pixels)>& draw) {
     const Vec2 pixels = glm::max(glm::round(size), Vec2{2});
     TextureId& texture = made[{kind, static_cast<int>(pixels.x), static_cast<int>(pixels.y), look}];
-    if (!texture) texture = Textures::Create(draw(pixels));
+    if (!texture) texture = Textures::CreatePainted([draw, pixels] { return draw(pixels); });
     return texture;
 }
 

@@ -63,6 +63,8 @@ public:
     /// The collider that a Bullet object and its child index stand for; null for one of ours that has none.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static Rigidbody* BodyOf(const btCollisionObject* object);
+    /// Whether any of a body's solids lies in those layers: one with none can give a query nothing.
+    static bool HasSolidIn(const btCollisionObject& body, LayerMask layers);
     /// The world's object for a collider, which is its body's when it is a part of one.
     static const btCollisionObject* ObjectOf(const Collider& collider);
     static const btCollisionObject* ObjectOf(const Rigidbody& body);

@@ -9,6 +9,7 @@
 #include "engine/math/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/render/detail/device_meshes.h"
+#include "engine/render/detail/screen_atlas.h"
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -155,6 +156,7 @@ public:
 
 private:
     Program program;
+    ScreenAtlas atlas;
     GLuint vertexArray = 0;
     GLuint buffer = 0;
 };

@@ -16,6 +16,11 @@ struct ScreenRun {
     size_t count = 0;
 };
 
+inline bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->min == b->min && a->size == b->size);
+}
+
 struct ScreenList {
     bool collecting = false;  ///< set while something draws; otherwise adding is skipped
     std::vector<ScreenVertex> vertices;

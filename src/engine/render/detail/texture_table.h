@@ -1,6 +1,8 @@
 /// The images behind texture handles, kept on the CPU until the renderer copies them to the device.
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/static.h"
@@ -9,10 +11,17 @@
 namespace kestrun::detail {
 
 struct TextureEntry {
-    Image image;
     TextureFilter filter = TextureFilter::Smooth;
     uint32_t version = 0;  ///< grows with each change, so the device copy knows when it is stale
     bool live = false;
+    mutable Image image;
+    /// Set until the picture is first wanted.
+    mutable std::function<Image()> paint;
+
+    const Image& Picture() const {
+        if (paint) image = std::exchange(paint, nullptr)();
+        return image;
+    }
 };
 
 struct TextureTable {
