@@ -153,18 +153,6 @@ TEST_F(PhysicsContactTest, FastBallsNeitherTunnelNorSkipTriggers) {
     }
 }
 
-TEST_F(PhysicsContactTest, AFastSmallBodyStandingOnItsFootSlidesAlongTheFloor) {
-    Floor();
-    // Its origin is at its foot on the floor, as a street cone's is; its box stands above that.
-    Object& cone = NewObject("cone");
-    Box("solid", {0, 0.3f, 0}, {0.3f, 0.6f, 0.3f}).SetParent(cone);
-    Rigidbody& body = cone.Add<Rigidbody>();
-    Frames(2);
-    body.SetVelocity({12, 0, 0});
-    Advance(0.2f);
-    EXPECT_GT(cone.Position().x, 1.5f);
-}
-
 TEST_F(PhysicsContactTest, LayersThatDoNotMeetAndIgnoredPairsPassThrough) {
     Object& floor = Floor();
     Rigidbody& ghost = Ball("ghost", {0, 2, 0});

@@ -132,14 +132,13 @@ void PhysicsWorld::ClampFastBodies() {
         if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
         if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
         const btSphereShape sphere(body->state->sweepRadius);
-        const btVector3 start = from * body->state->sweepCentre, end = to * body->state->sweepCentre;
-        FirstSolid sweep(start, end);
+        FirstSolid sweep(from.getOrigin(), to.getOrigin());
         sweep.world = this;
         sweep.self = &rigid;
         sweep.m_collisionFilterGroup = -1;
         sweep.m_collisionFilterMask = -1;
-        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), start),
-                              btTransform(btQuaternion::getIdentity(), end), sweep);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
+                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
         if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
         to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
         rigid.setWorldTransform(to);

@@ -22,14 +22,6 @@ float InnerRadius(const btCompoundShape& compound) {
     return radius;
 }
 
-/// The middle of the box about the shapes, from the body's origin.
-btVector3 Middle(const btCompoundShape& compound) {
-    if (compound.getNumChildShapes() == 0) return {0, 0, 0};
-    btVector3 low, high;
-    compound.getAabb(btTransform::getIdentity(), low, high);
-    return (low + high) / 2;
-}
-
 /// The parts share the mass by the volume of their boxes, each about its own centre and then moved out to it.
 btVector3 Inertia(const btCompoundShape& compound, float mass) {
     std::vector<float> volumes;
@@ -303,7 +295,6 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     const float radius = InnerRadius(state.compound);
     state.sweepBeyond = ccdThreshold * radius;
     state.sweepRadius = ccdSweptSphere * radius;
-    state.sweepCentre = Middle(state.compound);
     if (!state.inWorld) {
         const btTransform pose = PoseOf(body.Self());
         rigid.setWorldTransform(pose);

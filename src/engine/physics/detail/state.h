@@ -48,9 +48,6 @@ struct BodyState {
     bool direct = false;
     float sweepBeyond = 0;  ///< m of motion in one step beyond which the body is swept for tunnelling and triggers
     float sweepRadius = 0;  ///< m, of the sphere swept
-    /// m from the body's origin, the middle of its shapes, where the sphere is swept from: an origin at the foot
-    /// of a body that stands on the ground would have the sphere touch the ground from the start.
-    btVector3 sweepCentre{0, 0, 0};
     std::vector<Collider*> triggers;                    ///< triggers that ride on the body as objects of their own
     btTransform previous = btTransform::getIdentity();  ///< before the latest step, to draw and sweep from
     btVector3 linearBefore{0, 0, 0};
