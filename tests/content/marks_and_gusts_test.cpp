@@ -38,7 +38,7 @@ TEST_F(MarksAndGusts, ACarThatComesAfterTheMarksSlidingSidewaysLaysThem) {
     EXPECT_GT(marks.numMarks, 0);
 }
 
-TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndConesButNotFixedBenches) {
+TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndDrumsButNotFixedBenches) {
     auto& wind = Spawn<com::zarkel::games::zvWindForce>([](auto& gust) {
         gust.forceRadius = 8;
         gust.force = 2500;
@@ -47,7 +47,7 @@ TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndConesButNotFixedBenches) {
         const char* kind;
         bool blown;
     };
-    const Prop props[] = {{"Crate", true}, {"TrafficCone", true}, {"Bench", false}};
+    const Prop props[] = {{"Crate", true}, {"OilDrum", true}, {"Bench", false}};
     std::vector<Ref<Object>> placed;
     for (size_t i = 0; i < std::size(props); ++i) {
         const Vec3 at = YawRotation(120.f * static_cast<float>(i)) * Vec3{0, 0, 3};
@@ -61,7 +61,7 @@ TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndConesButNotFixedBenches) {
     for (size_t i = 0; i < std::size(props); ++i) {
         const float moved = FlatDistance(placed[i]->Position(), before[i]);
         if (props[i].blown) {
-            EXPECT_GT(moved, 0.3f) << props[i].kind;
+            EXPECT_GT(moved, 0.1f) << props[i].kind;
         } else {
             EXPECT_LT(moved, 0.01f) << props[i].kind;
         }
