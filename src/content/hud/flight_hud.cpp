@@ -100,6 +100,8 @@ void AddStaminaBar(game::GameplayController& hub) {
     ui::Button& refill = AddButton(panel, "StaminaRefill", "Refill: watch ad", ButtonLook::Reward, cardButton);
     Place(refill.Self(), {0.5f, 0}, {0, cardInset});
     refill.onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
+    // Asking for the refill has answered the word, which would otherwise wait out the ad.
+    refill.onClick.Add(low, &Object::Hide);
     panel.Hide();
     stamina.StaminaPanel = panel;
 }
