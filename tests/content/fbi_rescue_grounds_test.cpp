@@ -4,6 +4,7 @@
 #include "content/missions/fbi_missions.h"
 #include "content/missions/rescue_missions.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/mission_controller.h"
@@ -55,6 +56,23 @@ TEST_F(FbiRescueGrounds, EveryoneStandsAndWalksWhereTheHeroCanReach) {
                 << mission->Name() << " at " << point.x << ", " << point.z;
         }
     }
+}
+
+/// The stolen car stands firm in the lane while its mission is on offer, and settles once the mission is on; the
+/// next try parks it firmly again.
+TEST_F(FbiRescueGrounds, TheStolenCarIsParkedFirmlyUntilItsMissionIsOn) {
+    const Ref<Object> mission = missions[2];
+    mission->Show();
+    Advance(2);
+    const Ref<Rigidbody> car = mission->Find("StolenCar")->Get<Rigidbody>();
+    EXPECT_TRUE(car->IsKinematic());
+    mission->Get<game::MissionController>()->EndCutscene();
+    Advance(0.2f);
+    EXPECT_TRUE(car->IsKinematic()) << "it waits a moment after the cut scene";
+    Advance(0.2f);
+    EXPECT_FALSE(car->IsKinematic());
+    mission->Find("FbiStart")->Get<game::PlayerTrigger>()->PlayEvents.Raise();
+    EXPECT_TRUE(car->IsKinematic());
 }
 
 }  // namespace

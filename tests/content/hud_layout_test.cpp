@@ -55,11 +55,11 @@ protected:
     /// The shown buttons, the stick and the status of the HUD and the ad panels, by name.
     std::vector<Ref<Object>> ShownWidgets() const {
         return Scenes::FindAll([](const Object& each) {
-            return each.IsActiveInScene() &&
+            return each.IsActiveInScene() && each.Get<ui::RectTransform>() &&
                    (each.Get<ui::Button>() || each.Get<TouchStick>() || each.Name() == "HealthBar" ||
                     each.Name() == "StaminaBar" || each.Name() == "Coins" || each.Name() == "Ammunition" ||
                     each.Name() == "StaminaPanel" || each.Name() == "PreAdPanel" || each.Name() == "Minimap" ||
-                    each.Name() == "WantedStars" || each.Name() == "BustedBar" ||
+                    each.Name() == "WantedStars" || each.Name() == "BustedBar" || each.Name() == "Radio" ||
                     (each.Name() == "Health" && each.Get<ui::Text>()));
         });
     }
@@ -136,6 +136,33 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
         EXPECT_NE(ui::Interface::Get().WhyNotTappable(Widget("Jump")), "") << "the offer covers the game";
         Tap(*Widget("CoinOffer").Find("Close"));
         EXPECT_FALSE(Widget("CoinOffer").IsActiveInScene());
+    }
+}
+
+TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
+    // Seated, as a car's drive source leaves the controls.
+    for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
+    hub->carController->SetActive(true);
+    hub->radio->SetActive(true);
+    hub->bustedObj->SetActive(true);
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        ASSERT_TRUE(Widget("Brake").IsActiveInScene());
+        ExpectTidy(ShownWidgets(), screen, "in a car");
+    }
+}
+
+TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen) {
+    Tap(Widget("Map"));
+    ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
+    // Not the minimap's view of the same name.
+    Object& view = Widget("LargeMapView");
+    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap")};
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        ExpectTidy(parts, screen, "large map", true);
     }
 }
 

@@ -119,6 +119,26 @@ TEST_F(MenuScreens, EveryPageIsWholeOnScreenWithThumbSizedButtonsThatNeitherOver
     }
 }
 
+TEST_F(MenuScreens, AVeryLongSavedNameIsCutShortInsideTheProfileCard) {
+    Prefs::SetInt(game::MenuManager::firstRunKey, 1);
+    Prefs::SetString(game::MenuManager::playerNameKey, std::string(300, 'W'));
+    game::MenuManager& menu = LoadMenu();
+    const ui::Text& name = *menu.PlayerName;
+    ASSERT_EQ(name.PlainText().size(), 300u);
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect card = name.Self().Parent()->Get<ui::RectTransform>()->ScreenBounds();
+        const ui::Affine toScreen = name.Rect().ToScreen();
+        ASSERT_FALSE(name.Glyphs().empty());
+        EXPECT_EQ(name.Glyphs().back().code, U'\u2026');
+        for (const ui::PlacedGlyph& glyph : name.Glyphs()) {
+            const Vec2 right = toScreen(glyph.rect.min + glyph.rect.size);
+            EXPECT_LE(right.x, card.min.x + card.size.x) << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(MenuScreens, TheNameFieldStopsAtItsLimitAndShowsMarksAsTyped) {
     game::MenuManager& menu = LoadMenu();
     menu.avatarSelection->Self().Hide();

@@ -97,6 +97,71 @@ TEST_F(TextTest, AlignsEachLine) {
     EXPECT_NEAR(last.rect.min.x + last.rect.size.x, box.min.x + box.size.x, 5);
 }
 
+float RightEdge(const ui::Text& text) {
+    float right = -1e9f;
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) right = std::max(right, glyph.rect.min.x + glyph.rect.size.x);
+    return right;
+}
+
+TEST_F(TextTest, ALineTooWideEndsInAnEllipsisWithinItsBox) {
+    const std::string name(300, 'W');
+    ui::Text& text = AddText("<color=red>" + name + "</color>", {400, 60});
+    text.style.wrap = false;
+    text.style.horizontal = ui::Align::Start;
+    ASSERT_GT(RightEdge(text), 1000);  // uncut, it runs far out
+    text.style.ellipsis = true;
+    const ScreenRect box = text.Rect().LocalRect();
+    const auto& glyphs = text.Glyphs();
+    ASSERT_GT(glyphs.size(), 2u);
+    EXPECT_LT(glyphs.size(), name.size());
+    EXPECT_EQ(glyphs.back().code, U'\u2026');
+    EXPECT_EQ(glyphs.back().color, Color::Hex(0xff0000));
+    EXPECT_LE(RightEdge(text), box.min.x + box.size.x + 1);
+    // A line that fits is left whole, and one cut after a space shows no space before the ellipsis.
+    text.text = "fits";
+    EXPECT_EQ(text.Glyphs().size(), 4u);
+    text.text = "WWW " + name;
+    text.style.horizontal = ui::Align::End;
+    EXPECT_NEAR(RightEdge(text), box.min.x + box.size.x, 4);
+}
+
+float Tallest(const ui::Text& text) {
+    float tallest = 0;
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) tallest = std::max(tallest, glyph.rect.size.y);
+    return tallest;
+}
+
+TEST_F(TextTest, ALineTooWideShrinksAsFarAsItMayThenIsCut) {
+    struct Case {
+        std::string text;
+        bool shrinks;
+        bool whole;  // every character drawn
+    };
+    const Case cases[] = {
+        {"12$", false, true},                 // fits as it is
+        {"123456789$", true, true},           // a little too wide: shrinks to fit
+        {std::string(40, '8'), true, false},  // far too wide: shrinks by half, then is cut
+    };
+    constexpr float shrinkTo = 0.5f;
+    for (const Case& each : cases) {
+        ui::Text& text = AddText(each.text, {180, 60});
+        text.style.wrap = false;
+        const float full = Tallest(text);
+        text.style.ellipsis = true;
+        text.style.shrinkTo = shrinkTo;
+        const ScreenRect box = text.Rect().LocalRect();
+        EXPECT_EQ(text.Glyphs().size() == each.text.size(), each.whole) << each.text;
+        EXPECT_LE(RightEdge(text), box.min.x + box.size.x + 1) << each.text;
+        const float drawn = Tallest(text);
+        if (each.shrinks) {
+            EXPECT_LT(drawn, full * 0.95f) << each.text;
+            EXPECT_GE(drawn, full * shrinkTo - 2) << each.text;
+        } else {
+            EXPECT_EQ(drawn, full) << each.text;
+        }
+    }
+}
+
 TEST_F(TextTest, SymbolsThatSpartanLacksComeFromTheFallback) {
     const ui::Text& text = AddText("\xe2\x9c\x93\xe2\x9a\xa0");  // ✓ ⚠
     ASSERT_EQ(text.Glyphs().size(), 2u);

@@ -68,27 +68,49 @@ TEST_F(LargeMapIconsTest, TheOpenMapDrawsHighlightedIconsLargeAndClosingGivesEac
     EXPECT_FLOAT_EQ(second.highlightSize, 50);
 }
 
-TEST_F(LargeMapIconsTest, PickupButtonsFollowTheStoryMissionsOnOffer) {
+TEST_F(LargeMapIconsTest, PickupButtonsFollowThePickupsOfTheRunningSeriesOnly) {
     Object& view = Instantiate([](Object& root) { root.Add<Camera>(); }, {{0, 10, -20}, {}});
     Object& parent = GameplayController::Instance->Self().AddChild("Buttons");
     parent.Add<ui::RectTransform>().size = {1920, 1080};
-    Object& button = parent.AddChild("Pickup");
-    button.Add<ui::RectTransform>().size = {100, 100};
-    Object& point = Instantiate([](Object&) {}, {{5, 0, 10}, {}});
+    const auto pickup = [&](const char* name, Vec3 at) {
+        Object& button = parent.AddChild(name);
+        button.Add<ui::RectTransform>().size = {100, 100};
+        return std::pair<Ref<Object>, Ref<Object>>{Instantiate([](Object&) {}, {at, {}}), button};
+    };
+    const auto [story, storyButton] = pickup("Story", {5, 0, 10});
+    const auto [gone, goneButton] = pickup("Gone", {0, 0, 10});
+    const auto [patient, patientButton] = pickup("Patient", {-5, 0, 10});
+    gone->Hide();
     auto& picks = Spawn<MissionPickIcon>([&](MissionPickIcon& made) {
         made.cam = view.Get<Camera>();
-        made.icons = {point};
-        made.iconsButton = {button};
+        made.icons = {story, gone};
+        made.iconsButton = {storyButton, goneButton};
+        made.AmbuIcons = {patient};
+        made.AmbuIconsButton = {patientButton};
         made.buttonParent = parent;
         made.Self().Hide();
     });
     manager->isMainStreamMissions = true;
     picks.Self().Show();
     Frames(1);
-    const Vec2 first = button.Get<ui::RectTransform>()->position;
-    point.SetPosition({-5, 0, 10});
+    EXPECT_TRUE(parent.IsActive());
+    EXPECT_TRUE(storyButton->IsActive());
+    EXPECT_FALSE(goneButton->IsActive()) << "its pickup is not there";
+    EXPECT_FALSE(patientButton->IsActive()) << "no ambulance mission runs";
+    const Vec2 first = storyButton->Get<ui::RectTransform>()->position;
+    story->SetPosition({-5, 0, 10});
     Frames(1);
-    EXPECT_LT(button.Get<ui::RectTransform>()->position.x, first.x - 10) << "it follows its pickup across the screen";
+    EXPECT_LT(storyButton->Get<ui::RectTransform>()->position.x, first.x - 10)
+        << "it follows its pickup across the screen";
+
+    // The story mission ends and the ambulance series runs: the other set shows, over its own pickup.
+    manager->isMainStreamMissions = false;
+    manager->isAmbulanceMissions = true;
+    Frames(1);
+    EXPECT_FALSE(storyButton->IsActive());
+    EXPECT_TRUE(patientButton->IsActive());
+    EXPECT_EQ(patientButton->Get<ui::RectTransform>()->position, storyButton->Get<ui::RectTransform>()->position)
+        << "both pickups stand at one spot now";
     picks.Self().Hide();
     EXPECT_FALSE(parent.IsActive());
 }

@@ -74,6 +74,12 @@ protected:
         return popup;
     }
 
+    static Object& RewardedScreen(Object& popup) {
+        Object& screen = popup.AddChild("RewardedScreen");
+        screen.Hide();
+        return screen;
+    }
+
     static void Fill(Object& root, GameplayController& hub) {
         Object& clock = root.AddChild("Clock");
         clock.Hide();
@@ -87,10 +93,14 @@ protected:
         hub.playerControls = root.AddChild("Controls");
 
         Object& dead = Popup(root, "DeadPopup");
-        dead.Add<DeadPopup>().cGroup = dead.Get<ui::CanvasGroup>();
+        DeadPopup& deadPopup = dead.Add<DeadPopup>();
+        deadPopup.cGroup = dead.Get<ui::CanvasGroup>();
+        deadPopup.RewardedScreenPlayerDead = RewardedScreen(dead);
         hub.deadDialog = dead;
         Object& late = Popup(root, "OutOfTimePopup");
-        late.Add<OutOfTimePopup>().cGroup = late.Get<ui::CanvasGroup>();
+        OutOfTimePopup& latePopup = late.Add<OutOfTimePopup>();
+        latePopup.cGroup = late.Get<ui::CanvasGroup>();
+        latePopup.RewardedScreenOutOfTime = RewardedScreen(late);
         hub.outOfTimeDialog = late;
         Object& pause = Popup(root, "PausePopup");
         PausePopup& paused = pause.Add<PausePopup>();
@@ -115,6 +125,7 @@ protected:
         popup.rewardText = passed.AddChild("Reward").Add<ui::Text>();
         popup._missionManager = missions;
         popup.DoubleRewardButton = passed.AddChild("Double");
+        popup.RewardedScreenComplete = RewardedScreen(passed);
         hub.missionCompleteDialog = passed;
 
         for (Kind kind : {Kind::Support, Kind::FBI, Kind::Rescue}) {

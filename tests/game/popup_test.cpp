@@ -153,6 +153,47 @@ TEST_F(MissionTest, APassedMissionPaysItsRewardDoubledForAnAdAndGoesOnOnce) {
     EXPECT_EQ(Prefs::Int("coins"), coins + 1400 + 700) << "the mission's reward, not doubled this time";
 }
 
+TEST_F(MissionTest, EachRewardedScreenGoesAMomentAfterItsRewardEvenWhilePaused) {
+    struct Case {
+        const char* popup;
+        Ref<Object> (*screen)(Object&);
+        void (*show)(Object&, bool);
+        void (*grant)(Object&);
+    };
+    const Case cases[] = {
+        {"DeadPopup", [](Object& popup) { return popup.Get<DeadPopup>()->RewardedScreenPlayerDead; },
+         [](Object& popup, bool on) { popup.Get<DeadPopup>()->EnableRewardedWeaponScreen(on); },
+         [](Object& popup) { popup.Get<DeadPopup>()->OnRewardedAdCompleted(); }},
+        {"OutOfTimePopup", [](Object& popup) { return popup.Get<OutOfTimePopup>()->RewardedScreenOutOfTime; },
+         [](Object& popup, bool on) { popup.Get<OutOfTimePopup>()->EnableRewardedWeaponScreen(on); },
+         [](Object& popup) { popup.Get<OutOfTimePopup>()->OnRewardedAdCompleted(); }},
+        {"MissionPassedPopup", [](Object& popup) { return popup.Get<MissionPassedPopup>()->RewardedScreenComplete; },
+         [](Object& popup, bool on) { popup.Get<MissionPassedPopup>()->EnableRewardedWeaponScreen(on); },
+         [](Object& popup) { popup.Get<MissionPassedPopup>()->OnReward(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.popup);
+        Restart();
+        LoadCity();
+        Object& popup = *named.at(each.popup);
+        const Ref<Object> screen = each.screen(popup);
+        popup.Show();
+        each.show(popup, true);
+        EXPECT_TRUE(screen->IsActiveInScene());
+        each.show(popup, false);
+        EXPECT_FALSE(screen->IsActive()) << "its close button";
+
+        each.show(popup, true);
+        Time::SetScale(0);  // the ad came while the game stood still
+        each.grant(popup);
+        Time::SetScale(0);
+        Advance(0.15f);
+        EXPECT_TRUE(screen->IsActive()) << "the reward is seen landing first";
+        Advance(0.1f);
+        EXPECT_FALSE(screen->IsActive());
+    }
+}
+
 TEST_F(MissionTest, TheSecondOpenerOfTheDeathPopupWaitsAndDoesNotReopenOneThatWasLeft) {
     GameplayController& hub = LoadCity();
     DeadDialogAlternate& opener =

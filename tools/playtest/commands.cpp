@@ -165,7 +165,11 @@ const std::array commands{
             },
             [](Session& session, const Words& args) { session.Shot(args[0]); }},
     Command{"show", 0, 0, "show", nullptr, [](Session&, const Words&) { std::cout << Show() << '\n'; }},
-    Command{"measure", 0, 0, "measure", nullptr, [](Session& session, const Words&) { session.Stats().Restart(); }},
+    Command{"measure", 0, 0, "measure", nullptr,
+            [](Session& session, const Words&) {
+                session.Stats().Restart();
+                MarkObjects();
+            }},
 };
 
 const Command& Find(const Words& words) {

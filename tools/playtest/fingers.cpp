@@ -24,8 +24,9 @@ constexpr float monkeyDragLongest = 300;    ///< pixels
 
 Vec2 CenterOf(const ui::PointerTarget& widget) { return widget.Self().Get<ui::RectTransform>()->ScreenCenter(); }
 
+/// Quitting, and leaving the city for the main menu, end what a monkey run sets out to try.
 bool Quits(const std::string& name) {
-    return name.find("Quit") != std::string::npos || name.find("Exit") != std::string::npos;
+    return name.find("Quit") != std::string::npos || name.find("Exit") != std::string::npos || name == "Home";
 }
 
 template <class Widget>

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view tagPrefix = "tag:";
 constexpr std::string_view countPrefix = "count:";
+/// The objects of the loaded scenes at the latest `measure`, which outlives a restart as the figures do.
+int markedObjects = 0;
 
 std::string Number(double value) { return fmt::format("{:g}", value); }
 
@@ -81,15 +83,19 @@ std::vector<std::string> TappableNames() {
     return names;
 }
 
+void MarkObjects() { markedObjects = Scenes::ObjectCount(); }
+
 bool IsProbe(const std::string& name) {
-    return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || IsHeroProbe(name) ||
-           (name.starts_with(countPrefix) && name.size() > countPrefix.size());
+    return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || name == "objects" ||
+           name == "grown" || IsHeroProbe(name) || (name.starts_with(countPrefix) && name.size() > countPrefix.size());
 }
 
 std::optional<double> Probe(const std::string& name) {
     if (name == "timescale") return Time::Scale();
     if (name == "volume") return AudioListener::Volume();
     if (name == "stars") return Stars();
+    if (name == "objects") return Scenes::ObjectCount();
+    if (name == "grown") return Scenes::ObjectCount() - markedObjects;
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
     return HeroProbe(name);
 }

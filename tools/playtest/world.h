@@ -21,6 +21,8 @@ kestrun::ui::PointerTarget& NeedTappable(const std::string& name);
 std::vector<const kestrun::ui::Text*> VisibleTexts();
 std::vector<std::string> TappableNames();
 
+/// Notes the count of objects that the `grown` probe counts from.
+void MarkObjects();
 /// A probe's value; none for an unknown probe.
 std::optional<double> Probe(const std::string& name);
 bool IsProbe(const std::string& name);

@@ -59,13 +59,23 @@ void AddCheats(game::GameplayController& hub, Object& hud, Object& layer) {
 
     Object& offer = Dialog(layer, "CheatsOffer", "Watch an ad", "Watch an ad and it stands right next to you.");
     cheats.CheatsRewardScreen = *offer.Parent();
-    FootButton(offer, "Back", "Back", ButtonLook::Secondary, -choiceGap / 2)
-        .onClick.Add(cheats, &game::MyCheatsSystem::DisableCheatsRewardScreen);
+    ui::Button& back = FootButton(offer, "Back", "Back", ButtonLook::Secondary, -choiceGap / 2);
+    back.onClick.Add(cheats, &game::MyCheatsSystem::DisableCheatsRewardScreen);
     FootButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward, choiceGap / 2)
         .onClick.Add(cheats, &game::MyCheatsSystem::watchad);
 
+    // The offer stands in the choice's place, which would show through its panel; Back brings the choice again.
+    for (const char* ride : {"CheatCar", "CheatTank"}) {
+        choose.Find(ride)->Get<ui::Button>()->onClick.Add(choose, [dialog = cheats.cheatdialouge] { dialog->Hide(); });
+    }
+    back.onClick.Add(choose, [dialog = cheats.cheatdialouge] { dialog->Show(); });
+
     ui::Button& open = AddIconButton(hud, "Cheats", Icon::Cheats);
     Place(open.Self(), layout::topRight, layout::cheatsCorner);
+    // Drawn with the top row's buttons, under the popups that the HUD already holds, such as the weapon store.
+    if (const Ref<Object> map = hud.Find("Map"); map && map->Parent().Get() == &hud) {
+        open.Self().SetSiblingIndex(map->SiblingIndex() + 1);
+    }
     open.onClick.Add(cheats, [dialog = cheats.cheatdialouge] { dialog->Show(); });
 }
 

@@ -1,8 +1,8 @@
 /// Where the HUD's widgets stand, the same on every screen from 4:3 to 21:9 (1440 to 2560 reference pixels wide):
 /// the stick at the bottom left with the offers' cards above it, the action buttons about the bottom right corner,
-/// health and stamina at the top left, the counters and the menus along the top right, notices at the top middle,
-/// and nothing in the middle third of the screen. Each mode's buttons take the places of the buttons that the mode
-/// hides, so that the thumbs find them where they were.
+/// health and stamina at the top left with a vehicle's radio under them, the counters and the menus along the top
+/// right, notices at the top middle, and nothing in the middle third of the screen. Each mode's buttons take the
+/// places of the buttons that the mode hides, so that the thumbs find them where they were.
 #pragma once
 
 #include "content/hud/style/widgets.h"
@@ -88,7 +88,7 @@ inline constexpr Vec2 ammunitionCorner{coinsCorner.x - style::counter.x - style:
 
 // A mission's clock at the foot, right of the stick, with the counter of enemies left beside it and the banner's
 // messages over them: clear of the buttons of every mode. The statement, which comes on foot at a mission's start,
-// stands under the top row in the middle, where the radio hangs in a vehicle.
+// stands under the top row in the middle.
 inline constexpr Vec2 clockSize{style::counter.x, gauge};
 inline constexpr float rightOfStick = style::margin + style::stick + style::spacing;
 inline constexpr Spot clock{bottomLeft, {rightOfStick + clockSize.x / 2, style::margin + gauge / 2}};
@@ -96,8 +96,15 @@ inline constexpr Spot enemyCounter{bottomLeft, {clock.middle.x + clockSize.x + s
 inline constexpr Vec2 bannerSize{520, 100};
 inline constexpr Spot banner{
     bottomLeft, {rightOfStick + bannerSize.x / 2, style::margin + gauge + style::spacing + bannerSize.y / 2}};
+inline constexpr float underTopRow = pauseCorner.y - iconButton - style::spacing;
 inline constexpr Vec2 statementSize{760, 150};
-inline constexpr Spot statement{topMiddle, {0, -(style::margin + iconButton + style::spacing + statementSize.y / 2)}};
+inline constexpr Spot statement{topMiddle, {0, underTopRow - statementSize.y / 2}};
+/// A vehicle's radio, four icon buttons in a row on a panel, under the gauges at the top left: the middle under the
+/// top row is too narrow for it beside the stars on a 4:3 screen.
+inline constexpr float radioInset = 12;  // reference px around and between its buttons
+inline constexpr Vec2 radioSize{4 * iconButton + 5 * radioInset, iconButton + 2 * radioInset};
+inline constexpr Spot radio{
+    topLeft, {style::margin + radioSize.x / 2, staminaCorner.y - gauge - style::spacing - radioSize.y / 2}};
 
 // The police at the top right: the wanted stars in a row under the coins, left of the wheel and the cheats; the
 // busted bar under the top row in the middle, where it is seen at once; and the minimap under the stars, left of the
@@ -106,7 +113,7 @@ inline constexpr float star = 44;
 inline constexpr float starStep = star + 6;
 inline constexpr Vec2 starsCorner{coinsCorner.x, pauseCorner.y - iconButton - style::spacing / 2};
 inline constexpr Vec2 bustedSize{440, 44};
-inline constexpr Spot busted{topMiddle, {0, pauseCorner.y - iconButton - style::spacing - bustedSize.y / 2}};
+inline constexpr Spot busted{topMiddle, {0, underTopRow - bustedSize.y / 2}};
 inline constexpr float minimap = 128;
 inline constexpr float minimapTop = busted.middle.y - bustedSize.y / 2 - 8;
 inline constexpr Spot minimapSpot{

@@ -14,9 +14,10 @@ namespace {
 
 using namespace shape;
 
-constexpr float pinSize = 84;      // reference px across the pin
-constexpr float innerIcon = 34;    // reference px across the icon inside it
-constexpr float labelHeight = 40;  // reference px of the distance under it
+constexpr float pinSize = 84;        // reference px across the pin
+constexpr float innerIcon = 34;      // reference px across the icon inside it
+constexpr float labelHeight = 40;    // reference px of the distance under it
+constexpr float labelShrink = 0.6f;  // of its size that a long distance shrinks to
 constexpr float offScreenScale = 0.8f;
 constexpr float turnTime = 0.18f;  // s each way of the turn as the target comes into view
 constexpr int turnDegrees = 20;
@@ -74,7 +75,10 @@ Template Look(std::string_view name, Color color, std::optional<Icon> inside = {
             indicator.indicatorOffsetSize = Vec3{offScreenScale};
             ui::Text& label = AddLabel(root, "Distance", "", style::smallText);
             label.style.bold = true;
-            label.Rect().size = {pinSize * 2, labelHeight};
+            label.style.wrap = false;
+            label.style.shrinkTo = labelShrink;
+            // No wider than the pin, which is kept on the screen at its edges.
+            label.Rect().size = {pinSize, labelHeight};
             Place(label.Self(), {0.5f, 0}, {0, -labelHeight});
             label.Self().Hide();
             indicator.distanceText = label;

@@ -5,7 +5,10 @@
 #include "content/art/palette.h"
 #include "content/hud/hud_layout.h"
 #include "content/hud/minimap.h"
+#include "content/missions/ambulance_missions.h"
+#include "content/missions/missions.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/large_map.h"
 #include "game/missions/large_map_icons.h"
@@ -21,13 +24,20 @@ using IconType = DecideIconType::IconType;
 
 constexpr float mapWorld = 1800;      // m: the island's picture, as the minimap paints it
 constexpr float shownWorld = 1100;    // m across the full-screen map's square
-constexpr float mapSquare = 1000;     // reference px across it
+constexpr float mapSquare = 820;      // reference px across it: beside the legend on a 4:3 screen
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
 constexpr float legendRow = 56;
 constexpr Vec2 offerSize{620, 240};
 constexpr Vec2 noteSize{480, 100};
-constexpr Color cover = Color::Hex(0x10141d, 0.96f);
+constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
+constexpr float referenceHeight = 1080;  // px of the interface's layout, which scales by the height
+
+/// What the map says of the pickups that a running story mission sends the hero to.
+constexpr std::pair<const char*, const char*> storyPickups[] = {
+    {missions::supportCarPickup, "Pick up the delivery car here"},
+    {missions::stolenCar, "The stolen police car"},
+};
 
 /// What each kind of icon looks like, and what the legend calls it.
 struct Kind {
@@ -146,6 +156,56 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
     hub.largeMapIcon = icons;
 }
 
+/// Looks straight down from the map's centre and sees the city as the map draws it, on a screen of any shape, so that
+/// whatever it projects lands on its place on the map. It draws nothing itself.
+Camera& AddMapView(Object& centre) {
+    centre.SetRotation(Euler(90, 0, 0));
+    auto& view = centre.Add<Camera>();
+    view.orthographic = true;
+    view.orthographicSize = shownWorld / mapSquare * referenceHeight / 2;
+    view.farClip = 2 * centreHeight;
+    view.cullingMask = 0;
+    view.clear = CameraClear::Nothing;
+    view.SetEnabled(false);
+    return view;
+}
+
+/// Buttons over the pickups of the running story mission or ambulance series, which follow them on the map; a tap
+/// tells what each is.
+void AddPickupButtons(Object& root, Object& screen, Camera& view, game::LargeMapIcons& icons) {
+    Object& holder = screen.AddChild("MissionPickups");
+    holder.Add<ui::RectTransform>().Stretch();
+    // Over the map, under the legend and the descriptions.
+    holder.SetSiblingIndex(1);
+    Object& buttons = holder.AddChild("PickupButtons");
+    buttons.Add<ui::RectTransform>().Stretch();
+    auto& picks = holder.Add<game::MissionPickIcon>();
+    picks.cam = view;
+    picks.buttonParent = buttons;
+    const auto add = [&](Object& point, Icon icon, ButtonLook look, std::string words) -> Object& {
+        ui::Button& button = AddIconButton(buttons, point.Name() + "Button", icon, {}, look);
+        button.onClick.Add(icons, [&icons, words] { icons.SetIconDescription(words); });
+        button.Self().Hide();
+        return button.Self();
+    };
+    for (const auto& [name, words] : storyPickups) {
+        if (const Ref<Object> point = root.Find(name)) {
+            picks.icons.push_back(point);
+            picks.iconsButton.push_back(add(*point, Icon::Star, ButtonLook::Reward, words));
+        }
+    }
+    if (const Ref<Object> ambulance = root.Find("AmbulanceMissions")) {
+        for (Object* mission : ambulance->Children()) {
+            if (const Ref<Object> point = mission->Find(missions::patientPickUp)) {
+                picks.AmbuIcons.push_back(point);
+                Object& button = add(*point, Icon::Health, ButtonLook::Danger, "A patient waits here");
+                button.SetName(mission->Name() + "PickUpButton");
+                picks.AmbuIconsButton.push_back(button);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddLargeMap(game::GameplayController& hub, Object& root) {
@@ -156,11 +216,15 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     auto& map = screen.Add<game::LargeMap>();
     map.playerControls = hub.playerControls;
 
-    ui::Image& backdrop = AddBar(screen, "LargeMapView", Vec2{}, cover);
-    backdrop.Rect().Stretch();
-    backdrop.raycastTarget = true;
+    // Plain, to the screen's very corners: a bar's rounded ends would let the HUD's top row show at the sides.
+    Object& cloth = screen.AddChild("LargeMapView");
+    cloth.Add<ui::RectTransform>().Stretch();
+    ui::Image& backdrop = cloth.Add<ui::Image>();
+    backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
+    // Left of the column of the close button, and so clear of the legend at the left on every screen.
+    Place(view, {1, 0.5f}, {layout::pauseCorner.x - layout::iconButton - style::spacing, 0});
     auto& drawn = view.Add<minimap::MinimapRenderer>();
     drawn.large = true;
     drawn.worldSize = shownWorld;
@@ -187,6 +251,7 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     close.onClick.Add(map, &game::LargeMap::CloseLargeMap);
     map.closeButton = close.Self();
     AddDescriptions(hub, backdrop.Self(), map);
+    AddPickupButtons(root, backdrop.Self(), AddMapView(centre), *hub.largeMapIcon);
     close.Self().Hide();
     backdrop.Self().Hide();
     if (const Ref<Object> open = hud.Find("Map"))

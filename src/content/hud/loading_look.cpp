@@ -10,7 +10,7 @@ namespace {
 
 constexpr int aboveEverything = 1000;  ///< the canvas order: over the HUD and every popup
 // Reference pixels.
-constexpr Vec2 bandSize{2600, 520};
+constexpr float bandHeight = 520;
 constexpr float titleSize = 150;
 constexpr float lineWidth = 1400;
 constexpr Vec2 barSize{900, 30};
@@ -23,8 +23,16 @@ void Build(Object& root) {
     Object& backing = root.AddChild("Backing");
     backing.Add<ui::RectTransform>().Stretch();
     backing.Add<ui::Image>().color = palette::navy;
-    // A lighter band across the middle, so the flat colour has some depth.
-    Place(AddBar(backing, "Band", bandSize, palette::navy.Shaded(1.25f)).Self(), {0.5f, 0.5f}, {0, 40});
+    // A lighter band across the middle, so the flat colour has some depth; from edge to edge of any screen.
+    Object& band = backing.AddChild("Band");
+    ui::RectTransform& across = band.Add<ui::RectTransform>();
+    across.anchorMin = {0, 0.5f};
+    across.anchorMax = {1, 0.5f};
+    across.size = {0, bandHeight};
+    across.position = {0, 40};
+    ui::Image& shade = band.Add<ui::Image>();
+    shade.color = palette::navy.Shaded(1.25f);
+    shade.raycastTarget = false;
     ui::Text& title = AddLabel(root, "Title", "KESTRUN", titleSize, palette::heroGold);
     title.style.bold = true;
     Place(title.Self(), {0.5f, 0.5f}, {0, 70});

@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_layout.h"
 #include "engine/audio/audio_source.h"
+#include "engine/time/tween_preset.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_manager.h"
@@ -11,6 +12,12 @@ namespace {
 
 constexpr Vec2 skipSize{180, style::thumb};
 constexpr float beepVolume = 0.7f;
+// The hint that sends the hero to the weapon store: the Weapons button swells and shrinks back, with words beside.
+constexpr float hintSwell = 1.25f;         ///< of the button's size at its largest
+constexpr float hintLeg = 0.5f;            // s of one swell or one shrink
+constexpr int hintLegs = 8;                ///< even, so that it ends at the button's own size
+constexpr Vec2 hintSize{300, 84};          // reference px
+constexpr float hintGap = style::spacing;  // reference px between the words and the button
 
 Object& Hidden(Object& object) {
     object.Hide();
@@ -70,6 +77,21 @@ void AddEnemyCounter(game::MissionManager& missions, Object& hud) {
     missions.EnemyCounterText = left;
 }
 
+/// A mission that hands the hero a gun fight points at the Weapons button; the manager plays the hint.
+void AddStoreHint(game::MissionManager& missions, Object& hud) {
+    const Ref<Object> weapons = hud.Find("Weapons");
+    if (!weapons) return;
+    Object& words = AddPanel(*weapons, "StoreHint", hintSize);
+    // The manager shows the button's first child for the hint.
+    words.SetSiblingIndex(0);
+    Place(words, {0, 0.5f}, {-hintGap, 0}).pivot = {1, 0.5f};
+    AddLabel(words, "Words", "Take a gun", style::bodyText, palette::coin).style.bold = true;
+    words.Hide();
+    weapons->Add<TweenPreset>(
+        tween::ScaleTo(*weapons, Vec3{hintSwell}, hintLeg).With(Ease::InOutQuad).PingPong(hintLegs));
+    missions.OpenStoreBtn = weapons;
+}
+
 }  // namespace
 
 void AddMissionHud(game::GameplayController& hub, game::MissionManager& missions, Object& hud) {
@@ -77,6 +99,7 @@ void AddMissionHud(game::GameplayController& hub, game::MissionManager& missions
     AddStatement(hub, hud);
     AddBanner(missions, hud);
     AddEnemyCounter(missions, hud);
+    AddStoreHint(missions, hud);
 }
 
 }  // namespace kestrun::content::hud

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/hud_layout.h"
+#include "content/hud/rewarded_screen.h"
 #include "content/hud/style/widgets.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ad_components.h"
@@ -66,7 +67,14 @@ void AddDeadPopup(game::GameplayController& hub, Object& layer) {
     dead.cGroup = popup.Get<ui::CanvasGroup>();
     Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&dead] { dead.Restart(); }},
                  {"GiveUp", "Give up", ButtonLook::Danger, [&dead] { dead.CloseDialog(); }},
-                 {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.RefillHealth(); }}});
+                 {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.EnableRewardedWeaponScreen(true); }}});
+    dead.RewardedScreenPlayerDead =
+        AddRewardedScreen(popup, {.name = "RewardedScreenPlayerDead",
+                                  .title = "Revive",
+                                  .words = "Watch an ad to get up where you fell.",
+                                  .owner = dead,
+                                  .watch = [&dead] { dead.RefillHealth(); },
+                                  .close = [&dead] { dead.EnableRewardedWeaponScreen(false); }});
     hub.deadDialog = popup;
     layer.Add<game::DeadDialogAlternate>().deadDialog = popup;
 }
@@ -80,7 +88,15 @@ void AddOutOfTimePopup(game::GameplayController& hub, Object& layer) {
     late.cGroup = popup.Get<ui::CanvasGroup>();
     Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&late] { late.Restart(); }},
                  {"GiveUp", "Give up", ButtonLook::Danger, [&late] { late.CloseDialog(); }},
-                 {"WatchAd", "More time", ButtonLook::Reward, [&late] { late.GetMoreTime(); }}});
+                 {"WatchAd", "More time", ButtonLook::Reward, [&late] { late.EnableRewardedWeaponScreen(true); }}});
+    late.RewardedScreenOutOfTime = AddRewardedScreen(
+        popup, {.name = "RewardedScreenOutOfTime",
+                .title = "More time",
+                .words = fmt::format("Watch an ad and the clock starts again at {}:{:02}.",
+                                     game::OutOfTimePopup::extraMinutes, game::OutOfTimePopup::extraSeconds),
+                .owner = late,
+                .watch = [&late] { late.GetMoreTime(); },
+                .close = [&late] { late.EnableRewardedWeaponScreen(false); }});
     hub.outOfTimeDialog = popup;
 }
 
@@ -117,9 +133,16 @@ void AddMissionPassedPopup(game::GameplayController& hub, game::MissionManager& 
     Place(doubled.Self(), {0.5f, 0.5f}, {0, -50});
     doubled.Self().Hide();
     passed.rewardGiven = doubled.Self();
-    Foot(panel, {{"WatchAd", "Double it", ButtonLook::Reward, [&passed] { passed.WatchVideo(); }},
+    Foot(panel, {{"WatchAd", "Double it", ButtonLook::Reward, [&passed] { passed.EnableRewardedWeaponScreen(true); }},
                  {"Next", "Next", ButtonLook::Primary, [&passed] { passed.NextMission(); }}});
     passed.DoubleRewardButton = panel.Find("WatchAd");
+    passed.RewardedScreenComplete =
+        AddRewardedScreen(popup, {.name = "RewardedScreenComplete",
+                                  .title = "Double it",
+                                  .words = "Watch an ad and this mission pays twice.",
+                                  .owner = passed,
+                                  .watch = [&passed] { passed.WatchVideo(); },
+                                  .close = [&passed] { passed.EnableRewardedWeaponScreen(false); }});
     hub.missionCompleteDialog = popup;
 }
 

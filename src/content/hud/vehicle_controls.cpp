@@ -19,8 +19,6 @@ using namespace layout;
 // boost and down where Sprint does, the horn where Fly does.
 constexpr Vec2 sliderSize{style::thumb + 14, 420};
 constexpr float sliderAbove = 100;  ///< from the middle of the screen's height, clear of the stick
-/// At the top, in the middle, under the row of the coins, the map and pause, and clear of the gauges.
-constexpr float radioTop = -(style::margin + iconButton + style::spacing);
 
 /// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
 Object& HeightSlider(Object& parent) {
@@ -40,18 +38,16 @@ Object& HeightSlider(Object& parent) {
 
 void RadioButton(Object& panel, const char* name, Icon icon, int index, void (game::ZAudioManager::*call)()) {
     ui::Button& button = AddIconButton(panel, name, icon);
-    const float step = iconButton + style::spacing;
-    Place(button.Self(), {0, 0.5f}, {style::spacing + index * step, 0});
+    const float step = iconButton + radioInset;
+    Place(button.Self(), {0, 0.5f}, {radioInset + index * step, 0});
     button.onClick.Add(button.Self(), [call] {
         if (const Ref<game::ZAudioManager>& audio = game::ZAudioManager::Instance) ((*audio).*call)();
     });
 }
 
 void AddRadio(game::GameplayController& hub, Object& controls) {
-    constexpr int buttons = 4;
-    const Vec2 size{buttons * iconButton + (buttons + 1) * style::spacing, iconButton + 2 * style::spacing};
-    Object& radio = AddPanel(controls, "Radio", size);
-    Place(radio, {0.5f, 1}, {0, radioTop});
+    Object& radio = AddPanel(controls, "Radio", radioSize);
+    PlaceAt(radio, layout::radio);
     RadioButton(radio, "RadioPlay", Icon::Radio, 0, &game::ZAudioManager::PlayRadioSong);
     RadioButton(radio, "RadioPrevious", Icon::Previous, 1, &game::ZAudioManager::PlayPreviousSong);
     RadioButton(radio, "RadioNext", Icon::Next, 2, &game::ZAudioManager::PlayNextSong);

@@ -31,6 +31,7 @@ void AddProfileCard(game::MenuManager& menu, Object& page) {
     ui::Text& name = AddLabel(card, "PlayerName", "Player", style::buttonText, style::text, ui::Align::Start);
     name.style.bold = true;
     name.style.wrap = false;
+    name.style.ellipsis = true;
     name.Rect().size = {profileSize.x - profileSize.y - style::padding, profileSize.y};
     Place(name.Self(), {0, 0.5f}, {profileSize.y, 0});
     menu.PlayerName = name;

@@ -14,8 +14,8 @@ using namespace hud;
 // Reference pixels.
 constexpr Vec2 settingsSize{1000, 660};
 constexpr Vec2 qualityButton{280, 104};
-constexpr float qualityAt = 110;  // above the panel's middle
-constexpr float volumeAt = -120;
+constexpr float qualityAt = 70;  // above the panel's middle, with its caption clear of the title
+constexpr float volumeAt = -150;
 constexpr float captionLift = 90;
 constexpr Vec2 sliderSize{760, 30};
 constexpr float handleSize = 64;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/hud/rewarded_screen.h"
 #include "content/menus/store_parts.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween_preset.h"
@@ -77,17 +78,13 @@ void AddStorePopups(game::WeaponSelection& store, Object& over) {
     lowCash.Parent()->Hide();
     store.LowCashPopup = *lowCash.Parent();
 
-    Object& offer = AddPopup(over, "UnlockOffer", noticeSize, "Unlock this gun");
-    AddLabel(offer, "Words", "Each ad watched counts toward it.", style::bodyText, style::textDim).Rect().position = {
-        0, 30};
-    ui::Button& watch = AddButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward);
-    Place(watch.Self(), {0.5f, 0}, {200, style::padding});
-    watch.onClick.Add(store, &game::WeaponSelection::WatchVideo);
-    ui::Button& close = AddButton(offer, "Close", "Close", ButtonLook::Secondary);
-    Place(close.Self(), {0.5f, 0}, {-200, style::padding});
-    close.onClick.Add(store, [&store] { store.EnableRewardedWeaponScreen(false); });
-    offer.Parent()->Hide();
-    store.RewardedScreenWeapon = *offer.Parent();
+    store.RewardedScreenWeapon =
+        AddRewardedScreen(over, {.name = "UnlockOffer",
+                                 .title = "Unlock this gun",
+                                 .words = "Each ad watched counts toward it.",
+                                 .owner = store,
+                                 .watch = [&store] { store.WatchVideo(); },
+                                 .close = [&store] { store.EnableRewardedWeaponScreen(false); }});
 }
 
 game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 where, float buttonsBottom,

@@ -24,9 +24,10 @@ constexpr float gapAngle = 1.5f;                      // degrees of rim between 
 constexpr int arcSteps = 10;                          // corners along each arc of a segment
 constexpr float labelRadius = 195;                    // reference px from the middle to a prize's words
 constexpr int wheelPixels = 640;
-constexpr int canvasOrder = 40;   // over the city's HUD
-constexpr float titleDrop = 100;  // reference px from the top: under the HUD's top row
-constexpr Vec2 panelSize{820, 520};
+constexpr int canvasOrder = 40;        // over the city's HUD
+constexpr float titleDrop = 100;       // reference px from the top: under the HUD's top row
+constexpr Vec2 panelSize{820, 600};    // three lines of the prize clear of the title and the offer under them
+constexpr Vec2 panelButton{340, 112};  // two side by side, with room between them and at the panel's rim
 constexpr const char* spinSound = "WheelSpin";
 constexpr Color segmentColors[] = {palette::heroRed, palette::accent, palette::teal, palette::violet};
 
@@ -109,18 +110,18 @@ void AddRewardPanel(Object& screen, game::SpinWheel& spin) {
     reward.spinWheel = spin;
     ui::Text& words = AddLabel(panel, "Prize", "", style::headingText);
     words.Rect().size = {panelSize.x - 2 * style::padding, 200};
-    words.Rect().position = {0, 50};
+    words.Rect().position = {0, 60};
     reward.rewardText = words;
     ui::Text& offer = AddLabel(panel, "Again", "Watch an ad to win it again", style::bodyText, style::textDim);
     offer.Rect().size.x = panelSize.x - 2 * style::padding;
     Place(offer.Self(), {0.5f, 0}, {0, style::padding + style::buttonSize.y + style::spacing});
     reward.watchText = offer.Self();
-    ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward);
-    Place(watch.Self(), {0.5f, 0}, {200, style::padding});
+    ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, panelButton);
+    Place(watch.Self(), {0.5f, 0}, {(panelButton.x + style::spacing) / 2, style::padding});
     watch.onClick.Add(reward, &game::SpinWheelRewardPanel::WatchAd);
     reward.WatchBtn = watch.Self();
-    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary);
-    Place(close.Self(), {0.5f, 0}, {-200, style::padding});
+    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, panelButton);
+    Place(close.Self(), {0.5f, 0}, {-(panelButton.x + style::spacing) / 2, style::padding});
     close.onClick.Add(spin, &game::SpinWheel::CloseButton);
     panel.Parent()->Hide();
     spin.rewardPanel = *panel.Parent();

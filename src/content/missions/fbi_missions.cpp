@@ -3,6 +3,7 @@
 #include "content/missions/fbi_robbery.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/mission_people.h"
+#include "content/missions/missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
@@ -96,6 +97,7 @@ constexpr Vec3 lotGateSize{8, 4, 2};  // m across, up and along the road
 constexpr Vec3 parkingAt{234, 0.15f, -26};
 constexpr Vec3 parkingSize{6, 3, 7};  // m
 constexpr Vec3 lotMarkHeight{0, 2.4f, 0};
+constexpr float carReleaseDelay = 0.3f;  // s of real time from the cut scene's end until the car can be shoved
 
 /// Where the stolen car is parked: reached in the car, it completes the mission, and the hero gets out.
 Template ParkingPoint(const Ref<game::MissionController>& controller) {
@@ -129,8 +131,13 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
     // The car waits under the mission and stays in the city if the hero still drives it when the mission goes.
     const Pose stand{stolenCarAt + axis::up * templates::vehicleLift::car, YawRotation(90)};
     Object& car = Instantiate(Templates::Find(stolenCarTemplate), stand, mission);
-    car.SetName("StolenCar");
-    car.Add<game::VehicleTrigger>();
+    car.SetName(stolenCar);
+    // Parked, it stands firm against the lane's traffic until the mission is on; then it settles on its wheels, and
+    // the hero may shove it or drive it.
+    const Ref<Rigidbody> body = car.Get<Rigidbody>();
+    body->SetKinematic(true);
+    auto& parked = car.Add<game::VehicleTrigger>();
+    controller.OnCutsceneEnd.Add(parked, &game::VehicleTrigger::DisableKinamatic, carReleaseDelay);
     auto& near = car.Add<game::VehicleTriggerCustom>();
     near.HitMsgEvent.Add(controller, &game::MissionController::ThrowMissionMsgToScrn,
                          std::string("That is the stolen car. Get in."));
@@ -168,9 +175,10 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
     start.Get<game::PlayerTrigger>()->PlayEvents.Add(start, [=] {
         carRef->SetParent(missionRef);
         carRef->SetPose(stand);
-        if (const Ref<Rigidbody> body = carRef->Get<Rigidbody>()) {
+        if (body) {
             body->SetVelocity({});
             body->SetAngularVelocity({});
+            body->SetKinematic(true);
         }
         carRef->Show();
         gateRef->SetEnabled(true);

@@ -65,6 +65,7 @@ Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& bou
                                   lane.rotation);
     Object& car = Instantiate(Templates::Find(carTemplate), stand.WorldPose());
     car.SetName(carName);
+    mission.AddChild(supportCarPickup, stand.Position());
     car.Add<game::StandReturn>().stand = stand;
     car.Show();
     return mission;

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/glyph_atlas.h"
@@ -9,10 +10,24 @@ namespace {
 
 bool IsBreak(char32_t code) { return code == '\n' || code == '\r'; }
 
+constexpr char32_t ellipsisCode = U'\u2026';
+
 struct Line {
     size_t begin, end;  ///< characters, without the break
     float width = 0;
+    bool cut = false;  ///< ends in the ellipsis, which `width` includes
 };
+
+/// Each character's advance, in units; breaks take none.
+std::vector<float> Advances(const std::vector<MarkedCharacter>& characters, int pixels, bool bold, float perUnit) {
+    GlyphAtlas& atlas = GlyphAtlas::Get();
+    std::vector<float> advances;
+    advances.reserve(characters.size());
+    for (const MarkedCharacter& character : characters) {
+        advances.push_back(IsBreak(character.code) ? 0 : atlas.Find(character.code, pixels, bold).advance / perUnit);
+    }
+    return advances;
+}
 
 /// Where each line starts and ends, wrapped to `width` units.
 std::vector<Line> BreakLines(const std::vector<MarkedCharacter>& characters, const std::vector<float>& advances,
@@ -55,6 +70,21 @@ std::vector<Line> BreakLines(const std::vector<MarkedCharacter>& characters, con
     return lines;
 }
 
+/// Shortens each line wider than `width` until it and the ellipsis fit, leaving no space before the ellipsis.
+void CutLines(std::vector<Line>& lines, const std::vector<MarkedCharacter>& characters,
+              const std::vector<float>& advances, float width, float ellipsisAdvance) {
+    for (Line& line : lines) {
+        if (line.width <= width) continue;
+        float used = 0;
+        size_t end = line.begin;
+        while (end < line.end && used + advances[end] + ellipsisAdvance <= width) used += advances[end++];
+        while (end > line.begin && characters[end - 1].code == ' ') used -= advances[--end];
+        line.end = end;
+        line.width = used + ellipsisAdvance;
+        line.cut = true;
+    }
+}
+
 float Offset(Align align, float room) { return align == Align::Start ? 0 : align == Align::Middle ? room / 2 : room; }
 
 }  // namespace
@@ -63,14 +93,23 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
                                 const ScreenRect& box, float pixelsPerUnit) {
     GlyphAtlas& atlas = GlyphAtlas::Get();
     const float perUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
-    const int pixels = std::max(1, int(std::lround(style.size * perUnit)));
-    std::vector<float> advances;
-    advances.reserve(characters.size());
-    for (const MarkedCharacter& character : characters) {
-        advances.push_back(IsBreak(character.code) ? 0
-                                                   : atlas.Find(character.code, pixels, style.bold).advance / perUnit);
+    int pixels = std::max(1, int(std::lround(style.size * perUnit)));
+    std::vector<float> advances = Advances(characters, pixels, style.bold, perUnit);
+    if (style.shrinkTo < 1) {
+        float widest = 0;
+        for (const Line& line : BreakLines(characters, advances, box.size.x, false))
+            widest = std::max(widest, line.width);
+        if (widest > box.size.x) {
+            const float share = std::max(style.shrinkTo, box.size.x / widest);
+            pixels = std::max(1, int(std::floor(style.size * share * perUnit)));
+            advances = Advances(characters, pixels, style.bold, perUnit);
+        }
     }
-    const std::vector<Line> lines = BreakLines(characters, advances, box.size.x, style.wrap);
+    std::vector<Line> lines = BreakLines(characters, advances, box.size.x, style.wrap);
+    if (style.ellipsis) {
+        CutLines(lines, characters, advances, box.size.x,
+                 atlas.Find(ellipsisCode, pixels, style.bold).advance / perUnit);
+    }
     const LineMetrics metrics = atlas.Line(pixels, style.bold);
     const float lineHeight = metrics.height / perUnit * style.lineSpacing;
     const float blockHeight = lineHeight * float(lines.size() - 1) + (metrics.ascender - metrics.descender) / perUnit;
@@ -81,19 +120,21 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
         const Line& line = lines[index];
         const float baseline = top - metrics.ascender / perUnit - lineHeight * float(index);
         float pen = box.min.x + Offset(style.horizontal, box.size.x - line.width);
-        for (size_t i = line.begin; i < line.end; ++i) {
-            const Glyph& glyph = atlas.Find(characters[i].code, pixels, style.bold);
+        const auto place = [&](char32_t code, const Glyph& glyph, std::optional<Color> color) {
             if (glyph.size.x > 0 && glyph.size.y > 0) {
                 const Vec2 corner{pen + glyph.bearing.x / perUnit,
                                   baseline + (glyph.bearing.y - glyph.size.y) / perUnit};
-                placed.push_back({characters[i].code,
-                                  {corner, glyph.size / perUnit},
-                                  glyph.uvMin,
-                                  glyph.uvMax,
-                                  characters[i].color,
-                                  int(index)});
+                placed.push_back({code, {corner, glyph.size / perUnit}, glyph.uvMin, glyph.uvMax, color, int(index)});
             }
+        };
+        for (size_t i = line.begin; i < line.end; ++i) {
+            place(characters[i].code, atlas.Find(characters[i].code, pixels, style.bold), characters[i].color);
             pen += advances[i];
+        }
+        // The ellipsis takes the colour of the last character it follows.
+        if (line.cut) {
+            place(ellipsisCode, atlas.Find(ellipsisCode, pixels, style.bold),
+                  line.end > line.begin ? characters[line.end - 1].color : std::nullopt);
         }
     }
     return placed;

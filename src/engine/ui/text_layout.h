@@ -1,4 +1,4 @@
-/// Laying out lines of glyphs in a rectangle: breaks, wrapping and alignment.
+/// Laying out lines of glyphs in a rectangle: breaks, wrapping, fitting and alignment.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,8 @@ struct TextStyle {
     Align horizontal = Align::Middle;  ///< Start is the left
     Align vertical = Align::Middle;    ///< Start is the top
     bool wrap = true;                  ///< at spaces, or inside a word that is wider than the line
+    float shrinkTo = 1;                ///< the least share of `size` a line too wide shrinks to, before wrapping
+    bool ellipsis = false;             ///< a line still too wide is cut short and ends in "…"
     float lineSpacing = 1;             ///< a factor of the font's line height
     bool bold = false;
     bool marks = true;  ///< colour marks colour the text; off, they show as typed

@@ -5,6 +5,7 @@
 #include "engine/time/tween_preset.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
+#include "game/ads/rewarded_screen.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/showing.h"
 #include "game/frontend/menu_manager.h"
@@ -57,12 +58,7 @@ void WeaponSelection::WatchToUnlock() {
     CountWatchedAd();
     // The ad's reward let the city run; the open store holds it still.
     if (isGameplayScene && Self().IsActiveInScene()) Time::SetScale(0);
-    Run(HideRewardedScreen());
-}
-
-Routine WeaponSelection::HideRewardedScreen() {
-    co_await RealSeconds{rewardedHideDelay};
-    EnableRewardedWeaponScreen(false);
+    HideRewardedScreenAfterReward(RewardedScreenWeapon);
 }
 
 void WeaponSelection::Buy_A_Weapon() {

@@ -19,7 +19,6 @@ public:
     static constexpr int firstGun = 1;                          ///< shown and chosen when the store first opens
     static constexpr float tweenSettle = 1;                     // s of real time before a gun's tween is completed
     static constexpr float lowCashTime = 2;                     // s of real time that the low-cash popup stays
-    static constexpr float rewardedHideDelay = 0.2f;            // s of real time after a counted ad
 
     /// The gun models, each with a `TweenPreset`, and their highlight frames, by gun number.
     std::vector<Ref<Object>> Guns, GunsHighlighter;
@@ -53,7 +52,6 @@ private:
     void ShowGun();
     void MenuSound(bool next);
     Routine ShowLowCash();
-    Routine HideRewardedScreen();
     Routine SettleTween(Ref<TweenPreset> preset);
 
     RoutineHandle lowCash;

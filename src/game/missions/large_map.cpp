@@ -28,13 +28,13 @@ Ref<Object> GameplayView(const GameplayController& hub) {
 struct MissionOffer {
     IconType icon;
     MissionType kind;
-    const char* colour;
+    const char* opening;  ///< the description's words before the icon's own, in the kind's colour
 };
 
 constexpr MissionOffer offers[] = {
-    {IconType::SupportIcon, MissionType::Support, "#FFA600"},
-    {IconType::FbiIcon, MissionType::FBI, "#DA00FF"},
-    {IconType::RescueIcon, MissionType::Rescue, "#007FFF"},
+    {IconType::SupportIcon, MissionType::Support, "Watch Video AD to Start <color=#FFA600>"},
+    {IconType::FbiIcon, MissionType::FBI, "Watch Video AD to Start <color=#DA00FF>"},
+    {IconType::RescueIcon, MissionType::Rescue, "Watch Video AD to Start <color=#007FFF>"},
 };
 
 }  // namespace
@@ -65,8 +65,7 @@ void IconsPopup::GetIconInfo() {
     for (const MissionOffer& offer : offers) {
         if (offer.icon != Icon_type) continue;
         if (const Ref<MissionManager>& missions = MissionManager::instance) missions->mission_type = offer.kind;
-        icons.SetMissionDecription(std::string("Watch Video AD to Start <color=") + offer.colour + ">" + sb +
-                                   "</color>");
+        icons.SetMissionDecription(offer.opening + sb + "</color>");
         icons.SetMissionIcon(true);
         return;
     }

@@ -64,31 +64,32 @@ void HighlightIcon::Disabled() {
 void MissionPickIcon::Enabled() {
     if (BaseGameManager::Instance().isInMission) return;
     Show(buttonParent, true);
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (manager->isMainStreamMissions) {
-        PlaceButtons(icons, iconsButton);
-    } else if (manager->isAmbulanceMissions) {
-        PlaceButtons(AmbuIcons, AmbuIconsButton);
-    }
+    PlaceAll();
 }
 
 void MissionPickIcon::Disabled() { Show(buttonParent, false); }
 
 void MissionPickIcon::Tick() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (BaseGameManager::Instance().isInMission || !manager) return;
-    if (manager->isMainStreamMissions) PlaceButtons(icons, iconsButton);
-    if (manager->isAmbulanceMissions) PlaceButtons(AmbuIcons, AmbuIconsButton);
+    if (BaseGameManager::Instance().isInMission) return;
+    PlaceAll();
 }
 
-void MissionPickIcon::PlaceButtons(const std::vector<Ref<Object>>& points,
-                                   const std::vector<Ref<Object>>& buttons) const {
-    if (!cam) return;
+void MissionPickIcon::PlaceAll() const {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return;
+    PlaceButtons(icons, iconsButton, manager->isMainStreamMissions);
+    PlaceButtons(AmbuIcons, AmbuIconsButton, manager->isAmbulanceMissions);
+}
+
+void MissionPickIcon::PlaceButtons(const std::vector<Ref<Object>>& points, const std::vector<Ref<Object>>& buttons,
+                                   bool running) const {
     for (size_t i = 0; i < std::min(points.size(), buttons.size()); ++i) {
-        if (!points[i] || !buttons[i]) continue;
+        if (!buttons[i]) continue;
+        // A button over a pickup that is not there, or of a series that is not running, would lead nowhere.
+        const bool shown = running && cam && points[i] && points[i]->IsActiveInScene();
+        Show(buttons[i], shown);
         const Ref<ui::RectTransform> rect = buttons[i]->Get<ui::RectTransform>();
-        if (!rect) continue;
+        if (!shown || !rect) continue;
         const Vec3 projected = cam->WorldToScreen(points[i]->Position());
         const Ref<Object> parent = buttons[i]->Parent();
         const Ref<ui::RectTransform> space = parent ? parent->Get<ui::RectTransform>() : Ref<ui::RectTransform>();

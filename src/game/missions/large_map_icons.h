@@ -50,7 +50,8 @@ protected:
     void Disabled() override;
 };
 
-/// Screen buttons over the world points of the pickups of the missions on offer, story or ambulance.
+/// Screen buttons over the world points of the pickups of the running missions, story or ambulance; a button shows
+/// only while its series runs and its pickup is there.
 class MissionPickIcon final : public Component {
 public:
     Ref<Camera> cam;
@@ -64,7 +65,9 @@ protected:
     void Tick() override;
 
 private:
-    void PlaceButtons(const std::vector<Ref<Object>>& points, const std::vector<Ref<Object>>& buttons) const;
+    void PlaceAll() const;
+    void PlaceButtons(const std::vector<Ref<Object>>& points, const std::vector<Ref<Object>>& buttons,
+                      bool running) const;
 };
 
 }  // namespace kestrun::game

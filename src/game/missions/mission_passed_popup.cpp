@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
+#include "game/ads/rewarded_screen.h"
 #include "game/core/audio_manager.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/saved_keys.h"
@@ -42,6 +43,7 @@ void MissionPassedPopup::WatchVideo() {
 }
 
 void MissionPassedPopup::OnReward() {
+    HideRewardedScreenAfterReward(RewardedScreenComplete);
     reward *= 2;
     ShowReward();
     Time::SetScale(1);
@@ -71,6 +73,8 @@ void MissionPassedPopup::DeActivateMe() {
     Show(DoubleRewardButton, true);
     Self().Hide();
 }
+
+void MissionPassedPopup::EnableRewardedWeaponScreen(bool on) { Show(RewardedScreenComplete, on); }
 
 void MissionPassedPopup::Disabled() {
     if (missionPassedText) missionPassedText->SetAlpha(0);

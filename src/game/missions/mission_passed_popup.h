@@ -32,6 +32,8 @@ public:
     /// Shown once the reward was doubled.
     Ref<Object> rewardGiven;
     Ref<Object> DoubleRewardButton;
+    /// Offers the ad that doubles the reward.
+    Ref<Object> RewardedScreenComplete;
 
     void WatchVideo();
     void OnReward();
@@ -39,6 +41,7 @@ public:
     void NextMission();
     void CloseDialog();
     void DeActivateMe();
+    void EnableRewardedWeaponScreen(bool on);
 
 protected:
     void Enabled() override;

@@ -69,6 +69,13 @@ void MissionManager::DefaultAbility() {
         ParentObj = hub->player->Parent();
         // At once: the carrying object is switched off right after.
         locomotion.TryStopAbility(*drive, true);
+    } else if (hub->FlyPlayer && hub->FlyPlayer->IsActive() && !hub->isPlayerFlyingAbility) {
+        // Landed a moment ago, the flying body waits for its delayed switch-off: the landing ends now instead, and
+        // the delayed end leaves the hero wherever he is put next.
+        const bool suddenlyOff = hub->isFlyPlayerSuddenlyOff;
+        hub->isFlyPlayerSuddenlyOff = false;
+        hub->DisableFlyPlayer();
+        hub->isFlyPlayerSuddenlyOff = suddenlyOff;
     } else if (hub->FlyPlayer && hub->FlyPlayer->IsActive()) {
         hub->FlyingHeroMethod();
         if (hub->isFlyPlayerSuddenlyOff) {

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
+#include "game/ads/rewarded_screen.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
@@ -91,6 +92,7 @@ void DeadPopup::RefillHealth() {
 }
 
 void DeadPopup::OnRewardedAdCompleted() {
+    HideRewardedScreenAfterReward(RewardedScreenPlayerDead);
     ResumeGame();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (!hub || !hub->player) return;
@@ -129,6 +131,8 @@ Routine DeadPopup::HideAfter(float realSeconds) {
     DeActivateMe();
 }
 
+void DeadPopup::EnableRewardedWeaponScreen(bool on) { Show(RewardedScreenPlayerDead, on); }
+
 void DeadPopup::CloseDialog() {
     Unpause();
     BaseGameManager::Instance().ResetMe();
@@ -153,6 +157,7 @@ void DeadPopup::Restart() {
 void OutOfTimePopup::GetMoreTime() { AskForAd(Kind::OutOfTime, {*this, &OutOfTimePopup::OnRewardedAdCompleted}); }
 
 void OutOfTimePopup::OnRewardedAdCompleted() {
+    HideRewardedScreenAfterReward(RewardedScreenOutOfTime);
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->SetTime(extraMinutes, extraSeconds);
     ResumeGame();
 }
@@ -160,6 +165,8 @@ void OutOfTimePopup::OnRewardedAdCompleted() {
 void OutOfTimePopup::ResumeGame() { Leave(fadeTime); }
 
 void OutOfTimePopup::CloseDialog() { GiveUp(fadeTime, OnMissionFailed); }
+
+void OutOfTimePopup::EnableRewardedWeaponScreen(bool on) { Show(RewardedScreenOutOfTime, on); }
 
 void OutOfTimePopup::Restart() {
     CloseDialog();

@@ -47,6 +47,8 @@ public:
 
     /// Takes the drone camera's place while the hero dies in a helicopter or on a jetpack.
     Ref<Object> DummyCamera;
+    /// Offers the revive's ad.
+    Ref<Object> RewardedScreenPlayerDead;
 
     void RefillHealth();
     void OnRewardedAdCompleted();
@@ -54,6 +56,7 @@ public:
     void CloseDialog();
     void Restart();
     void ResumeGame();
+    void EnableRewardedWeaponScreen(bool on);
 
 protected:
     void Enabled() override;
@@ -70,11 +73,15 @@ public:
 
     static inline Static<Event<>> OnMissionFailed;
 
+    /// Offers the ad for more time.
+    Ref<Object> RewardedScreenOutOfTime;
+
     void GetMoreTime();
     void OnRewardedAdCompleted();
     void ResumeGame();
     void CloseDialog();
     void Restart();
+    void EnableRewardedWeaponScreen(bool on);
 };
 
 class PausePopup final : public PausingPopup {

@@ -13,6 +13,8 @@ constexpr float gaugeBack = 0.35f;                    // brightness of a gauge's
 constexpr Color dimmer = Color::Hex(0x0b0f18, 0.6f);  // over the game behind a popup
 constexpr float knobShare = 0.42f;                    // of the stick's width that its knob spans
 constexpr float stickReach = 0.36f;                   // of the stick's width that a full push moves the knob
+constexpr float labelShrink = 0.75f;                  // of its size that a button's words shrink to before a cut
+constexpr float counterShrink = 0.6f;                 // of its size that a counter's number shrinks to
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -82,6 +84,8 @@ ui::Button& AddButton(Object& parent, std::string_view name, std::string_view te
                                look == ButtonLook::Secondary ? style::text : palette::charcoal);
     words.style.bold = true;
     words.style.wrap = false;
+    words.style.shrinkTo = labelShrink;
+    words.style.ellipsis = true;
     // Over the face, above the ledge.
     words.Rect().Stretch();
     words.Rect().position = {0, style::lip / 2};
@@ -124,6 +128,9 @@ ui::Text& AddCounter(Object& parent, std::string_view name, Icon icon, Color ico
     Place(picture.Self(), {0, 0.5f}, {6, 0});
     ui::Text& number = AddLabel(panel, "Value", value, style::bodyText, style::text, ui::Align::End);
     number.style.bold = true;
+    number.style.wrap = false;
+    number.style.shrinkTo = counterShrink;
+    number.style.ellipsis = true;
     number.Rect().Stretch();
     number.Rect().size = {-(counterHeight + style::padding), 0};
     number.Rect().position = {counterHeight / 2 - style::padding / 2 + 6, 0};

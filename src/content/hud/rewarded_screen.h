@@ -1,0 +1,25 @@
+/// The screen that offers a rewarded ad over a store or a popup, in the interface's one style: what the ad brings in
+/// words, `WatchAd` to ask for it and `Close` to think again.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/object.h"
+
+namespace kestrun::content::hud {
+
+/// What the screen says and does; `owner` keeps the two buttons' calls alive.
+struct RewardedOffer {
+    std::string_view name;
+    std::string_view title;
+    std::string_view words;
+    const Referent& owner;
+    std::function<void()> watch;
+    std::function<void()> close;
+};
+
+/// Adds the screen, hidden, over the whole of `over`; gives the screen's object, to show.
+Object& AddRewardedScreen(Object& over, const RewardedOffer& offer);
+
+}  // namespace kestrun::content::hud
