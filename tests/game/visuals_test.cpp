@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "game/core/enable_events.h"
 #include "game/core/pulse_animations.h"
 #include "game/core/small_motions.h"
@@ -20,6 +21,23 @@ TEST_F(HubTest, APulseGoesOnWhilePausedAndLeavesItsRestScaleWhenHidden) {
     Advance(0.2f);
     EXPECT_THAT(plain.Self().LocalScale(), IsNear(Vec3{1}));
     EXPECT_THAT(custom.Self().LocalScale(), IsNear(Vec3{1.5f}));
+}
+
+TEST_F(HubTest, AFadeShownAgainAfterHidingFaintThrobsFromItsFirstAlphaAgain) {
+    Object& mark = Instantiate([](Object& root) {
+        auto& fade = root.Add<MAlphaAnimation>();
+        fade.to = 0.2f;
+        fade.time = 0.5f;
+        fade.rect = root.Add<ui::Image>();
+    });
+    ui::Image& image = *mark.Get<ui::Image>();
+    Advance(0.5f);
+    EXPECT_NEAR(image.Alpha(), 0.2f, 0.05f) << "at the faint end";
+    image.Self().Hide();
+    image.Self().Show();
+    EXPECT_NEAR(image.Alpha(), 1, 0.01f);
+    Advance(0.25f);
+    EXPECT_LT(image.Alpha(), 0.8f) << "and on its way down again";
 }
 
 TEST_F(HubTest, ABillboardTurnsOnlyAboutTheVertical) {

@@ -7,6 +7,7 @@
 #include "content/templates/weapons.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/pulse_animations.h"
 #include "game/hero/ammo_handler.h"
 #include "game/hero/equip_weapon.h"
 #include "game/hero/grenades.h"
@@ -19,8 +20,10 @@ namespace {
 
 using game::GameplayController;
 
-constexpr float markSize = 110;  // reference px across the target mark
-constexpr float badgeText = 30;  // of the counts on the buttons
+constexpr float markSize = 110;       // reference px across the target mark
+constexpr float markFaintest = 0.4f;  ///< alpha the target mark fades to and back from
+constexpr float markFade = 0.45f;     // s each way
+constexpr float badgeText = 30;       // of the counts on the buttons
 constexpr Vec2 badgeSize{64, 44};
 
 struct RoundButtonSpot {
@@ -94,6 +97,11 @@ void AddTargetMark(GameplayController& hub, Object& hud) {
     area.Add<ui::RectTransform>().Stretch();
     ui::Image& mark = AddIcon(area, "TargetMark", Icon::Aim, markSize, palette::heroGold);
     mark.raycastTarget = false;
+    // It throbs, so that the eye finds it on a busy street.
+    auto& throb = mark.Self().Add<game::MAlphaAnimation>();
+    throb.to = markFaintest;
+    throb.time = markFade;
+    throb.rect = mark;
     mark.Self().Hide();
     hub.enemyIdicator = mark.Rect();
 }

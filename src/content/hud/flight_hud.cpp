@@ -80,16 +80,28 @@ void AddStaminaBar(game::GameplayController& hub) {
     stamina.RunButton = hub.SimpleSprintButton;
     stamina.OnStminaEnd.Add(hub, &game::GameplayController::PlaySprintParticles, false);
 
+    // A brief word in the middle of the view, where the running player looks.
+    Object& low = AddPanel(hud, "StaminaLowMsg", noticeSize);
+    PlaceAt(low, notice);
+    AddLabel(low, "Text", "Out of stamina! Super speed is back in a moment.", style::smallText)
+        .Rect()
+        .Stretch(style::padding / 2);
+    low.Add<game::StaminaLowMsg>();
+    low.Hide();
+    stamina.OnStminaEnd.Add(low, &Object::Show);
+
     // A card under the gauges, which leaves the game free to play on.
     Object& panel = AddPanel(hud, "StaminaPanel", cardSize);
     Place(panel, topLeft, staminaCardCorner);
-    ui::Text& words = AddLabel(panel, "Words", "Out of stamina! Super speed is back in a moment.", style::smallText);
+    ui::Text& words = AddLabel(panel, "Words", "Run again at once with a full bar.", style::smallText);
     words.Rect().size = {cardButton.x, style::smallText * 2.8f};
     Place(words.Self(), {0.5f, 1}, {0, -cardInset / 2});
     auto& dialog = panel.Add<game::StaminaDialog>();
     ui::Button& refill = AddButton(panel, "StaminaRefill", "Refill: watch ad", ButtonLook::Reward, cardButton);
     Place(refill.Self(), {0.5f, 0}, {0, cardInset});
     refill.onClick.Add(dialog, &game::StaminaDialog::WatchVideo);
+    // Asking for the refill has answered the word, which would otherwise wait out the ad.
+    refill.onClick.Add(low, &Object::Hide);
     panel.Hide();
     stamina.StaminaPanel = panel;
 }

@@ -1,8 +1,8 @@
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_screens.h"
-#include "engine/platform/device.h"
 #include "game/core/coins_manager.h"
 #include "game/frontend/menu_manager.h"
+#include "game/missions/small_dialogs.h"
 
 namespace kestrun::content::menus {
 namespace {
@@ -102,19 +102,22 @@ void AddExit(game::MenuManager& menu, Object& canvas) {
     Object& panel = AddMenuPopup(canvas, "ExitScreen", popupSize, "Leave Kestrun?");
     Object& popup = *panel.Parent();
     menu.ExitScreen = popup.Get<ui::CanvasGroup>();
+    // It fades in when shown again after a stay, and out on a stay.
+    auto& asking = popup.Add<game::ExitPopup>();
+    asking.cg = menu.ExitScreen;
     ui::Text& note = AddLabel(panel, "Note", "Your coins and heroes are saved.", style::bodyText, style::textDim);
     note.Rect().size.x = popupSize.x - 2 * style::padding;
     Place(note.Self(), {0.5f, 0.5f}, {0, 30});
     ui::Button& stay = AddButton(panel, "Back", "Stay", ButtonLook::Secondary, popupButton);
     Place(stay.Self(), {0.5f, 0}, {-(popupButton.x + style::spacing) / 2, style::padding});
-    stay.onClick.Add(menu, [&menu, &popup] {
-        popup.Hide();
+    stay.onClick.Add(asking, &game::ExitPopup::NoButton);
+    stay.onClick.Add(menu, [&menu] {
         menu.BackButtonAudio();
         menu.playeron();
     });
     ui::Button& quit = AddButton(panel, "Quit", "Quit", ButtonLook::Danger, popupButton);
     Place(quit.Self(), {0.5f, 0}, {(popupButton.x + style::spacing) / 2, style::padding});
-    quit.onClick.Add(menu, [] { Device::Quit(); });
+    quit.onClick.Add(asking, &game::ExitPopup::YesButton);
 }
 
 }  // namespace

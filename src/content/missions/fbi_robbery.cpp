@@ -9,11 +9,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_setups.h"
 #include "game/missions/robbery.h"
+#include "game/missions/small_dialogs.h"
 #include "kits/path/follower.h"
 #include "kits/timeline/timeline.h"
 
@@ -34,9 +36,10 @@ constexpr Vec3 chaseView{0, 3.2f, -8};                         // m behind the c
 constexpr float chasePitch = 12;                               // degrees down
 constexpr float cutLength = 3;                                 // s
 constexpr float dialogueDelay = 0.5f;                          // s after the car stops
-constexpr float nearRobbers = 22;                              // m from the car at which the thugs get out
-constexpr float wrapUpTime = 3;                                // s of the last shot before the passed popup
-constexpr int cutPriority = 10;                                ///< above every camera of play
+constexpr const char* getawayWords = "The car stopped down the avenue. Go after the robbers, and take a gun.";
+constexpr float nearRobbers = 22;  // m from the car at which the thugs get out
+constexpr float wrapUpTime = 3;    // s of the last shot before the passed popup
+constexpr int cutPriority = 10;    ///< above every camera of play
 
 Object& AddView(Object& parent, std::string_view name, Vec3 at, Quat rotation) {
     Object& view = parent.AddChild(name, at, rotation);
@@ -94,11 +97,18 @@ Ref<Object> AddBankRobbery(game::GameplayController& hub, Object& root, const Ob
     if (const Ref<Object> managerObject = root.Find("MissionManager")) {
         robbery.MsgScreen = managerObject->Get<game::MissionManager>()->MsgScreen;
     }
-    ui::Button& go = AddNote(screens, "RobberyNote", "Getaway",
-                             "The car stopped down the avenue. Go after the robbers, and take a gun.", "Go");
+    ui::Button& go = AddNote(screens, "RobberyNote", "Getaway", getawayWords, "Go");
     robbery.DilogScreen = go.Self().Parent()->Parent();
-    go.onClick.Add(go, [dialogue = robbery.DilogScreen] { dialogue->Hide(); });
-    go.onClick.Add(controller, &game::MissionController::OpenStoreButton);
+    // The world holds still behind the words until the player goes.
+    auto& dialogue = robbery.DilogScreen->Add<game::DilogController>();
+    dialogue.Dilouges = {getawayWords};
+    dialogue.DilougContainer = go.Self().Parent()->Find("Words")->Get<ui::Text>();
+    // Hidden from the first, not only from the dialogue's first step, which comes a frame after it shows.
+    dialogue.StartBtn = go.Self();
+    go.Self().Hide();
+    go.onClick.Add(dialogue, &game::DilogController::StartGame);
+    dialogue.OnStartGame.Add(dialogue, [screen = robbery.DilogScreen] { screen->Hide(); });
+    dialogue.OnStartGame.Add(controller, &game::MissionController::OpenStoreButton);
     Object& mark = car.AddChild("GetawayMark", axis::up * 2.f);
     mark.Add<game::FBI_ScreenIndicater>();
     mark.Hide();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/art/kit/modelling.h"
+#include "game/core/pulse_animations.h"
 #include "game/core/small_motions.h"
 
 namespace kestrun::content::missions {
@@ -10,10 +11,12 @@ namespace {
 
 using namespace art;
 
-constexpr float padRadius = 1.8f;      // m
-constexpr float diamondHeight = 2.4f;  // m above the pad
-constexpr float gateHeight = 4.5f;     // m
-constexpr float postRadius = 0.22f;    // m
+constexpr float padRadius = 1.8f;       // m
+constexpr float diamondHeight = 2.4f;   // m above the pad
+constexpr float diamondBob = 0.35f;     // m it rises above that and sinks back
+constexpr float diamondBobTime = 0.9f;  // s each way
+constexpr float gateHeight = 4.5f;      // m
+constexpr float postRadius = 0.22f;     // m
 constexpr int roundSides = 24;
 
 std::string Key(std::string_view part, Color color, float size = 0) {
@@ -39,6 +42,9 @@ void AddStartMark(Object& parent, Color color) {
                                                }),
                                    axis::up * diamondHeight);
     diamond.Add<game::RotationCycle>();
+    auto& bob = diamond.Add<game::ZUpDownAnimation>();
+    bob.yValue = diamondHeight + diamondBob;
+    bob.tTime = diamondBobTime;
 }
 
 void AddGateMark(Object& parent, float width, Color color) {

@@ -12,6 +12,8 @@ class GameplayController;
 
 namespace kestrun::content::templates {
 
+inline constexpr int peopleLayer = 15;  ///< of everyone on foot but the hero
+
 /// "<cast name>Walker" for every pedestrian of the cast, and "<cast name>Fighter" for the armed ones.
 void RegisterPeople();
 /// The gun model `model` held in the person's right hand, at its own size; its "Muzzle" is where shots leave.

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "content/fx/beam.h"
+#include "content/templates/people.h"
 #include "content/templates/vehicles.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "game/core/enable_events.h"
+#include "game/core/gameplay_controller.h"
+#include "game/hero/aim_assist.h"
 #include "game/hero/laser_beam.h"
 #include "game/hero/monster_fire.h"
 #include "game/hero/power_attacks.h"
@@ -26,8 +29,10 @@ constexpr float spellSpread = 8;        // degrees between spells
 constexpr float spellGap = 0.25f;       // s between spells
 constexpr Vec3 chest{0, 1.9f, 0.8f};    // m from the feet, where the monster's rockets leave
 constexpr float rocketSightAhead = 3;   // m ahead of the chest where the rockets' aim assist starts looking
-constexpr int monsterRockets = 3;       // a volley each time the monster comes out
-constexpr float rocketGap = 0.45f;      // s between them
+/// Who the beam's aim assist marks: people and vehicles.
+constexpr LayerMask beamAssistTargets = LayerBit(peopleLayer) | LayerBit(vehicleLayer::parked);
+constexpr int monsterRockets = 3;   // a volley each time the monster comes out
+constexpr float rocketGap = 0.45f;  // s between them
 
 /// Makes its shots at the hand each time its body is shown, turned by `turns` degrees of yaw, one after another.
 class PowerCast : public Component {
@@ -191,6 +196,14 @@ void AddEnergyBeam(Object& walker) {
     auto& power = walker.Add<game::LaserBeamPower>();
     power.BeamSpawn = spawn;
     power.magicBeamScript = beam;
+    // While the beam is up, a mark shows who lies near the line it aims along, from the player's view.
+    auto& assist = walker.Add<game::AimAssistLaserBeam>();
+    assist.ignoreMask = beamAssistTargets;
+    if (const Ref<game::GameplayController>& hub = game::GameplayController::Instance)
+        assist.orgionalFireRotation = hub->playerCamera;
+    auto& shown = spawn.Add<game::EnableCams>();
+    shown.OnEnableEvent.Add(assist, &Component::SetEnabled, true);
+    shown.OnDisableEvent.Add(assist, &Component::SetEnabled, false);
     spawn.Hide();
 }
 

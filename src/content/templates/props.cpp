@@ -9,6 +9,7 @@
 #include "engine/scene/template.h"
 #include "game/core/broken_props.h"
 #include "game/core/street_props.h"
+#include "kits/flyer/wind_force.h"
 
 namespace kestrun::content::templates {
 namespace {
@@ -30,7 +31,11 @@ void MakeBreakable(const art::PropKind& kind, Object& root) {
     Object& intact = *root.Find("Intact");
     intact.SetTag(kind.tag);
     if (kind.tag == breakableTag) intact.Add<game::DecideTreeType>().type = game::DecideTreeType::TreeType(kind.type);
-    if (kind.mass > 0) root.Add<game::ZRigidObject>();
+    if (kind.mass > 0) {
+        root.Add<game::ZRigidObject>();
+        // The hero's take-off and landing gusts blow loose props away.
+        root.Add<com::zarkel::games::zvWindForceTarget>();
+    }
 }
 
 /// A marker of the broken form's rest pose, for the copy to put it back to.

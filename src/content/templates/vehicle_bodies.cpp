@@ -17,6 +17,7 @@
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/follow_camera.h"
 #include "game/vehicles/jet_drive_source.h"
+#include "game/vehicles/skidmarks.h"
 #include "game/vehicles/tank_wheels.h"
 #include "game/vehicles/traffic_drivers.h"
 #include "game/vehicles/vehicle_impacts.h"
@@ -114,6 +115,8 @@ WheelCollider& Suspension(Object& root, std::string_view name, Vec3 hub, float r
     wheel.damping *= share;
     wheel.maxForce *= share;
     wheel.inertia *= share;
+    // Here rather than from the scene's marks, which equip only the wheels there when the city first draws.
+    wheel.Self().Add<game::WheelSkidmarks>();
     return wheel;
 }
 

@@ -20,8 +20,14 @@ void ZUpDownAnimation::Enabled() {
 
 void ZUpDownAnimation::Disabled() { tween::CancelAll(Self()); }
 
+void MAlphaAnimation::Created() {
+    if (rect) restAlpha = rect->Alpha();
+}
+
 void MAlphaAnimation::Enabled() {
     playing.Cancel();
+    if (!rect) return;
+    rect->SetAlpha(restAlpha);
     playing = tween::Fade(*rect, to, time).PingPong().Play();
 }
 

@@ -50,11 +50,14 @@ public:
     Ref<ui::Graphic> rect;
 
 protected:
-    /// Takes over from the fade of an earlier showing, which plays on while hidden.
+    void Created() override;
+    /// Takes over from the fade of an earlier showing, which plays on while hidden, from the alpha it first had:
+    /// hidden at the faint end, it would otherwise fade from there to there and stay faint.
     void Enabled() override;
 
 private:
     TweenHandle playing;
+    float restAlpha = 1;
 };
 
 /// Nudges its first child forward and back.
