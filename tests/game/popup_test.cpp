@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/storage/prefs.h"
+#include "game/police/wanted_level.h"
 #include "kits/walker/ragdoll.h"
 #include "mission_fixture.h"
 
@@ -49,8 +50,11 @@ TEST_F(MissionTest, PausingPopupsStopTheGameAMomentAfterTheyOpenAndGiveThePlayer
     }
 }
 
-TEST_F(MissionTest, ARevivedHeroGetsUpWhereItFellWithItsControls) {
+TEST_F(MissionTest, ARevivedHeroGetsUpWhereItFellWithItsControlsAndThePoliceGone) {
     GameplayController& hub = LoadCity();
+    const Ref<Object> officer = Instantiate([](Object&) {}, {{30, 0, 40}, {}});
+    PoliceWantedLevelController& police = Spawn<PoliceWantedLevelController>(
+        [&](PoliceWantedLevelController& level) { level.currentPoliceAgents = {officer}; });
     hub.player->Get<walker::CharacterLocomotion>()->AddAbility<walker::Ragdoll>();
     hub.playerLocomotion->SetPositionAndRotation({30, 0, 30}, {});
     hub.player->Get<CharacterHealth>()->Damage(1000);
@@ -67,6 +71,9 @@ TEST_F(MissionTest, ARevivedHeroGetsUpWhereItFellWithItsControls) {
     EXPECT_TRUE(hub.deadDialog->IsActive());
     Advance(0.2f);
     EXPECT_FALSE(hub.deadDialog->IsActive());
+    Advance(1);
+    EXPECT_FALSE(officer) << "the police who shot him are cleared";
+    EXPECT_TRUE(police.currentPoliceAgents.empty());
 }
 
 TEST_F(MissionTest, GivingUpADeathRespawnsTheHeroAndEndsTheMission) {

@@ -16,6 +16,7 @@
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_manager.h"
+#include "game/police/wanted_level.h"
 #include "kits/drone/drone_camera.h"
 #include "kits/loading/loading_screen.h"
 #include "kits/walker/character_locomotion.h"
@@ -107,6 +108,10 @@ void DeadPopup::OnRewardedAdCompleted() {
         Show(DummyCamera, false);
     }
     StandUp(*hub->player);
+    // Revived where he fell, he would be shot down again by the police who killed him.
+    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
+        police->ClearPoliceObjects();
+    }
 }
 
 void DeadPopup::StandUp(Object& hero) {
