@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/static.h"
 #include "engine/input/look_area.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_batch.h"
@@ -14,6 +15,30 @@
 #include "game/missions/indicator_edge.h"
 
 namespace kestrun::game {
+namespace {
+
+/// The pointer targets under one HUD, gathered once a frame for all the indicators that keep clear of it: the walk
+/// through the HUD's tree costs far more than looking at what it finds.
+struct TargetsSeen {
+    const Object* root = nullptr;
+    int64_t frame = -1;
+    std::vector<Ref<ui::PointerTarget>> targets;
+};
+
+Static<TargetsSeen> targetsSeen;
+
+const std::vector<Ref<ui::PointerTarget>>& TargetsUnder(Object& root) {
+    TargetsSeen& seen = targetsSeen;
+    // Objects are freed only between frames, so within one the address names the same HUD.
+    if (seen.root != &root || seen.frame != Time::FrameCount()) {
+        seen.root = &root;
+        seen.frame = Time::FrameCount();
+        seen.targets = root.GetAllInChildren<ui::PointerTarget>();
+    }
+    return seen.targets;
+}
+
+}  // namespace
 
 void RotationHelperZDirection::EnableAnimation() {
     tween::RotateBy(Self(), {0, 0, float(rotation)}, duration).With(Ease::Linear).PingPong(2).Play();
@@ -99,9 +124,9 @@ void IndicatorBase::MoveTo(Vec2 point) {
 Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
     if (!keepClearOf || !indicator) return point;
     std::vector<ScreenRect> blocked;
-    for (const Ref<ui::PointerTarget>& widget : keepClearOf->GetAllInChildren<ui::PointerTarget>()) {
+    for (const Ref<ui::PointerTarget>& widget : TargetsUnder(*keepClearOf)) {
         // The look area lies under the whole screen.
-        if (!widget->IsRunning() || widget->Self().Get<LookArea>()) continue;
+        if (!widget || !widget->IsRunning() || widget->Self().Get<LookArea>()) continue;
         if (const Ref<ui::RectTransform> rect = widget->Self().Get<ui::RectTransform>()) {
             blocked.push_back(rect->ScreenBounds());
         }
