@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/static.h"
 #include "engine/input/look_area.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_batch.h"
@@ -17,25 +16,17 @@
 namespace kestrun::game {
 namespace {
 
-/// The pointer targets under one HUD, gathered once a frame for all the indicators that keep clear of it: the walk
-/// through the HUD's tree costs far more than looking at what it finds.
-struct TargetsSeen {
-    const Object* root = nullptr;
-    int64_t frame = -1;
-    std::vector<Ref<ui::PointerTarget>> targets;
-};
-
-Static<TargetsSeen> targetsSeen;
-
-const std::vector<Ref<ui::PointerTarget>>& TargetsUnder(Object& root) {
-    TargetsSeen& seen = targetsSeen;
-    // Objects are freed only between frames, so within one the address names the same HUD.
-    if (seen.root != &root || seen.frame != Time::FrameCount()) {
-        seen.root = &root;
-        seen.frame = Time::FrameCount();
-        seen.targets = root.GetAllInChildren<ui::PointerTarget>();
+/// The screen bounds of the running pointer targets at or below `object`, one a widget. A hidden branch holds
+/// none, and the HUD is mostly hidden panels, so those are passed by whole.
+void CollectBlocked(const Object& object, std::vector<ScreenRect>& blocked) {
+    if (!object.IsActiveInScene()) return;
+    // The look area lies under the whole screen.
+    if (const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
+        widget && widget->IsRunning() && !object.Get<LookArea>()) {
+        if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>())
+            blocked.push_back(rect->ScreenBounds());
     }
-    return seen.targets;
+    for (int i = 0; i < object.ChildCount(); ++i) CollectBlocked(object.Child(i), blocked);
 }
 
 }  // namespace
@@ -124,13 +115,7 @@ void IndicatorBase::MoveTo(Vec2 point) {
 Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
     if (!keepClearOf || !indicator) return point;
     std::vector<ScreenRect> blocked;
-    for (const Ref<ui::PointerTarget>& widget : TargetsUnder(*keepClearOf)) {
-        // The look area lies under the whole screen.
-        if (!widget || !widget->IsRunning() || widget->Self().Get<LookArea>()) continue;
-        if (const Ref<ui::RectTransform> rect = widget->Self().Get<ui::RectTransform>()) {
-            blocked.push_back(rect->ScreenBounds());
-        }
-    }
+    CollectBlocked(*keepClearOf, blocked);
     return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderPixels(screen, indicatorOffscreenBorder),
                           blocked);
 }
