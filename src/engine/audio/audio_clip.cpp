@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,8 @@ struct AudioClip::Data {
     std::string name;
     Samples samples;
     bool loaded = false;
+    /// Being made on a worker for a run that must repeat exactly: the first look waits for it.
+    std::future<Samples> making;
 };
 
 namespace {
@@ -52,11 +55,10 @@ AudioClip AudioClip::Load(std::string_view name) {
     if (std::shared_ptr<Data> held = shared.lock()) return AudioClip(held);
     auto data = std::make_shared<Data>(Data{std::string(name)});
     shared = data;
-    // A run that must repeat exactly makes it at once, so that it is ready in the same frame every time.
+    // A run that must repeat exactly has it ready whenever it first looks, so in the same frame every time; it is
+    // made meanwhile on the machine's other processors, as the scene goes on loading.
     if (Device::ProcessorCount() <= 1) {
-        data->samples = maker->second();
-        Check(data->samples, name);
-        data->loaded = true;
+        data->making = std::async(std::launch::async, maker->second);
         return AudioClip(data);
     }
     std::thread([make = maker->second, data] {
@@ -80,7 +82,19 @@ AudioClip AudioClip::Load(std::string_view name) {
     return AudioClip(data);
 }
 
-bool AudioClip::IsLoaded() const { return data && data->loaded; }
+bool AudioClip::IsLoaded() const {
+    if (!data) return false;
+    if (data->making.valid()) {
+        try {
+            data->samples = data->making.get();
+            Check(data->samples, data->name);
+            data->loaded = true;
+        } catch (const std::exception& error) {
+            Faults::Report("making the sound " + data->name, error);
+        }
+    }
+    return data->loaded;
+}
 
 const std::string& AudioClip::Name() const {
     static const std::string none;
