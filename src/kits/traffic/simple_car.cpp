@@ -21,13 +21,11 @@ void TSSimpleCar::Enabled() {
 float TSSimpleCar::LookAhead() const {
     if (sensorLayers == 0) return 1e9f;
     const Object& self = Self();
-    // What lies beyond the points the mind holds cannot slow it before the next look, and the rays through the
-    // crowded streets cost by their length.
-    const float reach = std::min(sensorReach, ai->HeldAhead() + sensorSlack);
-    for (const RaycastHit& hit : RaycastAll(self.PointToWorld(sensorOrigin), self.Forward(), reach, sensorLayers)) {
+    for (const RaycastHit& hit :
+         RaycastAll(self.PointToWorld(sensorOrigin), self.Forward(), sensorReach, sensorLayers)) {
         if (hit.object && !hit.object->IsWithin(self)) return hit.distance;
     }
-    return reach < sensorReach ? reach : 1e9f;
+    return 1e9f;
 }
 
 void TSSimpleCar::PhysicsTick() {

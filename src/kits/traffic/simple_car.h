@@ -19,9 +19,7 @@ class TSSimpleCar : public Component {
 public:
     /// Layers of what it stops for; none leaves it to the lane reservations.
     LayerMask sensorLayers = 0;
-    float sensorReach = 30;  // m ahead of its bumper at most
-    /// m the sensor looks beyond what the mind holds ahead, for what it comes to hold before the next look.
-    float sensorSlack = 6;
+    float sensorReach = 30;            // m ahead of its bumper
     Vec3 sensorOrigin{0, 0.4f, 2.6f};  // m in its own frame: just beyond the front bumper
     int sensorInterval = 3;            // physics steps between looks
     float wheelRadius = 0.35f;         // m
@@ -36,7 +34,6 @@ private:
     void PhysicsTick() override;
     void Tick() override;
 
-    /// Metres free ahead, as far as they matter; infinite when clear all the way.
     float LookAhead() const;
 
     Ref<TSTrafficAI> ai;

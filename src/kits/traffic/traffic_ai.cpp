@@ -230,7 +230,6 @@ void TSTrafficAI::FixedStep(float seconds) {
     const float bumper = CarDepth / 2;
     const float stopping = speed * speed / (2 * braking);
     const float heldTo = ExtendReservations(bumper + gap + stopping + TrafficLaneManager::pointSpacing);
-    heldAhead = std::max(0.f, heldTo - bumper);
     float free = std::min(heldTo - bumper - gap, clearAhead - gap);
     free = std::max(0.f, free);
     const float allowed = paused ? 0 : std::sqrt(2 * braking * free);
@@ -286,11 +285,6 @@ int TSTrafficAI::CurrentLane() const {
 float TSTrafficAI::Driven() const {
     std::scoped_lock lock(guard);
     return driven;
-}
-
-float TSTrafficAI::HeldAhead() const {
-    std::scoped_lock lock(guard);
-    return heldAhead;
 }
 
 }  // namespace kestrun::traffic

@@ -79,9 +79,6 @@ public:
     int CurrentLane() const;
     /// Metres it has driven since it was enabled.
     float Driven() const;
-    /// Metres ahead of its bumper that it holds and may drive into before it holds more: nothing farther off can
-    /// slow it yet.
-    float HeldAhead() const;
 
 protected:
     void Disabled() override;
@@ -113,7 +110,6 @@ private:
     Vec3 pointOffset;
     Quat sensedRotation;
     float clearAhead = 1e9f;  // m
-    float heldAhead = 0;      // m
     float upsideDownFor = 0;  // s
     bool respawnIfUpsideDown = false;
     std::atomic<bool> enabledFlag = false;
