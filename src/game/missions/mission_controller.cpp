@@ -10,6 +10,7 @@
 #include "game/core/tags.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/pausing_popups.h"
+#include "game/police/wanted_level.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -185,6 +186,10 @@ void PlayerTrigger::TriggerAction1() {
     ActivateObjects();
     if (manager) manager->EnableDisabelActiveUi(false);
     if (hub) hub->DestroyIndicators();
+    // The police chasing the hero would walk into the mission's cut scene.
+    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
+        police->ClearPoliceObjects();
+    }
     Self().Hide();
 }
 
