@@ -46,6 +46,7 @@ void TaxiPlayer::LoadTaxiMission() {
     isTaxiReserved = true;
     Log::Info("Start Taxi Mission");
     BeginLoad();
+    ClearPolice();
 }
 
 void TaxiPlayer::OnLeaveTaxiDuringMission() {
