@@ -48,7 +48,8 @@ void MissionController::Enabled() {
 void MissionController::Disabled() {
     if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
-    // What the hero carried for the mission goes with it.
+    // What the hero carried for the mission goes with it, and a blank screen would stay up without its end.
+    KillGunAnim();
     EnableShoulderBag(false);
     EnableBombBag(false);
     for (const auto& [object, active] : authored) Show(object, active);
