@@ -157,6 +157,7 @@ void VKC_CarControllerDriveSource::Enabled() {
 
 void VKC_CarControllerDriveSource::Disabled() {
     if (reservedPos && !isPoliceCar) CallAfter(releaseDelay, &DriveSource::DeReservedPos);
+    ReturnLostTraffic(*this);
 }
 
 void VKC_CarControllerDriveSource::SwitchWheels(bool on) {

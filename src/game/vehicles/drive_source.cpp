@@ -3,6 +3,7 @@
 #include "engine/physics/queries.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/sprint_particles.h"
+#include "game/vehicles/traffic_hand_over.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -121,6 +122,12 @@ Routine DriveSource::ReturnWatch(float interval) {
             co_return;
         }
     }
+}
+
+void DriveSource::ReturnLostTraffic(const TrafficSeat& parts) {
+    GameplayController* hub = Hub();
+    const bool aboard = m_Character || (hub && hub->player && hub->player->IsWithin(Self()));
+    if (parts.isTrafficCar && !aboard && !Self().IsSceneUnloading() && IsOutOfTraffic(Self(), parts)) ReturnToPool();
 }
 
 void DriveSource::ResetCh() {

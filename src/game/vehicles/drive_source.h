@@ -12,6 +12,7 @@
 namespace kestrun::game {
 
 class GameplayController;
+struct TrafficSeat;
 
 class DriveSource : public Component {
 public:
@@ -73,6 +74,10 @@ protected:
     void StartReturnWatch(float interval);
     void StopReturnWatch() { watch.Stop(); }
     virtual void ReturnToPool() = 0;
+    /// On switching off: its return watch ends with it, so a traffic vehicle that nobody is in or getting into and
+    /// that was not given back yet, such as one blown up beside the hero, goes back now; else its traffic slot would
+    /// stay empty for good.
+    void ReturnLostTraffic(const TrafficSeat& parts);
     /// Tags the hero's walking body.
     static void TagPlayer(const char* tag);
     /// No sprinting from a seat, and the sprint's effects off.
