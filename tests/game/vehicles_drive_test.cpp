@@ -2,6 +2,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/health.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/drive_abilities.h"
@@ -111,6 +112,28 @@ TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce
     EXPECT_FALSE(source.m_Character);
     EXPECT_EQ(hero.animator->LayerWeight(1), 0);
     EXPECT_FALSE(hero.Self().Parent());
+}
+
+TEST_F(DriveMoveTest, AVehicleThatIsWreckedPutsTheHeroOutBesideItRatherThanTakeHimWithIt) {
+    for (const bool seated : {true, false}) {
+        walker::CharacterLocomotion& hero = Hero();
+        ArmedTankDriveSource& source = Tank(!seated);
+        auto& health = source.Self().Add<Health>();
+        health.deactivateOnDeath = true;
+        Frames(2);
+        ASSERT_TRUE(hero.TryStartAbility(*tank, true));
+        // Wrecked once seated, or while its move of getting in still plays.
+        if (!seated) Advance(moveLength / 2);
+        health.Damage(1000);
+        Frames(2);
+        EXPECT_FALSE(source.Self().IsActive()) << "the wreck goes";
+        EXPECT_FALSE(tank->IsActive());
+        EXPECT_TRUE(hero.Self().IsActiveInScene()) << (seated ? "seated" : "getting in");
+        EXPECT_FALSE(hero.Self().Parent());
+        hero.Self().Destroy();
+        source.Self().Destroy();
+        Frames(1);
+    }
 }
 
 /// A hero who gets on a bike and off again by its moves, and a bike that fell on its side against a wall: its
