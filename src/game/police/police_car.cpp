@@ -195,9 +195,7 @@ void ZPoliceCar::Stopped() {
 
 void ZPoliceCar::RemoveFromPoliceController() {
     if (const Ref<PoliceWantedLevelController> control = PoliceWantedLevelController::instance) {
-        for (auto* list : {&control->currentPoliceDrivers, &control->currentPoliceAgentCars}) {
-            std::erase_if(*list, [this](const Ref<Object>& unit) { return !unit || &*unit == &Self(); });
-        }
+        control->RemoveCar(Self());
     }
     if (vKCDriveSource) vKCDriveSource->IsEnterVehicleEvent = false;
 }
