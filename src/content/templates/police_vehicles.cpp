@@ -162,6 +162,11 @@ void BuildChopper(Object& root) {
     Object& weapons =
         sway.AddChild("Weapons", muzzle ? muzzle->LocalPosition() : Vec3{0, 0.7f, 2}, Euler(weaponsPitch, 0, 0));
     Object& barrel = weapons.AddChild("Gun");
+    // The wreck neither hunts nor fires in the moments before it goes.
+    health.onDeath.Add(weapons, [&weapons, &motor] {
+        weapons.Hide();
+        motor.StopRoutines("Think");
+    });
     auto& gun = barrel.Add<game::HeliShootController>();
     gun.ignoreLayers = motor.ignoreLayers;
     gun.damage = 3;
