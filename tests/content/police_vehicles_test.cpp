@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/game.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "game/core/gameplay_controller.h"
@@ -16,6 +17,18 @@ class PoliceVehiclesTest : public EngineTest {
 protected:
     PoliceVehiclesTest() { RegisterGame(); }
 };
+
+TEST_F(PoliceVehiclesTest, ABlownUpPoliceCarGivesWayToItsWreck) {
+    NewObject("hub").Add<game::GameplayController>();
+    Object& car = Instantiate(Templates::Find("DrivablePoliceCar"));
+    car.Show();
+    Frames(2);
+    const Ref<Object> alive = car;
+    car.Get<game::Health>()->Damage(1e6f);
+    Frames(2);
+    EXPECT_FALSE(alive) << "no car drives on beside its own wreck";
+    EXPECT_TRUE(Scenes::Find("Wreck"));
+}
 
 TEST_F(PoliceVehiclesTest, AShotDownHelicopterFiresNoMoreAndItsFallIsSlowed) {
     auto& hub = NewObject("hub").Add<game::GameplayController>();
