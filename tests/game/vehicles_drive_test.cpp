@@ -115,21 +115,24 @@ TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce
 }
 
 TEST_F(DriveMoveTest, AVehicleThatIsWreckedPutsTheHeroOutBesideItRatherThanTakeHimWithIt) {
-    for (const bool seated : {true, false}) {
+    struct Case {
+        bool seated;  ///< or still getting in
+        bool goes;    ///< the wreck leaves the scene
+    };
+    for (const Case& each : {Case{true, true}, Case{false, true}, Case{true, false}}) {
         walker::CharacterLocomotion& hero = Hero();
-        ArmedTankDriveSource& source = Tank(!seated);
-        auto& health = source.Self().Add<Health>();
-        health.deactivateOnDeath = true;
+        ArmedTankDriveSource& source = Tank(!each.seated);
+        source.Self().Add<Health>().deactivateOnDeath = each.goes;
         Frames(2);
         ASSERT_TRUE(hero.TryStartAbility(*tank, true));
-        // Wrecked once seated, or while its move of getting in still plays.
-        if (!seated) Advance(moveLength / 2);
-        health.Damage(1000);
+        if (!each.seated) Advance(moveLength / 2);
+        source.Self().Get<Health>()->Damage(1000);
         Frames(2);
-        EXPECT_FALSE(source.Self().IsActive()) << "the wreck goes";
-        EXPECT_FALSE(tank->IsActive());
-        EXPECT_TRUE(hero.Self().IsActiveInScene()) << (seated ? "seated" : "getting in");
-        EXPECT_FALSE(hero.Self().Parent());
+        const char* what = each.seated ? (each.goes ? "seated" : "seated in what stays") : "getting in";
+        EXPECT_EQ(source.Self().IsActive(), !each.goes) << what;
+        EXPECT_EQ(tank->IsActive(), !each.goes) << what;
+        EXPECT_TRUE(hero.Self().IsActiveInScene()) << what;
+        EXPECT_EQ(hero.Self().Parent() == &source.Self(), !each.goes) << what;
         hero.Self().Destroy();
         source.Self().Destroy();
         Frames(1);

@@ -133,7 +133,9 @@ void DriveSource::ReturnLostTraffic(const TrafficSeat& parts) {
 }
 
 void DriveSource::Started() {
-    if (const Ref<walker::Health> health = Self().Get<walker::Health>(); health && PutsOutOnDeath()) {
+    // A vehicle that stays where it died keeps the hero in it.
+    if (const Ref<walker::Health> health = Self().Get<walker::Health>();
+        health && health->deactivateOnDeath && PutsOutOnDeath()) {
         health->onDeath.Add(*this, &DriveSource::PutOutHero);
     }
 }

@@ -78,8 +78,8 @@ protected:
     /// that was not given back yet, such as one blown up beside the hero, goes back now; else its traffic slot would
     /// stay empty for good.
     void ReturnLostTraffic(const TrafficSeat& parts);
-    /// The hero sits in a vehicle as a part of it, and would go with its wreck: when a car, bike or tank dies he is
-    /// put out first. A helicopter's crash takes its pilot with it instead.
+    /// The hero sits in a vehicle as a part of it, and would go with its wreck: when a car, bike or tank dies and goes
+    /// he is put out first. A helicopter's crash takes its pilot with it instead.
     void Started() override;
     virtual bool PutsOutOnDeath() const { return true; }
     /// Tags the hero's walking body.
