@@ -1,5 +1,6 @@
 #include "content/missions/story_screens.h"
 
+#include "content/hud/cut_scene_cover.h"
 #include "content/hud/hud_layout.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/canvas.h"
@@ -28,15 +29,8 @@ Object& StoryScreens(Object& root) {
 }
 
 Object& AddCover(Object& layer, std::string_view name, bool whenShown) {
-    Object& cover = layer.AddChild(name);
-    cover.Add<ui::RectTransform>().Stretch();
-    auto& black = cover.Add<ui::Image>();
-    black.color = Color::Hex(0x000000);
-    black.raycastTarget = false;
-    auto& group = cover.Add<ui::CanvasGroup>();
-    group.alpha = 0;
-    cover.Add<TweenPreset>(tween::Fade(group, 1, coverLeg).With(Ease::InOutQuad).PingPong(2),
-                           whenShown ? TweenPreset::Start::WhenEnabled : TweenPreset::Start::WhenAsked);
+    Object& cover = AddBlackCover(layer, name, coverLeg,
+                                  whenShown ? TweenPreset::Start::WhenEnabled : TweenPreset::Start::WhenAsked);
     cover.Hide();
     return cover;
 }
