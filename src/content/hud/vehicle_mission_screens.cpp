@@ -89,18 +89,25 @@ void AddStartScreen(game::GameplayController& hub, game::MissionManager& mission
     hub.*series.startScreen = screen;
 }
 
+/// The offer's root over the stick, faded in as it shows, with its button in the corner.
+ui::Button& AddOfferRoot(game::MissionManager& missions, Object& hud, const Series& series, std::string_view words,
+                         ButtonLook look) {
+    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
+    offer.Add<ui::RectTransform>().Stretch();
+    offer.Add<game::AmbulanceMissionPopup>().cGroup = offer.Add<ui::CanvasGroup>();
+    ui::Button& button = AddButton(offer, std::string(series.name) + "OfferButton", words, look,
+                                   {layout::cardSize.x, style::buttonSize.y});
+    Place(button.Self(), layout::bottomLeft, layout::preAdCardCorner);
+    missions.*series.popup = offer;
+    return button;
+}
+
 /// The offer over the stick: a button, which opens a note with a start of its own for a while.
 template <class Dialogue>
 void AddOffer(game::MissionManager& missions, Object& hud, const Series& series) {
-    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
-    offer.Add<ui::RectTransform>().Stretch();
-    auto& fade = offer.Add<game::AmbulanceMissionPopup>();
-    fade.cGroup = offer.Add<ui::CanvasGroup>();
+    ui::Button& open = AddOfferRoot(missions, hud, series, series.title, ButtonLook::Secondary);
+    Object& offer = *open.Self().Parent();
     auto& dialogue = offer.Add<Dialogue>();
-
-    ui::Button& open = AddButton(offer, std::string(series.name) + "OfferButton", series.title, ButtonLook::Secondary,
-                                 {layout::cardSize.x, style::buttonSize.y});
-    Place(open.Self(), layout::bottomLeft, layout::preAdCardCorner);
     open.onClick.Add(dialogue, &game::VehicleDilogPopup::OpenPopupScreen);
 
     Object& note = AddPanel(offer, std::string(series.name) + "OfferNote", layout::cardSize);
@@ -119,20 +126,13 @@ void AddOffer(game::MissionManager& missions, Object& hud, const Series& series)
         dialogue.TaxiMissionButton = open.Self();
     }
     offer.Hide();
-    missions.*series.popup = offer;
 }
 
 /// The helicopter's offer over the stick: one button that starts the next route.
 void AddFlightOffer(game::MissionManager& missions, Object& hud, const Series& series) {
-    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
-    offer.Add<ui::RectTransform>().Stretch();
-    offer.Add<game::AmbulanceMissionPopup>().cGroup = offer.Add<ui::CanvasGroup>();
-    ui::Button& start = AddButton(offer, std::string(series.name) + "OfferButton", "Fly a route", ButtonLook::Primary,
-                                  {layout::cardSize.x, style::buttonSize.y});
-    Place(start.Self(), layout::bottomLeft, layout::preAdCardCorner);
+    ui::Button& start = AddOfferRoot(missions, hud, series, "Fly a route", ButtonLook::Primary);
     start.onClick.Add(missions, series.start);
-    offer.Hide();
-    missions.*series.popup = offer;
+    start.Self().Parent()->Hide();
 }
 
 /// A timed popup in the middle that lets play go on around it.
