@@ -1,9 +1,8 @@
-#include "content/missions/fbi_missions.h"
-
 #include "content/missions/fbi_robbery.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/mission_people.h"
 #include "content/missions/missions.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"

@@ -1,8 +1,7 @@
-#include "content/missions/support_missions.h"
-
 #include "content/art/palette.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/missions.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
