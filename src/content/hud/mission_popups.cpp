@@ -1,8 +1,7 @@
-#include "content/hud/mission_popups.h"
-
 #include <fmt/format.h>
 
 #include "content/hud/hud_layout.h"
+#include "content/hud/mission_screens.h"
 #include "content/hud/rewarded_screen.h"
 #include "content/hud/style/widgets.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,5 @@
-#include "content/hud/vehicle_mission_screens.h"
-
 #include "content/hud/hud_layout.h"
+#include "content/hud/mission_screens.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/canvas.h"
 #include "game/core/gameplay_controller.h"
