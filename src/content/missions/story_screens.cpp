@@ -12,7 +12,6 @@ using namespace hud;
 
 constexpr int storyLayer = 43;        ///< canvas order: over the HUD, under the vehicle screens and the popups
 constexpr float coverLeg = 0.75f;     // s into black, and as long out of it
-constexpr Vec2 noteSize{900, 420};    // reference px
 constexpr Vec2 noteButton{320, 112};  // reference px
 constexpr Vec2 cueSize{520, 140};     // reference px
 constexpr float cueRise = 260;        // reference px above the bottom
@@ -36,10 +35,11 @@ Object& AddCover(Object& layer, std::string_view name, bool whenShown) {
 }
 
 ui::Button& AddNote(Object& layer, std::string_view name, std::string_view title, std::string_view words,
-                    std::string_view button) {
-    Object& panel = AddPopup(layer, name, noteSize, title);
+                    std::string_view button, Vec2 size) {
+    Object& panel = AddPopup(layer, name, size, title);
     ui::Text& text = AddLabel(panel, "Words", words, style::bodyText, style::textDim);
-    text.Rect().size = {noteSize.x - 2 * style::padding, 160};
+    // Clear of the title above and of the button below.
+    text.Rect().size = {size.x - 2 * style::padding, size.y - 260};
     text.Rect().position = {0, 10};
     ui::Button& next = AddButton(panel, "Next", button, ButtonLook::Primary, noteButton);
     Place(next.Self(), {0.5f, 0}, {0, style::padding});
