@@ -40,20 +40,13 @@ void HelicopterPlayer::Disabled() {
 }
 
 void HelicopterPlayer::LoadHelicopterMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (SeriesDone()) {
-        // The last route was the series' last: nothing runs now, and leaving brings the story missions back. Left
-        // already, the player waits for them no longer: this start put off their return.
-        isHelicopterReserved = false;
-        manager->isHelicopterMissions = false;
-        if (!isStartMission) manager->LoadMission();
+    if (!LoadReserved()) {
+        // Left already, the player waits for the story missions no longer: this start put off their return.
+        if (const Ref<MissionManager>& manager = MissionManager::instance; manager && !isStartMission) {
+            manager->LoadMission();
+        }
         return;
     }
-    missionController = CurrentMission()->Get<MissionController>();
-    isHelicopterReserved = true;
-    Log::Info("Start Helicopter Mission");
-    BeginLoad();
     CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
     ShowOnMap(false);
     if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
@@ -121,7 +114,6 @@ void HelicopterPlayer::HelicopterMissionStopped() {
 }
 
 void HelicopterPlayer::StopMission() {
-    isHelicopterReserved = false;
     StopShared();
     if (const Ref<MissionManager>& manager = MissionManager::instance) Show(manager->HelicopterMission, false);
     ShowOnMap(true);

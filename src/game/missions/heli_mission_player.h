@@ -44,6 +44,7 @@ protected:
     void Disabled() override;
     void TriggerEntered(const Contact& contact) override;
     bool IsReserved() const override { return isHelicopterReserved; }
+    void Reserve(bool held) override { isHelicopterReserved = held; }
     void LeftAboard() override { ShowOnMap(true); }
     void Load() override { LoadHelicopterMission(); }
     void CountOn() override;

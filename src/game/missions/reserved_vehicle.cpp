@@ -3,10 +3,27 @@
 #include "engine/core/log.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_clock.h"
+#include "game/missions/mission_controller.h"
 
 namespace kestrun::game {
 
 void ReservedVehiclePlayer::Returned() { Log::Info("{}MsgTimer: 1", kind.vehicle); }
+
+bool ReservedVehiclePlayer::LoadReserved() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return false;
+    if (SeriesDone()) {
+        // The last was the series' last: nothing runs now, and leaving brings the story missions back.
+        Reserve(false);
+        manager.Get()->*kind.running = false;
+        return false;
+    }
+    missionController = CurrentMission()->Get<MissionController>();
+    Reserve(true);
+    Log::Info("Start {} Mission", kind.vehicle);
+    BeginLoad();
+    return true;
+}
 
 bool ReservedVehiclePlayer::StopReserved() {
     if (!isStartMission) return false;
@@ -17,6 +34,7 @@ bool ReservedVehiclePlayer::StopReserved() {
 }
 
 void ReservedVehiclePlayer::StopShared() {
+    Reserve(false);
     const Ref<MissionManager>& manager = MissionManager::instance;
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (hub) hub->DestroyIndicators();

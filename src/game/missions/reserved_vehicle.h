@@ -19,11 +19,14 @@ protected:
 
     /// This vehicle holds the series' mission.
     virtual bool IsReserved() const = 0;
+    virtual void Reserve(bool held) = 0;
+    /// Loads the mission of the saved index and holds it here; false once the series is done, when nothing runs.
+    bool LoadReserved();
     /// Getting out while the countdown may run; after the countdown has been offered.
     virtual void LeftAboard() {}
     /// The stop: true when the mission ran here and has now been stopped, the story missions to come back.
     bool StopReserved();
-    /// The shared part of `StopMission`.
+    /// The shared part of `StopMission`, which lets the mission go.
     void StopShared();
     /// Getting out: stops the mission or starts the countdown.
     void LeaveReserved();

@@ -28,21 +28,7 @@ void TaxiPlayer::Disabled() {
     if (!Self().IsSceneUnloading()) TaxiMissionStopped();
 }
 
-void TaxiPlayer::LoadTaxiMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (SeriesDone()) {
-        // The last fare was the series' last: nothing runs now, and leaving the taxi brings the story missions back.
-        isTaxiReserved = false;
-        manager->isTaxiMissions = false;
-        return;
-    }
-    const Ref<Object> mission = CurrentMission();
-    missionController = mission->Get<MissionController>();
-    isTaxiReserved = true;
-    Log::Info("Start Taxi Mission");
-    BeginLoad();
-}
+void TaxiPlayer::LoadTaxiMission() { LoadReserved(); }
 
 void TaxiPlayer::OnLeaveTaxiDuringMission() { LeaveReserved(); }
 
@@ -53,7 +39,6 @@ void TaxiPlayer::CountOn() {
 void TaxiPlayer::TaxiMissionStopped() { StopReserved(); }
 
 void TaxiPlayer::StopMission() {
-    isTaxiReserved = false;
     // A passenger aboard would ride on with the taxi to its stand.
     ResetPassenger();
     StopShared();

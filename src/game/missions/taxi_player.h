@@ -52,6 +52,7 @@ protected:
     void Disabled() override;
     void TriggerEntered(const Contact& contact) override;
     bool IsReserved() const override { return isTaxiReserved; }
+    void Reserve(bool held) override { isTaxiReserved = held; }
     void Load() override { LoadTaxiMission(); }
     void CountOn() override;
 
