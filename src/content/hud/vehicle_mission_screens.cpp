@@ -18,6 +18,8 @@ constexpr Vec2 footButton{300, 112};
 constexpr Vec2 endSize{760, 250};
 constexpr Vec2 countdownSize{layout::noticeSize.x, 150};
 constexpr Vec2 fareSize{360, layout::gauge};
+/// Where a mission's clock stands, which no taxi mission has; wider than the clock, it keeps clear of the stick.
+constexpr layout::Spot fare{layout::bottomLeft, {layout::rightOfStick + fareSize.x / 2, layout::clock.middle.y}};
 constexpr float noteGrow = 1.06f;  ///< of the offer's note as it opens
 constexpr float noteGrowTime = 0.3f;
 
@@ -187,11 +189,11 @@ Object& AddVehicleMissionScreens(game::GameplayController& hub, game::MissionMan
     complete.IsCompleteScreen = true;
     missions.CompleteScreen_JustPopup = complete.Self();
 
-    Object& fare = AddPanel(hud, "TaxiFare", fareSize);
-    layout::PlaceAt(fare, layout::clock);
-    AddLabel(fare, "Words", "Taxi fare", style::smallText).Rect().Stretch(style::padding / 2);
-    fare.Hide();
-    return fare;
+    Object& card = AddPanel(hud, "TaxiFare", fareSize);
+    layout::PlaceAt(card, fare);
+    AddLabel(card, "Words", "Taxi fare", style::smallText).Rect().Stretch(style::padding / 2);
+    card.Hide();
+    return card;
 }
 
 }  // namespace kestrun::content::hud
