@@ -6,20 +6,12 @@
 #include "game/missions/heli_mission_routes.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
-#include "game/police/wanted_level.h"
-#include "kits/minimap/minimap_item.h"
 
 namespace kestrun::game {
 Ref<DecideHelicopterMissions> HelicopterPlayer::Chooser() const {
     const Ref<MissionManager>& manager = MissionManager::instance;
     const Ref<Object> root = manager ? manager->HelicopterMission : Ref<Object>();
     return root ? root->Get<DecideHelicopterMissions>() : Ref<DecideHelicopterMissions>();
-}
-
-void HelicopterPlayer::ShowOnMap(bool shown) {
-    if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) {
-        item->Self().SetActive(shown);
-    }
 }
 
 void HelicopterPlayer::Enabled() {
@@ -48,10 +40,6 @@ void HelicopterPlayer::LoadHelicopterMission() {
         return;
     }
     CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
-    ShowOnMap(false);
-    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
-        police->ClearPoliceObjects();
-    }
 }
 
 void HelicopterPlayer::GetCheckpoint() {

@@ -45,14 +45,11 @@ protected:
     void TriggerEntered(const Contact& contact) override;
     bool IsReserved() const override { return isHelicopterReserved; }
     void Reserve(bool held) override { isHelicopterReserved = held; }
-    void LeftAboard() override { ShowOnMap(true); }
     void Load() override { LoadHelicopterMission(); }
     void CountOn() override;
 
 private:
     Ref<DecideHelicopterMissions> Chooser() const;
-    /// Its icon on the maps, hidden while it flies a route.
-    void ShowOnMap(bool shown);
 };
 
 /// The helicopter's get-back countdown. Its end stops the mission.

@@ -22,6 +22,7 @@ bool ReservedVehiclePlayer::LoadReserved() {
     Reserve(true);
     Log::Info("Start {} Mission", kind.vehicle);
     BeginLoad();
+    ClearPolice();
     return true;
 }
 
@@ -55,7 +56,6 @@ void ReservedVehiclePlayer::LeaveReserved() {
     }
     if (RunsHere()) Log::Info("{}MsgTimer: 2", kind.vehicle);
     LeaveDuringMission();
-    LeftAboard();
     // The series ended while aboard: the story missions need not wait for anything more.
     if (!RunsHere()) StopReserved();
 }

@@ -22,8 +22,6 @@ protected:
     virtual void Reserve(bool held) = 0;
     /// Loads the mission of the saved index and holds it here; false once the series is done, when nothing runs.
     bool LoadReserved();
-    /// Getting out while the countdown may run; after the countdown has been offered.
-    virtual void LeftAboard() {}
     /// The stop: true when the mission ran here and has now been stopped, the story missions to come back.
     bool StopReserved();
     /// The shared part of `StopMission`, which lets the mission go.

@@ -78,6 +78,7 @@ void TaxiPlayer::PickUp(Object& point) {
         TaxiPassenger->StartFollowingTaxi();
     }
     CallAfter(dropPointDelay, &TaxiPlayer::EnableDropPoint);
+    if (missionController) missionController->PlayBlankScreen();
     MissionManager::instance->ThrowMessageToScreen("Drop this Passenger to Dentination.");
     Invincible(true);
 }
@@ -93,6 +94,7 @@ void TaxiPlayer::DropOff(Object& point) {
     OpenTaxiDoor();
     CallAfter(passengerLeaves, &TaxiPlayer::DisablePassengerAtExit);
     MissionComplete(completeDelay);
+    if (missionController) missionController->PlayBlankScreen();
     MissionManager::instance->IsResetTaxiNextMission = true;
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->EnableActionButton(false);
 }
