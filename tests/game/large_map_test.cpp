@@ -44,15 +44,14 @@ TEST_F(LargeMapTest, AMissionIconOffersItsKindAndOtherIconsTellWhatTheyAreForASe
     GameplayController& hub = LoadCity();
     LargeMapIcons& icons = Icons(hub);
     Tap(IconType::SupportIcon, "Depot");
+    Tap(IconType::RescueIcon, "Bus");
     Tap(IconType::FbiIcon, "Raid");
     EXPECT_EQ(manager->mission_type, Kind::FBI);
     EXPECT_EQ(icons.MissionDescript->text, "Watch Video AD to Start <color=#DA00FF>Raid</color>");
     EXPECT_TRUE(icons.MissionDescriptObj->IsActive());
     EXPECT_TRUE(icons.FbiIcon->IsActive());
-    EXPECT_TRUE(icons.SupportIcon->IsActive()) << "a later offer does not hide an earlier kind";
-    icons.SetMissionIcon(false);
-    EXPECT_FALSE(icons.FbiIcon->IsActive());
-    EXPECT_TRUE(icons.SupportIcon->IsActive());
+    EXPECT_FALSE(icons.SupportIcon->IsActive()) << "only the offered kind's icon shows";
+    EXPECT_FALSE(icons.RescueIcon->IsActive());
 
     Tap(IconType::TaxiIcon, "Taxi stand");
     EXPECT_EQ(manager->mission_type, Kind::FBI);

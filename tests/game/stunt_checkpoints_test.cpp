@@ -75,15 +75,17 @@ TEST_F(StuntTest, ATouchCountsSavesAndShowsBothCounts) {
     EXPECT_EQ(stunts->CollectedCount, 2);
 }
 
-TEST_F(StuntTest, OnlyTheLastTouchedComesBackAndTheRemainingCountStopsAtNought) {
+TEST_F(StuntTest, EachTouchedCheckpointComesBackOnItsOwnTimeAndTheRemainingCountStopsAtNought) {
     Build();
     Touch(points[0]);
     Advance(3);
     Touch(points[1]);
     EXPECT_EQ(Collected(), "2 Checkpoints Collected") << "a touch while the popup shows puts up the new count";
     Advance(7.1f);
-    EXPECT_FALSE(points[0]->IsActive());
-    EXPECT_TRUE(points[1]->IsActive()) << "10 s after the first touch, the second checkpoint returns";
+    EXPECT_TRUE(points[0]->IsActive()) << "10 s after its touch";
+    EXPECT_FALSE(points[1]->IsActive());
+    Advance(3);
+    EXPECT_TRUE(points[1]->IsActive()) << "a checkpoint touched soon after another is not lost";
 
     Prefs::SetInt("collected", total + 3);
     stunts->Self().Hide();

@@ -137,7 +137,7 @@ void AddCombat(GameplayController& hub, Object& hubObject) {
 
     AddAmmunitionCounter(hud, ammunition);
     AddTargetMark(hub, hud);
-    Object& popups = hud.AddChild("CombatPopups");
+    Object& popups = hud.AddChild(combatPopups);
     popups.Add<ui::RectTransform>().Stretch();
     AddPowerRefill(hub, popups, charges);
     AddGrenadeOffer(popups, grenades);

@@ -11,6 +11,9 @@ class GameplayController;
 
 namespace kestrun::content::hud {
 
+/// The layer of the HUD that holds the fighting offers (out of power, grenades, ammunition).
+inline constexpr const char* combatPopups = "CombatPopups";
+
 /// After the HUD frame; `hubObject` carries the hub.
 void AddCombat(game::GameplayController& hub, Object& hubObject);
 

@@ -65,6 +65,8 @@ void AddDeadPopup(game::GameplayController& hub, Object& layer) {
     Object& popup = *panel.Parent();
     auto& dead = popup.Add<game::DeadPopup>();
     dead.cGroup = popup.Get<ui::CanvasGroup>();
+    // Down in a helicopter or on a jetpack, the city behind the popup is seen through the drone camera's stand-in.
+    dead.DummyCamera = hub.DummyCamHeli;
     Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&dead] { dead.Restart(); }},
                  {"GiveUp", "Give up", ButtonLook::Danger, [&dead] { dead.CloseDialog(); }},
                  {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.EnableRewardedWeaponScreen(true); }}});

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "game/missions/ambulance_player.h"
+#include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_controller.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/stand_return.h"
@@ -126,10 +127,12 @@ std::vector<Ref<Object>> AddAmbulanceMissions(Object& root) {
         auto& controller = mission.Add<game::MissionController>();
         auto& patient = mission.Add<game::AmbulanceMissionController>();
         patient.PatientNo = static_cast<int>(i);
-        Object& start = AddStop(mission, patientPickUp, game::AmbulancePlayer::pickUpTag, pickUps[i], palette::danger);
+        Object& start = AddStop<game::AmbulanceScreenIndicater>(
+            mission, patientPickUp, game::AmbulancePlayer::pickUpTag, pickUps[i], palette::danger);
         controller.MissionLocation = start;
         patient.StartPoint = start;
-        Object& finish = AddStop(mission, hospitalDoor, game::AmbulancePlayer::hospitalTag, hospital, palette::success);
+        Object& finish = AddStop<game::AmbulanceScreenIndicater>(
+            mission, hospitalDoor, game::AmbulancePlayer::hospitalTag, hospital, palette::success);
         finish.Hide();
         patient.FinishPoint = finish;
         Object& waiting = Figure(mission, static_cast<int>(i));

@@ -1,9 +1,11 @@
 #include "content/missions/ambulance_taxi_missions.h"
 
+#include "content/hud/cut_scene_cover.h"
 #include "content/hud/vehicle_mission_screens.h"
 #include "content/missions/ambulance_missions.h"
 #include "content/missions/taxi_missions.h"
 #include "game/core/gameplay_controller.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/mission_manager.h"
 
 namespace kestrun::content::missions {
@@ -17,6 +19,16 @@ void AddAmbulanceAndTaxiMissions(game::GameplayController& hub, Object& root) {
     Object& fare = hud::AddVehicleMissionScreens(hub, *manager, *hud, root);
     manager->AmbulanceMission = AddAmbulanceMissions(root);
     manager->TaxiMission = AddTaxiMissions(root, fare);
+    // One blank screen covers the cuts of every pick-up and drop-off.
+    Object& blank = hud::AddBlankPanel(*hud);
+    blank.Hide();
+    for (const auto* series : {&manager->AmbulanceMission, &manager->TaxiMission}) {
+        for (const Ref<Object>& mission : *series) {
+            if (const Ref<game::MissionController> controller = mission->Get<game::MissionController>()) {
+                controller->BlankPanelScreen = blank;
+            }
+        }
+    }
 }
 
 }  // namespace kestrun::content::missions

@@ -8,7 +8,6 @@
 #include "content/templates/vehicle_bodies.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/colliders.h"
-#include "game/missions/indicator_spawners.h"
 
 namespace kestrun::content::missions {
 namespace {
@@ -116,7 +115,7 @@ std::vector<std::vector<RoadStop>> TaxiCandidates(const city::StreetPlan& plan) 
     return missions;
 }
 
-Object& AddStop(Object& parent, const char* name, const char* tag, const RoadStop& stop, Color color) {
+Object& AddStopMark(Object& parent, const char* name, const char* tag, const RoadStop& stop, Color color) {
     Object& point =
         parent.AddChild(name, stop.position + axis::up * templates::vehicleLift::car, YawRotation(stop.yaw));
     point.SetTag(tag);
@@ -124,7 +123,6 @@ Object& AddStop(Object& parent, const char* name, const char* tag, const RoadSto
     box.SetSize(stopTrigger);
     box.SetTrigger(true);
     AddStartMark(point, color);
-    point.Add<game::EnableScreenIncaters>();
     return point;
 }
 

@@ -27,9 +27,17 @@ std::vector<RoadStop> PatientStops(const city::StreetPlan& plan);
 /// Each taxi mission's five candidate points, spread over the city so that one is always near and one far.
 std::vector<std::vector<RoadStop>> TaxiCandidates(const city::StreetPlan& plan);
 
-/// The stop's mark: a trigger across the lane with a glowing pad, and a screen indicator while it shows. It stands
-/// as high as a car's middle, so that a car put at its pose stands on the road.
-Object& AddStop(Object& parent, const char* name, const char* tag, const RoadStop& stop, Color color);
+/// The stop's mark without its indicator.
+Object& AddStopMark(Object& parent, const char* name, const char* tag, const RoadStop& stop, Color color);
+
+/// The stop's mark: a trigger across the lane with a glowing pad, and a screen indicator of the series' look while it
+/// shows. It stands as high as a car's middle, so that a car put at its pose stands on the road.
+template <class Arrow>
+Object& AddStop(Object& parent, const char* name, const char* tag, const RoadStop& stop, Color color) {
+    Object& point = AddStopMark(parent, name, tag, stop, color);
+    point.Add<Arrow>();
+    return point;
+}
 
 inline constexpr int ambulanceMissionCount = 5;
 inline constexpr int taxiMissionCount = 10;

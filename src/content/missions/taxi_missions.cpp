@@ -10,6 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
+#include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/taxi_passenger.h"
 #include "game/missions/taxi_player.h"
@@ -66,8 +67,10 @@ Ref<Object> AddMission(Object& all, int number, const std::vector<RoadStop>& can
     }
     points.Hide();
     // Both wait hidden until the chooser moves them onto candidates.
-    Object& pickUp = AddStop(mission, taxiPickUp, game::TaxiPlayer::pickUpTag, {}, palette::taxiYellow);
-    Object& dropOff = AddStop(mission, taxiDropOff, game::TaxiPlayer::dropTag, {}, palette::success);
+    Object& pickUp =
+        AddStop<game::EnableScreenIncaters>(mission, taxiPickUp, game::TaxiPlayer::pickUpTag, {}, palette::taxiYellow);
+    Object& dropOff =
+        AddStop<game::EnableScreenIncaters>(mission, taxiDropOff, game::TaxiPlayer::dropTag, {}, palette::success);
     pickUp.Hide();
     dropOff.Hide();
     auto& trigger = pickUp.Add<game::TaxiTrigger>();

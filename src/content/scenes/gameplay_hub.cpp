@@ -178,6 +178,11 @@ void AddGameplayHub(Object& root) {
     missions::AddHelicopterMissions(hub, root);
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
+    // The fighting offers pause the game, so they lie over every control of the HUD, those made after them too: a
+    // button left in reach would open what waits for game time that no longer passes.
+    if (const Ref<Object> offers = hub.canvasGroup->Find(hud::combatPopups)) {
+        offers->SetSiblingIndex(int(hub.canvasGroup->Children().size()) - 1);
+    }
     AddCityOpening(hub, root);
     // The intro mission waits for the opening to reach the start of play.
     const Ref<Object> intro = root.Find(missions::introHolder);

@@ -48,7 +48,7 @@ void AmbulancePlayer::GivenUp() {
     if (!isStartMission || !manager || !manager->isAmbulanceMissions) return;
     isStartMission = false;
     StopMission();
-    ActiveVkcCamera(true);
+    DrivingView(true);
     manager->LoadMission();
 }
 
@@ -151,6 +151,11 @@ void AmbulancePlayer::ShowPatient() {
 void AmbulancePlayer::HidePatients() { ShowAll(Patients, false); }
 
 void AmbulancePlayer::ActiveVkcCamera(bool a) {
+    if (missionController) missionController->PlayBlankScreen();
+    DrivingView(a);
+}
+
+void AmbulancePlayer::DrivingView(bool a) {
     if (const Ref<GameplayController>& hub = GameplayController::Instance) {
         if (hub->vkcCamera) hub->vkcCamera->Self().SetActive(a);
         Show(hub->carController, a);
@@ -176,7 +181,7 @@ void AmbulancePlayer::ResetForNextMission() {
     Show(CutScene1, false);
     HidePatients();
     Show(CurrentMission(), false);
-    ActiveVkcCamera(true);
+    DrivingView(true);
     for (const Ref<Object>& door : {Door1, Door2}) {
         if (door) door->SetLocalRotation({});
     }

@@ -51,7 +51,8 @@ public:
     void ResetForNextMission();
     /// The controller of the current mission, or none once the series is done.
     Ref<AmbulanceMissionController> AmbuMissionContrlTemp() const;
-    /// The driving camera and controls on or off; off freezes the ambulance for a cut scene.
+    /// The driving camera and controls on or off behind a short blank screen; off freezes the ambulance for a cut
+    /// scene.
     void ActiveVkcCamera(bool a);
     void StartTimer(int minuts);
 
@@ -69,6 +70,7 @@ private:
     /// Given up when the clock ran out: the mission goes and the story missions come back.
     void GivenUp();
     void Reached(Object& point, bool hospital);
+    void DrivingView(bool a);
 };
 
 /// The ambulance's get-back countdown. Its end switches the ambulance off, which stops the mission.

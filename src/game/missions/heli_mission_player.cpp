@@ -6,8 +6,6 @@
 #include "game/missions/heli_mission_routes.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
-#include "game/police/wanted_level.h"
-#include "kits/minimap/minimap_item.h"
 
 namespace kestrun::game {
 namespace {
@@ -24,12 +22,6 @@ Ref<DecideHelicopterMissions> HelicopterPlayer::Chooser() const {
     const Ref<MissionManager>& manager = MissionManager::instance;
     const Ref<Object> root = manager ? manager->HelicopterMission : Ref<Object>();
     return root ? root->Get<DecideHelicopterMissions>() : Ref<DecideHelicopterMissions>();
-}
-
-void HelicopterPlayer::ShowOnMap(bool shown) {
-    if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) {
-        item->Self().SetActive(shown);
-    }
 }
 
 void HelicopterPlayer::Enabled() {
@@ -69,10 +61,7 @@ void HelicopterPlayer::LoadHelicopterMission() {
     Log::Info("Start Helicopter Mission");
     BeginLoad();
     CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
-    ShowOnMap(false);
-    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
-        police->ClearPoliceObjects();
-    }
+    ClearPolice();
 }
 
 void HelicopterPlayer::GetCheckpoint() {
@@ -131,7 +120,6 @@ void HelicopterPlayer::OnLeaveHelicopterDuringMission() {
     }
     if (RunsHere()) Log::Info("HelicopterMsgTimer: 2");
     LeaveDuringMission();
-    ShowOnMap(true);
     // The series ended while aboard: the story missions need not wait for anything more.
     if (!RunsHere()) HelicopterMissionStopped();
 }

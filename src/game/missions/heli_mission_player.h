@@ -48,8 +48,6 @@ protected:
 
 private:
     Ref<DecideHelicopterMissions> Chooser() const;
-    /// Its icon on the maps, hidden while it flies a route.
-    void ShowOnMap(bool shown);
 };
 
 /// The helicopter's get-back countdown. Its end stops the mission.

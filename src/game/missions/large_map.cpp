@@ -64,6 +64,8 @@ void IconsPopup::GetIconInfo() {
     LargeMapIcons& icons = *hub->largeMapIcon;
     for (const MissionOffer& offer : offers) {
         if (offer.icon != Icon_type) continue;
+        // The kind icons share one spot: the one of an earlier offer would cover this one's, or stand under it.
+        icons.SetMissionIcon(false);
         if (const Ref<MissionManager>& missions = MissionManager::instance) missions->mission_type = offer.kind;
         icons.SetMissionDecription(offer.opening + sb + "</color>");
         icons.SetMissionIcon(true);

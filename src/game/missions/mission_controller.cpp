@@ -10,6 +10,7 @@
 #include "game/core/tags.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/pausing_popups.h"
+#include "game/police/wanted_level.h"
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
@@ -47,7 +48,8 @@ void MissionController::Enabled() {
 void MissionController::Disabled() {
     if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
-    // What the hero carried for the mission goes with it.
+    // What the hero carried for the mission goes with it, and a blank screen would stay up without its end.
+    KillGunAnim();
     EnableShoulderBag(false);
     EnableBombBag(false);
     for (const auto& [object, active] : authored) Show(object, active);
@@ -185,6 +187,10 @@ void PlayerTrigger::TriggerAction1() {
     ActivateObjects();
     if (manager) manager->EnableDisabelActiveUi(false);
     if (hub) hub->DestroyIndicators();
+    // The police chasing the hero would walk into the mission's cut scene.
+    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
+        police->ClearPoliceObjects();
+    }
     Self().Hide();
 }
 

@@ -83,8 +83,6 @@ private:
 /// A story mission's start: the hero walking in raises `PlayEvents`, whose usual last step is `TriggerAction1`.
 class PlayerTrigger final : public Component {
 public:
-    static constexpr float policeClearStep = 0.04f;  // s between police units removed at a mission's start
-
     std::vector<Ref<Object>> ObjectToBeActivate;
     Event<> PlayEvents;
     /// Walking in raises nothing.

@@ -95,6 +95,7 @@ void MissionManager::StartMissionByReward() {
 
 void MissionManager::MissionByReward() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
+    for (const Ref<Object>& offer : {AmbuMissionPopup, TaxiMissionPopup, HelicopterMissionPopup}) Show(offer, false);
     if (hub) hub->isFlyPlayerSuddenlyOff = true;
     DefaultAbility();
     Log::Info("Mission is Starting.........");

@@ -49,10 +49,13 @@ void StuntsManager::RemoveFromList(Object& checkpoint) {
     // Shown anew, so that a touch while it still shows puts up the new counts.
     Show(StuntScreenPopup, false);
     Show(StuntScreenPopup, true);
-    CallAfter(resetDelay, &StuntsManager::ResetCheckpoint);
+    Run(ResetCheckpoint(checkpoint));
 }
 
-void StuntsManager::ResetCheckpoint() { Show(TempObj, true); }
+Routine StuntsManager::ResetCheckpoint(Ref<Object> checkpoint) {
+    co_await Seconds{resetDelay};
+    Show(checkpoint, true);
+}
 
 void StuntCheckpoint::Enabled() {
     if (const Ref<StuntsManager>& stunts = StuntsManager::instance) stunts->AddInList(Self());

@@ -27,12 +27,14 @@ public:
     /// Never below 0: a returning checkpoint counts again, past the city's total.
     int NotCollectedCount = 0;
     Ref<Object> StuntScreenPopup;
-    /// The checkpoint touched last; only it comes back.
+    /// The checkpoint touched last.
     Ref<Object> TempObj;
 
     void AddInList(Object& checkpoint);
     void RemoveFromList(Object& checkpoint);
-    void ResetCheckpoint();
+    /// Each touched checkpoint comes back on its own time: one touched soon after another is not lost for the
+    /// rest of the play.
+    Routine ResetCheckpoint(Ref<Object> checkpoint);
 
 protected:
     void Created() override;

@@ -46,6 +46,7 @@ void TaxiPlayer::LoadTaxiMission() {
     isTaxiReserved = true;
     Log::Info("Start Taxi Mission");
     BeginLoad();
+    ClearPolice();
 }
 
 void TaxiPlayer::OnLeaveTaxiDuringMission() {
@@ -122,6 +123,7 @@ void TaxiPlayer::PickUp(Object& point) {
         TaxiPassenger->StartFollowingTaxi();
     }
     CallAfter(dropPointDelay, &TaxiPlayer::EnableDropPoint);
+    if (missionController) missionController->PlayBlankScreen();
     MissionManager::instance->ThrowMessageToScreen("Drop this Passenger to Dentination.");
     Invincible(true);
 }
@@ -137,6 +139,7 @@ void TaxiPlayer::DropOff(Object& point) {
     OpenTaxiDoor();
     CallAfter(passengerLeaves, &TaxiPlayer::DisablePassengerAtExit);
     MissionComplete(completeDelay);
+    if (missionController) missionController->PlayBlankScreen();
     MissionManager::instance->IsResetTaxiNextMission = true;
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->EnableActionButton(false);
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/text.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_controller.h"
+#include "game/police/wanted_level.h"
+#include "kits/minimap/minimap_item.h"
 
 namespace kestrun::game {
 
@@ -50,6 +52,19 @@ void VehiclePlayer::BeginLoad() {
     Show(CurrentMission(), true);
     missions.CloseAllDealers();
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->DestroyIndicators();
+    ShowOnMap(false);
+}
+
+void VehiclePlayer::ClearPolice() {
+    if (const Ref<PoliceWantedLevelController>& police = PoliceWantedLevelController::instance) {
+        police->ClearPoliceObjects();
+    }
+}
+
+void VehiclePlayer::ShowOnMap(bool shown) {
+    if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) {
+        item->Self().SetActive(shown);
+    }
 }
 
 void VehiclePlayer::LeaveDuringMission() {
@@ -63,6 +78,7 @@ void VehiclePlayer::LeaveDuringMission() {
         CountOn();
     }
     Show(missions.*kind.popup, false);
+    ShowOnMap(true);
 }
 
 Routine VehicleMsgTimeCounter::LoadTimer() {

@@ -77,8 +77,12 @@ protected:
     /// The player got back in while the mission runs.
     virtual void Returned() {}
     virtual void Load() = 0;
-    /// Marks the load done: the mission on, the story missions and the indicators away.
+    /// Marks the load done: the mission on, the story missions, the indicators and the vehicle's map icon away.
     void BeginLoad();
+    /// The police chasing the player would spoil a mission that has no fight in it.
+    static void ClearPolice();
+    /// The vehicle's icon on the maps, hidden while it runs its mission.
+    void ShowOnMap(bool shown);
     /// Getting out while the mission runs: the countdown, which fails this vehicle at its end.
     void LeaveDuringMission();
     virtual void CountOn() = 0;
