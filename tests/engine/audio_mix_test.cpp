@@ -124,6 +124,37 @@ TEST_F(AudioTest, ClipsAddedByNameLoadAndPlay) {
     EXPECT_GT(Hear().left, 0);
 }
 
+TEST_F(AudioTest, ClipsOfOneNameShareOneSoundWhileHeld) {
+    int made = 0;
+    const auto chime = [&made](float level) {
+        return [&made, level] {
+            ++made;
+            return Samples{1, rate, std::vector<float>(rate / 10, level)};
+        };
+    };
+    AudioClip::Add("chime", chime(0.25f));
+    AudioClip first = AudioClip::Load("chime");
+    const AudioClip second = AudioClip::Load("chime");
+    ASSERT_TRUE(AdvanceUntil([&] { return second.IsLoaded(); }, 2));
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(first.IsLoaded());
+    // A sound added anew under the name is made for the next to ask, and the clips handed out keep theirs.
+    AudioClip::Add("chime", chime(0.5f));
+    const AudioClip third = AudioClip::Load("chime");
+    ASSERT_TRUE(AdvanceUntil([&] { return third.IsLoaded(); }, 2));
+    EXPECT_EQ(made, 2);
+    EXPECT_FLOAT_EQ(third.Loaded()->values.front(), 0.5f);
+    EXPECT_FLOAT_EQ(first.Loaded()->values.front(), 0.25f);
+    // Once nobody holds it, the sound is let go and made again when asked for.
+    AudioClip::Add("bell", chime(0.1f));
+    AudioClip bell = AudioClip::Load("bell");
+    ASSERT_TRUE(AdvanceUntil([&] { return bell.IsLoaded(); }, 2));
+    bell = {};
+    bell = AudioClip::Load("bell");
+    ASSERT_TRUE(AdvanceUntil([&] { return bell.IsLoaded(); }, 2));
+    EXPECT_EQ(made, 4);
+}
+
 using AudioWithoutDevice = EngineTest;
 
 TEST_F(AudioWithoutDevice, RunsSilently) {

@@ -50,6 +50,20 @@ TEST_F(PhysicsMoverTest, SlidesAlongWallsAndStandsOnTheGround) {
     EXPECT_EQ(mover.Ground()->Self().Name(), "floor");
 }
 
+TEST_F(PhysicsMoverTest, KeepsOutOfAWallItRunsAlongAtAGlanceAtAnyFrameRate) {
+    // Short steps into the wall at a slant each begin touching it; none may take the capsule in.
+    for (const double rate : {30.0, 144.0, 240.0}) {
+        framesPerSecond = rate;
+        Restart();
+        Floor(100);
+        Box("wall", {2, 1, 0}, {0.3f, 2, 80});
+        CapsuleMover& mover = Mover({2 - 0.15f - 0.5f - 0.05f, 0.01f, -30}, {0.3f, 0, 20});
+        Advance(2.5f);
+        EXPECT_NEAR(mover.Self().Position().x, 2 - 0.15f - 0.5f - mover.skinWidth, 0.02f) << rate;
+        EXPECT_GT(mover.Self().Position().z, 15) << rate;
+    }
+}
+
 TEST_F(PhysicsMoverTest, WalksUpSlopesWithinItsLimitAndStepsOntoLowLedges) {
     struct Case {
         const char* what;

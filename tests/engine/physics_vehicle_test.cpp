@@ -116,6 +116,39 @@ TEST_F(PhysicsVehicleTest, AWheelStandsOnTriggersNeverAndOnBodiesToo) {
     EXPECT_NEAR(car.Position().y, 0.35f + 0.35f - 1200 * 9.81f / 4 / 48000 - 0.1f, 0.01f);
 }
 
+TEST_F(PhysicsVehicleTest, SomeoneNothingPushesPutAgainstACarNeitherFlingsItNorSinksIt) {
+    // A person is put from beside the car, or from above it, to where he stands against or in its side. Measured over
+    // that jump, he would meet the car at a hundred metres a second or more.
+    Floor(400);
+    for (const float across : {0.6f, 1.1f}) {
+        for (const float above : {0.f, 3.f}) {
+            Rigidbody& car = Car({0, 0.6f, 0});
+            Object& person = NewObject("person", {{across + 3, above, 0.5f}, {}});
+            auto& capsule = person.Add<CapsuleCollider>();
+            capsule.SetCenter({0, 0.9f, 0});
+            capsule.SetRadius(0.3f);
+            capsule.SetHeight(1.8f);
+            person.Add<Rigidbody>().SetKinematic(true);
+            Advance(1);
+            const Vec3 before = car.Position();
+            person.SetPosition({across, 0, 0.5f});
+            float lowest = before.y, furthest = 0;
+            for (int frame = 0; frame < 100; ++frame) {
+                Frames(1);
+                lowest = std::min(lowest, car.Position().y);
+                furthest = std::max(furthest, FlatDistance(car.Position(), before));
+            }
+            const std::string where = fmt::format("{} m across, from {} m up", across, above);
+            EXPECT_GT(lowest, before.y - 0.1f) << where;
+            EXPECT_LT(furthest, 2) << where;
+            person.Destroy();
+            car.Self().Destroy();
+            wheels.clear();
+            Frames(1);
+        }
+    }
+}
+
 TEST_F(PhysicsVehicleTest, ARagdollFallsAndSettles) {
     Floor();
     Rigidbody& torso = Ball("torso", {0, 3, 0}, 0.3f, 30);

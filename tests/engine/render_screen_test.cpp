@@ -81,13 +81,18 @@ TEST_F(RenderScreenTest, SmallPicturesShareOneDrawAndEachShowsItsOwn) {
     EXPECT_EQ(At(picture, {70, 5}), Color::Hex(0xffff00));
     EXPECT_EQ(At(picture, {30, 30}), blue) << "later over earlier";
 
-    // A picture that repeats across its rectangle, or one too large to share, keeps a texture of its own.
+    // A picture that repeats across its rectangle, or one too large to share, keeps a texture of its own; a draw
+    // reads the page and one such.
     paint(true);
     ScreenBatch::AddRect({{100, 0}, {40, 40}}, {1, 1, 1, 1}, large);
+    ScreenBatch::AddRect({{145, 50}, {10, 10}}, {1, 1, 1, 1}, reds);
+    ScreenBatch::AddRect({{145, 70}, {10, 10}}, {1, 1, 1, 1}, blues, {0, 0}, {2, 2});
     picture = Draw();
     EXPECT_EQ(renderer->Stats().drawCalls, bare + 3);
     EXPECT_EQ(At(picture, {30, 30}), blue);
     EXPECT_EQ(At(picture, {120, 20}), Color::Hex(0x00ff00));
+    EXPECT_EQ(At(picture, {150, 55}), red);
+    EXPECT_EQ(At(picture, {150, 75}), blue);
 
     Textures::Update(reds, Image(8, 8, Color::Hex(0x00ffff)));
     ScreenBatch::AddRect({{0, 0}, {40, 40}}, {1, 1, 1, 1}, reds);

@@ -117,6 +117,24 @@ TEST_F(BustingTest, ASlowDriverBesideAPoliceCarIsBustedWhateverCarItTookAfterThe
     EXPECT_FALSE(bar.Self().IsActive()) << "an empty bar hides";
 }
 
+TEST_F(BustingTest, ThePlayerIsLetGoWhenHeGetsOutOrTheCarThatHeldHimGoes) {
+    for (const bool getsOut : {true, false}) {
+        Load();
+        GameplayController& hub = *GameplayController::Instance;
+        MPoliceCar& police = PoliceCarAt(0);
+        PlayerCar(5);
+        Frames(2);
+        ASSERT_TRUE(hub.isBusting);
+        if (getsOut) {
+            hub.isPlayerInCar = false;
+        } else {
+            police.Self().Destroy();
+        }
+        Frames(2);
+        EXPECT_FALSE(hub.isBusting) << (getsOut ? "out on foot" : "the police car gone");
+    }
+}
+
 TEST_F(BustingTest, ACarTooFarAwayLetsGo) {
     Load();
     GameplayController& hub = *GameplayController::Instance;

@@ -2,6 +2,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/health.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/drive_abilities.h"
@@ -111,6 +112,31 @@ TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce
     EXPECT_FALSE(source.m_Character);
     EXPECT_EQ(hero.animator->LayerWeight(1), 0);
     EXPECT_FALSE(hero.Self().Parent());
+}
+
+TEST_F(DriveMoveTest, AVehicleThatIsWreckedPutsTheHeroOutBesideItRatherThanTakeHimWithIt) {
+    struct Case {
+        bool seated;  ///< or still getting in
+        bool goes;    ///< the wreck leaves the scene
+    };
+    for (const Case& each : {Case{true, true}, Case{false, true}, Case{true, false}}) {
+        walker::CharacterLocomotion& hero = Hero();
+        ArmedTankDriveSource& source = Tank(!each.seated);
+        source.Self().Add<Health>().deactivateOnDeath = each.goes;
+        Frames(2);
+        ASSERT_TRUE(hero.TryStartAbility(*tank, true));
+        if (!each.seated) Advance(moveLength / 2);
+        source.Self().Get<Health>()->Damage(1000);
+        Frames(2);
+        const char* what = each.seated ? (each.goes ? "seated" : "seated in what stays") : "getting in";
+        EXPECT_EQ(source.Self().IsActive(), !each.goes) << what;
+        EXPECT_EQ(tank->IsActive(), !each.goes) << what;
+        EXPECT_TRUE(hero.Self().IsActiveInScene()) << what;
+        EXPECT_EQ(hero.Self().Parent() == &source.Self(), !each.goes) << what;
+        hero.Self().Destroy();
+        source.Self().Destroy();
+        Frames(1);
+    }
 }
 
 /// A hero who gets on a bike and off again by its moves, and a bike that fell on its side against a wall: its

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/time/time.h"
+#include "game/vehicles/car_drive_source.h"
 #include "vehicles_traffic_world.h"
 
 namespace kestrun::game {
@@ -39,6 +40,27 @@ TEST_F(TrafficTest, PopulationPlacesAllButTheLastSlotsAndParksTheRestFarAway) {
     }
     EXPECT_EQ(spawner.totalFarCars(), 20 - static_cast<int>(EnabledCars().size()));
     EXPECT_NEAR(spawner.TrafficCars()[0].load()->CarDepth, 4.2f + 3, 0.01f) << "the car's length and its margin";
+}
+
+TEST_F(TrafficTest, ACarTheHeroLeftIsGivenBackEvenWhenItIsLostBeforeItsWatchSawHimGo) {
+    AddStreets(10);
+    Scenes::Load("Streets");
+    Frames(2);
+    MTSTrafficSpawner& spawner = Spawner();
+    traffic::TSTrafficAI& taken = *EnabledCars().front();
+    const int slot = taken.Self().Get<ZCarIndex>()->myIndex;
+    auto& source = taken.Self().Add<VKC_CarControllerDriveSource>();
+    Object& hero = Instantiate([](Object&) {}, {taken.Self().Position() + Vec3{3, 0, 0}, {}});
+    source.EnterVehicle(hero);
+    source.EnteredVehicle(hero);
+    EXPECT_FALSE(spawner.TrafficCars()[slot].load()) << "out of its slot while the hero drives";
+    source.ExitVehicle(hero);
+    source.ExitedVehicle(hero);
+    // Blown up beside the hero, it goes before its watch could find him 50 m away.
+    taken.Self().Hide();
+    Frames(2);
+    EXPECT_EQ(spawner.TrafficCars()[slot].load(), &taken);
+    EXPECT_THAT(taken.Self().Position(), IsNear(spawner.unusedCarsPosition));
 }
 
 TEST_F(TrafficTest, VolumesKeepCarsFromBeingPutDownInThemOrPastTheirLimit) {

@@ -65,21 +65,6 @@ void AddChunks(Object& city, const StreetPlan& plan) {
     city.Add<CityNavigation>().mesh = BakeCityNavigation(plan, solids);
 }
 
-/// Four walls that nothing passes, out at sea where the world ends.
-void AddWorldEdge(Object& city, const StreetPlan& plan) {
-    Object& edge = city.AddChild("WorldEdge");
-    const Vec3 size = plan.world.Size(), middle = plan.world.Center();
-    for (int side = 0; side < 4; ++side) {
-        const bool alongX = side < 2;
-        const float sign = side % 2 ? 1.f : -1.f;
-        const Vec3 at = alongX ? Vec3{middle.x, middle.y, sign * (size.z + wallThickness) / 2}
-                               : Vec3{sign * (size.x + wallThickness) / 2, middle.y, middle.z};
-        Object& wall = edge.AddChild("Wall", at);
-        wall.Add<BoxCollider>().SetSize(alongX ? Vec3{size.x + 2 * wallThickness, size.y, wallThickness}
-                                               : Vec3{wallThickness, size.y, size.z + 2 * wallThickness});
-    }
-}
-
 void AddMarkers(Object& root, const StreetPlan& plan) {
     for (const Place& place : plan.places) root.AddChild(place.name, place.spot.position, YawRotation(place.spot.yaw));
     const auto group = [&](const char* name, const std::vector<Spot>& spots, const char* each) {
@@ -174,12 +159,26 @@ void AddNightLights(Object& root, const StreetPlan& plan) {
 
 }  // namespace
 
+void AddWorldEdge(Object& parent, const Bounds& world) {
+    Object& edge = parent.AddChild("WorldEdge");
+    const Vec3 size = world.Size(), middle = world.Center();
+    for (int side = 0; side < 4; ++side) {
+        const bool alongX = side < 2;
+        const float sign = side % 2 ? 1.f : -1.f;
+        const Vec3 at = alongX ? Vec3{middle.x, middle.y, middle.z + sign * (size.z + wallThickness) / 2}
+                               : Vec3{middle.x + sign * (size.x + wallThickness) / 2, middle.y, middle.z};
+        Object& wall = edge.AddChild("Wall", at);
+        wall.Add<BoxCollider>().SetSize(alongX ? Vec3{size.x + 2 * wallThickness, size.y, wallThickness}
+                                               : Vec3{wallThickness, size.y, size.z + 2 * wallThickness});
+    }
+}
+
 void BuildCity(Object& root) {
     const StreetPlan& plan = CityPlan();
     Object& city = root.AddChild("City");
     AddChunks(city, plan);
     AddSea(city);
-    AddWorldEdge(city, plan);
+    AddWorldEdge(city, plan.world);
     AddFountain(city, Lift(plan.plazaSquare.Center(), StreetPlan::kerbHeight));
     Object& sun = root.AddChild("Sun");
     sun.Add<Light>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/art/kit/parts.h"
+#include "content/city/city_scene.h"
 #include "content/city/time_of_day.h"
 #include "engine/render/environment.h"
 
@@ -14,6 +15,8 @@ using kit::Surface;
 
 constexpr Vec2 yardSize{44, 104};  // m across and along
 constexpr float groundDepth = 1;   // m of the ground's slab under the paving
+constexpr float grassSize = 400;   // m each way of the field round the yard, walled in at its edge
+constexpr float wallHeight = 600;  // m of those walls, above the reach of a flight
 constexpr float fenceHeight = 1.2f;
 constexpr float fenceThickness = 0.3f;
 constexpr float padRadius = 2.5f;
@@ -26,7 +29,7 @@ constexpr float ringTube = 0.35f;
 
 std::shared_ptr<Mesh> GroundMesh() {
     Sculpt sculpt;
-    sculpt.Paint(palette::grassDark).Box({0, -groundDepth / 2 - 0.05f, 0}, {400, groundDepth, 400});
+    sculpt.Paint(palette::grassDark).Box({0, -groundDepth / 2 - 0.05f, 0}, {grassSize, groundDepth, grassSize});
     sculpt.Paint(palette::pavement).Box({0, -groundDepth / 2, 0}, {yardSize.x, groundDepth, yardSize.y});
     // A chequer of paving, each square a little proud of the slab so that none flickers.
     for (float x = -yardSize.x / 2 + 2; x < yardSize.x / 2; x += 4) {
@@ -122,7 +125,9 @@ void Solid(Object& part, const Bounds& box) { kit::AddBoxCollider(part, box); }
 void BuildTutorialYard(Object& root) {
     Object& yardRoot = root.AddChild("Yard");
     Object& ground = kit::AddPart(yardRoot, "Ground", kit::Shared(GroundMesh));
-    Solid(ground, Bounds::Around({0, -groundDepth / 2, 0}, {400, groundDepth, 400}));
+    Solid(ground, Bounds::Around({0, -groundDepth / 2, 0}, {grassSize, groundDepth, grassSize}));
+    city::AddWorldEdge(yardRoot,
+                       {{-grassSize / 2, -groundDepth, -grassSize / 2}, {grassSize / 2, wallHeight, grassSize / 2}});
     kit::AddPart(yardRoot, "Track", kit::Shared(TrackMesh));
     Object& fence = kit::AddPart(yardRoot, "Fence", kit::Shared(FenceMesh));
     const Vec2 half = yardSize / 2.f;

@@ -30,7 +30,7 @@
 namespace kestrun::content::templates {
 namespace {
 
-constexpr float wreckTime = 4;          // s of game time that a dead police vehicle stays
+constexpr float wreckTime = 4;          // s of game time that a shot-down helicopter stays
 constexpr float policeCarForce = 4000;  // N at each wheel's rim: a little more than the traffic's
 constexpr float sirenVolume = 0.8f;
 constexpr float rotorTurn = 0.12f;  // s of a main rotor's turn
@@ -85,8 +85,8 @@ void BuildPoliceCar(Object& root, const CarSpec& kind) {
     root.Add<game::CheckPoliceActivation>();
     const Ref<game::Health> health = root.Get<game::Health>();
     health->startHealth = health->maxHealth = 250;
+    // At once: its wreck takes its place.
     health->deactivateOnDeath = true;
-    health->deactivateOnDeathDelay = wreckTime;
     health->DestroyOnDead = true;
     auto& item = root.AddChild("MapItem").Add<minimap::MinimapItem>();
     item.icon = hud::IconTexture(hud::Icon::Up);
@@ -162,6 +162,11 @@ void BuildChopper(Object& root) {
     Object& weapons =
         sway.AddChild("Weapons", muzzle ? muzzle->LocalPosition() : Vec3{0, 0.7f, 2}, Euler(weaponsPitch, 0, 0));
     Object& barrel = weapons.AddChild("Gun");
+    // The wreck neither hunts nor fires in the moments before it goes.
+    health.onDeath.Add(weapons, [&weapons, &motor] {
+        weapons.Hide();
+        motor.StopRoutines("Think");
+    });
     auto& gun = barrel.Add<game::HeliShootController>();
     gun.ignoreLayers = motor.ignoreLayers;
     gun.damage = 3;

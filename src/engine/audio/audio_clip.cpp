@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -17,11 +18,16 @@ struct AudioClip::Data {
     std::string name;
     Samples samples;
     bool loaded = false;
+    /// Being made on a worker for a run that must repeat exactly: the first look waits for it.
+    std::future<Samples> making;
 };
 
 namespace {
 
 Static<std::map<std::string, std::function<Samples()>, std::less<>>> makers;
+/// The clips asked for by name that someone still holds, so that asking again shares the sound instead of making
+/// it anew.
+Static<std::map<std::string, std::weak_ptr<AudioClip::Data>, std::less<>>> named;
 
 void Check(const Samples& samples, std::string_view name) {
     if (samples.channels != 1 && samples.channels != 2) {
@@ -36,17 +42,23 @@ AudioClip AudioClip::FromSamples(std::string_view name, Samples samples) {
     return AudioClip(std::make_shared<Data>(Data{std::string(name), std::move(samples), true}));
 }
 
-void AudioClip::Add(std::string_view name, std::function<Samples()> make) { makers[std::string(name)] = make; }
+void AudioClip::Add(std::string_view name, std::function<Samples()> make) {
+    makers[std::string(name)] = make;
+    // Whoever asks from now on hears the new sound; clips already handed out keep the old one.
+    if (const auto known = named.find(name); known != named.end()) named.erase(known);
+}
 
 AudioClip AudioClip::Load(std::string_view name) {
     const auto maker = makers.find(name);
     if (maker == makers.end()) return {};
+    std::weak_ptr<Data>& shared = named[std::string(name)];
+    if (std::shared_ptr<Data> held = shared.lock()) return AudioClip(held);
     auto data = std::make_shared<Data>(Data{std::string(name)});
-    // A run that must repeat exactly makes it at once, so that it is ready in the same frame every time.
+    shared = data;
+    // A run that must repeat exactly has it ready whenever it first looks, so in the same frame every time; it is
+    // made meanwhile on the machine's other processors, as the scene goes on loading.
     if (Device::ProcessorCount() <= 1) {
-        data->samples = maker->second();
-        Check(data->samples, name);
-        data->loaded = true;
+        data->making = std::async(std::launch::async, maker->second);
         return AudioClip(data);
     }
     std::thread([make = maker->second, data] {
@@ -59,12 +71,30 @@ AudioClip AudioClip::Load(std::string_view name) {
             });
         } catch (const std::exception& error) {
             Faults::Report("making the sound " + data->name, error);
+            // The next to ask tries again.
+            MainThread::Post([data] {
+                if (const auto known = named.find(data->name); known != named.end() && known->second.lock() == data) {
+                    named.erase(known);
+                }
+            });
         }
     }).detach();
     return AudioClip(data);
 }
 
-bool AudioClip::IsLoaded() const { return data && data->loaded; }
+bool AudioClip::IsLoaded() const {
+    if (!data) return false;
+    if (data->making.valid()) {
+        try {
+            data->samples = data->making.get();
+            Check(data->samples, data->name);
+            data->loaded = true;
+        } catch (const std::exception& error) {
+            Faults::Report("making the sound " + data->name, error);
+        }
+    }
+    return data->loaded;
+}
 
 const std::string& AudioClip::Name() const {
     static const std::string none;

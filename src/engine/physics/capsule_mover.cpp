@@ -19,6 +19,10 @@ namespace {
 constexpr int slideTurns = 4;
 /// A move shorter than this goes nowhere, in m.
 constexpr float shortestMove = 1e-5f;
+/// The cosine past which a sweep begun touching a surface meets it: anything more than a glance. Let through at a
+/// slant, a capsule sliding along a wall in short steps creeps a little further into it each step until it is inside
+/// and passes through.
+constexpr float intoSurface = 0.01f;
 
 }  // namespace
 
@@ -83,6 +87,7 @@ CapsuleMover::Sweep CapsuleMover::Cast(Vec3 from, Vec3 motion, bool touches) con
     if (distance < shortestMove) return {from};
     detail::QueryFilter filter{Physics::CollisionMask(Self().Layer())};
     filter.skip = PhysicsWorld::ObjectOf(*this);
+    filter.headOn = intoSurface;
     const btConvexShape& shape = PhysicsWorld::ConvexOf(*this);
     const Vec3 direction = motion / distance;
     // The sweep reaches a skin further, so that what lies within the skin is met too.

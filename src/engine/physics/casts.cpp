@@ -14,8 +14,6 @@ namespace {
 
 /// A hit nearer than this share of the cast is one that began inside the collider.
 constexpr float startedInside = 1e-5f;
-/// The cosine, between a cast and a surface's normal, past which a cast begun on the surface heads into it.
-constexpr float headOn = 0.7f;
 
 const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
     return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -25,6 +23,7 @@ const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
 struct Gathered {
     std::map<Collider*, std::pair<float, RaycastHit>> nearest;
     btVector3 direction;  ///< of the cast
+    float headOn = 0;     ///< the filter's
 
     void Note(Collider* collider, float fraction, float length, const btVector3& point, const btVector3& normal) {
         // Begun inside or touching, the cast is let out and along, but not head-on further in: a capsule standing
@@ -89,6 +88,7 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     callback.from = from;
     callback.to = to;
     callback.gathered.direction = to - from;
+    callback.gathered.headOn = filter.headOn;
     // The exact test against solid shapes: the quicker one is centimetres out on a wide box, which is enough to miss
     // a floor that a ray starts just above.
     callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -124,6 +124,7 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
     callback.filter = &filter;
     callback.length = (to.getOrigin() - from.getOrigin()).length();
     callback.gathered.direction = to.getOrigin() - from.getOrigin();
+    callback.gathered.headOn = filter.headOn;
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
     world.Bullet().convexSweepTest(&shape, from, to, callback);

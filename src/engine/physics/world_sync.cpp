@@ -247,6 +247,10 @@ void PhysicsWorld::SyncBody(Rigidbody& body) {
     const btTransform pose = PoseOf(body.Self());
     if (pose == rigid.getWorldTransform()) return;
     rigid.setWorldTransform(pose);
+    // A kinematic body that goes further than its own size in a step was put there, not moved: it passed through
+    // whatever lay between, and a velocity measured over the jump would fling what it lands against.
+    const btVector3 jump = pose.getOrigin() - rigid.getInterpolationWorldTransform().getOrigin();
+    if (body.IsKinematic() && jump.length() > state.placedBeyond) rigid.setInterpolationWorldTransform(pose);
     if (!body.IsKinematic()) {
         rigid.setInterpolationWorldTransform(pose);
         state.previous = pose;
@@ -295,6 +299,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     const float radius = InnerRadius(state.compound);
     state.sweepBeyond = ccdThreshold * radius;
     state.sweepRadius = ccdSweptSphere * radius;
+    state.placedBeyond = 2 * radius;
     if (!state.inWorld) {
         const btTransform pose = PoseOf(body.Self());
         rigid.setWorldTransform(pose);

@@ -22,34 +22,36 @@ ScreenAtlas::ScreenAtlas() : pixels(size_t(side) * side * 4, 0) { glGenTextures(
 
 ScreenAtlas::~ScreenAtlas() { glDeleteTextures(1, &name); }
 
-std::vector<GLuint> ScreenAtlas::Gather(ScreenList& list, DeviceTextures& textures) {
+std::vector<GLuint> ScreenAtlas::Gather(ScreenList& list, DeviceTextures& textures, std::vector<float>& others) {
     if (full) {
         places.clear();
         shelfTop = shelfHeight = shelfRight = 0;
         full = false;
     }
+    others.assign(list.vertices.size(), 0);
     std::vector<ScreenRun> joined;
     std::vector<GLuint> devices;
     for (const ScreenRun& run : list.runs) {
-        GLuint device = 0;
-        const Place* place = StaysWithin(list, run) ? PlaceOf(run.texture) : nullptr;
-        if (place) {
+        GLuint other = 0;
+        if (const Place* place = StaysWithin(list, run) ? PlaceOf(run.texture) : nullptr) {
             const Vec2 corner{float(place->x), float(place->y)};
             const Vec2 extent{float(place->width), float(place->height)};
             for (size_t i = run.first; i < run.first + run.count; ++i) {
                 Vec2& uv = list.vertices[i].uv;
                 uv = (corner + uv * extent) / float(side);
             }
-            device = name;
         } else {
-            device = textures.Get(run.texture);
+            other = textures.Get(run.texture);
+            std::fill_n(others.begin() + std::ptrdiff_t(run.first), run.count, 1.f);
         }
         const bool follows = !joined.empty() && joined.back().first + joined.back().count == run.first;
-        if (follows && place && devices.back() == name && SameClip(joined.back().clip, run.clip)) {
+        if (follows && SameClip(joined.back().clip, run.clip) &&
+            (!other || !devices.back() || other == devices.back())) {
             joined.back().count += run.count;
+            if (other) devices.back() = other;
         } else {
             joined.push_back(run);
-            devices.push_back(device);
+            devices.push_back(other);
         }
     }
     list.runs = std::move(joined);

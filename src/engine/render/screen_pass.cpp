@@ -6,16 +6,24 @@ namespace kestrun::detail {
 
 ScreenPass::ScreenPass() : program(shaders::screenVertex, shaders::screenFragment) {
     glGenBuffers(1, &buffer);
+    glGenBuffers(1, &choices);
     vertexArray = MakeVertexArray(
         buffer, sizeof(ScreenVertex),
         {{2, offsetof(ScreenVertex, position)}, {2, offsetof(ScreenVertex, uv)}, {4, offsetof(ScreenVertex, color)}});
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, choices);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+    glBindVertexArray(0);
     program.Use();
     program.Set("uTexture", 0);
+    program.Set("uOther", 1);
 }
 
 ScreenPass::~ScreenPass() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &buffer);
+    glDeleteBuffers(1, &choices);
 }
 
 void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures, RenderStats& stats) {
@@ -29,12 +37,16 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program.Use();
     program.Set("uScreen", screen);
-    const std::vector<GLuint> devices = atlas.Gather(list, textures);
+    const std::vector<GLuint> others = atlas.Gather(list, textures, choice);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(ScreenVertex)),
                  list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, choices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(choice.size() * sizeof(float)), choice.data(),
+                 GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas.Page());
     for (size_t i = 0; i < list.runs.size(); ++i) {
         const ScreenRun& run = list.runs[i];
         if (run.clip) {
@@ -46,11 +58,14 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glBindTexture(GL_TEXTURE_2D, devices[i]);
+        // A draw without another texture reads the page in its place, never an unbound unit.
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, others[i] ? others[i] : atlas.Page());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(run.count / 3);
     }
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

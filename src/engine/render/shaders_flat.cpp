@@ -78,12 +78,15 @@ precision highp float;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aOther;  // 0 reads the page, 1 the other texture
 uniform vec2 uScreen;  // pixels
 out vec2 vUv;
 out vec4 vColor;
+flat out float vOther;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vOther = aOther;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -92,9 +95,12 @@ const char* const screenFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+flat in float vOther;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+uniform sampler2D uOther;
+// Both are read, as a texture read under a branch that differs between neighbouring pixels has no level of detail.
+void main() { fragColor = mix(texture(uTexture, vUv), texture(uOther, vUv), vOther) * vColor; }
 )";
 
 }  // namespace kestrun::detail::shaders

@@ -14,6 +14,22 @@
 #include "game/missions/indicator_edge.h"
 
 namespace kestrun::game {
+namespace {
+
+/// The screen bounds of the running pointer targets at or below `object`, one a widget. A hidden branch holds
+/// none, and the HUD is mostly hidden panels, so those are passed by whole.
+void CollectBlocked(const Object& object, std::vector<ScreenRect>& blocked) {
+    if (!object.IsActiveInScene()) return;
+    // The look area lies under the whole screen.
+    if (const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
+        widget && widget->IsRunning() && !object.Get<LookArea>()) {
+        if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>())
+            blocked.push_back(rect->ScreenBounds());
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectBlocked(object.Child(i), blocked);
+}
+
+}  // namespace
 
 void RotationHelperZDirection::EnableAnimation() {
     tween::RotateBy(Self(), {0, 0, float(rotation)}, duration).With(Ease::Linear).PingPong(2).Play();
@@ -99,13 +115,7 @@ void IndicatorBase::MoveTo(Vec2 point) {
 Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
     if (!keepClearOf || !indicator) return point;
     std::vector<ScreenRect> blocked;
-    for (const Ref<ui::PointerTarget>& widget : keepClearOf->GetAllInChildren<ui::PointerTarget>()) {
-        // The look area lies under the whole screen.
-        if (!widget->IsRunning() || widget->Self().Get<LookArea>()) continue;
-        if (const Ref<ui::RectTransform> rect = widget->Self().Get<ui::RectTransform>()) {
-            blocked.push_back(rect->ScreenBounds());
-        }
-    }
+    CollectBlocked(*keepClearOf, blocked);
     return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderPixels(screen, indicatorOffscreenBorder),
                           blocked);
 }

@@ -153,17 +153,28 @@ void MPoliceCar::CloseDoor() {
     PoliceCar::CloseDoor();
 }
 
+void MPoliceCar::Disabled() {
+    LetGo();
+    PoliceCar::Disabled();
+}
+
+void MPoliceCar::LetGo() {
+    if (!bustsPlayer) return;
+    bustsPlayer = false;
+    if (const Ref<GameplayController> hub = GameplayController::Instance) hub->Busting(false);
+}
+
 void MPoliceCar::Tick() {
     const Ref<GameplayController> hub = GameplayController::Instance;
-    if (!hub || !hub->player || (!hub->isPlayerInCar && !hub->isPlayerOnBike)) return;
+    if (!hub || !hub->player) return;
+    // A player who got out, or a car that goes, would otherwise leave the busted bar full for good.
+    if (!hub->isPlayerInCar && !hub->isPlayerOnBike) return LetGo();
     // Whatever the player drives now, not what was driven when this car came.
     playerRigidbody = PlayerVehicleBody(*hub);
     const Vec3 player = playerRigidbody ? playerRigidbody->Position() : hub->player->Position();
-    if (Distance(Self().Position(), player) <= bustingReach) {
-        hub->Busting(playerRigidbody && Length(playerRigidbody->Velocity()) < bustingSpeed);
-    } else {
-        hub->Busting(false);
-    }
+    bustsPlayer = Distance(Self().Position(), player) <= bustingReach && playerRigidbody &&
+                  Length(playerRigidbody->Velocity()) < bustingSpeed;
+    hub->Busting(bustsPlayer);
 }
 
 void ZPoliceCar::TestPath() {
@@ -184,9 +195,7 @@ void ZPoliceCar::Stopped() {
 
 void ZPoliceCar::RemoveFromPoliceController() {
     if (const Ref<PoliceWantedLevelController> control = PoliceWantedLevelController::instance) {
-        for (auto* list : {&control->currentPoliceDrivers, &control->currentPoliceAgentCars}) {
-            std::erase_if(*list, [this](const Ref<Object>& unit) { return !unit || &*unit == &Self(); });
-        }
+        control->RemoveCar(Self());
     }
     if (vKCDriveSource) vKCDriveSource->IsEnterVehicleEvent = false;
 }

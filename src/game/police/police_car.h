@@ -98,8 +98,15 @@ public:
 
     void CloseDoor() override;
 
+protected:
+    void Disabled() override;
+
 private:
     void Tick() override;
+    /// Lets go of the player that it alone holds busted: no other car would ever clear the hub's flag.
+    void LetGo();
+
+    bool bustsPlayer = false;  ///< its latest write of the hub's flag
 };
 
 class ZPoliceCar final : public PoliceCar {

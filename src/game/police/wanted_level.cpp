@@ -287,6 +287,11 @@ void PoliceWantedLevelController::RemoveCurrentPoliceMan(Object& currentPoliceMa
     currentPoliceMan.Destroy();
 }
 
+void PoliceWantedLevelController::RemoveCar(const Object& car) {
+    Unlist(currentPoliceAgentCars, car);
+    Unlist(currentPoliceDrivers, car);
+}
+
 void PoliceWantedLevelController::GhostCheat() {
     for (auto* list : {&currentPoliceAgents, &currentPoliceAgentCars, &currentHelisAgents}) {
         std::erase_if(*list, [](const Ref<Object>& unit) { return !unit; });

@@ -107,6 +107,8 @@ public:
     /// A police car's driver made anew counts among the men.
     void AddDriverAgent(Object& activeAgent) { currentPoliceAgents.push_back(activeAgent); }
     void RemoveCurrentPoliceMan(Object& currentPoliceMan);
+    /// Off the cars' and the drivers' lists: it is no longer the police's to clear away.
+    void RemoveCar(const Object& car);
     void OnCivilianKilled() { AddProgress(AgentTypes::Civilian); }
     void OnPolicemanKilled() { AddProgress(AgentTypes::PoliceMan); }
     /// The player died: every listed unit stands down.

@@ -61,6 +61,7 @@ void MotobikeDriveSource::OpenCloseDoor() {
 
 void MotobikeDriveSource::Disabled() {
     if (reservedPos && !isPoliceCar) CallAfter(releaseDelay, &DriveSource::DeReservedPos);
+    ReturnLostTraffic(*this);
 }
 
 void MotobikeDriveSource::EnterVehicle(Object& character) {

@@ -157,6 +157,7 @@ void VKC_CarControllerDriveSource::Enabled() {
 
 void VKC_CarControllerDriveSource::Disabled() {
     if (reservedPos && !isPoliceCar) CallAfter(releaseDelay, &DriveSource::DeReservedPos);
+    ReturnLostTraffic(*this);
 }
 
 void VKC_CarControllerDriveSource::SwitchWheels(bool on) {
@@ -172,6 +173,8 @@ void VKC_CarControllerDriveSource::EnterVehicle(Object& character) {
         rigid->FreezePosition(Rigidbody::none);
         rigid->FreezeRotation(Rigidbody::none);
     }
+    // Taken by the hero, a police car is no longer the police's: the end of their chase would clear it from under him.
+    if (isPoliceCar && PoliceWantedLevelController::instance) PoliceWantedLevelController::instance->RemoveCar(Self());
     if (isTrafficCar) {
         Log::Info("is tarfficCar{}", isTrafficCar ? "True" : "False");
         LeaveTraffic(Self(), *this);

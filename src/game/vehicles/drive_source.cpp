@@ -3,7 +3,10 @@
 #include "engine/physics/queries.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/sprint_particles.h"
+#include "game/vehicles/drive_abilities.h"
+#include "game/vehicles/traffic_hand_over.h"
 #include "kits/walker/character_locomotion.h"
+#include "kits/walker/health.h"
 
 namespace kestrun::game {
 namespace {
@@ -119,6 +122,29 @@ Routine DriveSource::ReturnWatch(float interval) {
         if (leftBy && Distance(leftBy->Position(), Self().Position()) > returnDistance) {
             ReturnToPool();
             co_return;
+        }
+    }
+}
+
+void DriveSource::ReturnLostTraffic(const TrafficSeat& parts) {
+    GameplayController* hub = Hub();
+    const bool aboard = m_Character || (hub && hub->player && hub->player->IsWithin(Self()));
+    if (parts.isTrafficCar && !aboard && !Self().IsSceneUnloading() && IsOutOfTraffic(Self(), parts)) ReturnToPool();
+}
+
+void DriveSource::Started() {
+    // A vehicle that stays where it died keeps the hero in it.
+    if (const Ref<walker::Health> health = Self().Get<walker::Health>();
+        health && health->deactivateOnDeath && PutsOutOnDeath()) {
+        health->onDeath.Add(*this, &DriveSource::PutOutHero);
+    }
+}
+
+void DriveSource::PutOutHero() {
+    // Seated or still getting in, the hero is among the vehicle's children.
+    for (const Ref<walker::CharacterLocomotion>& locomotion : Self().GetAllInChildren<walker::CharacterLocomotion>()) {
+        for (const Ref<DriveAbility>& drive : locomotion->GetAbilities<DriveAbility>()) {
+            if (drive->IsActive() && drive->m_DriveSource.Get() == this) locomotion->TryStopAbility(*drive, true);
         }
     }
 }

@@ -12,6 +12,7 @@
 namespace kestrun::game {
 
 class GameplayController;
+struct TrafficSeat;
 
 class DriveSource : public Component {
 public:
@@ -73,6 +74,14 @@ protected:
     void StartReturnWatch(float interval);
     void StopReturnWatch() { watch.Stop(); }
     virtual void ReturnToPool() = 0;
+    /// On switching off: its return watch ends with it, so a traffic vehicle that nobody is in or getting into and
+    /// that was not given back yet, such as one blown up beside the hero, goes back now; else its traffic slot would
+    /// stay empty for good.
+    void ReturnLostTraffic(const TrafficSeat& parts);
+    /// The hero sits in a vehicle as a part of it, and would go with its wreck: when a car, bike or tank dies and goes
+    /// he is put out first. A helicopter's crash takes its pilot with it instead.
+    void Started() override;
+    virtual bool PutsOutOnDeath() const { return true; }
     /// Tags the hero's walking body.
     static void TagPlayer(const char* tag);
     /// No sprinting from a seat, and the sprint's effects off.
@@ -83,6 +92,7 @@ protected:
 
 private:
     Routine ReturnWatch(float interval);
+    void PutOutHero();
 
     RoutineHandle watch;
     Ref<Object> leftBy;

@@ -61,6 +61,7 @@ protected:
     void Disabled() override;
     void Collided(const Contact& contact) override;
     void ReturnToPool() override;
+    bool PutsOutOnDeath() const override { return false; }
 
 private:
     void EnableDisableVehicle(bool on);

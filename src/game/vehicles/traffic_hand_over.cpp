@@ -42,6 +42,16 @@ void JoinTraffic(Object& vehicle, const TrafficSeat& parts) {
     }
 }
 
+bool IsOutOfTraffic(const Object& vehicle, const TrafficSeat& parts) {
+    const Ref<ZCarIndex> index = vehicle.Get<ZCarIndex>();
+    const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance;
+    if (!spawner || !index || !parts.m_TSTrafficAI || index->myIndex < 0 ||
+        index->myIndex >= std::ssize(spawner->TrafficCars())) {
+        return false;
+    }
+    return spawner->TrafficCars()[index->myIndex].load() != &*parts.m_TSTrafficAI;
+}
+
 Ref<Object> SeatDriver(const Ref<Object>& pool, const std::vector<Template>& templates, Object& seat, bool* madeAnew) {
     if (madeAnew) *madeAnew = false;
     const Pose pose = seat.WorldPose();

@@ -39,6 +39,8 @@ struct TrafficSeat {
 void LeaveTraffic(Object& vehicle, const TrafficSeat& parts);
 /// Gives the vehicle's slot back, ready for the spawner to place it again.
 void JoinTraffic(Object& vehicle, const TrafficSeat& parts);
+/// Whether the vehicle was taken out of the traffic and its slot not given back yet.
+bool IsOutOfTraffic(const Object& vehicle, const TrafficSeat& parts);
 
 /// Seats a driver waiting in `pool` at `seat`, or else a new one of `templates`; empty when there is neither. Sets
 /// `madeAnew` when it was made.

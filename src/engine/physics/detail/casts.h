@@ -13,6 +13,9 @@ struct QueryFilter {
     Triggers triggers = Triggers::Ignore;
     bool onlyTriggers = false;
     const btCollisionObject* skip = nullptr;  ///< one's own object, which a cast never meets
+    /// The cosine, between a cast and a surface's normal, past which a cast begun on the surface heads into it and
+    /// meets it there; one begun at a shallower slant is let through.
+    float headOn = 0.7f;
 
     bool Admits(const btCollisionObject& object) const;
     bool Admits(const Collider& collider) const;

@@ -46,8 +46,9 @@ struct BodyState {
     std::vector<Collider*> solids;  ///< the compound's children, in its order
     /// The body's shape is its one solid's own, which spares the world the compound's work.
     bool direct = false;
-    float sweepBeyond = 0;  ///< m of motion in one step beyond which the body is swept for tunnelling and triggers
-    float sweepRadius = 0;  ///< m, of the sphere swept
+    float sweepBeyond = 0;   ///< m of motion in one step beyond which the body is swept for tunnelling and triggers
+    float sweepRadius = 0;   ///< m, of the sphere swept
+    float placedBeyond = 0;  ///< m of a kinematic body's jump in one step beyond which it was put there, not moved
     std::vector<Collider*> triggers;                    ///< triggers that ride on the body as objects of their own
     btTransform previous = btTransform::getIdentity();  ///< before the latest step, to draw and sweep from
     btVector3 linearBefore{0, 0, 0};

@@ -159,6 +159,8 @@ private:
     ScreenAtlas atlas;
     GLuint vertexArray = 0;
     GLuint buffer = 0;
+    GLuint choices = 0;         ///< a float a vertex: which of the draw's two textures it reads
+    std::vector<float> choice;  ///< kept from frame to frame for its memory
 };
 
 }  // namespace kestrun::detail

@@ -1,5 +1,6 @@
 /// One device texture that holds the small pictures of the flat layer side by side, so that a screen of widgets
-/// that each have their own texture is painted in a few draws instead of one a widget.
+/// that each have their own texture is painted in a few draws instead of one a widget. A draw reads the page and one
+/// other texture, such as the glyphs of the texts, each vertex saying which.
 #pragma once
 
 #include <optional>
@@ -26,8 +27,10 @@ public:
     ~ScreenAtlas();
 
     /// Moves the runs whose pictures fit onto the page, rewriting their texture coordinates, and joins neighbours
-    /// that now share the page and the clip. Returns the device texture of each run, in order.
-    std::vector<GLuint> Gather(ScreenList& list, DeviceTextures& textures);
+    /// that share the clip and need no more than the page and one other texture between them. Fills `others` with a
+    /// vertex's choice (0 the page, 1 the other), and returns the other texture of each run, in order; 0 for none.
+    std::vector<GLuint> Gather(ScreenList& list, DeviceTextures& textures, std::vector<float>& others);
+    GLuint Page() const { return name; }
 
 private:
     struct Place {
