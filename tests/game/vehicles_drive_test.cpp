@@ -6,6 +6,7 @@
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/drive_abilities.h"
+#include "game/vehicles/stand_return.h"
 #include "game/vehicles/vehicle_impacts.h"
 #include "kits/bike/bike_control.h"
 #include "kits/walker/character_locomotion.h"
@@ -211,6 +212,24 @@ TEST_F(BikeOnItsSideTest, TheHeroGetsOnAndOffAgainClearOfTheWall) {
         Advance(3);
         EXPECT_TRUE(bike->Body()->IsKinematic()) << "left, it stands where it stopped";
     }
+}
+
+TEST_F(DriveMoveTest, AVehicleWaitingOnItsStandIsNotShovedByACarDrivingIntoIt) {
+    Instantiate([](Object& root) { root.Add<BoxCollider>().SetSize({60, 1, 60}); }, {{0, -0.5f, 0}, {}});
+    Object& stand = NewObject("TaxiStand", {{0, 0.8f, 0}, {}});
+    Object& taxi = NewObject("Taxi", stand.WorldPose());
+    taxi.Add<BoxCollider>().SetSize({2, 1.4f, 4});
+    taxi.Add<Rigidbody>().SetMass(1200);
+    taxi.Add<StandReturn>().stand = stand;
+    Object& traffic = NewObject("TrafficCar", {{-6, 0.8f, 0}, {}});
+    traffic.Add<BoxCollider>().SetSize({2, 1.4f, 4});
+    Rigidbody& pushing = traffic.Add<Rigidbody>();
+    pushing.SetMass(1200);
+    Frames(2);
+    pushing.SetVelocity({8, 0, 0});
+    Advance(2);
+    EXPECT_LT(glm::length(taxi.Position() - stand.Position()), 0.05f);
+    EXPECT_LT(traffic.Position().x, -1.9f) << "the car met the taxi rather than passing through it";
 }
 
 }  // namespace

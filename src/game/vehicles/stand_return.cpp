@@ -4,6 +4,8 @@
 
 namespace kestrun::game {
 
+void StandReturn::Started() { Wait(); }
+
 void StandReturn::Disabled() {
     if (!Self().IsSceneUnloading()) CallAfter(returnDelay, &StandReturn::Return);
 }
@@ -13,11 +15,16 @@ void StandReturn::Return() {
     if (Self().IsActive() || !stand) return;
     Self().SetParent({}, Object::Keep::WorldPose);
     Self().SetPose(stand->WorldPose());
+    Wait();
+    Self().Show();
+}
+
+void StandReturn::Wait() {
     if (const Ref<Rigidbody> body = Self().Get<Rigidbody>()) {
         body->SetVelocity({});
         body->SetAngularVelocity({});
+        body->SetKinematic(true);
     }
-    Self().Show();
 }
 
 }  // namespace kestrun::game

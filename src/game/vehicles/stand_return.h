@@ -1,5 +1,6 @@
 /// On a vehicle that has a stand of its own (the tank, the taxi, the ambulance): once it has been switched off or
-/// sent to a pool, it comes back to its stand a while later, so that it can always be found there.
+/// sent to a pool, it comes back to its stand a while later, so that it can always be found there. Waiting there it is
+/// held still, so that traffic brushing past cannot shove it along the street; the hero's getting in frees it.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -15,7 +16,11 @@ public:
     void Return();
 
 protected:
+    void Started() override;
     void Disabled() override;
+
+private:
+    void Wait();
 };
 
 }  // namespace kestrun::game
