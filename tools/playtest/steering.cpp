@@ -203,7 +203,8 @@ void Go(Session& session, const std::string& name, double seconds) {
 }
 
 void Aim(Session& session, const std::string& name) {
-    const Ref<Object> target = NeedObject(name);
+    const Ref<Object> target = FindLiving(name);
+    if (!target) throw Failure("there is no " + name);
     const Bounds bounds = BoundsOf(*target);
     const Vec3 point = bounds.IsEmpty() ? target->Position() : bounds.Center();
     const bool turned = TurnView(

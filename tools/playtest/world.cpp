@@ -1,6 +1,7 @@
 #include "playtest/world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/interface.h"
 #include "game/police/wanted_level.h"
+#include "kits/walker/character_locomotion.h"
+#include "kits/walker/health.h"
+#include "kits/walker/ragdoll.h"
 #include "playtest/hero.h"
 #include "playtest/script.h"
 
@@ -49,18 +53,39 @@ double Stars() {
                                         [](const Ref<Object>& star) { return star && star->IsActiveInScene(); }));
 }
 
-}  // namespace
+std::vector<Ref<Object>> FindAll(const std::string& name) {
+    return name.starts_with(tagPrefix) ? Scenes::FindAllWithTag(name.substr(tagPrefix.size()))
+                                       : Scenes::FindAll([&](const Object& object) { return object.Name() == name; });
+}
 
-Ref<Object> FindObject(const std::string& name) {
-    const std::vector<Ref<Object>> found =
-        name.starts_with(tagPrefix) ? Scenes::FindAllWithTag(name.substr(tagPrefix.size()))
-                                    : Scenes::FindAll([&](const Object& object) { return object.Name() == name; });
+/// Of several, the one nearest the hero.
+Ref<Object> Nearest(const std::vector<Ref<Object>>& found) {
     const Ref<Object> hero = HeroBody();
     if (found.empty() || !hero) return found.empty() ? Ref<Object>() : found.front();
     const auto nearer = [&](const Ref<Object>& a, const Ref<Object>& b) {
         return Distance(a->Position(), hero->Position()) < Distance(b->Position(), hero->Position());
     };
     return *std::min_element(found.begin(), found.end(), nearer);
+}
+
+/// Anything but a person whose health is gone or who lies ragdolled.
+bool IsLiving(const Object& object) {
+    if (const Ref<walker::Health> health = object.Get<walker::Health>(); health && !health->IsAlive()) return false;
+    const Ref<walker::CharacterLocomotion> body = object.Get<walker::CharacterLocomotion>();
+    const Ref<walker::Ragdoll> ragdoll = body ? body->GetAbility<walker::Ragdoll>() : Ref<walker::Ragdoll>();
+    return !ragdoll || !ragdoll->IsActive();
+}
+
+}  // namespace
+
+Ref<Object> FindObject(const std::string& name) { return Nearest(FindAll(name)); }
+
+Ref<Object> FindLiving(const std::string& name) {
+    std::vector<Ref<Object>> found = FindAll(name);
+    std::vector<Ref<Object>> living;
+    std::ranges::copy_if(found, std::back_inserter(living),
+                         [](const Ref<Object>& object) { return IsLiving(*object); });
+    return Nearest(living.empty() ? found : living);
 }
 
 Ref<ui::PointerTarget> FindWidget(const std::string& name) {
