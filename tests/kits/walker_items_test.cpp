@@ -100,6 +100,19 @@ TEST_F(WalkerItemsTest, AnEmptyClipCallsForAmmunitionOnceUntilAReloadStarts) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(WalkerItemsTest, TheLastRoundReloadsFromTheInventoryThoughTheTriggerIsLetGo) {
+    Arm(14, 1);
+    Pull();
+    EXPECT_TRUE(gun->IsReloading());
+    Advance(gun->reloadTime);
+    EXPECT_EQ(gun->ClipRemaining(), 10);
+    EXPECT_EQ(inventory->GetItemIdentifierAmount(rifleAmmo), 4);
+    gun->autoReload = false;
+    for (int shot = 0; shot < 10; ++shot) Pull();
+    EXPECT_FALSE(gun->IsReloading()) << "left to the player";
+    EXPECT_EQ(gun->ClipRemaining(), 0);
+}
+
 TEST_F(WalkerItemsTest, ShotsHitTheHealthTheCrosshairPointsAtAtTheFireRate) {
     Arm(0, 10);
     Object& camera = NewObject("camera", {{0, 1.5f, -3}, {}});

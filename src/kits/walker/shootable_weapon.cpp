@@ -59,6 +59,9 @@ bool ShootableWeapon::TryUse(const AimRay& aim) {
     nextUseTime = Time::Now() + 1 / std::max(fireRate, 0.01f);
     if (clip > 0) {
         Shoot(aim);
+        // The last round starts the reload at once: a player let go of the trigger on it, or was knocked off it,
+        // is not left holding an empty gun with rounds to spare.
+        if (clip == 0 && autoReload) TryStartReload();
         return true;
     }
     if (autoReload && TryStartReload()) return false;

@@ -28,7 +28,7 @@ public:
     float damage = 10;        // health points per bullet
     float impactForce = 4;    // N·s given to what a bullet hits
     float reloadTime = 1.5f;  // s
-    bool autoReload = true;   // a pull on an empty clip reloads when the inventory has more
+    bool autoReload = true;   // the last round, or a pull on an empty clip, reloads when the inventory has more
     float recoil = 1.5f;      // degrees that the view kicks up with each shot
     LayerMask hitLayers = everyLayer;
     /// Where bullets leave; the item's own object without one.
