@@ -1,8 +1,7 @@
 // Where the FBI and rescue missions put their people: on ground that the hero can walk to from the mission's start.
 #include "content/city/city_scene.h"
 #include "content/game.h"
-#include "content/missions/fbi_missions.h"
-#include "content/missions/rescue_missions.h"
+#include "content/missions/story_missions.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scenes.h"

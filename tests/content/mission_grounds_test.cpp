@@ -1,6 +1,6 @@
 #include "content/city/city_scene.h"
 #include "content/game.h"
-#include "content/missions/support_missions.h"
+#include "content/missions/story_missions.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/scene/scenes.h"
 #include "game/core/gameplay_controller.h"

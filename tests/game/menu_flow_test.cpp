@@ -90,6 +90,30 @@ TEST_F(MenuTest, TwoDelayedHidesBothActOnTheLatestScreen) {
     EXPECT_FALSE(Shown(menu.WeaponSelectionScreen));
 }
 
+TEST_F(MenuTest, TheHeroScreenFadesOutUnderTheWeaponsAndStaysWholeWhenComeBackTo) {
+    MenuManager& menu = AddMenu();
+    ui::CanvasGroup& hero = *menu.characterSelectionGroup;
+    const auto toWeapons = [&] {
+        menu.startCharacterSelection();
+        menu.WeaponSelection();
+        Advance(MenuManager::longLoading + 0.5f);
+        EXPECT_TRUE(Shown(menu.characterSelectionGroup));
+        EXPECT_LT(hero.Alpha(), 0.9f) << "fading while the weapons fade in";
+    };
+    toWeapons();
+    Advance(1);
+    EXPECT_FALSE(Shown(menu.characterSelectionGroup));
+    EXPECT_FLOAT_EQ(hero.Alpha(), 1) << "whole again for the next show";
+
+    // Back before the hero screen had gone: it stays, and comes back whole.
+    menu.BackFromWeaponSelection();
+    toWeapons();
+    menu.BackFromWeaponSelection();
+    Advance(2);
+    EXPECT_TRUE(Shown(menu.characterSelectionGroup));
+    EXPECT_FLOAT_EQ(hero.Alpha(), 1);
+}
+
 TEST_F(MenuTest, TheHeroModelComesBackOnlyForHeroZeroAndAwayFromTheWeapons) {
     MenuManager& menu = AddMenu();
     Frames(1);

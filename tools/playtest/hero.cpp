@@ -52,11 +52,15 @@ Ref<Object> HeroBody() {
     const game::GameplayController& hub = *Hub();
     if (mode == "flight") return hub.FlyPlayer;
     if (mode == "car" || mode == "tank" || mode == "bike" || mode == "air") {
-        // The hero's seated body shares the tag; the vehicle is the one that moves as a body.
+        // The hero's seated body shares the tag; the vehicle is the one that moves as a body. A mission's vehicle
+        // that the hero left keeps the tag, so the one he sits in comes first.
+        Ref<Object> found;
         for (const Ref<Object>& tagged : Scenes::FindAllWithTag(vehicleTag)) {
-            if (tagged->GetInChildren<Rigidbody>()) return tagged;
+            if (!tagged->GetInChildren<Rigidbody>()) continue;
+            if (hub.player && hub.player->IsWithin(*tagged)) return tagged;
+            if (!found) found = tagged;
         }
-        return {};
+        return found;
     }
     return hub.player;
 }

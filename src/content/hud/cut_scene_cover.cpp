@@ -2,7 +2,6 @@
 
 #include "content/hud/style/widgets.h"
 #include "engine/render/camera.h"
-#include "engine/time/tween_preset.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -21,17 +20,19 @@ Object& AddCutCamera(Object& parent, std::string_view name, float fieldOfView) {
     return view;
 }
 
-Object& AddBlankPanel(Object& canvas) {
-    Object& panel = canvas.AddChild("BlankPanelScreen");
-    panel.Add<ui::RectTransform>().Stretch();
-    auto& black = panel.Add<ui::Image>();
+Object& AddBlackCover(Object& canvas, std::string_view name, float leg, TweenPreset::Start when) {
+    Object& cover = canvas.AddChild(name);
+    cover.Add<ui::RectTransform>().Stretch();
+    auto& black = cover.Add<ui::Image>();
     black.color = Color::Hex(0x000000);
     black.raycastTarget = false;
-    auto& group = panel.Add<ui::CanvasGroup>();
+    auto& group = cover.Add<ui::CanvasGroup>();
     group.alpha = 0;
-    panel.Add<TweenPreset>(tween::Fade(group, 1, fadeLeg).With(Ease::InOutQuad).PingPong(2));
-    return panel;
+    cover.Add<TweenPreset>(tween::Fade(group, 1, leg).With(Ease::InOutQuad).PingPong(2), when);
+    return cover;
 }
+
+Object& AddBlankPanel(Object& canvas) { return AddBlackCover(canvas, "BlankPanelScreen", fadeLeg); }
 
 ui::Button& AddCutSkip(Object& canvas) {
     ui::Button& skip = AddButton(canvas, "Skip", "Skip", ButtonLook::Secondary, skipSize);

@@ -3,13 +3,17 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/time/tween_preset.h"
 #include "engine/ui/button.h"
 
 namespace kestrun::content::hud {
 
 /// A camera named `name` that outranks every camera of play while it is shown.
 Object& AddCutCamera(Object& parent, std::string_view name, float fieldOfView);
-/// The full-screen black "BlankPanelScreen", whose preset tween goes into black and out again.
+/// Full-screen black that lets touches through, whose preset tween goes into black over `leg` s and out again.
+Object& AddBlackCover(Object& canvas, std::string_view name, float leg,
+                      TweenPreset::Start when = TweenPreset::Start::WhenAsked);
+/// The cut scenes' black, "BlankPanelScreen".
 Object& AddBlankPanel(Object& canvas);
 /// "Skip" in the bottom right corner.
 ui::Button& AddCutSkip(Object& canvas);

@@ -87,8 +87,7 @@ inline constexpr Vec2 coinsCorner{getCoinsCorner.x - iconButton - style::spacing
 inline constexpr Vec2 ammunitionCorner{coinsCorner.x - style::counter.x - style::spacing, coinsCorner.y};
 
 // A mission's clock at the foot, right of the stick, with the counter of enemies left beside it and the banner's
-// messages over them: clear of the buttons of every mode. The statement, which comes on foot at a mission's start,
-// stands under the top row in the middle.
+// messages over them: clear of the buttons of every mode.
 inline constexpr Vec2 clockSize{style::counter.x, gauge};
 inline constexpr float rightOfStick = style::margin + style::stick + style::spacing;
 inline constexpr Spot clock{bottomLeft, {rightOfStick + clockSize.x / 2, style::margin + gauge / 2}};
@@ -100,8 +99,6 @@ inline constexpr float underTopRow = pauseCorner.y - iconButton - style::spacing
 /// The band at the top middle that a banner ad may take (a full-width one is the tallest): a button that is the only
 /// way on stays below it.
 inline constexpr float topBannerBand = 180;
-inline constexpr Vec2 statementSize{760, 150};
-inline constexpr Spot statement{topMiddle, {0, underTopRow - statementSize.y / 2}};
 /// A vehicle's radio, four icon buttons in a row on a panel, under the gauges at the top left: the middle under the
 /// top row is too narrow for it beside the stars on a 4:3 screen.
 inline constexpr float radioInset = 12;  // reference px around and between its buttons
@@ -121,6 +118,12 @@ inline constexpr float minimap = 128;
 inline constexpr float minimapTop = busted.middle.y - bustedSize.y / 2 - 8;
 inline constexpr Spot minimapSpot{
     topRight, {getCoinsCorner.x - iconButton - style::spacing - minimap / 2, minimapTop - minimap / 2}};
+
+/// The statement, which comes on foot at a mission's start, in the middle under the minimap: on a 4:3 screen the
+/// gauges, the stars and the minimap reach in under the top row from either side, far enough to leave no room there.
+inline constexpr Vec2 statementSize{760, 150};
+inline constexpr float underMinimap = minimapSpot.middle.y - minimap / 2 - style::spacing;
+inline constexpr Spot statement{topMiddle, {0, underMinimap - statementSize.y / 2}};
 
 /// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
 inline constexpr Spot notice{topMiddle, {0, -220}};

@@ -247,7 +247,7 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     map.Info = backdrop.Self();
 
     AddLegend(backdrop.Self());
-    ui::Button& close = AddIconButton(screen, "CloseMap", Icon::Close);
+    ui::Button& close = AddIconButton(screen, "CloseMap", Icon::Close, "Escape");
     Place(close.Self(), layout::topRight, layout::pauseCorner);
     close.onClick.Add(map, &game::LargeMap::CloseLargeMap);
     map.closeButton = close.Self();

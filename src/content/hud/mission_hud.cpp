@@ -1,6 +1,5 @@
-#include "content/hud/mission_hud.h"
-
 #include "content/hud/hud_layout.h"
+#include "content/hud/mission_screens.h"
 #include "engine/audio/audio_source.h"
 #include "engine/time/tween_preset.h"
 #include "game/core/gameplay_controller.h"

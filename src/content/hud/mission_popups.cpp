@@ -1,8 +1,7 @@
-#include "content/hud/mission_popups.h"
-
 #include <fmt/format.h>
 
 #include "content/hud/hud_layout.h"
+#include "content/hud/mission_screens.h"
 #include "content/hud/rewarded_screen.h"
 #include "content/hud/style/widgets.h"
 #include "engine/ui/canvas.h"
@@ -71,12 +70,8 @@ void AddDeadPopup(game::GameplayController& hub, Object& layer) {
                  {"GiveUp", "Give up", ButtonLook::Danger, [&dead] { dead.CloseDialog(); }},
                  {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.EnableRewardedWeaponScreen(true); }}});
     dead.RewardedScreenPlayerDead =
-        AddRewardedScreen(popup, {.name = "RewardedScreenPlayerDead",
-                                  .title = "Revive",
-                                  .words = "Watch an ad to get up where you fell.",
-                                  .owner = dead,
-                                  .watch = [&dead] { dead.RefillHealth(); },
-                                  .close = [&dead] { dead.EnableRewardedWeaponScreen(false); }});
+        AddRewardedScreen(popup, "RewardedScreenPlayerDead", "Revive", "Watch an ad to get up where you fell.", dead,
+                          &game::DeadPopup::RefillHealth);
     hub.deadDialog = popup;
     layer.Add<game::DeadDialogAlternate>().deadDialog = popup;
 }
@@ -91,14 +86,11 @@ void AddOutOfTimePopup(game::GameplayController& hub, Object& layer) {
     Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&late] { late.Restart(); }},
                  {"GiveUp", "Give up", ButtonLook::Danger, [&late] { late.CloseDialog(); }},
                  {"WatchAd", "More time", ButtonLook::Reward, [&late] { late.EnableRewardedWeaponScreen(true); }}});
-    late.RewardedScreenOutOfTime = AddRewardedScreen(
-        popup, {.name = "RewardedScreenOutOfTime",
-                .title = "More time",
-                .words = fmt::format("Watch an ad and the clock starts again at {}:{:02}.",
-                                     game::OutOfTimePopup::extraMinutes, game::OutOfTimePopup::extraSeconds),
-                .owner = late,
-                .watch = [&late] { late.GetMoreTime(); },
-                .close = [&late] { late.EnableRewardedWeaponScreen(false); }});
+    late.RewardedScreenOutOfTime =
+        AddRewardedScreen(popup, "RewardedScreenOutOfTime", "More time",
+                          fmt::format("Watch an ad and the clock starts again at {}:{:02}.",
+                                      game::OutOfTimePopup::extraMinutes, game::OutOfTimePopup::extraSeconds),
+                          late, &game::OutOfTimePopup::GetMoreTime);
     hub.outOfTimeDialog = popup;
 }
 
@@ -139,12 +131,8 @@ void AddMissionPassedPopup(game::GameplayController& hub, game::MissionManager& 
                  {"Next", "Next", ButtonLook::Primary, [&passed] { passed.NextMission(); }}});
     passed.DoubleRewardButton = panel.Find("WatchAd");
     passed.RewardedScreenComplete =
-        AddRewardedScreen(popup, {.name = "RewardedScreenComplete",
-                                  .title = "Double it",
-                                  .words = "Watch an ad and this mission pays twice.",
-                                  .owner = passed,
-                                  .watch = [&passed] { passed.WatchVideo(); },
-                                  .close = [&passed] { passed.EnableRewardedWeaponScreen(false); }});
+        AddRewardedScreen(popup, "RewardedScreenComplete", "Double it", "Watch an ad and this mission pays twice.",
+                          passed, &game::MissionPassedPopup::WatchVideo);
     hub.missionCompleteDialog = popup;
 }
 

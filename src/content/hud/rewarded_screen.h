@@ -22,4 +22,17 @@ struct RewardedOffer {
 /// Adds the screen, hidden, over the whole of `over`; gives the screen's object, to show.
 Object& AddRewardedScreen(Object& over, const RewardedOffer& offer);
 
+/// The screen of an owner that opens and shuts it with its `EnableRewardedWeaponScreen`; `watch` is what the ad
+/// brings.
+template <class Owner>
+Object& AddRewardedScreen(Object& over, std::string_view name, std::string_view title, std::string_view words,
+                          Owner& owner, void (Owner::*watch)()) {
+    return AddRewardedScreen(over, {.name = name,
+                                    .title = title,
+                                    .words = words,
+                                    .owner = owner,
+                                    .watch = [&owner, watch] { (owner.*watch)(); },
+                                    .close = [&owner] { owner.EnableRewardedWeaponScreen(false); }});
+}
+
 }  // namespace kestrun::content::hud

@@ -17,14 +17,17 @@ using namespace layout;
 
 // Reference pixels. The vehicles' buttons take the corner block's places: brake and up where Jump stands on foot,
 // boost and down where Sprint does, the horn where Fly does.
-constexpr Vec2 sliderSize{style::thumb + 14, 420};
-constexpr float sliderAbove = 100;  ///< from the middle of the screen's height, clear of the stick
+constexpr float referenceHeight = 1080;
+/// The slider spans the left edge between the offer's button over the stick and the gauges at the top.
+constexpr float sliderBottom = preAdCardCorner.y + style::buttonSize.y + style::spacing;
+constexpr float sliderTop = referenceHeight + staminaCorner.y - gauge - style::spacing;
+constexpr Vec2 sliderSize{style::thumb + 14, sliderTop - sliderBottom};
 
 /// Drives the flier's "Lift" axis: up is climb, the middle holds, down sinks.
 Object& HeightSlider(Object& parent) {
     Object& object = AddPanel(parent, "HeightSlider", sliderSize);
     // On the left, above the stick: the right thumb has the action button, which must stay free to get out.
-    Place(object, {0, 0.5f}, {style::margin + sliderSize.x / 2, sliderAbove});
+    Place(object, bottomLeft, {style::margin, sliderBottom});
     auto& slider = object.Add<ui::Slider>();
     slider.direction = ui::Slider::Direction::BottomToTop;
     slider.minValue = -1;

@@ -1,6 +1,5 @@
-#include "content/hud/vehicle_mission_screens.h"
-
 #include "content/hud/hud_layout.h"
+#include "content/hud/mission_screens.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/canvas.h"
 #include "game/core/gameplay_controller.h"
@@ -19,6 +18,8 @@ constexpr Vec2 footButton{300, 112};
 constexpr Vec2 endSize{760, 250};
 constexpr Vec2 countdownSize{layout::noticeSize.x, 150};
 constexpr Vec2 fareSize{360, layout::gauge};
+/// Where a mission's clock stands, which no taxi mission has; wider than the clock, it keeps clear of the stick.
+constexpr layout::Spot fare{layout::bottomLeft, {layout::rightOfStick + fareSize.x / 2, layout::clock.middle.y}};
 constexpr float noteGrow = 1.06f;  ///< of the offer's note as it opens
 constexpr float noteGrowTime = 0.3f;
 
@@ -89,18 +90,25 @@ void AddStartScreen(game::GameplayController& hub, game::MissionManager& mission
     hub.*series.startScreen = screen;
 }
 
+/// The offer's root over the stick, faded in as it shows, with its button in the corner.
+ui::Button& AddOfferRoot(game::MissionManager& missions, Object& hud, const Series& series, std::string_view words,
+                         ButtonLook look) {
+    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
+    offer.Add<ui::RectTransform>().Stretch();
+    offer.Add<game::AmbulanceMissionPopup>().cGroup = offer.Add<ui::CanvasGroup>();
+    ui::Button& button = AddButton(offer, std::string(series.name) + "OfferButton", words, look,
+                                   {layout::cardSize.x, style::buttonSize.y});
+    Place(button.Self(), layout::bottomLeft, layout::preAdCardCorner);
+    missions.*series.popup = offer;
+    return button;
+}
+
 /// The offer over the stick: a button, which opens a note with a start of its own for a while.
 template <class Dialogue>
 void AddOffer(game::MissionManager& missions, Object& hud, const Series& series) {
-    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
-    offer.Add<ui::RectTransform>().Stretch();
-    auto& fade = offer.Add<game::AmbulanceMissionPopup>();
-    fade.cGroup = offer.Add<ui::CanvasGroup>();
+    ui::Button& open = AddOfferRoot(missions, hud, series, series.title, ButtonLook::Secondary);
+    Object& offer = *open.Self().Parent();
     auto& dialogue = offer.Add<Dialogue>();
-
-    ui::Button& open = AddButton(offer, std::string(series.name) + "OfferButton", series.title, ButtonLook::Secondary,
-                                 {layout::cardSize.x, style::buttonSize.y});
-    Place(open.Self(), layout::bottomLeft, layout::preAdCardCorner);
     open.onClick.Add(dialogue, &game::VehicleDilogPopup::OpenPopupScreen);
 
     Object& note = AddPanel(offer, std::string(series.name) + "OfferNote", layout::cardSize);
@@ -119,20 +127,13 @@ void AddOffer(game::MissionManager& missions, Object& hud, const Series& series)
         dialogue.TaxiMissionButton = open.Self();
     }
     offer.Hide();
-    missions.*series.popup = offer;
 }
 
 /// The helicopter's offer over the stick: one button that starts the next route.
 void AddFlightOffer(game::MissionManager& missions, Object& hud, const Series& series) {
-    Object& offer = hud.AddChild(std::string(series.name) + "Offer");
-    offer.Add<ui::RectTransform>().Stretch();
-    offer.Add<game::AmbulanceMissionPopup>().cGroup = offer.Add<ui::CanvasGroup>();
-    ui::Button& start = AddButton(offer, std::string(series.name) + "OfferButton", "Fly a route", ButtonLook::Primary,
-                                  {layout::cardSize.x, style::buttonSize.y});
-    Place(start.Self(), layout::bottomLeft, layout::preAdCardCorner);
+    ui::Button& start = AddOfferRoot(missions, hud, series, "Fly a route", ButtonLook::Primary);
     start.onClick.Add(missions, series.start);
-    offer.Hide();
-    missions.*series.popup = offer;
+    start.Self().Parent()->Hide();
 }
 
 /// A timed popup in the middle that lets play go on around it.
@@ -188,11 +189,11 @@ Object& AddVehicleMissionScreens(game::GameplayController& hub, game::MissionMan
     complete.IsCompleteScreen = true;
     missions.CompleteScreen_JustPopup = complete.Self();
 
-    Object& fare = AddPanel(hud, "TaxiFare", fareSize);
-    layout::PlaceAt(fare, layout::clock);
-    AddLabel(fare, "Words", "Taxi fare", style::smallText).Rect().Stretch(style::padding / 2);
-    fare.Hide();
-    return fare;
+    Object& card = AddPanel(hud, "TaxiFare", fareSize);
+    layout::PlaceAt(card, fare);
+    AddLabel(card, "Words", "Taxi fare", style::smallText).Rect().Stretch(style::padding / 2);
+    card.Hide();
+    return card;
 }
 
 }  // namespace kestrun::content::hud

@@ -99,7 +99,7 @@ void AddCovers(game::MenuManager& menu, Object& canvas) {
         Place(slide, {0.5f, 0.5f}, {0, slideAt});
         slides.images.push_back(image);
     }
-    ui::Text& title = AddLabel(cover, "Getting", "Getting the city ready", style::headingText, palette::cream);
+    ui::Text& title = AddLabel(cover, "Getting", "Getting ready", style::headingText, palette::cream);
     title.Rect().size.x = usable;
     Place(title.Self(), {0.5f, 0}, {0, barLift + barSize.y + 2 * style::spacing});
     ui::Image& track = AddBar(cover, "Progress", barSize, palette::white.WithAlpha(0.18f));

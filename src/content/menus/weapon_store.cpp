@@ -79,12 +79,8 @@ void AddStorePopups(game::WeaponSelection& store, Object& over) {
     store.LowCashPopup = *lowCash.Parent();
 
     store.RewardedScreenWeapon =
-        AddRewardedScreen(over, {.name = "UnlockOffer",
-                                 .title = "Unlock this gun",
-                                 .words = "Each ad watched counts toward it.",
-                                 .owner = store,
-                                 .watch = [&store] { store.WatchVideo(); },
-                                 .close = [&store] { store.EnableRewardedWeaponScreen(false); }});
+        AddRewardedScreen(over, "UnlockOffer", "Unlock this gun", "Each ad watched counts toward it.", store,
+                          &game::WeaponSelection::WatchVideo);
 }
 
 game::WeaponSelection& Build(Object& world, Object& holder, Object& over, Vec3 where, float buttonsBottom,

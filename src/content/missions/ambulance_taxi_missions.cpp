@@ -1,7 +1,7 @@
 #include "content/missions/ambulance_taxi_missions.h"
 
 #include "content/hud/cut_scene_cover.h"
-#include "content/hud/vehicle_mission_screens.h"
+#include "content/hud/mission_screens.h"
 #include "content/missions/ambulance_missions.h"
 #include "content/missions/taxi_missions.h"
 #include "game/core/gameplay_controller.h"

@@ -1,9 +1,8 @@
-#include "content/missions/fbi_missions.h"
-
 #include "content/missions/fbi_robbery.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/mission_people.h"
 #include "content/missions/missions.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
@@ -29,6 +28,30 @@ constexpr Color fbiColor = Color::Hex(0xda00ff);
 constexpr float completeDelay = 1.5f;  // s from the goal to the passed popup
 constexpr float cutLength = 4;         // s
 constexpr auto fbi = game::DecideMissionType::MissionType::FBI;
+
+/// What both missions of this file are built on: a root facing east with its statement, and the start pad with
+/// the opening cut scene.
+struct FbiMission {
+    game::MissionController& controller;
+    Object& mission;
+    game::CSMission& setUp;
+
+    /// The clock runs `minutes`.
+    FbiMission(Object& root, std::string_view name, Vec3 location, std::vector<std::string> statement, int reward,
+               int minutes)
+        : controller(AddStoryRoot(root, name, fbi, {location, YawRotation(90)})),
+          mission(controller.Self()),
+          setUp(AddStatement(mission, std::move(statement), reward, minutes, 0)) {}
+
+    /// The cut scene's camera eases from `from` to `to` looking at `at`; the mission is hidden until it is offered.
+    Object& Finish(game::GameplayController& hub, Vec3 start, Vec3 from, Vec3 to, Vec3 at) {
+        Object& cut = AddCutScene(hub, mission, controller, from, to, at, cutLength);
+        Object& pad =
+            AddStart(mission, startName, {start, YawRotation(90)}, controller, {setUp.Self(), cut}, fbiColor, false);
+        mission.Hide();
+        return pad;
+    }
+};
 
 // The informant walks the pavements round the police station's block, which lies between the avenues at x 165
 // and 275 and the streets at z -110 and 0; its pavements run 5.75 m inside them.
@@ -67,22 +90,17 @@ Template Informant(const Ref<game::MissionController>& controller, const Ref<gam
 }
 
 Ref<Object> AddInformantChase(game::GameplayController& hub, Object& root) {
-    game::MissionController& controller = AddStoryRoot(root, "FbiInformant", fbi, {informantLocation, YawRotation(90)});
-    Object& mission = controller.Self();
-    game::CSMission& setUp = AddStatement(
-        mission,
+    FbiMission chase(
+        root, "FbiInformant", informantLocation,
         {"An informant of the Red Hand walks round the police station's block.",
          "He will run the moment he sees you. Catch him before the clock runs out.", "Touch him and he is ours."},
-        2000, 2, 0);
+        2000, 2);
+    Object& mission = chase.mission;
     const std::vector<Vec3> route(std::begin(informantRoute), std::end(informantRoute));
-    setUp.doHaveGuards = true;
-    setUp.guards.push_back(Informant(controller, AddRoute(mission, "InformantRoute", route)));
-    setUp.spawnPoints.push_back(mission.AddChild("InformantPlace", informantAt, YawRotation(90)));
-
-    Object& cut =
-        AddCutScene(hub, mission, controller, {188, 14, -44}, {226, 7, -30}, informantAt + axis::up, cutLength);
-    AddStart(mission, startName, {informantStart, YawRotation(90)}, controller, {setUp.Self(), cut}, fbiColor, false);
-    mission.Hide();
+    chase.setUp.doHaveGuards = true;
+    chase.setUp.guards.push_back(Informant(chase.controller, AddRoute(mission, "InformantRoute", route)));
+    chase.setUp.spawnPoints.push_back(mission.AddChild("InformantPlace", informantAt, YawRotation(90)));
+    chase.Finish(hub, informantStart, {188, 14, -44}, {226, 7, -30}, informantAt + axis::up);
     return mission;
 }
 
@@ -118,13 +136,14 @@ Template ParkingPoint(const Ref<game::MissionController>& controller) {
 }
 
 Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
-    game::MissionController& controller = AddStoryRoot(root, "FbiStolenCar", fbi, {lotLocation, YawRotation(90)});
-    Object& mission = controller.Self();
-    game::CSMission& setUp = AddStatement(
-        mission,
+    FbiMission stolen(
+        root, "FbiStolenCar", lotLocation,
         {"The dealers keep a stolen police car in their lot east of the plaza.",
          "Take it, drive it out past the gate and park it at the police station.", "The clock is running."},
-        2500, 3, 0);
+        2500, 3);
+    game::MissionController& controller = stolen.controller;
+    Object& mission = stolen.mission;
+    game::CSMission& setUp = stolen.setUp;
     setUp.parkingPrefab.push_back(ParkingPoint(controller));
     setUp.parkingSpawnPoint.push_back(mission.AddChild("ParkingPlace", parkingAt, YawRotation(0)));
 
@@ -164,9 +183,7 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
     out.PlayEvents.Add(controller, &game::MissionController::ThrowMissionMsgToScrn,
                        std::string("Out of the lot. Now park it at the police station."));
 
-    Object& cut = AddCutScene(hub, mission, controller, {60, 10, 22}, {70, 5, 12}, stolenCarAt + axis::up, cutLength);
-    Object& start =
-        AddStart(mission, startName, {lotStart, YawRotation(90)}, controller, {setUp.Self(), cut}, fbiColor, false);
+    Object& start = stolen.Finish(hub, lotStart, {60, 10, 22}, {70, 5, 12}, stolenCarAt + axis::up);
     // Each try finds the car in the lot, wherever an earlier try left it, and the gate shut; and only the parking
     // point of this mission completes it.
     const Ref<game::GameplayController> hubRef = hub;
@@ -184,7 +201,6 @@ Ref<Object> AddStolenCar(game::GameplayController& hub, Object& root) {
         gateRef->SetEnabled(true);
         if (hubRef) hubRef->currentActiveMisson = game::MParkingPoint::stolenCarMission;
     });
-    mission.Hide();
     return mission;
 }
 

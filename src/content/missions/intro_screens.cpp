@@ -2,6 +2,7 @@
 
 #include "content/hud/cut_scene_cover.h"
 #include "content/hud/style/widgets.h"
+#include "content/missions/story_screens.h"
 #include "game/missions/intro_missions.h"
 
 namespace kestrun::content::missions {
@@ -17,19 +18,6 @@ ui::Button& AddSkip(Object& canvas) {
     ui::Button& skip = AddCutSkip(canvas);
     skip.Self().Hide();
     return skip;
-}
-
-/// A popup with its words and `Next`, hidden at first.
-ui::Button& AddPrompt(Object& canvas, std::string_view name, Vec2 size, std::string_view title,
-                      std::string_view words) {
-    Object& panel = AddPopup(canvas, name, size, title);
-    ui::Text& line = AddLabel(panel, "Words", words, style::bodyText, style::textDim);
-    line.Rect().size = {size.x - 2 * style::padding, size.y - 260};
-    line.Rect().position = {0, 20};
-    ui::Button& next = AddButton(panel, "Next", "Next");
-    Place(next.Self(), {0.5f, 0}, {0, style::padding});
-    panel.Parent()->Hide();
-    return next;
 }
 
 /// The prompt to try the first power: words at the left, the power's own button at the right; the square stays in
@@ -57,15 +45,17 @@ IntroSkips AddIntroScreens(Object& canvas, game::Mission01& mission) {
     Object& blank = AddBlankPanel(canvas);
     blank.Hide();
     mission.BlankPanelScreen = blank;
-    ui::Button& begin = AddPrompt(canvas, "Press1Screen", promptSize, "Trouble on the plaza",
-                                  "The Red Hand's boss has brought his gang to the square, guns out. "
-                                  "Nobody else is going to stop him.");
+    ui::Button& begin = AddNote(canvas, "Press1Screen", "Trouble on the plaza",
+                                "The Red Hand's boss has brought his gang to the square, guns out. "
+                                "Nobody else is going to stop him.",
+                                "Next", promptSize);
     mission.Press1Screen = *begin.Self().Parent()->Parent();
     begin.onClick.Add(mission, &game::Mission01::StartRunCutScene);
     AddPowerPrompt(canvas, mission);
-    ui::Button& play = AddPrompt(canvas, "ObjectiveScreen", objectiveSize, "The city needs you",
-                                 "The gang has scattered across the island. Missions wait at the glowing markers: "
-                                 "orange for support, purple for the FBI and blue for rescue. The map shows them all.");
+    ui::Button& play = AddNote(canvas, "ObjectiveScreen", "The city needs you",
+                               "The gang has scattered across the island. Missions wait at the glowing markers: "
+                               "orange for support, purple for the FBI and blue for rescue. The map shows them all.",
+                               "Next", objectiveSize);
     mission.ObjectiveScreen = *play.Self().Parent()->Parent();
     play.onClick.Add(mission, &game::Mission01::StartGame);
     ui::Button& first = AddSkip(canvas);

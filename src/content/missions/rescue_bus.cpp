@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/missions/mission_marks.h"
-#include "content/missions/rescue_missions.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_screens.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"

@@ -1,9 +1,8 @@
-#include "content/missions/rescue_missions.h"
-
 #include "content/hud/beacon_look.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/mission_people.h"
 #include "content/missions/rescue_bus.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "engine/animation/animator.h"

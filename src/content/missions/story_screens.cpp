@@ -1,5 +1,6 @@
 #include "content/missions/story_screens.h"
 
+#include "content/hud/cut_scene_cover.h"
 #include "content/hud/hud_layout.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/canvas.h"
@@ -11,7 +12,6 @@ using namespace hud;
 
 constexpr int storyLayer = 43;        ///< canvas order: over the HUD, under the vehicle screens and the popups
 constexpr float coverLeg = 0.75f;     // s into black, and as long out of it
-constexpr Vec2 noteSize{900, 420};    // reference px
 constexpr Vec2 noteButton{320, 112};  // reference px
 constexpr Vec2 cueSize{520, 140};     // reference px
 constexpr float cueRise = 260;        // reference px above the bottom
@@ -28,24 +28,18 @@ Object& StoryScreens(Object& root) {
 }
 
 Object& AddCover(Object& layer, std::string_view name, bool whenShown) {
-    Object& cover = layer.AddChild(name);
-    cover.Add<ui::RectTransform>().Stretch();
-    auto& black = cover.Add<ui::Image>();
-    black.color = Color::Hex(0x000000);
-    black.raycastTarget = false;
-    auto& group = cover.Add<ui::CanvasGroup>();
-    group.alpha = 0;
-    cover.Add<TweenPreset>(tween::Fade(group, 1, coverLeg).With(Ease::InOutQuad).PingPong(2),
-                           whenShown ? TweenPreset::Start::WhenEnabled : TweenPreset::Start::WhenAsked);
+    Object& cover = AddBlackCover(layer, name, coverLeg,
+                                  whenShown ? TweenPreset::Start::WhenEnabled : TweenPreset::Start::WhenAsked);
     cover.Hide();
     return cover;
 }
 
 ui::Button& AddNote(Object& layer, std::string_view name, std::string_view title, std::string_view words,
-                    std::string_view button) {
-    Object& panel = AddPopup(layer, name, noteSize, title);
+                    std::string_view button, Vec2 size) {
+    Object& panel = AddPopup(layer, name, size, title);
     ui::Text& text = AddLabel(panel, "Words", words, style::bodyText, style::textDim);
-    text.Rect().size = {noteSize.x - 2 * style::padding, 160};
+    // Clear of the title above and of the button below.
+    text.Rect().size = {size.x - 2 * style::padding, size.y - 260};
     text.Rect().position = {0, 10};
     ui::Button& next = AddButton(panel, "Next", button, ButtonLook::Primary, noteButton);
     Place(next.Self(), {0.5f, 0}, {0, style::padding});

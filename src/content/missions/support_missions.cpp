@@ -1,8 +1,7 @@
-#include "content/missions/support_missions.h"
-
 #include "content/art/palette.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/missions.h"
+#include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
@@ -25,7 +24,7 @@ constexpr const char* carTemplate = "Car_SportsCar";
 constexpr Vec3 startBeside{0, 0, -10};  // m behind the first spawn point, on the open plaza
 constexpr const char* carName = "SupportCar";
 constexpr float runAlong = 30;       // m along the boulevard where the run starts, clear of the boulevard's own start
-constexpr float carAhead = 9;        // m along the boulevard from where the run starts
+constexpr float carAhead = 15;       // m along the boulevard from where the run starts, between two street trees
 constexpr float carKerbside = 4.2f;  // m right of the lane's middle: parked on the pavement, out of the traffic's way
 constexpr float gatesAlong[] = {70, 150, 230};  // m along the boulevard from where the run starts
 

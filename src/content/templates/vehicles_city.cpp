@@ -124,10 +124,11 @@ void AddStandsAndPoints(GameplayController& hub, Object& root) {
     for (Object* stand : stands->Children()) {
         const std::string& name = stand->Name();
         const Pose pose = stand->WorldPose();
+        // A stand on a lane waits by its kerb, out of the traffic's way: a car left in the lane is shoved along.
+        const Vec3 kerb = pose.position + pose.rotation * axis::right * kerbSide;
         if (name == "CarStand" || name == "BikeStand") {
-            const Pose kerb{pose.position + pose.rotation * axis::right * kerbSide + axis::up * vehicleLift::car,
-                            pose.rotation};
-            SpawnPoint(points, "CarPoint" + std::to_string(++count), kerb, vehicleLayer::carPoints);
+            SpawnPoint(points, "CarPoint" + std::to_string(++count),
+                       {kerb + axis::up * vehicleLift::car, pose.rotation}, vehicleLayer::carPoints);
         } else if (name == "HelicopterStand") {
             SpawnPoint(points, "HelicopterPoint", {pose.position + axis::up * vehicleLift::helicopter, pose.rotation},
                        vehicleLayer::heliPoints);
@@ -135,6 +136,7 @@ void AddStandsAndPoints(GameplayController& hub, Object& root) {
             SpawnPoint(points, "JetpackPoint", pose, vehicleLayer::jetPoints);
         } else if (name == "TankStand" || name == "TaxiStand" || name == "AmbulanceStand") {
             const bool tank = name == "TankStand";
+            if (name == "TaxiStand") stand->SetPosition(kerb);
             const char* vehicle = tank ? "DrivableTank" : name == "TaxiStand" ? "DrivableTaxi" : "DrivableAmbulance";
             Object& placed = Standing(vehicle, *stand, tank ? vehicleLift::tank : vehicleLift::car);
             if (tank) ArmTank(hub, placed);

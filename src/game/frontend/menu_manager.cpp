@@ -90,6 +90,11 @@ void MenuManager::GoBack() {
 }
 
 void MenuManager::ShowHeroScreen() {
+    // Back before the page had gone: it stays.
+    if (CurrentScreen && CurrentScreen == characterSelectionGroup) {
+        CancelCalls(&MenuManager::HideCurrentScreen);
+        leaving.Cancel();
+    }
     Show(characterSelectionGroup, true);
     FadeIn(characterSelectionGroup);
 }
@@ -258,11 +263,21 @@ void MenuManager::RewardedMethod() {
 }
 
 void MenuManager::DisableScreen(Ref<ui::CanvasGroup> screen, float seconds) {
+    // It fades out while the next screen fades in over it, so that their titles never stand over each other. The
+    // screen recorded before is no longer hidden: it stays whole.
+    leaving.Cancel();
+    if (CurrentScreen) CurrentScreen->SetAlpha(1);
+    if (screen) leaving = tween::Fade(*screen, 0, seconds).Play();
     CurrentScreen = std::move(screen);
     CallAfter(seconds, &MenuManager::HideCurrentScreen);
 }
 
-void MenuManager::HideCurrentScreen() { Show(CurrentScreen, false); }
+void MenuManager::HideCurrentScreen() {
+    leaving.Cancel();
+    Show(CurrentScreen, false);
+    // Whole again for the next time it is shown.
+    if (CurrentScreen) CurrentScreen->SetAlpha(1);
+}
 
 void MenuManager::FadeIn(const Ref<ui::CanvasGroup>& screen) {
     if (screen) tween::Fade(*screen, 1, fadeSeconds).Play();

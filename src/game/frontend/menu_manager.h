@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
+#include "engine/time/tween.h"
 
 namespace kestrun {
 class AudioSource;
@@ -110,7 +111,7 @@ public:
     /// Grants the reward of the kind asked for last.
     void RewardedMethod();
 
-    /// Records `screen` and hides whatever screen is recorded when `seconds` are over.
+    /// Records `screen`, fades it out, and hides whatever screen is recorded when `seconds` are over.
     void DisableScreen(Ref<ui::CanvasGroup> screen, float seconds);
 
 protected:
@@ -126,6 +127,8 @@ private:
     void HideBlackScreen();
     void HideCurrentScreen();
     void FadeIn(const Ref<ui::CanvasGroup>& screen);
+    /// The fade of the screen that a pending delayed hide will switch off.
+    TweenHandle leaving;
     /// Hero 0's model is shown only while it is the hero in the menu.
     void ShowHero(bool shown);
     bool WeaponScreenShown() const;

@@ -1,12 +1,19 @@
-/// What the energy beam and its menu preview share: the beam's looks, made from their templates, and the laying of
-/// the beam from its start to where it strikes, with its texture running outwards along it.
+/// What the energy beam and its menu preview share: the beam's looks, made from their templates, its aim each frame
+/// at what lies under a spot of the screen, and the laying of the beam from its start to where it strikes, with its
+/// texture running outwards along it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/physics/queries.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/template.h"
+
+namespace kestrun::ui {
+class RectTransform;
+}
 
 namespace kestrun::game {
 
@@ -30,7 +37,21 @@ public:
     /// Raised each frame with where the beam starts and ends, for its looks.
     Event<Vec3, Vec3> onBeamLaid;
 
+    /// From `start` along `direction`, which need not be of unit length.
+    void ShootBeamInDir(Vec3 start, Vec3 direction);
+
 protected:
+    /// The spot of the screen that the beam lands under.
+    virtual Ref<ui::RectTransform> Aim() const = 0;
+    /// What a ray from `origin` along `direction` meets first, of what this beam may strike.
+    virtual std::optional<RaycastHit> Strike(Vec3 origin, Vec3 direction) const = 0;
+    /// The beam rests on `struck` this frame.
+    virtual void Struck(Object& /*struck*/) {}
+    /// The beam has been laid from `start` to `end` this frame.
+    virtual void Laid(Vec3 /*start*/, Vec3 /*end*/) {}
+
+    void Enabled() override { ShowLooks(true); }
+
     /// A copy of the look at `currentBeam` in `looks`, if there is one.
     Ref<Object> MakeLook(const std::vector<Template>& looks) const;
     void MakeLooks();
@@ -42,6 +63,9 @@ protected:
     static Vec3 MissEnd(Vec3 start, Vec3 direction) { return start + direction * missLength; }
     /// Places the line and its end, and runs the texture along it.
     void Lay(Vec3 start, Vec3 end);
+
+private:
+    void Tick() override;
 };
 
 }  // namespace kestrun::game

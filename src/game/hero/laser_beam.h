@@ -3,12 +3,8 @@
 /// laser power drives that.
 #pragma once
 
-#include "engine/physics/physics.h"
 #include "game/hero/beam_drawing.h"
 
-namespace kestrun::ui {
-class RectTransform;
-}
 namespace kestrun::walker {
 class Health;
 }
@@ -27,17 +23,14 @@ public:
     Ref<walker::Health> health;
 
     void SetDefaultCrosshair();
-    /// From `start` along `direction`, which need not be of unit length.
-    void ShootBeamInDir(Vec3 start, Vec3 direction);
 
 protected:
     void Created() override;
-    void Enabled() override;
     void Disabled() override;
-
-private:
-    void Tick() override;
-    void Pick(Object& struck);
+    Ref<ui::RectTransform> Aim() const override { return Crosshair; }
+    std::optional<RaycastHit> Strike(Vec3 origin, Vec3 direction) const override;
+    /// Picks what the beam kills.
+    void Struck(Object& struck) override;
 };
 
 class LaserBeamPower : public Component {

@@ -4,10 +4,6 @@
 
 #include "game/hero/beam_drawing.h"
 
-namespace kestrun::ui {
-class RectTransform;
-}
-
 namespace kestrun::game {
 
 class MagicBeamScriptMainMenu : public BeamDrawing {
@@ -17,16 +13,12 @@ public:
     /// The spot of the screen that the beam lands under.
     Ref<ui::RectTransform> xyz;
 
-    /// From `start` along `direction`, which need not be of unit length.
-    void ShootBeamInDir(Vec3 start, Vec3 direction);
-
 protected:
     void Created() override;
-    void Enabled() override;
     void Disabled() override;
-
-private:
-    void Tick() override;
+    Ref<ui::RectTransform> Aim() const override { return xyz; }
+    std::optional<RaycastHit> Strike(Vec3 origin, Vec3 direction) const override;
+    void Laid(Vec3 start, Vec3 end) override;
 };
 
 }  // namespace kestrun::game

@@ -77,9 +77,7 @@ void AmbulancePlayer::OnLeaveAmbulanceDuringMission() {
 }
 
 void AmbulancePlayer::CountOn() {
-    const Ref<Object>& countdown = MissionManager::instance->AmbuMsgTimer;
-    if (const Ref<AmbulanceMsgTimeCounter> counter =
-            countdown ? countdown->Get<AmbulanceMsgTimeCounter>() : Ref<AmbulanceMsgTimeCounter>()) {
+    if (const Ref<AmbulanceMsgTimeCounter> counter = Countdown<AmbulanceMsgTimeCounter>()) {
         counter->CurrentAmbulance = Self();
     }
 }

@@ -8,16 +8,6 @@
 #include "game/missions/mission_controller.h"
 
 namespace kestrun::game {
-namespace {
-
-Ref<HelicopterMsgTimeCounter> Countdown() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    const Ref<Object> countdown = manager ? manager->HelicopterMsgTimer : Ref<Object>();
-    return countdown ? countdown->Get<HelicopterMsgTimeCounter>() : Ref<HelicopterMsgTimeCounter>();
-}
-
-}  // namespace
-
 Ref<DecideHelicopterMissions> HelicopterPlayer::Chooser() const {
     const Ref<MissionManager>& manager = MissionManager::instance;
     const Ref<Object> root = manager ? manager->HelicopterMission : Ref<Object>();
@@ -32,7 +22,7 @@ void HelicopterPlayer::Enabled() {
 void HelicopterPlayer::Disabled() {
     if (!isStartMission || Self().IsSceneUnloading()) return;
     // Wrecked, or sent back to its pool far from the player: nothing is left to get back into.
-    if (const Ref<HelicopterMsgTimeCounter> counter = Countdown()) {
+    if (const Ref<HelicopterMsgTimeCounter> counter = Countdown<HelicopterMsgTimeCounter>()) {
         counter->CurrentHeli = *this;
         counter->OnHeliDestroyed();
     } else {
@@ -41,27 +31,15 @@ void HelicopterPlayer::Disabled() {
     if (const Ref<MissionManager>& manager = MissionManager::instance) manager->DisableMsgScreen();
 }
 
-bool HelicopterPlayer::RunsHere() const { return VehiclePlayer::RunsHere() && isHelicopterReserved; }
-
-void HelicopterPlayer::Returned() { Log::Info("HelicopterMsgTimer: 1"); }
-
 void HelicopterPlayer::LoadHelicopterMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (SeriesDone()) {
-        // The last route was the series' last: nothing runs now, and leaving brings the story missions back. Left
-        // already, the player waits for them no longer: this start put off their return.
-        isHelicopterReserved = false;
-        manager->isHelicopterMissions = false;
-        if (!isStartMission) manager->LoadMission();
+    if (!LoadReserved()) {
+        // Left already, the player waits for the story missions no longer: this start put off their return.
+        if (const Ref<MissionManager>& manager = MissionManager::instance; manager && !isStartMission) {
+            manager->LoadMission();
+        }
         return;
     }
-    missionController = CurrentMission()->Get<MissionController>();
-    isHelicopterReserved = true;
-    Log::Info("Start Helicopter Mission");
-    BeginLoad();
     CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
-    ClearPolice();
 }
 
 void HelicopterPlayer::GetCheckpoint() {
@@ -110,45 +88,22 @@ void HelicopterPlayer::ResetForNextMission() {
     if (checkpointController) checkpointController->ResetCheckpoints();
 }
 
-void HelicopterPlayer::OnLeaveHelicopterDuringMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (manager->IsResetHelicopterNextMission) {
-        HelicopterMissionStopped();
-        Log::Info("Player Returned from Helicopter");
-        return;
-    }
-    if (RunsHere()) Log::Info("HelicopterMsgTimer: 2");
-    LeaveDuringMission();
-    // The series ended while aboard: the story missions need not wait for anything more.
-    if (!RunsHere()) HelicopterMissionStopped();
-}
+void HelicopterPlayer::OnLeaveHelicopterDuringMission() { LeaveReserved(); }
 
 void HelicopterPlayer::CountOn() {
-    if (const Ref<HelicopterMsgTimeCounter> counter = Countdown()) counter->CurrentHeli = *this;
+    if (const Ref<HelicopterMsgTimeCounter> counter = Countdown<HelicopterMsgTimeCounter>())
+        counter->CurrentHeli = *this;
 }
 
 void HelicopterPlayer::HelicopterMissionStopped() {
-    if (!isStartMission) return;
-    isStartMission = false;
-    StopMission();
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (manager) manager->LoadMissionAfterDuration();
+    if (!StopReserved()) return;
     if (const Ref<DecideHelicopterMissions> chooser = Chooser()) chooser->OnStopHeliMission();
     checkpointController = {};
 }
 
 void HelicopterPlayer::StopMission() {
-    isHelicopterReserved = false;
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    const Ref<GameplayController>& hub = GameplayController::Instance;
-    if (hub) hub->DestroyIndicators();
-    if (manager) {
-        manager->isHelicopterMissions = false;
-        Show(manager->HelicopterMission, false);
-        Show(manager->HelicopterMissionPopup, false);
-    }
-    if (hub && hub->timer) hub->timer->Self().Hide();
+    StopShared();
+    if (const Ref<MissionManager>& manager = MissionManager::instance) Show(manager->HelicopterMission, false);
     ShowOnMap(true);
 }
 

@@ -2,14 +2,14 @@
 /// checkpoints are then flown through one by one. Losing the helicopter on the way fails the mission at once.
 #pragma once
 
-#include "game/missions/vehicle_mission.h"
+#include "game/missions/reserved_vehicle.h"
 
 namespace kestrun::game {
 
 class CheckpointController;
 class DecideHelicopterMissions;
 
-class HelicopterPlayer final : public VehiclePlayer {
+class HelicopterPlayer final : public ReservedVehiclePlayer {
 public:
     static constexpr float completeDelay = 0.5f;    // s of game time from the last checkpoint to the complete popup
     static constexpr float checkpointDelay = 0.2f;  // s after the load, once the route has been chosen
@@ -23,11 +23,13 @@ public:
     /// This helicopter flies the series' mission.
     bool isHelicopterReserved = false;
 
-    HelicopterPlayer() : VehiclePlayer(helicopterMissions) {}
+    HelicopterPlayer()
+        : ReservedVehiclePlayer(helicopterMissions, &MissionManager::IsResetHelicopterNextMission,
+                                "Player Returned from Helicopter") {}
 
     void OnLeaveHelicopterDuringMission();
     void LoadHelicopterMission();
-    void StopMission();
+    void StopMission() override;
     void MissionComplete(float duration);
     void ResetForNextMission();
     /// Stops the mission if it runs here; the story missions come back a while later.
@@ -41,8 +43,8 @@ protected:
     void Enabled() override;
     void Disabled() override;
     void TriggerEntered(const Contact& contact) override;
-    bool RunsHere() const override;
-    void Returned() override;
+    bool IsReserved() const override { return isHelicopterReserved; }
+    void Reserve(bool held) override { isHelicopterReserved = held; }
     void Load() override { LoadHelicopterMission(); }
     void CountOn() override;
 

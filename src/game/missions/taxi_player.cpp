@@ -28,66 +28,21 @@ void TaxiPlayer::Disabled() {
     if (!Self().IsSceneUnloading()) TaxiMissionStopped();
 }
 
-bool TaxiPlayer::RunsHere() const { return VehiclePlayer::RunsHere() && isTaxiReserved; }
+void TaxiPlayer::LoadTaxiMission() { LoadReserved(); }
 
-void TaxiPlayer::Returned() { Log::Info("TaxiMsgTimer: 1"); }
-
-void TaxiPlayer::LoadTaxiMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (SeriesDone()) {
-        // The last fare was the series' last: nothing runs now, and leaving the taxi brings the story missions back.
-        isTaxiReserved = false;
-        manager->isTaxiMissions = false;
-        return;
-    }
-    const Ref<Object> mission = CurrentMission();
-    missionController = mission->Get<MissionController>();
-    isTaxiReserved = true;
-    Log::Info("Start Taxi Mission");
-    BeginLoad();
-    ClearPolice();
-}
-
-void TaxiPlayer::OnLeaveTaxiDuringMission() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    if (manager->IsResetTaxiNextMission) {
-        TaxiMissionStopped();
-        Log::Info("Player Returned from taxi");
-        return;
-    }
-    if (RunsHere()) Log::Info("TaxiMsgTimer: 2");
-    LeaveDuringMission();
-    if (!RunsHere()) TaxiMissionStopped();
-}
+void TaxiPlayer::OnLeaveTaxiDuringMission() { LeaveReserved(); }
 
 void TaxiPlayer::CountOn() {
-    const Ref<Object>& countdown = MissionManager::instance->TaxiMsgTimer;
-    if (const Ref<TaxiMsgTimeCounter> counter =
-            countdown ? countdown->Get<TaxiMsgTimeCounter>() : Ref<TaxiMsgTimeCounter>()) {
-        counter->CurrentTaxi = *this;
-    }
+    if (const Ref<TaxiMsgTimeCounter> counter = Countdown<TaxiMsgTimeCounter>()) counter->CurrentTaxi = *this;
 }
 
-void TaxiPlayer::TaxiMissionStopped() {
-    if (!isStartMission) return;
-    isStartMission = false;
-    StopMission();
-    if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMissionAfterDuration();
-}
+void TaxiPlayer::TaxiMissionStopped() { StopReserved(); }
 
 void TaxiPlayer::StopMission() {
-    isTaxiReserved = false;
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (manager) manager->isTaxiMissions = false;
     // A passenger aboard would ride on with the taxi to its stand.
     ResetPassenger();
-    const Ref<GameplayController>& hub = GameplayController::Instance;
-    if (hub) hub->DestroyIndicators();
+    StopShared();
     Show(CurrentMission(), false);
-    if (manager) Show(manager->TaxiMissionPopup, false);
-    if (hub && hub->timer) hub->timer->Self().Hide();
     Show(EntryPointPassenger, true);
     Invincible(false);
     EnableControlTaxi(true);

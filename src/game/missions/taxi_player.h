@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/math/vector.h"
-#include "game/missions/vehicle_mission.h"
+#include "game/missions/reserved_vehicle.h"
 
 namespace kestrun::game {
 
 class FollowTarget;
 
-class TaxiPlayer final : public VehiclePlayer {
+class TaxiPlayer final : public ReservedVehiclePlayer {
 public:
     static constexpr float completeDelay = 4;       // s of game time from the drop-off to the complete popup
     static constexpr float dropPointDelay = 2;      // s after the pick-up
@@ -29,11 +29,12 @@ public:
     /// This taxi runs the series' mission.
     bool isTaxiReserved = false;
 
-    TaxiPlayer() : VehiclePlayer(taxiMissions) {}
+    TaxiPlayer()
+        : ReservedVehiclePlayer(taxiMissions, &MissionManager::IsResetTaxiNextMission, "Player Returned from taxi") {}
 
     void OnLeaveTaxiDuringMission();
     void LoadTaxiMission();
-    void StopMission();
+    void StopMission() override;
     void MissionComplete(float duration);
     void ResetForNextMission();
     void TaxiMissionStopped();
@@ -50,8 +51,8 @@ protected:
     void Enabled() override;
     void Disabled() override;
     void TriggerEntered(const Contact& contact) override;
-    bool RunsHere() const override;
-    void Returned() override;
+    bool IsReserved() const override { return isTaxiReserved; }
+    void Reserve(bool held) override { isTaxiReserved = held; }
     void Load() override { LoadTaxiMission(); }
     void CountOn() override;
 

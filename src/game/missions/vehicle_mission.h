@@ -86,6 +86,13 @@ protected:
     /// Getting out while the mission runs: the countdown, which fails this vehicle at its end.
     void LeaveDuringMission();
     virtual void CountOn() = 0;
+    /// The series' get-back countdown.
+    template <class Counter>
+    Ref<Counter> Countdown() const {
+        const Ref<MissionManager>& manager = MissionManager::instance;
+        const Ref<Object> countdown = manager ? manager.Get()->*kind.msgTimer : Ref<Object>();
+        return countdown ? countdown->Get<Counter>() : Ref<Counter>();
+    }
 
     const VehicleMissionKind& kind;
 

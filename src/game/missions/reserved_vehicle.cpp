@@ -1,0 +1,63 @@
+#include "game/missions/reserved_vehicle.h"
+
+#include "engine/core/log.h"
+#include "game/core/showing.h"
+#include "game/missions/mission_clock.h"
+#include "game/missions/mission_controller.h"
+
+namespace kestrun::game {
+
+void ReservedVehiclePlayer::Returned() { Log::Info("{}MsgTimer: 1", kind.vehicle); }
+
+bool ReservedVehiclePlayer::LoadReserved() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return false;
+    if (SeriesDone()) {
+        // The last was the series' last: nothing runs now, and leaving brings the story missions back.
+        Reserve(false);
+        manager.Get()->*kind.running = false;
+        return false;
+    }
+    missionController = CurrentMission()->Get<MissionController>();
+    Reserve(true);
+    Log::Info("Start {} Mission", kind.vehicle);
+    BeginLoad();
+    ClearPolice();
+    return true;
+}
+
+bool ReservedVehiclePlayer::StopReserved() {
+    if (!isStartMission) return false;
+    isStartMission = false;
+    StopMission();
+    if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMissionAfterDuration();
+    return true;
+}
+
+void ReservedVehiclePlayer::StopShared() {
+    Reserve(false);
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    const Ref<GameplayController>& hub = GameplayController::Instance;
+    if (hub) hub->DestroyIndicators();
+    if (manager) {
+        manager.Get()->*kind.running = false;
+        Show(manager.Get()->*kind.popup, false);
+    }
+    if (hub && hub->timer) hub->timer->Self().Hide();
+}
+
+void ReservedVehiclePlayer::LeaveReserved() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!manager) return;
+    if (manager.Get()->*resetNext) {
+        StopReserved();
+        Log::Info("{}", returnedLine);
+        return;
+    }
+    if (RunsHere()) Log::Info("{}MsgTimer: 2", kind.vehicle);
+    LeaveDuringMission();
+    // The series ended while aboard: the story missions need not wait for anything more.
+    if (!RunsHere()) StopReserved();
+}
+
+}  // namespace kestrun::game
