@@ -224,4 +224,29 @@ TEST_F(ArtPartsTest, APoleThatBreaksLeavesTheCarThatHitItWhereItStood) {
 }
 
 }  // namespace
+TEST_F(ArtPartsTest, FarVehiclesDrawFewerTrianglesInTheSameOutline) {
+    RegisterModels();
+    for (const std::string name : {"Sedan", "PoliceCar", "Bus", "Ambulance", "Motorbike"}) {
+        Object& copy = Instantiate(Templates::Find(name));
+        const auto triangles = [&](float distance) {
+            int count = 0;
+            copy.ForTree([&](Object& part) {
+                const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>();
+                if (const Mesh* mesh = renderer ? renderer->MeshAt(distance) : nullptr) count += mesh->TriangleCount();
+            });
+            return count;
+        };
+        EXPECT_LT(triangles(60), triangles(10) * 2 / 3) << name;
+        // A far wheel keeps the near one's size, so that nothing jumps as it changes.
+        copy.ForTree([&](Object& part) {
+            const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>();
+            if (!part.Name().starts_with("Wheel") || !renderer) return;
+            ASSERT_EQ(renderer->levels.size(), 1u) << name;
+            const Bounds near = renderer->mesh->LocalBounds(), far = renderer->levels[0].mesh->LocalBounds();
+            EXPECT_THAT(far.min, IsNear(near.min, 0.02f)) << name << " " << part.Name();
+            EXPECT_THAT(far.max, IsNear(near.max, 0.02f)) << name << " " << part.Name();
+        });
+    }
+}
+
 }  // namespace kestrun::content::art

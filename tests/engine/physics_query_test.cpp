@@ -87,6 +87,41 @@ TEST_F(PhysicsQueryTest, QueriesSeeWhatWasShownOrMovedThisFrame) {
     EXPECT_NEAR(Raycast({}, axis::forward, 20)->distance, 1.5f, 1e-3f);
 }
 
+TEST_F(PhysicsQueryTest, EachQuerySeesTheLatestPlaceOfWhatItMayMeet) {
+    // What one query passes by is brought up to date for the next that may meet it, or for the step.
+    Rigidbody& car = Ball("car", {0, 0, 5});
+    car.SetKinematic(true);
+    car.Self().SetLayer(3);
+    Object& ahead = car.Self().AddChild("ahead", {0, 0, -2});
+    ahead.Add<BoxCollider>().SetTrigger(true);
+    Object& wall = Box("wall", {0, 0, 8}, Vec3{1});
+    wall.SetLayer(4);
+    Frames(1);
+    const auto distance = [](LayerMask layers, Triggers triggers = Triggers::Ignore) {
+        const auto hit = Raycast({}, axis::forward, 20, layers, triggers);
+        return hit ? hit->distance : -1.f;
+    };
+    car.MovePosition({0, 0, 6});
+    wall.SetPosition({0, 0, 9});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    EXPECT_NEAR(distance(LayerBit(3)), 5.5f, 1e-3f);
+    car.MovePosition({0, 0, 7});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    // The trigger rides on the body: it is placed from the body's own pose.
+    EXPECT_NEAR(distance(LayerBit(0), Triggers::Include), 4.5f, 1e-3f);
+    // A part given to a body while it moves goes with it to where it is now.
+    car.MovePosition({0, 0, 5});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    Object& bumper = car.Self().AddChild("bumper", {0, 0, -1});
+    bumper.SetLayer(5);
+    bumper.Add<BoxCollider>().SetSize({2, 0.5f, 0.2f});
+    EXPECT_NEAR(distance(LayerBit(5)), 3.9f, 1e-3f);
+    car.MovePosition({0, 0, 4});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    Frames(1);
+    EXPECT_NEAR(distance(LayerBit(3)), 3.5f, 1e-3f);
+}
+
 TEST_F(PhysicsQueryTest, HitsOnABodyNameItsPartAndTheBody) {
     Rigidbody& car = Ball("car", {0, 0, 5});
     car.SetKinematic(true);

@@ -82,7 +82,7 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
         }
     };
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    world.Sync(filter);
     Callback callback;
     callback.filter = &filter;
     callback.from = from;
@@ -119,7 +119,7 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
         }
     };
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    world.Sync(filter);
     Callback callback;
     callback.filter = &filter;
     callback.length = (to.getOrigin() - from.getOrigin()).length();
@@ -152,7 +152,7 @@ std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransfor
         }
     };
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.Sync();
+    world.Sync(filter);
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);

@@ -1,5 +1,6 @@
 #include "engine/core/fault.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/detail/casts.h"
 #include "engine/physics/detail/physics_world.h"
 #include "engine/physics/rigidbody.h"
 
@@ -87,18 +88,60 @@ void PhysicsWorld::Sync() {
     world.UpdateOwedAabbs();
 }
 
-void PhysicsWorld::SyncChanges(bool forStep) {
+void PhysicsWorld::Sync(const QueryFilter& query) {
+    SyncChanges(false, &query);
+    world.UpdateOwedAabbs();
+}
+
+bool PhysicsWorld::MayWait(const Collider& collider, const QueryFilter& query) const {
+    const ColliderState& state = *collider.state;
+    return state.onlyMoved && state.inWorld && state.object && !query.Admits(*state.object);
+}
+
+bool PhysicsWorld::MayWait(const Rigidbody& body, const QueryFilter& query) const {
+    const BodyState& state = *body.state;
+    if (!state.inWorld || state.rebuild || !body.IsRunning() || query.Admits(*state.body)) return false;
+    return std::ranges::none_of(state.triggers,
+                                [&](const Collider* trigger) { return query.Admits(*trigger->state->object); });
+}
+
+template <class T>
+void PhysicsWorld::TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const {
+    const auto ready = std::ranges::partition(waiting, [&](T* item) { return MayWait(*item, query); });
+    dirty.assign(ready.begin(), ready.end());
+    waiting.erase(ready.begin(), ready.end());
+}
+
+void PhysicsWorld::SyncChanges(bool forStep, const QueryFilter* query) {
     stepFollows = forStep;
+    std::vector<Collider*> waitingColliders;
+    std::vector<Rigidbody*> waitingBodies;
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
         for (Collider* collider : std::exchange(dirtyColliders, {})) {
+            if (query && MayWait(*collider, *query)) {
+                waitingColliders.push_back(collider);
+                continue;
+            }
             collider->state->queued = false;
             SyncCollider(*collider);
         }
         for (Rigidbody* body : std::exchange(dirtyBodies, {})) {
+            if (query && MayWait(*body, *query)) {
+                waitingBodies.push_back(body);
+                continue;
+            }
             body->state->queued = false;
             SyncBody(*body);
         }
+        // What was synced since may have taken a waiting part out of the world, or given a waiting body a part
+        // that the query meets or a new shape.
+        if (query) {
+            TakeReady(waitingColliders, dirtyColliders, *query);
+            TakeReady(waitingBodies, dirtyBodies, *query);
+        }
     }
+    dirtyColliders = std::move(waitingColliders);
+    dirtyBodies = std::move(waitingBodies);
     if (ignoredChanged) RefreshIgnored();
     if (std::exchange(resort, false)) SortBodies();
     SyncJoints();

@@ -109,8 +109,7 @@ void BuildCar(const CarShape& c, Object& root) {
     kit::AddBoxCollider(root,
                         {{-c.width / 2, c.floor - sink, -c.length / 2}, {c.width / 2, c.roof - sink, c.length / 2}});
 
-    const auto& wheel = kit::Shared(name + "/Wheel",
-                                    [&c] { return WheelMesh(c.wheelRadius, 0.26f, c.burnt ? rust : c.rim, !c.burnt); });
+    const WheelMeshes wheel = Wheel(name + "/Wheel", c.wheelRadius, 0.26f, c.burnt ? rust : c.rim, !c.burnt);
     const float hubHeight = c.wheelRadius - sink, x = c.track / 2, z = c.wheelBase / 2;
     AddWheel(root, "FrontLeft", {-x, hubHeight, z}, wheel);
     AddWheel(root, "FrontRight", {x, hubHeight, z}, wheel);

@@ -92,7 +92,7 @@ std::shared_ptr<Mesh> Door(Vec3 run, float length, float height, Color paint, Ve
 void BuildBus(Object& root) {
     Object& body = kit::AddPart(root, "Body", kit::Shared(&BusBody));
     kit::AddBoxCollider(root, {{-busWidth / 2, 0.35f, -busLength / 2}, {busWidth / 2, busHeight, busLength / 2}});
-    const auto& wheel = kit::Shared("Bus/Wheel", [] { return WheelMesh(busWheel, 0.34f, steel); });
+    const WheelMeshes wheel = Wheel("Bus/Wheel", busWheel, 0.34f, steel);
     const float x = busWidth / 2 - 0.2f;
     AddWheel(root, "FrontLeft", {-x, busWheel, busAxles[0]}, wheel);
     AddWheel(root, "FrontRight", {x, busWheel, busAxles[0]}, wheel);
@@ -107,7 +107,7 @@ void BuildBus(Object& root) {
 void BuildAmbulance(Object& root) {
     Object& body = kit::AddPart(root, "Body", kit::Shared(&VanBody));
     kit::AddBoxCollider(root, {{-vanWidth / 2, 0.35f, -vanLength / 2}, {vanWidth / 2, vanHeight, vanLength / 2}});
-    const auto& wheel = kit::Shared("Van/Wheel", [] { return WheelMesh(vanWheel, 0.28f, steel); });
+    const WheelMeshes wheel = Wheel("Van/Wheel", vanWheel, 0.28f, steel);
     const float x = vanWidth / 2 - 0.18f;
     AddWheel(root, "FrontLeft", {-x, vanWheel, vanAxles[0]}, wheel);
     AddWheel(root, "FrontRight", {x, vanWheel, vanAxles[0]}, wheel);

@@ -43,7 +43,7 @@ std::shared_ptr<Mesh> BikeFork() {
 void BuildMotorbike(Object& root) {
     Object& body = kit::AddPart(root, "Body", kit::Shared(&BikeFrame));
     kit::AddBoxCollider(root, {{-0.35f, 0, -1.05f}, {0.35f, 1.15f, 1.15f}});
-    const auto& wheel = kit::Shared("Bike/Wheel", [] { return WheelMesh(bikeWheel, 0.13f, chrome); });
+    const WheelMeshes wheel = Wheel("Bike/Wheel", bikeWheel, 0.13f, chrome);
     AddWheel(root, "Rear", {0, bikeWheel, -0.7f}, wheel);
     // The fork leans back along the line from its head to the front axle, and steers about that line.
     const Vec3 down = Normalized(frontAxle - forkHead);

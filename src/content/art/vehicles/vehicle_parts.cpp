@@ -4,6 +4,11 @@
 
 namespace kestrun::content::art {
 
+namespace {
+
+constexpr int tyreSides = 12;  // near and far alike, so that the outline stays as it is
+constexpr int farRimSides = 8;
+
 std::shared_ptr<Mesh> WheelMesh(float radius, float width, Color rim, bool tyre) {
     Sculpt s;
     const float half = width / 2, inner = radius * 0.62f;
@@ -11,7 +16,7 @@ std::shared_ptr<Mesh> WheelMesh(float radius, float width, Color rim, bool tyre)
         if (tyre) {
             const Vec2 profile[] = {{inner, -half},         {radius * 0.93f, -half}, {radius, -half + 0.03f},
                                     {radius, half - 0.03f}, {radius * 0.93f, half},  {inner, half}};
-            s.Paint(rubber).Lathe(profile, 12, true);
+            s.Paint(rubber).Lathe(profile, tyreSides, true);
         }
         s.Paint(rim).Cylinder({0, -half + 0.02f, 0}, inner, width - 0.04f, 10);
         s.Paint(chrome).Cylinder({0, -half + 0.01f, 0}, inner * 0.3f, width - 0.02f, 6);
@@ -25,8 +30,29 @@ std::shared_ptr<Mesh> WheelMesh(float radius, float width, Color rim, bool tyre)
     return s.Finish();
 }
 
-Object& AddWheel(Object& root, std::string_view place, Vec3 hub, const std::shared_ptr<Mesh>& mesh) {
-    return kit::AddPart(root, std::string("Wheel") + std::string(place), mesh, hub);
+/// The tyre as a drum, its faces showing the rim's colour.
+std::shared_ptr<Mesh> FarWheelMesh(float radius, float width, Color rim, bool tyre) {
+    Sculpt s;
+    const float half = width / 2;
+    s.With(Place({}, {0, 0, 90}), [&] {
+        if (tyre) s.Paint(rubber).Cylinder({0, -half, 0}, radius, width, tyreSides);
+        s.Paint(rim).Cylinder({0, -half - 0.005f, 0}, radius * 0.62f, width + 0.01f, farRimSides);
+    });
+    return s.Finish();
+}
+
+}  // namespace
+
+WheelMeshes Wheel(std::string_view key, float radius, float width, Color rim, bool tyre) {
+    const std::string name(key);
+    return {kit::Shared(name, [&] { return WheelMesh(radius, width, rim, tyre); }),
+            kit::Shared(name + "/Far", [&] { return FarWheelMesh(radius, width, rim, tyre); })};
+}
+
+Object& AddWheel(Object& root, std::string_view place, Vec3 hub, const WheelMeshes& wheel) {
+    Object& part = kit::AddPart(root, std::string("Wheel") + std::string(place), wheel.near, hub);
+    part.Get<MeshRenderer>()->levels = {{farPartsFrom, wheel.far}};
+    return part;
 }
 
 Object& AddDriverSeat(Object& root, Vec3 hips, Color cushion) {
@@ -37,6 +63,7 @@ Object& AddDriverSeat(Object& root, Vec3 hips, Color cushion) {
         return s.Finish();
     });
     Object& seat = kit::AddPart(root, "DriverSeat", mesh, hips);
+    seat.Get<MeshRenderer>()->cullDistance = farPartsFrom;
     seat.AddChild("Driver");
     return seat;
 }
@@ -53,7 +80,9 @@ Object& AddSteeringWheel(Object& root, Vec3 center, float tilt) {
         s.Paint(steelDark).With(Place({0, 0, -0.02f}, {90, 0, 0}), [&] { s.Cylinder({}, 0.05f, 0.05f, 6); });
         return s.Finish();
     });
-    return kit::AddPart(root, "SteeringWheel", mesh, center, Euler(tilt, 0, 0));
+    Object& wheel = kit::AddPart(root, "SteeringWheel", mesh, center, Euler(tilt, 0, 0));
+    wheel.Get<MeshRenderer>()->cullDistance = farPartsFrom;
+    return wheel;
 }
 
 void ArchedSlab(Sculpt& s, float length, float width, float floor, float top, std::span<const float> axles,

@@ -8,11 +8,19 @@
 
 namespace kestrun::content::art {
 
-/// A wheel about the x axis, centred on the origin: tyre, rim and hub, with holes in the rim so that it is seen to
-/// turn.
-std::shared_ptr<Mesh> WheelMesh(float radius, float width, Color rim, bool tyre = true);
+/// m from the camera beyond which a vehicle's small parts are plain or not drawn: a wheel is a drum of a dozen
+/// pixels there, and the seat and steering wheel lie out of sight behind the glass.
+inline constexpr float farPartsFrom = 45;
+
+/// A wheel about the x axis, centred on the origin, as tyre, rim and hub with holes in the rim so that it is seen to
+/// turn; and the plain drum that stands for it from `farPartsFrom`.
+struct WheelMeshes {
+    std::shared_ptr<Mesh> near, far;
+};
+/// Made once for each `key`, such as "Bus/Wheel".
+WheelMeshes Wheel(std::string_view key, float radius, float width, Color rim, bool tyre = true);
 /// A wheel part at `hub`, named "Wheel" + `place`, such as "WheelFrontLeft".
-Object& AddWheel(Object& root, std::string_view place, Vec3 hub, const std::shared_ptr<Mesh>& mesh);
+Object& AddWheel(Object& root, std::string_view place, Vec3 hub, const WheelMeshes& wheel);
 /// "DriverSeat", with the point "Driver" where the hips go, at `hips`.
 Object& AddDriverSeat(Object& root, Vec3 hips, Color cushion);
 /// "SteeringWheel" at `center`, its column tilted `tilt` degrees down from level.

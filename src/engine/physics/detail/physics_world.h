@@ -19,6 +19,8 @@ class WheelCollider;
 
 namespace detail {
 
+struct QueryFilter;
+
 /// The pair in a set's order, whichever way round it is given.
 template <class T>
 std::pair<T*, T*> Ordered(T* a, T* b) {
@@ -46,6 +48,9 @@ public:
     /// Brings the Bullet world up to date with every collider and body that changed since the last call, ready for a
     /// query.
     void Sync();
+    /// As `Sync`, but what the query cannot meet wherever it stands is left for the step: a look along a street
+    /// need not wait for every walker and car that moved since the last one.
+    void Sync(const QueryFilter& query);
 
     void Queue(Collider& collider);
     void Queue(Rigidbody& body);
@@ -104,7 +109,13 @@ private:
     void Queue(Collider& collider, bool onlyMoved);
     void Step(float seconds);
     /// As `Sync`; where a step follows at once, the boxes of what moves are left to it.
-    void SyncChanges(bool forStep);
+    void SyncChanges(bool forStep, const QueryFilter* query = nullptr);
+    /// Whether a change that only moved it may wait, since the query passes by it wherever it is.
+    bool MayWait(const Collider& collider, const QueryFilter& query) const;
+    bool MayWait(const Rigidbody& body, const QueryFilter& query) const;
+    /// Moves what may no longer wait from `waiting` to `dirty`.
+    template <class T>
+    void TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const;
     /// Its box follows its new place, now or with the step that follows.
     void UpdateBox(btCollisionObject& object);
     void SyncCollider(Collider& collider);
