@@ -27,9 +27,9 @@ constexpr float captionLift = 76;  // of a field's caption over its middle
 constexpr Vec2 genderButton{248, 104};
 constexpr Color chosen{1, 1, 1, 1};        // tints the chosen gender: its face as drawn
 constexpr Color unchosen{1, 1, 1, 0.35f};  // fades the gender not chosen
-constexpr Vec2 statusSize{520, 300};
-constexpr int nameLimit = 16;  // characters
-constexpr int ageLimit = 3;    // digits
+constexpr Vec2 statusSize{560, 300};       // wide enough for the longest status line on one line
+constexpr int nameLimit = 16;              // characters
+constexpr int ageLimit = 3;                // digits
 constexpr Vec2 flagCard{300, 250};
 constexpr int flagColumns = 4;
 
