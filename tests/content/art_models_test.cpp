@@ -197,5 +197,31 @@ TEST_F(ArtPartsTest, ABurstHydrantSpoutsAJetOfWater) {
     EXPECT_GT(mesh.LocalBounds().Size().y, 2);
 }
 
+TEST_F(ArtPartsTest, APoleThatBreaksLeavesTheCarThatHitItWhereItStood) {
+    // A car rests against the pole on each side in turn; as the pole breaks, its wreck must not come up around it.
+    RegisterModels();
+    Object& street = NewObject("street", {{0, -0.5f, 0}, {}});
+    street.Add<BoxCollider>().SetSize({40, 1, 40});
+    for (const char* kind : {"StreetLight", "TrafficLight"}) {
+        for (int side = 0; side < 4; ++side) {
+            Object& pole = Instantiate(Templates::Find(kind));
+            const Quat facing = YawRotation(90.f * static_cast<float>(side));
+            Object& car = NewObject("car", {facing * Vec3{0, 0.75f, -2.35f}, facing});
+            car.Add<BoxCollider>().SetSize({1.8f, 1.5f, 4.2f});
+            Rigidbody& body = car.Add<Rigidbody>();
+            body.SetMass(1200);
+            Advance(0.5f);
+            const Vec3 before = car.Position();
+            pole.Find("Intact")->Hide();
+            pole.Find("Broken")->Show();
+            Advance(0.5f);
+            EXPECT_LT(Distance(car.Position(), before), 0.05f) << kind << " from " << 90 * side << " degrees";
+            pole.Destroy();
+            car.Destroy();
+            Frames(1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kestrun::content::art

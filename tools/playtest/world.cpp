@@ -21,8 +21,23 @@ namespace {
 
 constexpr std::string_view tagPrefix = "tag:";
 constexpr std::string_view countPrefix = "count:";
+constexpr std::string_view farthestPrefix = "farthest:";
 /// The objects of the loaded scenes at the latest `measure`, which outlives a restart as the figures do.
 int markedObjects = 0;
+
+bool IsTagProbe(const std::string& name, std::string_view prefix) {
+    return name.starts_with(prefix) && name.size() > prefix.size();
+}
+
+/// m from the hero to the farthest active object with the tag; 0 when there is none.
+double Farthest(std::string_view tag) {
+    const Ref<Object> hero = HeroBody();
+    double farthest = 0;
+    for (const Ref<Object>& object : Scenes::FindAllWithTag(tag)) {
+        if (hero) farthest = std::max(farthest, double(Distance(object->Position(), hero->Position())));
+    }
+    return farthest;
+}
 
 std::string Number(double value) { return fmt::format("{:g}", value); }
 
@@ -87,7 +102,7 @@ void MarkObjects() { markedObjects = Scenes::ObjectCount(); }
 
 bool IsProbe(const std::string& name) {
     return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || name == "objects" ||
-           name == "grown" || IsHeroProbe(name) || (name.starts_with(countPrefix) && name.size() > countPrefix.size());
+           name == "grown" || IsHeroProbe(name) || IsTagProbe(name, countPrefix) || IsTagProbe(name, farthestPrefix);
 }
 
 std::optional<double> Probe(const std::string& name) {
@@ -97,6 +112,7 @@ std::optional<double> Probe(const std::string& name) {
     if (name == "objects") return Scenes::ObjectCount();
     if (name == "grown") return Scenes::ObjectCount() - markedObjects;
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
+    if (name.starts_with(farthestPrefix)) return Farthest(name.substr(farthestPrefix.size()));
     return HeroProbe(name);
 }
 

@@ -23,6 +23,9 @@ struct PropKind {
     MeshMaker broken = nullptr;
     /// m, the solid part's size, standing on the ground at the origin; zero wraps the whole mesh.
     Vec3 solid{0};
+    /// m, the same for the broken form. A pole that falls into the lane keeps only its foot solid, which stands
+    /// within the intact pole's box and so never comes up around the car that broke it.
+    Vec3 brokenSolid{0};
     float mass = 0;  ///< kg; above 0 the prop is loose and gets knocked about
     /// Adds parts that move on their own to the broken form, such as a hydrant's jet of water.
     void (*addToBroken)(Object& broken) = nullptr;

@@ -19,9 +19,9 @@ Bounds SolidBox(Vec3 size, const Mesh& mesh) {
 
 const std::vector<PropKind>& PropKinds() {
     static const std::vector<PropKind> kinds = {
-        {"StreetLight", "StreetLight", 0, &StreetLight, &StreetLightBent, {0.4f, 6, 0.4f}},
-        {"TrafficLight", "TrafficLight", 0, &TrafficLight, &TrafficLightDown, {0.4f, 3.7f, 0.4f}},
-        {"Hydrant", "Hydrant", 0, &Hydrant, &HydrantBurst, {}, 0, &AddWaterJet},
+        {"StreetLight", "StreetLight", 0, &StreetLight, &StreetLightBent, {0.4f, 6, 0.4f}, {0.3f, 1.2f, 0.3f}},
+        {"TrafficLight", "TrafficLight", 0, &TrafficLight, &TrafficLightDown, {0.4f, 3.7f, 0.4f}, {0.3f, 0.4f, 0.3f}},
+        {"Hydrant", "Hydrant", 0, &Hydrant, &HydrantBurst, {}, {}, 0, &AddWaterJet},
         {"Bench", "Bench", 0, &Bench, &BenchSnapped},
         {"Billboard1", "Billboard1", 0, &Billboard1, &Billboard1Torn, {0.8f, 8.7f, 0.8f}},
         {"Billboard2", "Billboard2", 0, &Billboard2, &Billboard2Torn},
@@ -49,9 +49,9 @@ const std::vector<PropKind>& PropKinds() {
         {"TreePalm", "Tree", 2, &Palm, &PalmFelled, {0.5f, 4, 0.5f}},
         {"Hurdle", "Hurdle", 0, &StripedHurdle, &StripedHurdleDown},
         {"ConcreteBarrier", "Hurdle", 1, &JerseyBarrier, &JerseyBarrierCracked},
-        {"TrafficCone", "Loose", 0, &TrafficCone, &TrafficConeSquashed, {}, 4},
-        {"Crate", "Loose", 1, &Crate, &CrateSplit, {}, 20},
-        {"OilDrum", "Loose", 2, &OilDrum, &OilDrumDented, {}, 45},
+        {"TrafficCone", "Loose", 0, &TrafficCone, &TrafficConeSquashed, {}, {}, 4},
+        {"Crate", "Loose", 1, &Crate, &CrateSplit, {}, {}, 20},
+        {"OilDrum", "Loose", 2, &OilDrum, &OilDrumDented, {}, {}, 45},
     };
     return kinds;
 }
@@ -62,7 +62,7 @@ void BuildProp(const PropKind& kind, Object& root) {
     kit::AddBoxCollider(kit::AddPart(root, "Intact", intactMesh), SolidBox(kind.solid, *intactMesh));
     const auto& brokenMesh = kit::Shared(kind.broken);
     Object& broken = kit::AddPart(root, "Broken", brokenMesh);
-    kit::AddBoxCollider(broken, brokenMesh->LocalBounds());
+    kit::AddBoxCollider(broken, SolidBox(kind.brokenSolid, *brokenMesh));
     if (kind.addToBroken) kind.addToBroken(broken);
     broken.Hide();
     if (kind.mass > 0) root.Add<Rigidbody>().SetMass(kind.mass);
