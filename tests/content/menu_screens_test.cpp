@@ -158,6 +158,39 @@ TEST_F(MenuScreens, TheNameFieldStopsAtItsLimitAndShowsMarksAsTyped) {
     EXPECT_EQ(name->textView->PlainText(), "<color=red>Ana</");
 }
 
+TEST_F(MenuScreens, TheAgeFieldTakesDigitsAloneAndItsCaptionWarnsOfAnAgeThatSavingReplaces) {
+    game::MenuManager& menu = LoadMenu();
+    menu.avatarSelection->Self().Hide();
+    menu.playerDataSelection->Self().Show();
+    Frames(1);
+    Object& page = menu.playerDataSelection->Self();
+    const Ref<ui::TextField> age = page.Find("AgeField")->Get<ui::TextField>();
+    const Ref<ui::Text> caption = page.Find("AgeFieldCaption")->Get<ui::Text>();
+    const auto retype = [&](std::string_view typed) {
+        Tap(age->Self());
+        for (int i = 0; i < 3; ++i) {
+            InputFeed::KeyDown("Backspace");
+            Frames(1);
+            InputFeed::KeyUp("Backspace");
+        }
+        InputFeed::Text(typed);
+        InputFeed::KeyDown("Return");
+        Frames(2);
+        InputFeed::KeyUp("Return");
+    };
+    struct Case {
+        std::string_view typed, value;
+        bool warned;
+    };
+    for (const Case& step :
+         {Case{"4x5", "45", false}, Case{"-7", "7", false}, Case{"0", "0", true}, Case{"1", "1", false},
+          Case{"120", "120", false}, Case{"121", "121", true}, Case{"", "", true}, Case{"9999", "999", true}}) {
+        retype(step.typed);
+        EXPECT_EQ(age->Value(), step.value) << step.typed;
+        EXPECT_EQ(caption->text.find("saving keeps 18") != std::string::npos, step.warned) << step.typed;
+    }
+}
+
 TEST_F(MenuScreens, TheCityPutsOnEachHerosSavedSkin) {
     Prefs::SetInt("CharTex", 2);
     Prefs::SetInt("CharTex1", 1);

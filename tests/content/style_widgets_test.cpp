@@ -80,6 +80,27 @@ TEST_F(StyleWidgetsTest, PlaceKeepsAWidgetInsideItsCornerOnEveryScreen) {
     }
 }
 
+TEST_F(StyleWidgetsTest, AButtonsIconSitsOnItsFaceBesideItsWords) {
+    for (const Vec2& screen : {Vec2{1280, 720}, Vec2{2520, 1080}}) {
+        Screen::SetSize(screen);
+        ui::Button& button =
+            AddButton(canvas, "Laser", "Laser beam", Icon::Laser, palette::heroGold, ButtonLook::Secondary, {376, 104});
+        const ScreenRect box = button.Self().Get<ui::RectTransform>()->ScreenBounds();
+        const ScreenRect icon = button.Self().Find("Icon")->Get<ui::RectTransform>()->ScreenBounds();
+        const ScreenRect words = button.Self().Find("Label")->Get<ui::RectTransform>()->ScreenBounds();
+        const float scale = screen.y / 1080;
+        // Centred on the face, which stands a ledge above the button's foot.
+        const float faceMiddle = box.min.y + (box.size.y + style::lip * scale) / 2;
+        EXPECT_NEAR(icon.min.y + icon.size.y / 2, faceMiddle, 0.5f) << screen.x;
+        EXPECT_NEAR(words.min.y + words.size.y / 2, faceMiddle, 0.5f) << screen.x;
+        EXPECT_GT(icon.min.x, box.min.x) << screen.x;
+        EXPECT_LE(icon.min.x + icon.size.x, words.min.x + 0.5f) << screen.x;
+        EXPECT_LE(words.min.x + words.size.x, box.min.x + box.size.x) << screen.x;
+        button.Self().Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(StyleWidgetsTest, APopupCoversTheGameAndItsOwnButtonsTakeTouches) {
     Screen::SetSize({2520, 1080});
     ui::Button& jump = AddActionButton(canvas, "Jump", Icon::Jump);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/hud/hud_layout.h"
@@ -41,21 +43,33 @@ Object& Frame(Object& layer, std::string_view name, std::string_view title, std:
     popup.Get<ui::CanvasGroup>()->alpha = 0;
     popup.Hide();
     // Every popup leads back to the main menu from its top corner.
-    ui::Button& home = AddIconButton(panel, "Home", Icon::Back);
+    ui::Button& home = AddIconButton(panel, "Home", Icon::Home);
     Place(home.Self(), layout::topLeft, {style::padding, -style::padding});
     home.onClick.Add(home, [] { game::PausingPopup::GoHome(); });
     return panel;
 }
 
-/// A row of buttons along the panel's foot, the main way on at the right.
-void Foot(Object& panel, std::initializer_list<Choice> choices) {
-    float x = -(static_cast<float>(choices.size()) - 1) * footGap / 2;
-    for (const Choice& choice : choices) {
-        ui::Button& button = AddButton(panel, choice.name, choice.words, choice.look, footButton);
-        Place(button.Self(), {0.5f, 0}, {x, style::padding});
-        button.onClick.Add(button, choice.press);
+/// Centres the shown ones of `buttons` in a row along the panel's foot, in their order.
+void LineUp(const std::vector<Ref<Object>>& buttons) {
+    const auto shown = std::ranges::count_if(buttons, [](const Ref<Object>& button) { return button->IsActive(); });
+    float x = -(static_cast<float>(shown) - 1) * footGap / 2;
+    for (const Ref<Object>& button : buttons) {
+        if (!button->IsActive()) continue;
+        Place(*button, {0.5f, 0}, {x, style::padding});
         x += footGap;
     }
+}
+
+/// A row of buttons along the panel's foot, the main way on at the right; gives them in that order.
+std::vector<Ref<Object>> Foot(Object& panel, std::initializer_list<Choice> choices) {
+    std::vector<Ref<Object>> buttons;
+    for (const Choice& choice : choices) {
+        ui::Button& button = AddButton(panel, choice.name, choice.words, choice.look, footButton);
+        button.onClick.Add(button, choice.press);
+        buttons.push_back(button.Self());
+    }
+    LineUp(buttons);
+    return buttons;
 }
 
 void AddDeadPopup(game::GameplayController& hub, Object& layer) {
@@ -94,22 +108,31 @@ void AddOutOfTimePopup(game::GameplayController& hub, Object& layer) {
     hub.outOfTimeDialog = popup;
 }
 
-/// Online, an advertisement comes first, then the buttons.
-Object& AddPausePopup(Object& layer) {
+/// Online, an advertisement comes first, then the buttons. Giving up is offered only while a mission runs, as there
+/// is nothing else to give up.
+void AddPausePopup(game::MissionManager& missions, Object& root, Object& layer) {
     Object& panel = Frame(layer, "PausePopup", "Paused", "The city waits for you.");
     Object& popup = *panel.Parent();
     auto& pause = popup.Add<game::PausePopup>();
     pause.cGroup = popup.Get<ui::CanvasGroup>();
-    Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&pause] { pause.Restart(); }},
-                 {"GiveUp", "Give up", ButtonLook::Danger, [&pause] { pause.CloseDialog(); }},
-                 {"Resume", "Resume", ButtonLook::Primary, [&pause] { pause.ResumeGam(); }}});
+    const std::vector<Ref<Object>> buttons =
+        Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&pause] { pause.Restart(); }},
+                     {"GiveUp", "Give up", ButtonLook::Danger, [&pause] { pause.CloseDialog(); }},
+                     {"Resume", "Resume", ButtonLook::Primary, [&pause] { pause.ResumeGam(); }}});
     panel.Hide();
     pause.PauseScreen = panel;
     Object& advertisement = AddPanel(popup, "Advertisement", advertisementSize);
     advertisement.Hide();
     advertisement.Add<game::ShowMediumRectangle>();
     pause.AdvertisementScreen = advertisement;
-    return popup;
+    if (const Ref<Object> button = root.Find("Pause")) {
+        const Ref<Object> giveUp = panel.Find("GiveUp");
+        button->Get<ui::Button>()->onClick.Add(popup, [&popup, &missions, buttons, giveUp] {
+            giveUp->SetActive(missions.AnyMissionRunning());
+            LineUp(buttons);
+            popup.Show();
+        });
+    }
 }
 
 void AddMissionPassedPopup(game::GameplayController& hub, game::MissionManager& missions, Object& layer) {
@@ -143,11 +166,8 @@ void AddMissionPopups(game::GameplayController& hub, game::MissionManager& missi
     layer.Add<ui::Canvas>().order = popupsLayer;
     AddDeadPopup(hub, layer);
     AddOutOfTimePopup(hub, layer);
-    Object& pause = AddPausePopup(layer);
+    AddPausePopup(missions, root, layer);
     AddMissionPassedPopup(hub, missions, layer);
-    if (const Ref<Object> button = root.Find("Pause")) {
-        button->Get<ui::Button>()->onClick.Add(pause, [&pause] { pause.Show(); });
-    }
 }
 
 }  // namespace kestrun::content::hud

@@ -1,4 +1,7 @@
 #include <array>
+#include <charconv>
+
+#include <fmt/format.h>
 
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_screens.h"
@@ -22,14 +25,16 @@ constexpr float fieldsLeft = 60;   // from the panel's left edge
 constexpr float rowStep = 190;     // between the rows of the form
 constexpr float captionLift = 76;  // of a field's caption over its middle
 constexpr Vec2 genderButton{248, 104};
-constexpr Color unchosen = Color::Hex(0x9aa3b5);  // tints the gender not chosen
-constexpr Vec2 statusSize{520, 300};
-constexpr int nameLimit = 16;  // characters
-constexpr int ageLimit = 3;    // digits
+constexpr Color chosen{1, 1, 1, 1};        // tints the chosen gender: its face as drawn
+constexpr Color unchosen{1, 1, 1, 0.35f};  // fades the gender not chosen
+constexpr Vec2 statusSize{560, 300};       // wide enough for the longest status line on one line
+constexpr int nameLimit = 16;              // characters
+constexpr int ageLimit = 3;                // digits
 constexpr Vec2 flagCard{300, 250};
 constexpr int flagColumns = 4;
 
-/// A field that the player types into: a panel holding what was typed, or a hint while empty.
+/// A field that the player types into: a panel holding what was typed, or a hint while empty; its caption is the
+/// child of `parent` named after it with "Caption".
 ui::TextField& AddField(Object& parent, std::string_view name, std::string_view caption, std::string_view hint,
                         int limit) {
     Object& box = AddPanel(parent, name, fieldSize);
@@ -58,6 +63,7 @@ game::PlayerDataManager& AddProfile(game::MenuManager& menu, Object& canvas) {
     Object& panel = AddPanel(page, "Form", profileSize);
     Place(panel, {0.5f, 0.5f}, {0, -10});
     auto& profile = page.Add<game::PlayerDataManager>();
+    profile.selectedColor = chosen;
     profile.normalColor = unchosen;
 
     const auto row = [&](Object& widget, int index) {
@@ -68,8 +74,20 @@ game::PlayerDataManager& AddProfile(game::MenuManager& menu, Object& canvas) {
     };
     ui::TextField& name = AddField(panel, "NameField", "Your name", "Type your name", nameLimit);
     row(name.Self(), 0);
-    ui::TextField& age = AddField(panel, "AgeField", "Your age", "Years", ageLimit);
+    const std::string ageWords =
+        fmt::format("Your age, {} to {}", game::PlayerDataManager::youngest, game::PlayerDataManager::oldest);
+    ui::TextField& age = AddField(panel, "AgeField", ageWords, "Years", ageLimit);
+    age.digitsOnly = true;
     row(age.Self(), 1);
+    // An age out of range is not kept: saving puts the usual one in its place, so the caption says so beforehand.
+    const Ref<ui::Text> ageCaption = panel.Find("AgeFieldCaption")->Get<ui::Text>();
+    age.onValueChanged.Add(age, [ageCaption, ageWords, &profile](std::string_view text) {
+        int years = 0;  // an empty field, or more digits than an int holds, is out of range too
+        std::from_chars(text.data(), text.data() + text.size(), years);
+        const bool kept = years >= game::PlayerDataManager::youngest && years <= game::PlayerDataManager::oldest;
+        ageCaption->text = kept ? ageWords : fmt::format("{}: saving keeps {}", ageWords, profile.defaultPlayerAge);
+        ageCaption->color = kept ? style::textDim : palette::danger;
+    });
     profile.playerNameInput = name;
     profile.playerAgeInput = age;
     ui::Text& gender = AddLabel(panel, "GenderCaption", "You are", style::smallText, style::textDim, ui::Align::Start);
@@ -78,8 +96,7 @@ game::PlayerDataManager& AddProfile(game::MenuManager& menu, Object& canvas) {
     for (const auto& [button, words, slot] :
          {std::tuple{"Male", "Male", &game::PlayerDataManager::maleGenderBtn},
           std::tuple{"Female", "Female", &game::PlayerDataManager::femaleGenderBtn}}) {
-        // A light face, so that the chosen one's green tint reads against the other's grey.
-        ui::Button& choice = AddButton(panel, button, words, ButtonLook::Primary, genderButton);
+        ui::Button& choice = AddButton(panel, button, words, ButtonLook::Secondary, genderButton);
         const float x =
             fieldsLeft + (slot == &game::PlayerDataManager::maleGenderBtn ? 0 : genderButton.x + style::spacing);
         Place(choice.Self(), {0, 1}, {x, -style::padding - captionLift - 2 * rowStep});

@@ -39,6 +39,8 @@ void AddTimeScreen(game::MenuManager& menu, Object& canvas) {
         choice.onClick.Add(menu, [time] { city::SetTimeOfDay(time); });
         choice.onClick.Add(menu, &game::MenuManager::StartDaySelection);
     }
+    Object& page = screen.Self();
+    Leads(AddBack(page), menu, page, menu.WeaponSelectionScreen->Self(), Way::Back);
 }
 
 void AddSpawnScreen(game::MenuManager& menu, Object& canvas) {

@@ -17,7 +17,6 @@ using namespace hud;
 constexpr Vec2 powersCard{440, 760};
 constexpr Vec2 powerButton{376, 104};
 constexpr float powerStep = 120;  // between the power buttons
-constexpr float powerIcon = 64;
 constexpr Vec2 runsCard{440, 640};
 constexpr Vec2 offerCard{440, 640};
 constexpr Vec2 offerButton{376, 104};
@@ -35,10 +34,8 @@ Object& AddPowerCard(game::SuperPowersStore& store, Object& page) {
     };
     for (int i = 0; i < 4; ++i) {
         const auto& [name, icon, words] = powers[i];
-        ui::Button& button = AddButton(card, name, words, ButtonLook::Secondary, powerButton);
+        ui::Button& button = AddButton(card, name, words, icon, palette::heroGold, ButtonLook::Secondary, powerButton);
         Place(button.Self(), {0.5f, 0}, {0, style::padding + (3 - i) * powerStep});
-        Place(AddIcon(button.Self(), "Icon", icon, powerIcon, palette::heroGold).Self(), {0, 0.5f},
-              {style::padding / 2, 0});
         button.onClick.Add(store, [&store, i] { store.PlaySuperPowerSelection(i); });
     }
     return card;

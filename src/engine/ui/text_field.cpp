@@ -59,9 +59,11 @@ void TextField::Type(std::string_view typed) {
     for (size_t at = 0; at < typed.size();) {
         size_t next = at + 1;
         while (next < typed.size() && !StartsCharacter(typed[next])) ++next;
-        if (characterLimit > 0 && CharacterCount(longer) >= characterLimit) break;
-        longer.append(typed.substr(at, next - at));
+        const std::string_view character = typed.substr(at, next - at);
         at = next;
+        if (digitsOnly && !(character.size() == 1 && character[0] >= '0' && character[0] <= '9')) continue;
+        if (characterLimit > 0 && CharacterCount(longer) >= characterLimit) break;
+        longer.append(character);
     }
     SetValue(longer);
 }

@@ -18,7 +18,8 @@ public:
     Ref<Text> textView;
     /// Shows instead while nothing has been typed and the field is not being edited.
     Ref<Text> placeholder;
-    int characterLimit = 0;  ///< characters; 0 for none
+    int characterLimit = 0;   ///< characters; 0 for none
+    bool digitsOnly = false;  ///< takes 0 to 9 alone, for a number; anything else typed is dropped
 
     Event<std::string_view> onValueChanged;
     /// Raised with the value when the editing ends.

@@ -135,6 +135,13 @@ Shape Skip(float way) {
     return Join({head(-0.7f), head(0)});
 }
 
+/// A house: a roof over a walled room with a door.
+Shape House() {
+    const Shape roof = Polyline({{-0.8f, -0.02f}, {0, 0.72f}, {0.8f, -0.02f}}, stroke);
+    const Shape walls = Cut(Box({0, -0.42f}, {1.1f, 0.8f}, 0.06f), Box({0, -0.58f}, {0.32f, 0.5f}, 0.04f));
+    return Join({roof, walls, Box({0.44f, 0.48f}, {0.2f, 0.36f})});
+}
+
 }  // namespace
 
 Shape IconShape(Icon icon) {
@@ -200,6 +207,7 @@ Shape IconShape(Icon icon) {
         case Icon::Previous: return Skip(-1);
         case Icon::Next: return Skip(1);
         case Icon::Stop: return Box({0, 0}, {1.1f, 1.1f}, 0.12f);
+        case Icon::Home: return House();
     }
     return Circle({0, 0}, 0.5f);
 }

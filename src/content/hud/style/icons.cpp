@@ -24,7 +24,7 @@ constexpr Entry entries[] = {
     {Icon::Back, "Back"},       {Icon::Coin, "Coin"},     {Icon::Health, "Health"},     {Icon::Stamina, "Stamina"},
     {Icon::Star, "Star"},       {Icon::Ad, "Ad"},         {Icon::Lock, "Lock"},         {Icon::Check, "Check"},
     {Icon::Plus, "Plus"},       {Icon::Radio, "Radio"},   {Icon::Previous, "Previous"}, {Icon::Next, "Next"},
-    {Icon::Stop, "Stop"},
+    {Icon::Stop, "Stop"},       {Icon::Home, "Home"},
 };
 
 // The table is looked up by the icon's value.

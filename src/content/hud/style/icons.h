@@ -47,6 +47,7 @@ enum class Icon {
     Previous,
     Next,
     Stop,
+    Home,
 };
 
 /// Every icon, in the order above.

@@ -15,6 +15,7 @@ constexpr float knobShare = 0.42f;                    // of the stick's width th
 constexpr float stickReach = 0.36f;                   // of the stick's width that a full push moves the knob
 constexpr float labelShrink = 0.75f;                  // of its size that a button's words shrink to before a cut
 constexpr float counterShrink = 0.6f;                 // of its size that a counter's number shrinks to
+constexpr float iconFaceShare = 0.66f;                // of a button's face height that an icon beside words spans
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -91,6 +92,23 @@ ui::Button& AddButton(Object& parent, std::string_view name, std::string_view te
     words.Rect().position = {0, style::lip / 2};
     words.Rect().size = {-style::padding, -style::lip};
     return widget.Add<ui::Button>();
+}
+
+ui::Button& AddButton(Object& parent, std::string_view name, std::string_view words, Icon icon, Color iconColor,
+                      ButtonLook look, Vec2 size) {
+    ui::Button& button = AddButton(parent, name, words, look, size);
+    Object& widget = button.Self();
+    // The icon spans most of the face's height, centred on the face above the ledge like the words.
+    const float faceHeight = widget.Get<ui::RectTransform>()->size.y - style::lip;
+    const float across = faceHeight * iconFaceShare;
+    ui::Image& image = AddCenteredIcon(widget, icon, across);
+    image.color = iconColor;
+    Place(image.Self(), {0, 0.5f}, {style::padding / 2, style::lip / 2});
+    ui::RectTransform& label = *widget.Find("Label")->Get<ui::RectTransform>();
+    const float taken = style::padding / 2 + across;
+    label.position.x += taken / 2;
+    label.size.x -= taken;
+    return button;
 }
 
 ui::Button& AddActionButton(Object& parent, std::string_view name, Icon icon, std::string_view key, float diameter) {

@@ -38,6 +38,10 @@ ui::Text& AddLabel(Object& parent, std::string_view name, std::string_view text,
 ui::Button& AddButton(Object& parent, std::string_view name, std::string_view words,
                       ButtonLook look = ButtonLook::Primary, Vec2 size = style::buttonSize);
 
+/// A button with an icon at the left of its face and its words centred in the rest, such as a power to pick.
+ui::Button& AddButton(Object& parent, std::string_view name, std::string_view words, Icon icon, Color iconColor,
+                      ButtonLook look = ButtonLook::Primary, Vec2 size = style::buttonSize);
+
 /// A round button with an icon (the child "Icon") that presses the control of its name, such as "Jump", while held;
 /// `key` stands in for it on a keyboard.
 ui::Button& AddActionButton(Object& parent, std::string_view name, Icon icon, std::string_view key = {},
