@@ -23,24 +23,31 @@ ClipRef Move(const char* name, const char* ending, float length = moveLength) {
         AnimationClip{.name = name, .length = length, .looping = false, .events = {{length, ending, ""}}});
 }
 
+/// Makes `hero` a walker whose animator has the moves of getting in (ending in `entered`) and out (ending in `exited`).
+walker::CharacterLocomotion& HeroWithMoves(Object& hero, const char* entered, const char* exited,
+                                           float inLength = moveLength) {
+    auto& animator = hero.AddChild("Model").Add<Animator>();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}},
+                          {.name = DriveAbility::moveLayer,
+                           .weight = 0,
+                           .states = {{.name = "Idle"},
+                                      {.name = "In", .clip = Move("In", entered, inLength)},
+                                      {.name = "Out", .clip = Move("Out", exited)}}}};
+    animator.SetController(controller);
+    auto& locomotion = hero.Add<walker::CharacterLocomotion>();
+    locomotion.animator = animator;
+    return locomotion;
+}
+
 /// A hero whose animator has the moves of getting into a tank and out of it, and a tank without its kit.
 class DriveMoveTest : public EngineTest {
 protected:
     DriveMoveTest() { framesPerSecond = 60; }
 
     walker::CharacterLocomotion& Hero() {
-        Object& hero = NewObject("hero", {{-3, 0.01f, 0}, {}});
-        auto& animator = hero.AddChild("Model").Add<Animator>();
-        auto controller = std::make_shared<AnimatorController>();
-        controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}},
-                              {.name = DriveAbility::moveLayer,
-                               .weight = 0,
-                               .states = {{.name = "Idle"},
-                                          {.name = "In", .clip = Move("In", "OnAnimatorEnteredTank")},
-                                          {.name = "Out", .clip = Move("Out", "OnAnimatorExitedTank")}}}};
-        animator.SetController(controller);
-        auto& locomotion = hero.Add<walker::CharacterLocomotion>();
-        locomotion.animator = animator;
+        auto& locomotion =
+            HeroWithMoves(NewObject("hero", {{-3, 0.01f, 0}, {}}), "OnAnimatorEnteredTank", "OnAnimatorExitedTank");
         tank = &locomotion.AddAbility<TankDrive>();
         tank->m_TeleportEnterExit = false;
         tank->detectLayers = LayerBit(vehicleLayer);
@@ -165,19 +172,9 @@ protected:
         source->enterMove = "In";
         source->exitMove = "Out";
 
-        Object& hero = NewObject("hero", {{3, 0.01f, 0}, YawRotation(-90)});
-        auto& animator = hero.AddChild("Model").Add<Animator>();
-        auto controller = std::make_shared<AnimatorController>();
-        controller->layers = {{.name = "Base", .states = {{.name = "Idle"}}},
-                              {.name = DriveAbility::moveLayer,
-                               .weight = 0,
-                               .states = {{.name = "Idle"},
-                                          // Longer than the wait before the pull onto the saddle.
-                                          {.name = "In", .clip = Move("In", "OnAnimatorEnteredBike", 1.5f)},
-                                          {.name = "Out", .clip = Move("Out", "OnAnimatorExitedBike")}}}};
-        animator.SetController(controller);
-        locomotion = hero.Add<walker::CharacterLocomotion>();
-        locomotion->animator = animator;
+        // Getting on takes longer than the wait before the pull onto the saddle.
+        locomotion = HeroWithMoves(NewObject("hero", {{3, 0.01f, 0}, YawRotation(-90)}), "OnAnimatorEnteredBike",
+                                   "OnAnimatorExitedBike", 1.5f);
         ride = &locomotion->AddAbility<BikeDrive>();
         ride->m_TeleportEnterExit = false;
         ride->detectLayers = LayerBit(vehicleLayer);

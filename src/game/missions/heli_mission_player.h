@@ -25,7 +25,8 @@ public:
 
     HelicopterPlayer()
         : ReservedVehiclePlayer(helicopterMissions, &MissionManager::IsResetHelicopterNextMission,
-                                "Player Returned from Helicopter") {}
+                                {"Start Helicopter Mission", "HelicopterMsgTimer: 1", "HelicopterMsgTimer: 2",
+                                 "Player Returned from Helicopter"}) {}
 
     void OnLeaveHelicopterDuringMission();
     void LoadHelicopterMission();

@@ -7,7 +7,7 @@
 
 namespace kestrun::game {
 
-void ReservedVehiclePlayer::Returned() { Log::Info("{}MsgTimer: 1", kind.vehicle); }
+void ReservedVehiclePlayer::Returned() { Log::Info("{}", lines.backAboard); }
 
 bool ReservedVehiclePlayer::LoadReserved() {
     const Ref<MissionManager>& manager = MissionManager::instance;
@@ -20,7 +20,7 @@ bool ReservedVehiclePlayer::LoadReserved() {
     }
     missionController = CurrentMission()->Get<MissionController>();
     Reserve(true);
-    Log::Info("Start {} Mission", kind.vehicle);
+    Log::Info("{}", lines.started);
     BeginLoad();
     ClearPolice();
     return true;
@@ -51,10 +51,10 @@ void ReservedVehiclePlayer::LeaveReserved() {
     if (!manager) return;
     if (manager.Get()->*resetNext) {
         StopReserved();
-        Log::Info("{}", returnedLine);
+        Log::Info("{}", lines.returnedAfterEnd);
         return;
     }
-    if (RunsHere()) Log::Info("{}MsgTimer: 2", kind.vehicle);
+    if (RunsHere()) Log::Info("{}", lines.leftAboardMission);
     LeaveDuringMission();
     // The series ended while aboard: the story missions need not wait for anything more.
     if (!RunsHere()) StopReserved();

@@ -7,15 +7,24 @@
 
 namespace kestrun::game {
 
+/// What a reserved vehicle logs, word for word.
+struct ReservedVehicleLines {
+    const char* started;            ///< its mission loaded
+    const char* backAboard;         ///< back in before the countdown ran out
+    const char* leftAboardMission;  ///< out while its mission runs
+    const char* returnedAfterEnd;   ///< out after its mission completed
+};
+
 class ReservedVehiclePlayer : public VehiclePlayer {
 public:
     /// Ends the mission here: the mission and its popup hidden, the indicators and the clock gone.
     virtual void StopMission() = 0;
 
 protected:
-    /// `resetNext`: set on completion until the next mission starts. `returnedLine`: logged on leaving after it.
-    ReservedVehiclePlayer(const VehicleMissionKind& kind, bool MissionManager::*resetNext, const char* returnedLine)
-        : VehiclePlayer(kind), resetNext(resetNext), returnedLine(returnedLine) {}
+    /// `resetNext`: set on completion until the next mission starts.
+    ReservedVehiclePlayer(const VehicleMissionKind& kind, bool MissionManager::*resetNext,
+                          const ReservedVehicleLines& lines)
+        : VehiclePlayer(kind), resetNext(resetNext), lines(lines) {}
 
     /// This vehicle holds the series' mission.
     virtual bool IsReserved() const = 0;
@@ -34,7 +43,7 @@ protected:
 
 private:
     bool MissionManager::*resetNext;
-    const char* returnedLine;
+    ReservedVehicleLines lines;
 };
 
 }  // namespace kestrun::game

@@ -30,7 +30,9 @@ public:
     bool isTaxiReserved = false;
 
     TaxiPlayer()
-        : ReservedVehiclePlayer(taxiMissions, &MissionManager::IsResetTaxiNextMission, "Player Returned from taxi") {}
+        : ReservedVehiclePlayer(
+              taxiMissions, &MissionManager::IsResetTaxiNextMission,
+              {"Start Taxi Mission", "TaxiMsgTimer: 1", "TaxiMsgTimer: 2", "Player Returned from taxi"}) {}
 
     void OnLeaveTaxiDuringMission();
     void LoadTaxiMission();
