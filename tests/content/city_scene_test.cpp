@@ -8,7 +8,6 @@
 #include "content/game.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/queries.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_file.h"
@@ -16,19 +15,14 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
+#include "support/test_window.h"
 
 namespace kestrun::city {
 namespace {
 
-/// Opening a drawing context costs a good part of a second, so the tests share one for the program's life.
-Window& SharedWindow() {
-    static Window& window = *new Window(WindowSettings{.size = {1280, 720}, .offscreen = true});
-    return window;
-}
-
 class CityScene : public EngineTest {
 protected:
-    CityScene() : renderer(engine->Install<Renderer>(SharedWindow())) {
+    CityScene() : renderer(engine->Install<Renderer>(TestWindow({1280, 720}))) {
         // The city alone: the game's templates for its props, without the hub and the hero it brings.
         content::RegisterGame();
         Scenes::Add("City", [](Object& root) { BuildCity(root); });

@@ -5,7 +5,6 @@
 #include "content/fx/beam.h"
 #include "content/fx/effects.h"
 #include "content/fx/skid_marks.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_file.h"
@@ -13,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
+#include "support/test_window.h"
 
 namespace kestrun::content::fx {
 namespace {
@@ -20,11 +20,6 @@ namespace {
 constexpr Vec2 shotSize{320, 240};
 constexpr float seenShare = 0.004f;  // of a shot's pixels that must change for the effect to count as seen
 constexpr float changed = 0.08f;     // difference in a colour channel that counts as a change
-
-Window& SharedWindow() {
-    static Window& window = *new Window(WindowSettings{.size = shotSize, .offscreen = true});
-    return window;
-}
 
 /// Where to look and how far the effect reaches, from the spread of what it shows: a few far sparks do not
 /// push the camera back.
@@ -69,8 +64,7 @@ int ChangedPixels(const Image& picture, const Image& empty) {
 
 class FxPicturesTest : public EngineTest {
 protected:
-    FxPicturesTest() : renderer(engine->Install<Renderer>(SharedWindow())) {
-        SharedWindow().Resize(shotSize);
+    FxPicturesTest() : renderer(engine->Install<Renderer>(TestWindow(shotSize))) {
         renderer.settings.smoothEdges = false;
         renderer.settings.drawsEachFrame = false;
         RegisterEffects();

@@ -3,13 +3,13 @@
 #include "content/hud/style/widgets.h"
 #include "engine/input/controls.h"
 #include "engine/input/input_feed.h"
-#include "engine/platform/window.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_batch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "support/engine_test.h"
+#include "support/test_window.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -124,8 +124,7 @@ Color SeenAt(const Image& picture, const Object& widget, Vec2 at = {0.5f, 0.5f})
 
 /// A screen of every kind of widget, kept where KESTRUN_PICTURES says for looking at.
 TEST_F(StyleWidgetsTest, AScreenOfEveryWidgetShowsEachInItsColour) {
-    Window window(WindowSettings{.size = {1280, 720}, .offscreen = true});
-    Renderer& renderer = engine->Install<Renderer>(window);
+    Renderer& renderer = engine->Install<Renderer>(TestWindow({1280, 720}));
     AddGauge(canvas, "Health", Icon::Health, palette::health).fillAmount = 0.7f;
     Place(*canvas.Find("Health"), {0, 1}, {style::margin, -style::margin});
     AddGauge(canvas, "Stamina", Icon::Stamina, palette::stamina).fillAmount = 0.4f;

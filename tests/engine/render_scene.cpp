@@ -4,21 +4,11 @@
 
 #include "engine/render/image_file.h"
 #include "engine/scene/template.h"
+#include "support/test_window.h"
 
 namespace kestrun {
-namespace {
 
-/// Opening a context costs a good part of a second, so the tests share one. It stays open until the program ends:
-/// closing it unloads the graphics driver, whose own allocations would then read as leaks.
-Window& SharedWindow() {
-    static Window& window = *new Window(WindowSettings{.size = RenderTest::pictureSize, .offscreen = true});
-    return window;
-}
-
-}  // namespace
-
-RenderTest::RenderTest() : window(SharedWindow()) {
-    window.Resize(pictureSize);
+RenderTest::RenderTest() : window(TestWindow(pictureSize)) {
     renderer = &engine->Install<Renderer>(window);
     renderer->settings.smoothEdges = false;
 }
