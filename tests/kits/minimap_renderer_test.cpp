@@ -106,5 +106,33 @@ TEST_F(MinimapTest, HighlightedItemsGlowOnceAndMarkersKeepToTheirItems) {
     EXPECT_EQ(map->Self().ChildCount(), children - 2) << "the gone item's marker went with it";
 }
 
+TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows) {
+    // Two pins 1 m apart and a third on the arrow, all 36 px across at 2 px a metre.
+    MinimapItem& stand = Item({60, 0, 50});
+    MinimapItem& start = Item({61, 0, 50});
+    // Kept upright by another's heading, they are pins, not arrows.
+    for (MinimapItem* pin : {&stand, &start}) {
+        pin->turnsWithObject = true;
+        pin->heading = *target;
+    }
+    MinimapItem& arrow = Item({40, 0, 50});
+    arrow.turnsWithObject = true;
+    arrow.order = 10;
+    MinimapItem& underArrow = Item({40, 0, 50});
+    const auto at = [this](const MinimapItem& item) { return map->IconOf(item)->Get<ui::RectTransform>()->position; };
+    const auto apart = [](Vec2 a, Vec2 b, Vec2 size) {
+        return std::abs(a.x - b.x) >= size.x / 2 || std::abs(a.y - b.y) >= size.y / 2;
+    };
+    for (const bool large : {false, true}) {
+        map->large = large;
+        Frames(1);
+        EXPECT_EQ(apart(at(stand), at(start), stand.size), large) << large;
+        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size), large) << large;
+        EXPECT_NEAR(at(arrow).x, -20, 1e-3f) << "the arrow stays on what it follows";
+        EXPECT_NEAR(Distance(at(stand), {20, 0}) + Distance(at(start), {22, 0}), large ? stand.size.x / 2 : 0, 2)
+            << "moved no further than it must";
+    }
+}
+
 }  // namespace
 }  // namespace kestrun::minimap

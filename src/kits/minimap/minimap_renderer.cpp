@@ -10,6 +10,31 @@ namespace kestrun::minimap {
 namespace {
 
 constexpr float glowAlpha = 0.45f;  ///< of a highlight's colour
+constexpr int spreadRounds = 4;     ///< passes over the placed icons that a large map's icon is pushed out of
+
+struct Placed {
+    Vec2 at, size;
+};
+
+/// Pushes `at` directly away from each of `placed` (up from one at the same point) until neither middle lies within
+/// the other's box, so that a tap reaches both; near places cannot be told apart otherwise.
+Vec2 SpreadFrom(Vec2 at, Vec2 size, const std::vector<Placed>& placed) {
+    for (int round = 0; round < spreadRounds; ++round) {
+        bool moved = false;
+        for (const Placed& other : placed) {
+            const Vec2 need = glm::max(size, other.size) / 2.f;
+            Vec2 away = at - other.at;
+            if (std::abs(away.x) >= need.x || std::abs(away.y) >= need.y) continue;
+            if (glm::length(away) < 1e-3f) away = {0, 1};
+            // Out along the same line to the nearer side of the box.
+            away *= std::min(need.x / std::max(std::abs(away.x), 1e-3f), need.y / std::max(std::abs(away.y), 1e-3f));
+            at = other.at + away * 1.01f;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return at;
+}
 
 }  // namespace
 
@@ -114,6 +139,15 @@ void MinimapRenderer::LateTick() {
     std::vector<Ref<MinimapItem>> items = MinimapItem::Shown();
     std::ranges::stable_sort(items, {}, [](const Ref<MinimapItem>& item) { return item ? item->order : 0; });
     const Vec2 edge = Self().Get<ui::RectTransform>()->size / 2.f;
+    // On a large map an arrow, which shows which way its own object faces, stays on it; the other icons make way
+    // for the arrows and for each other.
+    const auto arrow = [](const MinimapItem& item) { return item.turnsWithObject && !item.heading; };
+    std::vector<Placed> placed;
+    if (large) {
+        for (const Ref<MinimapItem>& item : items) {
+            if (item && arrow(*item)) placed.push_back({MapPoint(item->Self().Position()), item->size});
+        }
+    }
     int sibling = 0;
     for (const Ref<MinimapItem>& item : items) {
         if (!item) continue;
@@ -126,6 +160,10 @@ void MinimapRenderer::LateTick() {
             const float scale =
                 std::min(room.x / std::max(std::abs(at.x), 1e-3f), room.y / std::max(std::abs(at.y), 1e-3f));
             at *= scale;
+        }
+        if (large && !arrow(*item)) {
+            at = SpreadFrom(at, item->size, placed);
+            placed.push_back({at, item->size});
         }
         Marker& marker = MarkerOf(*item);
         Draw(marker, at);
