@@ -163,6 +163,12 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
         Screen::SetSize(screen);
         Frames(1);
         ExpectTidy(parts, screen, "large map", true);
+        // Even room either side of the square, however wide the screen.
+        const ScreenRect legend = parts[0]->Get<ui::RectTransform>()->ScreenBounds(),
+                         square = parts[1]->Get<ui::RectTransform>()->ScreenBounds(),
+                         close = parts[2]->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(square.min.x - (legend.min.x + legend.size.x), close.min.x - (square.min.x + square.size.x), 1)
+            << screen.x << "x" << screen.y;
     }
 }
 

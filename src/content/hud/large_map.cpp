@@ -224,8 +224,11 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
-    // Left of the column of the close button, and so clear of the legend at the left on every screen.
-    Place(view, {1, 0.5f}, {layout::pauseCorner.x - layout::iconButton - style::spacing, 0});
+    // In the middle of the room between the legend and the column of the close button, which on a 4:3 screen is
+    // just wider than the square: a wide screen leaves even room on either side.
+    const float legendRight = style::margin + legendSize.x;
+    const float closeLeft = -layout::pauseCorner.x + layout::iconButton;
+    Place(view, {0.5f, 0.5f}, {(legendRight - closeLeft) / 2, 0});
     auto& drawn = view.Add<minimap::MinimapRenderer>();
     drawn.large = true;
     drawn.worldSize = shownWorld;
