@@ -1,5 +1,7 @@
 #include "kits/minimap/minimap_renderer.h"
 
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -118,6 +120,7 @@ TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows
     MinimapItem& arrow = Item({40, 0, 50});
     arrow.turnsWithObject = true;
     arrow.order = 10;
+    arrow.Self().SetRotation(YawRotation(45));
     MinimapItem& underArrow = Item({40, 0, 50});
     const auto at = [this](const MinimapItem& item) { return map->IconOf(item)->Get<ui::RectTransform>()->position; };
     const auto apart = [](Vec2 a, Vec2 b, Vec2 size) {
@@ -127,7 +130,8 @@ TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows
         map->large = large;
         Frames(1);
         EXPECT_EQ(apart(at(stand), at(start), stand.size), large) << large;
-        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size), large) << large;
+        // Turned half a right angle, the arrow's corners reach further.
+        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size * std::numbers::sqrt2_v<float>), large) << large;
         EXPECT_NEAR(at(arrow).x, -20, 1e-3f) << "the arrow stays on what it follows";
         EXPECT_NEAR(Distance(at(stand), {20, 0}) + Distance(at(start), {22, 0}), large ? stand.size.x / 2 : 0, 2)
             << "moved no further than it must";

@@ -1,6 +1,7 @@
 #include "kits/minimap/minimap_renderer.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -145,7 +146,9 @@ void MinimapRenderer::LateTick() {
     std::vector<Placed> placed;
     if (large) {
         for (const Ref<MinimapItem>& item : items) {
-            if (item && arrow(*item)) placed.push_back({MapPoint(item->Self().Position()), item->size});
+            // Turned any way, an arrow reaches as far as its corners.
+            if (item && arrow(*item))
+                placed.push_back({MapPoint(item->Self().Position()), item->size * std::numbers::sqrt2_v<float>});
         }
     }
     int sibling = 0;
