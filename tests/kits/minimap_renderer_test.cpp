@@ -109,11 +109,12 @@ TEST_F(MinimapTest, HighlightedItemsGlowOnceAndMarkersKeepToTheirItems) {
 }
 
 TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows) {
-    // Two pins 1 m apart and a third on the arrow, all 36 px across at 2 px a metre.
+    // Two pins 1 m apart, a third on one of them and a fourth on the arrow, all 36 px across at 2 px a metre.
     MinimapItem& stand = Item({60, 0, 50});
     MinimapItem& start = Item({61, 0, 50});
+    MinimapItem& crowd = Item({61, 0, 50});
     // Kept upright by another's heading, they are pins, not arrows.
-    for (MinimapItem* pin : {&stand, &start}) {
+    for (MinimapItem* pin : {&stand, &start, &crowd}) {
         pin->turnsWithObject = true;
         pin->heading = *target;
     }
@@ -130,6 +131,10 @@ TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows
         map->large = large;
         Frames(1);
         EXPECT_EQ(apart(at(stand), at(start), stand.size), large) << large;
+        if (large) {
+            EXPECT_TRUE(apart(at(crowd), at(start), stand.size) && apart(at(crowd), at(stand), stand.size))
+                << "a third at the same place finds its own";
+        }
         // Turned half a right angle, the arrow's corners reach further.
         EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size * std::numbers::sqrt2_v<float>), large) << large;
         EXPECT_NEAR(at(arrow).x, -20, 1e-3f) << "the arrow stays on what it follows";

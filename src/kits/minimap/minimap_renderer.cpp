@@ -1,6 +1,7 @@
 #include "kits/minimap/minimap_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/ui/button.h"
@@ -10,29 +11,32 @@
 namespace kestrun::minimap {
 namespace {
 
-constexpr float glowAlpha = 0.45f;  ///< of a highlight's colour
-constexpr int spreadRounds = 4;     ///< passes over the placed icons that a large map's icon is pushed out of
+constexpr float glowAlpha = 0.45f;    ///< of a highlight's colour
+constexpr int spreadRings = 12;       ///< rings of places tried about a large map's icon, each a quarter of it out
+constexpr int spreadDirections = 16;  ///< places tried on each ring
 
 struct Placed {
     Vec2 at, size;
 };
 
-/// Pushes `at` directly away from each of `placed` (up from one at the same point) until neither middle lies within
-/// the other's box, so that a tap reaches both; near places cannot be told apart otherwise.
+/// The nearest place to `at`, on rings about it from straight above, where neither its middle nor that of any of
+/// `placed` lies within the other's box, so that a tap reaches each; near places cannot be told apart otherwise.
+/// `at` itself when there is no such place near.
 Vec2 SpreadFrom(Vec2 at, Vec2 size, const std::vector<Placed>& placed) {
-    for (int round = 0; round < spreadRounds; ++round) {
-        bool moved = false;
-        for (const Placed& other : placed) {
+    const auto clear = [&](Vec2 point) {
+        return std::ranges::none_of(placed, [&](const Placed& other) {
             const Vec2 need = glm::max(size, other.size) / 2.f;
-            Vec2 away = at - other.at;
-            if (std::abs(away.x) >= need.x || std::abs(away.y) >= need.y) continue;
-            if (glm::length(away) < 1e-3f) away = {0, 1};
-            // Out along the same line to the nearer side of the box.
-            away *= std::min(need.x / std::max(std::abs(away.x), 1e-3f), need.y / std::max(std::abs(away.y), 1e-3f));
-            at = other.at + away * 1.01f;
-            moved = true;
+            return std::abs(point.x - other.at.x) < need.x && std::abs(point.y - other.at.y) < need.y;
+        });
+    };
+    if (clear(at)) return at;
+    const float step = std::min(size.x, size.y) / 4;
+    for (int ring = 1; ring <= spreadRings; ++ring) {
+        for (int turn = 0; turn < spreadDirections; ++turn) {
+            const float angle = std::numbers::pi_v<float> * (0.5f + 2.f * float(turn) / spreadDirections);
+            const Vec2 point = at + float(ring) * step * Vec2{std::cos(angle), std::sin(angle)};
+            if (clear(point)) return point;
         }
-        if (!moved) break;
     }
     return at;
 }
