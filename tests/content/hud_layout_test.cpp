@@ -158,7 +158,10 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap")};
+    // A tapped icon's name shows under the square.
+    view.Find("IconDescription")->Show();
+    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
+                                         view.Find("IconDescription")};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
