@@ -158,11 +158,20 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap")};
+    // A tapped icon's name shows under the square.
+    view.Find("IconDescription")->Show();
+    const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
+                                         view.Find("IconDescription")};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
         ExpectTidy(parts, screen, "large map", true);
+        // Even room either side of the square, however wide the screen.
+        const ScreenRect legend = parts[0]->Get<ui::RectTransform>()->ScreenBounds(),
+                         square = parts[1]->Get<ui::RectTransform>()->ScreenBounds(),
+                         close = parts[2]->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(square.min.x - (legend.min.x + legend.size.x), close.min.x - (square.min.x + square.size.x), 1)
+            << screen.x << "x" << screen.y;
     }
 }
 

@@ -96,6 +96,35 @@ TEST_F(IndicatorTest, InViewItStandsOnItsTargetWithItsDistanceAndOutOfViewAtTheB
     EXPECT_FALSE(made) << "it goes with its target";
 }
 
+TEST_F(IndicatorTest, AtTheBorderItKeepsClearOfPinnedPanelsAsOfButtonsButNotOfAStretchedCover) {
+    Object& target = NewObject("Target", {{10, 0, -5}, {}});
+    ScreenIndicator& indicator = Indicate(target);
+    // Under everything, as a dimmed backdrop would be: were it counted, no place would be clear.
+    Object& cover = hud->AddChild("Cover");
+    cover.Add<ui::RectTransform>().Stretch();
+    cover.Add<ui::Image>().color = Color::Hex(0x000000, 0.5f);
+    cover.SetSiblingIndex(0);
+    Frames(1);
+    ASSERT_FALSE(indicator._isElementOnScreen);
+    const Vec2 free = Middle(indicator);
+    for (const bool button : {true, false}) {
+        // Over the indicator's place on the border: a button, or a panel such as the clock.
+        Object& widget = hud->AddChild(button ? "Fire" : "Clock");
+        ui::RectTransform& rect = widget.Add<ui::RectTransform>();
+        rect.Anchor({0, 0});
+        rect.size = {240, 300};
+        rect.position = free - rect.size / 2.f;
+        widget.Add<ui::Image>();
+        if (button) widget.Add<ui::Button>();
+        Frames(1);
+        const ScreenRect mark = indicator.indicator->ScreenBounds(), blocker = rect.ScreenBounds();
+        EXPECT_TRUE(mark.min.y >= blocker.min.y + blocker.size.y || mark.min.y + mark.size.y <= blocker.min.y ||
+                    mark.min.x >= blocker.min.x + blocker.size.x || mark.min.x + mark.size.x <= blocker.min.x)
+            << widget.Name() << " is covered, at " << Middle(indicator).x << ", " << Middle(indicator).y;
+        widget.Hide();
+    }
+}
+
 TEST_F(IndicatorTest, ItFollowsTheCameraAndTheBodyOfThePlayersMode) {
     ScreenIndicator& indicator = Indicate(NewObject("Target", {{0, 0, 20}, {}}));
     struct Case {

@@ -1,5 +1,7 @@
 #include "kits/minimap/minimap_renderer.h"
 
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -104,6 +106,41 @@ TEST_F(MinimapTest, HighlightedItemsGlowOnceAndMarkersKeepToTheirItems) {
     lit.Self().Destroy();
     Frames(2);
     EXPECT_EQ(map->Self().ChildCount(), children - 2) << "the gone item's marker went with it";
+}
+
+TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows) {
+    // Two pins 1 m apart, a third on one of them and a fourth on the arrow, all 36 px across at 2 px a metre.
+    MinimapItem& stand = Item({60, 0, 50});
+    MinimapItem& start = Item({61, 0, 50});
+    MinimapItem& crowd = Item({61, 0, 50});
+    // Kept upright by another's heading, they are pins, not arrows.
+    for (MinimapItem* pin : {&stand, &start, &crowd}) {
+        pin->turnsWithObject = true;
+        pin->heading = *target;
+    }
+    MinimapItem& arrow = Item({40, 0, 50});
+    arrow.turnsWithObject = true;
+    arrow.order = 10;
+    arrow.Self().SetRotation(YawRotation(45));
+    MinimapItem& underArrow = Item({40, 0, 50});
+    const auto at = [this](const MinimapItem& item) { return map->IconOf(item)->Get<ui::RectTransform>()->position; };
+    const auto apart = [](Vec2 a, Vec2 b, Vec2 size) {
+        return std::abs(a.x - b.x) >= size.x / 2 || std::abs(a.y - b.y) >= size.y / 2;
+    };
+    for (const bool large : {false, true}) {
+        map->large = large;
+        Frames(1);
+        EXPECT_EQ(apart(at(stand), at(start), stand.size), large) << large;
+        if (large) {
+            EXPECT_TRUE(apart(at(crowd), at(start), stand.size) && apart(at(crowd), at(stand), stand.size))
+                << "a third at the same place finds its own";
+        }
+        // Turned half a right angle, the arrow's corners reach further.
+        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size * std::numbers::sqrt2_v<float>), large) << large;
+        EXPECT_NEAR(at(arrow).x, -20, 1e-3f) << "the arrow stays on what it follows";
+        EXPECT_NEAR(Distance(at(stand), {20, 0}) + Distance(at(start), {22, 0}), large ? stand.size.x / 2 : 0, 2)
+            << "moved no further than it must";
+    }
 }
 
 }  // namespace

@@ -29,8 +29,12 @@ constexpr float mapSquare = 820;      // reference px across it: beside the lege
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
 constexpr float legendRow = 56;
+/// Reference px right of the screen's middle that the square's middle stands: in the middle of the room between the
+/// legend and the column of the close button.
+constexpr float squareShift = (style::margin + legendSize.x - (-layout::pauseCorner.x + layout::iconButton)) / 2;
 constexpr Vec2 offerSize{620, 240};
-constexpr Vec2 noteSize{480, 100};
+/// Under the square, in the band that the square leaves at the foot of the screen.
+constexpr Vec2 noteSize{480, 84};
 constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
 
 /// What the map says of the pickups that a running story mission sends the hero to.
@@ -123,7 +127,7 @@ Object& Hidden(Object& object) {
 void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeMap& map) {
     auto& icons = screen.Add<game::LargeMapIcons>();
     Object& note = Hidden(AddPanel(screen, "IconDescription", noteSize));
-    Place(note, {0.5f, 0}, {0, style::margin});
+    Place(note, {0.5f, 0}, {squareShift, style::margin});
     icons.IconDescripObj = note;
     icons.IconDescription = AddLabel(note, "Words", "", style::bodyText);
     icons.IconDescription->Rect().Stretch(style::padding / 2);
@@ -224,8 +228,8 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     backdrop.color = cover;
     Object& view = backdrop.Self().AddChild("MapView");
     view.Add<ui::RectTransform>().size = Vec2{mapSquare};
-    // Left of the column of the close button, and so clear of the legend at the left on every screen.
-    Place(view, {1, 0.5f}, {layout::pauseCorner.x - layout::iconButton - style::spacing, 0});
+    // On a 4:3 screen the room is just wider than the square.
+    Place(view, {0.5f, 0.5f}, {squareShift, 0});
     auto& drawn = view.Add<minimap::MinimapRenderer>();
     drawn.large = true;
     drawn.worldSize = shownWorld;

@@ -16,15 +16,18 @@
 namespace kestrun::game {
 namespace {
 
-/// The screen bounds of the running pointer targets at or below `object`, one a widget. A hidden branch holds
-/// none, and the HUD is mostly hidden panels, so those are passed by whole.
+/// The screen bounds of what the HUD shows at or below `object` that an indicator must not cover: the running
+/// pointer targets and the pinned panels, such as the clock, the gauges and the radio's. A hidden branch holds none,
+/// and the HUD is mostly hidden panels, so those are passed by whole, as are the indicators themselves.
 void CollectBlocked(const Object& object, std::vector<ScreenRect>& blocked) {
-    if (!object.IsActiveInScene()) return;
-    // The look area lies under the whole screen.
-    if (const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
-        widget && widget->IsRunning() && !object.Get<LookArea>()) {
-        if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>())
-            blocked.push_back(rect->ScreenBounds());
+    if (!object.IsActiveInScene() || object.Get<IndicatorBase>()) return;
+    if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>()) {
+        const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
+        // The look area lies under the whole screen, and so would a stretched cover.
+        const bool target = widget && widget->IsRunning() && !object.Get<LookArea>();
+        const Ref<ui::Image> image = object.Get<ui::Image>();
+        const bool panel = image && image->IsRunning() && image->color.a > 0 && rect->anchorMin == rect->anchorMax;
+        if (target || panel) blocked.push_back(rect->ScreenBounds());
     }
     for (int i = 0; i < object.ChildCount(); ++i) CollectBlocked(object.Child(i), blocked);
 }

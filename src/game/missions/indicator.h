@@ -39,8 +39,8 @@ public:
     Ref<ui::RectTransform> indicator;
     /// Tinted with the two colours.
     Ref<ui::Image> IndicatorImage;
-    /// The shown pointer targets below it (buttons, sticks, sliders) that it stays clear of at the border; the hub's
-    /// HUD when empty.
+    /// The shown pointer targets (buttons, sticks, sliders) and pinned panels below it that it stays clear of at the
+    /// border; the hub's HUD when empty.
     Ref<Object> keepClearOf;
 
     bool _isElementOnScreen = false;

@@ -1,6 +1,8 @@
 #include "kits/minimap/minimap_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -9,7 +11,35 @@
 namespace kestrun::minimap {
 namespace {
 
-constexpr float glowAlpha = 0.45f;  ///< of a highlight's colour
+constexpr float glowAlpha = 0.45f;    ///< of a highlight's colour
+constexpr int spreadRings = 12;       ///< rings of places tried about a large map's icon, each a quarter of it out
+constexpr int spreadDirections = 16;  ///< places tried on each ring
+
+struct Placed {
+    Vec2 at, size;
+};
+
+/// The nearest place to `at`, on rings about it from straight above, where neither its middle nor that of any of
+/// `placed` lies within the other's box, so that a tap reaches each; near places cannot be told apart otherwise.
+/// `at` itself when there is no such place near.
+Vec2 SpreadFrom(Vec2 at, Vec2 size, const std::vector<Placed>& placed) {
+    const auto clear = [&](Vec2 point) {
+        return std::ranges::none_of(placed, [&](const Placed& other) {
+            const Vec2 need = glm::max(size, other.size) / 2.f;
+            return std::abs(point.x - other.at.x) < need.x && std::abs(point.y - other.at.y) < need.y;
+        });
+    };
+    if (clear(at)) return at;
+    const float step = std::min(size.x, size.y) / 4;
+    for (int ring = 1; ring <= spreadRings; ++ring) {
+        for (int turn = 0; turn < spreadDirections; ++turn) {
+            const float angle = std::numbers::pi_v<float> * (0.5f + 2.f * float(turn) / spreadDirections);
+            const Vec2 point = at + float(ring) * step * Vec2{std::cos(angle), std::sin(angle)};
+            if (clear(point)) return point;
+        }
+    }
+    return at;
+}
 
 }  // namespace
 
@@ -114,6 +144,17 @@ void MinimapRenderer::LateTick() {
     std::vector<Ref<MinimapItem>> items = MinimapItem::Shown();
     std::ranges::stable_sort(items, {}, [](const Ref<MinimapItem>& item) { return item ? item->order : 0; });
     const Vec2 edge = Self().Get<ui::RectTransform>()->size / 2.f;
+    // On a large map an arrow, which shows which way its own object faces, stays on it; the other icons make way
+    // for the arrows and for each other.
+    const auto arrow = [](const MinimapItem& item) { return item.turnsWithObject && !item.heading; };
+    std::vector<Placed> placed;
+    if (large) {
+        for (const Ref<MinimapItem>& item : items) {
+            // Turned any way, an arrow reaches as far as its corners.
+            if (item && arrow(*item))
+                placed.push_back({MapPoint(item->Self().Position()), item->size * std::numbers::sqrt2_v<float>});
+        }
+    }
     int sibling = 0;
     for (const Ref<MinimapItem>& item : items) {
         if (!item) continue;
@@ -126,6 +167,10 @@ void MinimapRenderer::LateTick() {
             const float scale =
                 std::min(room.x / std::max(std::abs(at.x), 1e-3f), room.y / std::max(std::abs(at.y), 1e-3f));
             at *= scale;
+        }
+        if (large && !arrow(*item)) {
+            at = SpreadFrom(at, item->size, placed);
+            placed.push_back({at, item->size});
         }
         Marker& marker = MarkerOf(*item);
         Draw(marker, at);
