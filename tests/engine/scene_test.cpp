@@ -84,6 +84,24 @@ TEST_F(SceneTest, KeptObjectsSurviveALoadAndEndOnQuit) {
     EXPECT_THAT(notes, ElementsAre("mayor saves while unloading", "mayor destroyed"));
 }
 
+TEST_F(SceneTest, ASearchForOneFindsTheFirstActiveInTheOrderOfAll) {
+    Scenes::Add("street", [](Object& root) {
+        Object& hidden = root.AddChild("hidden");
+        hidden.AddChild("asleep").Add<Saver>();
+        hidden.SetActive(false);
+        root.AddChild("first").AddChild("inner").Add<Saver>();
+        root.AddChild("second").Add<Saver>();
+    });
+    Scenes::Load("street");
+    Frames(1);
+    const auto all = Scenes::FindAll([](const Object& object) { return bool(object.Get<Saver>()); });
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.front()->Name(), "inner");
+    EXPECT_EQ(Scenes::FindComponent<Saver>()->Self().Name(), "inner");
+    EXPECT_EQ(Scenes::FindFirst([](const Object& object) { return object.Name().starts_with("s"); })->Name(), "second");
+    EXPECT_FALSE(Scenes::FindFirst([](const Object& object) { return object.Name() == "asleep"; }));
+}
+
 TEST_F(SceneTest, ScenesLoadOnTopAndUnload) {
     Scenes::Load("town");
     Frames(1);

@@ -225,6 +225,15 @@ std::vector<Ref<Object>> Scenes::FindAll(const std::function<bool(const Object&)
     return found;
 }
 
+Ref<Object> Scenes::FindFirst(const std::function<bool(const Object&)>& matches) {
+    Ref<Object> found;
+    ForEachActive([&](Object& object) {
+        if (matches(object)) found = object;
+        return !found;
+    });
+    return found;
+}
+
 int Scenes::ObjectCount() {
     int count = 0;
     const auto add = [&](Object& root) {
