@@ -102,6 +102,41 @@ TEST_F(SceneTest, ASearchForOneFindsTheFirstActiveInTheOrderOfAll) {
     EXPECT_FALSE(Scenes::FindFirst([](const Object& object) { return object.Name() == "asleep"; }));
 }
 
+TEST_F(SceneTest, ASearchByTagMeetsTheTaggedInTheOrderOfAWalk) {
+    Scenes::Add("docks", [](Object& root) {
+        root.AddChild("crane").AddChild("hook").SetTag("Steel");
+        root.AddChild("boat").SetTag("Steel");
+        root.AddChild("hidden").SetTag("Steel");
+        root.Child(2).SetActive(false);
+    });
+    Scenes::Add("harbour", [](Object& root) { root.AddChild("buoy").SetTag("Steel"); });
+    Scenes::Load("harbour");
+    Scenes::Load("docks", LoadMode::OnTop);
+    Frames(1);
+    Scenes::KeepAcrossLoads(*Scenes::Find("buoy"));
+    // Tagged after all the others, and moved about, so that the order of tagging is not the order of the walk.
+    Object& anchor = Scenes::Find("crane")->AddChild("anchor");
+    anchor.SetTag("Steel");
+    Scenes::Find("hook")->SetParent(*Scenes::Find("boat"));
+
+    const auto names = [](const std::vector<Ref<Object>>& objects) {
+        std::vector<std::string> all;
+        for (const Ref<Object>& object : objects) all.push_back(object->Name());
+        return all;
+    };
+    const auto walked = Scenes::FindAll([](const Object& object) { return object.HasTag("Steel"); });
+    EXPECT_THAT(names(walked), ElementsAre("anchor", "boat", "hook", "buoy"));
+    EXPECT_EQ(names(Scenes::FindAllWithTag("Steel")), names(walked));
+    EXPECT_EQ(Scenes::FindWithTag("Steel")->Name(), "anchor");
+
+    anchor.SetTag("Rope");
+    Scenes::Find("boat")->Destroy();
+    Frames(1);
+    EXPECT_THAT(names(Scenes::FindAllWithTag("Steel")), ElementsAre("buoy"));
+    EXPECT_THAT(names(Scenes::FindAllWithTag("Rope")), ElementsAre("anchor"));
+    EXPECT_TRUE(Scenes::FindAllWithTag("Wood").empty());
+}
+
 TEST_F(SceneTest, ScenesLoadOnTopAndUnload) {
     Scenes::Load("town");
     Frames(1);
