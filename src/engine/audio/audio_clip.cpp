@@ -1,7 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
+#include <condition_variable>
 #include <future>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -35,6 +37,58 @@ void Check(const Samples& samples, std::string_view name) {
     }
 }
 
+/// The sounds being made on other threads. The program waits for them as it ends, so that none is still at work
+/// while what it hands its sound to is torn down.
+class Workers {
+public:
+    ~Workers() {
+        std::unique_lock hold(lock);
+        idle.wait(hold, [this] { return running == 0; });
+    }
+
+    void Started() {
+        const std::lock_guard hold(lock);
+        ++running;
+    }
+
+    void Finished() {
+        const std::lock_guard hold(lock);
+        --running;
+        idle.notify_all();
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable idle;
+    int running = 0;
+};
+
+/// First made when the first sound is, so it goes before what the workers hand their sounds to.
+Workers& SoundWorkers() {
+    static Workers workers;
+    return workers;
+}
+
+/// Takes both by value, so that they are gone by the time the worker says it has finished.
+void MakeOnWorker(std::function<Samples()> make, std::shared_ptr<AudioClip::Data> data) {
+    try {
+        auto made = std::make_shared<Samples>(make());
+        MainThread::Post([made, data] {
+            Check(*made, data->name);
+            data->samples = std::move(*made);
+            data->loaded = true;
+        });
+    } catch (const std::exception& error) {
+        Faults::Report("making the sound " + data->name, error);
+        // The next to ask tries again.
+        MainThread::Post([data] {
+            if (const auto known = named.find(data->name); known != named.end() && known->second.lock() == data) {
+                named.erase(known);
+            }
+        });
+    }
+}
+
 }  // namespace
 
 AudioClip AudioClip::FromSamples(std::string_view name, Samples samples) {
@@ -61,23 +115,11 @@ AudioClip AudioClip::Load(std::string_view name) {
         data->making = std::async(std::launch::async, maker->second);
         return AudioClip(data);
     }
-    std::thread([make = maker->second, data] {
-        try {
-            auto made = std::make_shared<Samples>(make());
-            MainThread::Post([made, data] {
-                Check(*made, data->name);
-                data->samples = std::move(*made);
-                data->loaded = true;
-            });
-        } catch (const std::exception& error) {
-            Faults::Report("making the sound " + data->name, error);
-            // The next to ask tries again.
-            MainThread::Post([data] {
-                if (const auto known = named.find(data->name); known != named.end() && known->second.lock() == data) {
-                    named.erase(known);
-                }
-            });
-        }
+    Workers& workers = SoundWorkers();
+    workers.Started();
+    std::thread([&workers, make = maker->second, data]() mutable {
+        MakeOnWorker(std::move(make), std::move(data));
+        workers.Finished();
     }).detach();
     return AudioClip(data);
 }
