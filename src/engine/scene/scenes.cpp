@@ -209,7 +209,15 @@ Ref<Object> Scenes::Find(std::string_view name) {
 void SceneList::Retag(Object& object, std::string_view from, std::string_view to) {
     if (!from.empty()) {
         const auto bucket = state.tagged.find(from);
-        if (bucket != state.tagged.end()) std::erase(bucket->second, &object);
+        // Their order is the walk's, not the bucket's, so the last may fill the gap.
+        if (bucket != state.tagged.end()) {
+            std::vector<Object*>& objects = bucket->second;
+            const auto gone = std::ranges::find(objects, &object);
+            if (gone != objects.end()) {
+                *gone = objects.back();
+                objects.pop_back();
+            }
+        }
     }
     if (to.empty()) return;
     auto bucket = state.tagged.find(to);
