@@ -9,6 +9,7 @@
 #include "engine/ui/interface.h"
 #include "playtest/hero.h"
 #include "playtest/session.h"
+#include "playtest/wheel_prize.h"
 #include "playtest/world.h"
 
 namespace playtest {
@@ -46,6 +47,8 @@ void CheckCondition(const Words& words) {
     const std::string& kind = words[0];
     if (kind == "scene" || kind == "shown" || kind == "tappable" || kind == "text" || kind == "log") {
         NeedCount(words, 2, (kind + " NAME").c_str());
+    } else if (kind == "granted") {
+        NeedCount(words, 1, "granted");
     } else if (kind == "saved") {
         NeedCount(words, 4, "saved KEY OP VALUE");
         if (!IsOperator(words[2])) throw BadLine("\"" + words[2] + "\" is no comparison");
@@ -88,6 +91,7 @@ Verdict Evaluate(Session& session, const Words& words) {
                                     [&](const std::string& line) { return line.find(words[1]) != std::string::npos; }),
                 "no line logged holds it"};
     }
+    if (kind == "granted") return WheelPrizeGranted(session);
     if (kind == "saved") {
         const std::string value = SavedValue(words[1]);
         return {CompareValues(value, words[2], words[3]), words[1] + " is " + value};

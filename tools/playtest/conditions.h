@@ -1,4 +1,5 @@
-/// The conditions of `expect`: `scene`, `shown`, `tappable`, `text`, `log`, `saved`, and the probes.
+/// The conditions of `expect`: `scene`, `shown`, `tappable`, `text`, `log`, `granted` (the wheel's
+/// prize), `saved`, and the probes.
 #pragma once
 
 #include <string>

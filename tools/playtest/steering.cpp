@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
@@ -46,6 +47,7 @@ constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks asid
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
+constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
 
 Ref<Object> NeedObject(const std::string& name) {
     const Ref<Object> object = FindObject(name);
@@ -83,13 +85,34 @@ private:
     double nextPlan = 0;
 };
 
-/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`.
-float ClearAhead(const Object& vehicle) {
+/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`, leaving out what it is driven at.
+float ClearAhead(const Object& vehicle, const Object& target) {
     const Vec3 from = vehicle.Position() + axis::up * 0.7f;
     for (const RaycastHit& hit : RaycastAll(from, Flat(vehicle.Forward()), lookAhead)) {
-        if (!hit.object->IsWithin(vehicle)) return hit.distance;
+        if (!hit.object->IsWithin(vehicle) && !hit.object->IsWithin(target)) return hit.distance;
     }
     return lookAhead;
+}
+
+/// The shapes of the object that stand in the world and stop what runs into them.
+std::vector<Ref<Collider>> SolidShapes(Object& object) {
+    std::vector<Ref<Collider>> solid;
+    for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
+        if (!collider->IsTrigger() && collider->IsInWorld()) solid.push_back(collider);
+    }
+    return solid;
+}
+
+/// Whether one of the vehicle's shapes lies against one of these.
+bool Touches(const Object& vehicle, const std::vector<Ref<Collider>>& shapes) {
+    for (const Ref<Collider>& shape : shapes) {
+        const Bounds box = shape->WorldBounds();
+        if (box.IsEmpty()) continue;
+        for (const Ref<Collider>& near : OverlapBox(box.Center(), box.Size() / 2.f + Vec3{1, 1, 1} * touchMargin)) {
+            if (near->Self().IsWithin(vehicle)) return true;
+        }
+    }
+    return false;
 }
 
 /// Whether the cross-hair's ray meets the object first.
@@ -122,6 +145,9 @@ void Go(Session& session, const std::string& name, double seconds) {
     const Bounds bounds = BoundsOf(*target);
     const float reach = (bounds.IsEmpty() ? 0 : Length(Flat(bounds.Size())) / 2) + arrival;
     const double end = session.Now() + seconds;
+    // A vehicle is driven at something solid until it runs into it, or until that breaks and its shapes leave the
+    // world; passing beside it is not hitting it. Places and markers are reached by distance.
+    const bool solid = !SolidShapes(*target).empty();
     PathFollower path;
     RoadRoute road;
     bool routed = false;
@@ -137,7 +163,12 @@ void Go(Session& session, const std::string& name, double seconds) {
         const float distance = FlatDistance(at, goal);
         const std::string mode = HeroMode();
         const bool driving = mode == "car" || mode == "tank" || mode == "bike";
-        if (distance <= reach) break;
+        if (driving && solid) {
+            const std::vector<Ref<Collider>> shapes = SolidShapes(*target);
+            if (shapes.empty() || Touches(*body, shapes)) break;
+        } else if (distance <= reach) {
+            break;
+        }
         if (session.Now() >= end) {
             HoldStick(session, {});
             throw Failure(fmt::format("{} is still {:.1f} m away after {:g} s", name, distance, seconds));
@@ -179,7 +210,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             lastOff = off;
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
-            const float clear = ClearAhead(*body);
+            const float clear = ClearAhead(*body, *target);
             float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
             // Behind slower traffic it hangs back rather than running into it.
             if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
