@@ -99,6 +99,20 @@ TEST(NavigationBakeTest, TheSameMeshOnAnyNumberOfThreads) {
     EXPECT_NE(NavMesh::Bake(walled, SmallTiles(8))->Fingerprint(), one->Fingerprint());
 }
 
+TEST(NavigationBakeTest, BakingTheLatestInputAgainGivesTheSameMesh) {
+    const auto first = NavMesh::Bake(TownSquare(), SmallTiles(2));
+    EXPECT_EQ(NavMesh::Bake(TownSquare(), SmallTiles(2)), first);
+
+    NavBakeInput walled = TownSquare();
+    walled.blocked.push_back(Bounds::Around({15, 1, 0}, {4, 4, 4}));
+    const auto other = NavMesh::Bake(walled, SmallTiles(2));
+    EXPECT_NE(other, first);
+    EXPECT_NE(other->Fingerprint(), first->Fingerprint());
+    NavBakeSettings wider = SmallTiles(2);
+    wider.agentRadius = 1;
+    EXPECT_NE(NavMesh::Bake(walled, wider), other);
+}
+
 TEST(NavigationBakeTest, BadGeometryIsRefused) {
     NavBakeInput broken = TownSquare();
     broken.vertices[1].y = NAN;

@@ -84,6 +84,59 @@ TEST_F(SceneTest, KeptObjectsSurviveALoadAndEndOnQuit) {
     EXPECT_THAT(notes, ElementsAre("mayor saves while unloading", "mayor destroyed"));
 }
 
+TEST_F(SceneTest, ASearchForOneFindsTheFirstActiveInTheOrderOfAll) {
+    Scenes::Add("street", [](Object& root) {
+        Object& hidden = root.AddChild("hidden");
+        hidden.AddChild("asleep").Add<Saver>();
+        hidden.SetActive(false);
+        root.AddChild("first").AddChild("inner").Add<Saver>();
+        root.AddChild("second").Add<Saver>();
+    });
+    Scenes::Load("street");
+    Frames(1);
+    const auto all = Scenes::FindAll([](const Object& object) { return bool(object.Get<Saver>()); });
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.front()->Name(), "inner");
+    EXPECT_EQ(Scenes::FindComponent<Saver>()->Self().Name(), "inner");
+    EXPECT_EQ(Scenes::FindFirst([](const Object& object) { return object.Name().starts_with("s"); })->Name(), "second");
+    EXPECT_FALSE(Scenes::FindFirst([](const Object& object) { return object.Name() == "asleep"; }));
+}
+
+TEST_F(SceneTest, ASearchByTagMeetsTheTaggedInTheOrderOfAWalk) {
+    Scenes::Add("docks", [](Object& root) {
+        root.AddChild("crane").AddChild("hook").SetTag("Steel");
+        root.AddChild("boat").SetTag("Steel");
+        root.AddChild("hidden").SetTag("Steel");
+        root.Child(2).SetActive(false);
+    });
+    Scenes::Add("harbour", [](Object& root) { root.AddChild("buoy").SetTag("Steel"); });
+    Scenes::Load("harbour");
+    Scenes::Load("docks", LoadMode::OnTop);
+    Frames(1);
+    Scenes::KeepAcrossLoads(*Scenes::Find("buoy"));
+    // Tagged after all the others, and moved about, so that the order of tagging is not the order of the walk.
+    Object& anchor = Scenes::Find("crane")->AddChild("anchor");
+    anchor.SetTag("Steel");
+    Scenes::Find("hook")->SetParent(*Scenes::Find("boat"));
+
+    const auto names = [](const std::vector<Ref<Object>>& objects) {
+        std::vector<std::string> all;
+        for (const Ref<Object>& object : objects) all.push_back(object->Name());
+        return all;
+    };
+    const auto walked = Scenes::FindAll([](const Object& object) { return object.HasTag("Steel"); });
+    EXPECT_THAT(names(walked), ElementsAre("anchor", "boat", "hook", "buoy"));
+    EXPECT_EQ(names(Scenes::FindAllWithTag("Steel")), names(walked));
+    EXPECT_EQ(Scenes::FindWithTag("Steel")->Name(), "anchor");
+
+    anchor.SetTag("Rope");
+    Scenes::Find("boat")->Destroy();
+    Frames(1);
+    EXPECT_THAT(names(Scenes::FindAllWithTag("Steel")), ElementsAre("buoy"));
+    EXPECT_THAT(names(Scenes::FindAllWithTag("Rope")), ElementsAre("anchor"));
+    EXPECT_TRUE(Scenes::FindAllWithTag("Wood").empty());
+}
+
 TEST_F(SceneTest, ScenesLoadOnTopAndUnload) {
     Scenes::Load("town");
     Frames(1);

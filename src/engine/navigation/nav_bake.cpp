@@ -2,12 +2,15 @@
 // result is the same on any number of threads.
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include <DetourCommon.h>
 #include <DetourNavMesh.h>
 
+#include "engine/core/static.h"
 #include "engine/navigation/detail/nav_mesh_detail.h"
 #include "engine/navigation/detail/tile_bake.h"
 #include "engine/platform/device.h"
@@ -21,6 +24,44 @@ uint64_t Digest(uint64_t hash, const unsigned char* bytes, int size) {
     return hash;
 }
 
+/// A digest of plain values of floats and integers, eight bytes at a time: a city's input is tens of megabytes.
+template <class T>
+uint64_t DigestWords(uint64_t hash, const std::vector<T>& values) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+    const size_t size = values.size() * sizeof(T);
+    const auto mix = [&](uint64_t word) {
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        hash ^= hash >> 29;
+    };
+    mix(size);
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        mix(word);
+    }
+    uint64_t rest = 0;
+    std::memcpy(&rest, bytes + i, size - i);
+    mix(rest);
+    return hash;
+}
+
+uint64_t SourceDigest(const NavBakeInput& input, const NavBakeSettings& settings) {
+    uint64_t hash = DigestWords(14695981039346656037u, input.vertices);
+    hash = DigestWords(hash, input.triangles);
+    hash = DigestWords(hash, input.blocked);
+    return DigestWords(hash, std::vector<NavBakeSettings>{settings});
+}
+
+/// The latest bake and a digest of what it was made from. Coming back to the same world takes it again, since
+/// a city's bake is the longest part of its load; a mesh is never changed once baked, so sharing it is safe.
+struct LatestBake {
+    uint64_t source = 0;
+    std::shared_ptr<NavMesh> mesh;
+};
+Static<LatestBake> latestBake;
+std::mutex latestBakeLock;  // bakes may run on any thread
+
 int Log2Ceiling(unsigned value) {
     int bits = 0;
     while ((1u << bits) < value) ++bits;
@@ -30,6 +71,11 @@ int Log2Ceiling(unsigned value) {
 }  // namespace
 
 std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeSettings& settings) {
+    const uint64_t source = SourceDigest(input, settings);
+    {
+        const std::scoped_lock hold(latestBakeLock);
+        if (latestBake.mesh && latestBake.source == source) return latestBake.mesh;
+    }
     auto detail = std::make_unique<Detail>();
     BakeGrid grid{input, settings};
     for (const Vec3& vertex : input.vertices) {
@@ -96,7 +142,10 @@ std::shared_ptr<NavMesh> NavMesh::Bake(const NavBakeInput& input, const NavBakeS
     }
     detail->filter.setIncludeFlags(walkableFlag);
     detail->extent = grid.extent;
-    return std::shared_ptr<NavMesh>(new NavMesh(std::move(detail)));
+    auto mesh = std::shared_ptr<NavMesh>(new NavMesh(std::move(detail)));
+    const std::scoped_lock hold(latestBakeLock);
+    latestBake = LatestBake{source, mesh};
+    return mesh;
 }
 
 }  // namespace kestrun

@@ -30,9 +30,16 @@ void Object::operator delete(void* memory) { ObjectMemory().Give(memory); }
 Object::Object(std::string_view objectName) : name(objectName) {}
 
 Object::~Object() {
+    if (!tag.empty()) SceneList::Retag(*this, tag, "");
     ExpireReferences();
     components.clear();
     children.clear();
+}
+
+void Object::SetTag(std::string_view newTag) {
+    if (tag == newTag) return;
+    SceneList::Retag(*this, tag, newTag);
+    tag = newTag;
 }
 
 void Object::SetLayer(int newLayer) {

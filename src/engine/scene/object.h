@@ -37,7 +37,7 @@ public:
     void SetName(std::string_view newName) { name = newName; }
     const std::string& Tag() const { return tag; }
     bool HasTag(std::string_view wanted) const { return tag == wanted; }
-    void SetTag(std::string_view newTag) { tag = newTag; }
+    void SetTag(std::string_view newTag);
     int Layer() const { return layer; }
     void SetLayer(int newLayer);
     void SetLayerOfTree(int newLayer);

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "engine/core/fault.h"
@@ -25,6 +26,8 @@ struct Request {
 };
 
 struct SceneState {
+    /// Every object that has a tag, alive or not in a scene. First, so that it outlasts the objects below.
+    std::map<std::string, std::vector<Object*>, std::less<>> tagged;
     std::vector<std::pair<std::string, std::function<void(Object&)>>> registered;
     /// The first is the untitled scene that holds what is made before any load; it goes with the first single load.
     std::vector<LoadedScene> loaded;
@@ -203,24 +206,74 @@ Ref<Object> Scenes::Find(std::string_view name) {
     return found;
 }
 
+void SceneList::Retag(Object& object, std::string_view from, std::string_view to) {
+    if (!from.empty()) {
+        const auto bucket = state.tagged.find(from);
+        // Their order is the walk's, not the bucket's, so the last may fill the gap.
+        if (bucket != state.tagged.end()) {
+            std::vector<Object*>& objects = bucket->second;
+            const auto gone = std::ranges::find(objects, &object);
+            if (gone != objects.end()) {
+                *gone = objects.back();
+                objects.pop_back();
+            }
+        }
+    }
+    if (to.empty()) return;
+    auto bucket = state.tagged.find(to);
+    if (bucket == state.tagged.end()) bucket = state.tagged.emplace(std::string(to), std::vector<Object*>{}).first;
+    bucket->second.push_back(&object);
+}
+
 Ref<Object> Scenes::FindWithTag(std::string_view tag) {
-    Ref<Object> found;
-    ForEachActive([&](Object& object) {
-        if (object.HasTag(tag)) found = object;
-        return !found;
-    });
+    const std::vector<Ref<Object>> all = FindAllWithTag(tag);
+    return all.empty() ? Ref<Object>() : all.front();
+}
+
+std::vector<Ref<Object>> SceneList::Tagged(std::string_view tag) {
+    const auto bucket = state.tagged.find(tag);
+    if (bucket == state.tagged.end()) return {};
+    // Each active one is put where the walk of `FindAll` would meet it: its scene, then its place among its
+    // siblings at every level down from there.
+    std::vector<std::pair<std::vector<int>, Object*>> placed;
+    for (Object* object : bucket->second) {
+        if (!object->IsActiveInScene() || !object->parent) continue;
+        std::vector<int> place;
+        const Object* below = object;
+        for (; below->parent; below = below->parent) {
+            const auto& siblings = below->parent->children;
+            place.push_back(int(std::ranges::find(siblings, below, &std::unique_ptr<Object>::get) - siblings.begin()));
+        }
+        int scene = 0;
+        while (scene < int(state.loaded.size()) && state.loaded[scene].root.get() != below) ++scene;
+        if (scene == int(state.loaded.size()) && below != state.kept.get()) continue;
+        place.push_back(scene);
+        std::reverse(place.begin(), place.end());
+        placed.emplace_back(std::move(place), object);
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::vector<int>, Object*>::first);
+    std::vector<Ref<Object>> found;
+    found.reserve(placed.size());
+    for (const auto& [place, object] : placed) found.emplace_back(*object);
     return found;
 }
 
-std::vector<Ref<Object>> Scenes::FindAllWithTag(std::string_view tag) {
-    return FindAll([&](const Object& object) { return object.HasTag(tag); });
-}
+std::vector<Ref<Object>> Scenes::FindAllWithTag(std::string_view tag) { return SceneList::Tagged(tag); }
 
 std::vector<Ref<Object>> Scenes::FindAll(const std::function<bool(const Object&)>& matches) {
     std::vector<Ref<Object>> found;
     ForEachActive([&](Object& object) {
         if (matches(object)) found.emplace_back(object);
         return true;
+    });
+    return found;
+}
+
+Ref<Object> Scenes::FindFirst(const std::function<bool(const Object&)>& matches) {
+    Ref<Object> found;
+    ForEachActive([&](Object& object) {
+        if (matches(object)) found = object;
+        return !found;
     });
     return found;
 }

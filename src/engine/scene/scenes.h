@@ -40,11 +40,13 @@ struct Scenes {
     static Ref<Object> FindWithTag(std::string_view tag);
     static std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
     static std::vector<Ref<Object>> FindAll(const std::function<bool(const Object&)>& matches);
+    /// The first that matches, in the order `FindAll` gives; the walk stops there.
+    static Ref<Object> FindFirst(const std::function<bool(const Object&)>& matches);
 
     template <class T>
     static Ref<T> FindComponent() {
-        const auto carriers = FindAll([](const Object& object) { return bool(object.Get<T>()); });
-        return carriers.empty() ? Ref<T>() : carriers.front()->template Get<T>();
+        const Ref<Object> carrier = FindFirst([](const Object& object) { return bool(object.Get<T>()); });
+        return carrier ? carrier->template Get<T>() : Ref<T>();
     }
 
     /// All objects, active or not.

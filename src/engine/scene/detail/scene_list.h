@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -17,6 +19,10 @@ public:
     /// The unseen object that holds a scene's top objects.
     static Object* NewRoot(std::string_view name);
     static bool IsSceneRoot(const Object& object) { return !object.parent; }
+    /// Keeps the objects of each tag at hand, so that a search by tag need not walk the scenes.
+    static void Retag(Object& object, std::string_view from, std::string_view to);
+    /// The active ones of a tag, in the order of a walk of the scenes.
+    static std::vector<Ref<Object>> Tagged(std::string_view tag);
 
     /// Does the loads and unloads asked for since the last call.
     static void ApplyPending();
