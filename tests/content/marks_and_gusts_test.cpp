@@ -38,7 +38,7 @@ TEST_F(MarksAndGusts, ACarThatComesAfterTheMarksSlidingSidewaysLaysThem) {
     EXPECT_GT(marks.numMarks, 0);
 }
 
-TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndDrumsButNotFixedBenches) {
+TEST_F(MarksAndGusts, AGustBlowsLooseCratesDrumsAndConesButNotFixedBenches) {
     auto& wind = Spawn<com::zarkel::games::zvWindForce>([](auto& gust) {
         gust.forceRadius = 8;
         gust.force = 2500;
@@ -47,10 +47,10 @@ TEST_F(MarksAndGusts, AGustBlowsLooseCratesAndDrumsButNotFixedBenches) {
         const char* kind;
         bool blown;
     };
-    const Prop props[] = {{"Crate", true}, {"OilDrum", true}, {"Bench", false}};
+    const Prop props[] = {{"Crate", true}, {"OilDrum", true}, {"TrafficCone", true}, {"Bench", false}};
     std::vector<Ref<Object>> placed;
     for (size_t i = 0; i < std::size(props); ++i) {
-        const Vec3 at = YawRotation(120.f * static_cast<float>(i)) * Vec3{0, 0, 3};
+        const Vec3 at = YawRotation(90.f * static_cast<float>(i)) * Vec3{0, 0, 3};
         placed.push_back(Instantiate(Templates::Find(props[i].kind), {at, {}}));
     }
     Advance(1);

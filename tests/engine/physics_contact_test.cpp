@@ -153,6 +153,44 @@ TEST_F(PhysicsContactTest, FastBallsNeitherTunnelNorSkipTriggers) {
     }
 }
 
+TEST_F(PhysicsContactTest, AFastSmallBodyStandingOnItsFootSlidesAndFlies) {
+    // Its origin is at its foot on the floor, as a street cone's is; its box stands above that.
+    struct Push {
+        Vec3 velocity;
+        Vec3 atLeast;  // m from where it stood, on the axes that the push drives
+    };
+    Floor();
+    for (const Push& push : {Push{{12, 0, 0}, {1.5f, 0, 0}}, Push{{5, 9, 0}, {0.6f, 1, 0}}}) {
+        Object& cone = NewObject("cone");
+        Box("solid", {0, 0.3f, 0}, {0.3f, 0.6f, 0.3f}).SetParent(cone);
+        Rigidbody& body = cone.Add<Rigidbody>();
+        Frames(2);
+        body.SetVelocity(push.velocity);
+        Advance(0.15f);
+        EXPECT_GT(cone.Position().x, push.atLeast.x) << push.velocity.y;
+        EXPECT_GT(cone.Position().y, push.atLeast.y) << push.velocity.y;
+        cone.Destroy();
+    }
+}
+
+TEST_F(PhysicsContactTest, AFastBodyKeepsGoingWithARiderSeatedInIt) {
+    // The rider's box fills the middle of the body that carries it, and the two ignore each other.
+    Floor();
+    Object& bike = NewObject("bike", {{0, 0.6f, 0}, {}});
+    auto& frame = bike.Add<BoxCollider>();
+    frame.SetSize({0.4f, 1, 1.8f});
+    Rigidbody& body = bike.Add<Rigidbody>();
+    body.SetMass(200);
+    Object& rider = Box("rider", {0, 0.8f, 0}, {0.4f, 1.6f, 0.4f});
+    rider.SetParent(bike);
+    rider.Add<Rigidbody>().SetKinematic(true);
+    Physics::IgnoreCollision(frame, *rider.Get<BoxCollider>());
+    Frames(2);
+    body.SetVelocity({0, 0, 25});
+    Advance(0.2f);
+    EXPECT_GT(bike.Position().z, 3.5f);
+}
+
 TEST_F(PhysicsContactTest, LayersThatDoNotMeetAndIgnoredPairsPassThrough) {
     Object& floor = Floor();
     Rigidbody& ghost = Ball("ghost", {0, 2, 0});

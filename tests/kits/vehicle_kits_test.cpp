@@ -121,8 +121,7 @@ TEST_F(BikeKitTest, ABikeLeansIntoTurnsAndNeverFalls) {
     Advance(1.5f);
     EXPECT_LT(bike.Lean(), -15) << "leans to the right, into the turn";
     EXPECT_GT(Upright(bike.Self()), 0.98f) << "while the body stays up";
-    Advance(3);
-    EXPECT_GT(YawOf(bike.Self().Forward()), 60);
+    EXPECT_TRUE(AdvanceUntil([&] { return YawOf(bike.Self().Forward()) > 60; }, 3)) << "turns to the right";
 
     bike.activeControl = false;  // let go at speed: it brakes to a standstill, still upright
     bike.input.steer = 0;

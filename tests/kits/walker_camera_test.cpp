@@ -99,5 +99,34 @@ TEST_F(WalkerCameraTest, AShakeFadesAndLeavesTheLensInPlace) {
     EXPECT_NEAR(Angle(camera.Self().Forward(), still.rotation * axis::forward), 0, 1e-3f);
 }
 
+TEST_F(WalkerCameraTest, RecoilKicksTheViewAndSettlesBackToTheAimAtAnyFrameRate) {
+    for (double rate : {20.0, 60.0, 144.0}) {
+        framesPerSecond = rate;
+        Restart();
+        Floor();
+        CharacterLocomotion& hero = Character();
+        CameraController& camera = Follow(hero);
+        Frames(2);
+        // Degrees that the view looks above where it looked at the start.
+        const float level = camera.Self().Forward().y;
+        const auto above = [&] { return Degrees(std::asin(camera.Self().Forward().y)) - Degrees(std::asin(level)); };
+        const float aim = camera.Pitch();
+        camera.Kick(1.5f);
+        Frames(1);
+        EXPECT_GT(above(), 0.5f) << rate << " fps: the kick shows at once";
+        // A held trigger, eight shots a second for three seconds: the view hovers near the aim, it does not climb.
+        float highest = 0;
+        for (int shot = 0; shot < 24; ++shot) {
+            Advance(0.125f);
+            highest = std::max(highest, above());
+            camera.Kick(1.5f);
+        }
+        EXPECT_LT(highest, 3) << rate << " fps";
+        EXPECT_FLOAT_EQ(camera.Pitch(), aim) << rate << " fps: the player's aim is untouched";
+        Advance(0.6f);
+        EXPECT_NEAR(above(), 0, 0.01f) << rate << " fps: settled";
+    }
+}
+
 }  // namespace
 }  // namespace kestrun::walker

@@ -151,6 +151,11 @@ Vec2 AimAt(Vec3 point) {
     return AnglesOf(point - camera->Self().Position()) - offset;
 }
 
+Vec3 MiddleOf(Object& object) {
+    const Bounds bounds = BoundsOf(object);
+    return bounds.IsEmpty() ? object.Position() : bounds.Center();
+}
+
 }  // namespace
 
 void Go(Session& session, const std::string& name, double seconds) {
@@ -257,12 +262,18 @@ void Go(Session& session, const std::string& name, double seconds) {
 void Aim(Session& session, const std::string& name) {
     const Ref<Object> target = FindLiving(name);
     if (!target) throw Failure("there is no " + name);
-    const Bounds bounds = BoundsOf(*target);
-    const Vec3 point = bounds.IsEmpty() ? target->Position() : bounds.Center();
+    const bool solid = !BoundsOf(*target).IsEmpty();
+    // Its middle where it is at each drag, so that the view follows someone on the move.
+    Vec3 point = MiddleOf(*target);
     const bool turned = TurnView(
-        session, [&] { return AimAt(point); }, aimTolerance);
+        session,
+        [&] {
+            if (target) point = MiddleOf(*target);
+            return AimAt(point);
+        },
+        aimTolerance);
     if (!target) throw Failure(name + " went away while the view turned to it");
-    if (!bounds.IsEmpty() ? !OnCrossHair(*target) : !turned) {
+    if (solid ? !OnCrossHair(*target) : !turned) {
         throw Failure("the view turns no nearer to " + name + " than " +
                       fmt::format("{:.1f}°", Length(AimAt(point) - ViewAngles())));
     }

@@ -1,5 +1,6 @@
 #include "engine/physics/detail/physics_world.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/engine.h"
@@ -123,6 +124,17 @@ void PhysicsWorld::ClampFastBodies() {
             const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
             return object.hasContactResponse() && world->MayPair(object, *self) && world->Meets(object, *self);
         }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool inWorld) override {
+            // What the sphere meets while moving along or away from it, such as a rider seated on the body, is left
+            // to the solver: only what it runs into could be tunnelled through, and stopping at the rest would hold
+            // the body where it is. What it runs into counts even when the sphere touches it from the start: left to
+            // the solver, a fast body falling onto the ground sinks through it.
+            const btVector3 normal =
+                inWorld ? result.m_hitNormalLocal
+                        : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            if (normal.dot(m_convexToWorld - m_convexFromWorld) >= 0) return 1;
+            return ClosestConvexResultCallback::addSingleResult(result, inWorld);
+        }
     };
     for (Rigidbody* body : bodies) {
         btRigidBody& rigid = *body->state->body;
@@ -130,17 +142,27 @@ void PhysicsWorld::ClampFastBodies() {
         btTransform to = rigid.getWorldTransform();
         const float threshold = body->state->sweepBeyond;
         if (rigid.isStaticOrKinematicObject() || threshold <= 0) continue;
-        if ((to.getOrigin() - from.getOrigin()).length() <= threshold) continue;
+        // The sphere goes with the middle of the shapes: from an origin at the foot of a body standing on the
+        // ground, it would touch the ground from the start.
+        btVector3 low, high;
+        rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
+        const btVector3 middle = (low + high) / 2;
+        const btVector3 start = from * middle, end = to * middle;
+        if ((end - start).length() <= threshold) continue;
         const btSphereShape sphere(body->state->sweepRadius);
-        FirstSolid sweep(from.getOrigin(), to.getOrigin());
+        FirstSolid sweep(start, end);
         sweep.world = this;
         sweep.self = &rigid;
         sweep.m_collisionFilterGroup = -1;
         sweep.m_collisionFilterMask = -1;
-        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), from.getOrigin()),
-                              btTransform(btQuaternion::getIdentity(), to.getOrigin()), sweep);
+        world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), start),
+                              btTransform(btQuaternion::getIdentity(), end), sweep);
         if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
-        to.setOrigin(from.getOrigin().lerp(to.getOrigin(), sweep.m_closestHitFraction));
+        // Stopped a little short of the contact, so that the next step's sweep sets out clear of it rather than
+        // already touching it.
+        const btScalar length = (end - start).length();
+        const btScalar reached = std::max<btScalar>(0, sweep.m_closestHitFraction - sweepClearance / length);
+        to.setOrigin(to.getOrigin() + (start.lerp(end, reached) - end));
         rigid.setWorldTransform(to);
         rigid.setInterpolationWorldTransform(to);
         world.updateSingleAabb(&rigid);

@@ -46,7 +46,15 @@ void CameraController::SetYawPitch(float newYaw, float newPitch) {
 
 void CameraController::Snap() { placed = false; }
 
-void CameraController::Kick(float degrees) { pitch = Clamp(pitch - degrees, minPitch, maxPitch); }
+void CameraController::Kick(float degrees) {
+    kick = KickNow() + degrees;
+    kickTime = Time::Now();
+}
+
+float CameraController::KickNow() const {
+    if (recoilReturnTime <= 0) return 0;
+    return kick * std::exp(-(Time::Now() - kickTime) / recoilReturnTime);
+}
 
 void CameraController::Shake(float amplitude, float duration, float frequency) {
     const float left = shakeDuration > 0 ? 1 - (Time::Now() - shakeStart) / shakeDuration : 0;
@@ -122,7 +130,8 @@ void CameraController::LateTick() {
     const float clear = ClearDistance(pivot, direction, wanted);
     distance = clear < distance ? clear : Lerp(distance, clear, Damping(1 / std::max(returnTime, 0.01f), seconds));
     const Vec2 shake = ShakeOffset();
-    Self().SetPose({pivot + direction * distance, Euler(pitch + shake.x, yaw + shake.y, 0)});
+    Self().SetPose(
+        {pivot + direction * distance, Euler(std::max(pitch - KickNow(), minPitch) + shake.x, yaw + shake.y, 0)});
     EaseFieldOfView(seconds);
 }
 

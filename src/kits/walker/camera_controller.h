@@ -34,6 +34,7 @@ public:
     float zoomFieldOfView = 40;        // degrees while aiming
     float fieldOfViewDamping = 0.25f;  // s of the ease between fields of view
     float sniperZoom = 20;             // degrees while aiming with a sniper rifle
+    float recoilReturnTime = 0.1f;     // s in which a gun's kick eases back to the aim, as a time constant
     bool isSniperActive = true;        ///< a sniper rifle is the active weapon
 
     /// The zoom input: aiming holds it.
@@ -42,8 +43,11 @@ public:
     /// A shake of the view by up to `amplitude` degrees that fades over `duration` s, `frequency` times a second. A
     /// stronger one replaces a weaker; the lens stays where it is, so a shake never takes it into a wall.
     void Shake(float amplitude = 1.5f, float duration = 0.4f, float frequency = 18);
-    /// Kicks the view up, as a gun's recoil does.
+    /// Kicks the view up, as a gun's recoil does; it settles back to where the player aims over
+    /// `recoilReturnTime`, so that a held trigger does not climb off the target.
     void Kick(float degrees);
+    /// Degrees that recoil holds the view above the aim just now.
+    float KickNow() const;
 
     float Yaw() const { return yaw; }
     float Pitch() const { return pitch; }
@@ -75,6 +79,7 @@ private:
     bool zoomed = false;
     float fovFrom = 60, fovTo = 60, fovElapsed = 0;
     float shakeAmplitude = 0, shakeDuration = 0, shakeFrequency = 0, shakeStart = 0;
+    float kick = 0, kickTime = 0;  ///< degrees up as of the latest kick, and its s of game time
 };
 
 }  // namespace kestrun::walker
