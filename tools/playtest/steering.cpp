@@ -1,6 +1,7 @@
 #include "playtest/steering.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
+#include "game/vehicles/drive_abilities.h"
 #include "playtest/fingers.h"
 #include "playtest/hero.h"
 #include "playtest/road_route.h"
@@ -27,6 +29,7 @@ using namespace kestrun;
 namespace {
 
 constexpr float arrival = 1.5f;        // m beyond an object's bounds, or from a marker, that counts as there
+constexpr float atDoor = 0.8f;         // m from a vehicle's door at which the hero on foot stands by it
 constexpr float cornerPassed = 0.6f;   // m from a path's corner at which the next is steered for
 constexpr double replanEvery = 1;      // s between fresh paths, so that a shove off the path is mended
 constexpr double stuckAfter = 1.5;     // s of little progress, after which the hero jumps as a player would
@@ -53,6 +56,16 @@ Ref<Object> NeedObject(const std::string& name) {
     const Ref<Object> object = FindObject(name);
     if (!object) throw Failure("there is no " + name);
     return object;
+}
+
+/// Where the hero gets into the vehicle from: the door nearest `at`; none for what is not a vehicle.
+std::optional<Vec3> DoorOf(const Object& vehicle, Vec3 at) {
+    std::optional<Vec3> door;
+    for (const Object* child : vehicle.Children()) {
+        if (child->Name() != game::DriveAbility::startMarker) continue;
+        if (!door || FlatDistance(child->Position(), at) < FlatDistance(*door, at)) door = child->Position();
+    }
+    return door;
 }
 
 /// The stick that pushes the hero along a level direction, given the view's heading.
@@ -164,14 +177,21 @@ void Go(Session& session, const std::string& name, double seconds) {
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
-        const Vec3 at = body->Position(), goal = bounds.IsEmpty() ? target->Position() : bounds.Center();
-        const float distance = FlatDistance(at, goal);
         const std::string mode = HeroMode();
         const bool driving = mode == "car" || mode == "tank" || mode == "bike";
+        const Vec3 at = body->Position(), middle = bounds.IsEmpty() ? target->Position() : bounds.Center();
+        // On foot a vehicle is walked up to by its door, where the action button takes that one and not another
+        // that stands by.
+        const std::optional<Vec3> door = mode == "foot" ? DoorOf(*target, at) : std::nullopt;
+        const Vec3 goal = door ? *door : middle;
+        const float distance = FlatDistance(at, goal);
+        // Beside the vehicle the last steps to its door go straight, for the walkable mesh need not reach where the
+        // vehicle stands, on a roof or a pad.
+        const bool besideVehicle = door && FlatDistance(at, middle) <= reach;
         if (driving && solid) {
             const std::vector<Ref<Collider>> shapes = SolidShapes(*target);
             if (shapes.empty() || Touches(*body, shapes)) break;
-        } else if (distance <= reach) {
+        } else if (distance <= (door ? atDoor : reach)) {
             break;
         }
         if (session.Now() >= end) {
@@ -201,6 +221,7 @@ void Go(Session& session, const std::string& name, double seconds) {
         if (mode == "foot") {
             const Vec3 way = Flat(goal - at);
             HoldStick(session, session.Now() < passUntil ? StickFor(Vec3{way.z, 0, -way.x} * passSide + way * 0.3f)
+                               : besideVehicle           ? StickFor(goal - at)
                                                          : path.Stick(session, at, goal));
         } else if (driving) {
             // Along the lanes, and off them only for the last stretch.

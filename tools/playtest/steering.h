@@ -8,7 +8,8 @@ namespace playtest {
 
 class Session;
 
-/// Steers with the current mode's controls until the hero reaches the object or it is switched off. Throws
+/// Steers with the current mode's controls until the hero reaches the object or it is switched off; on foot, a
+/// vehicle is reached at its door. Throws
 /// `Failure` when that takes longer than `seconds`.
 void Go(Session& session, const std::string& name, double seconds);
 /// Drags until the cross-hair lies on the object.
