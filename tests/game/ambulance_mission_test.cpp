@@ -58,9 +58,11 @@ TEST_F(AmbulanceMissionTest, StayingAwayFailsAndTheStoryMissionsComeBackAtOnce) 
     Ambulance().OnLeaveAmbulanceDuringMission();
     Advance(4.9f);
     EXPECT_TRUE(Named("Ambulance").IsActive());
+    EXPECT_TRUE(manager->MsgScreen->IsActive());
     Advance(0.2f);
     EXPECT_FALSE(Named("AmbulanceCountdown").IsActive());
     EXPECT_TRUE(Named("AmbulanceFail").IsActive());
+    EXPECT_FALSE(manager->MsgScreen->IsActive()) << "no call back into an ambulance that is gone";
     EXPECT_FALSE(Named("Ambulance").IsActive()) << "the ambulance is switched off";
     EXPECT_FALSE(manager->isAmbulanceMissions);
     EXPECT_FALSE(Named("AmbulanceMission0").IsActive());

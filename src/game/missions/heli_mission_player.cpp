@@ -107,11 +107,7 @@ void HelicopterPlayer::StopMission() {
     ShowOnMap(true);
 }
 
-void HelicopterMsgTimeCounter::OnHeliDestroyed() {
-    Self().Hide();
-    CountedOut();
-    Show(FailPopup, true);
-}
+void HelicopterMsgTimeCounter::OnHeliDestroyed() { Fail(); }
 
 void HelicopterMsgTimeCounter::CountedOut() {
     Log::Info("HelicopterMsgTimer: 3");

@@ -89,12 +89,21 @@ Routine VehicleMsgTimeCounter::LoadTimer() {
         --TimerCount;
         ShowCount();
         if (TimerCount <= 0) {
-            Self().Hide();
-            CountedOut();
-            Show(FailPopup, true);
+            Fail();
             co_return;
         }
     }
+}
+
+void VehicleMsgTimeCounter::Fail() {
+    Self().Hide();
+    // The banner asks the player back into a vehicle that is gone now.
+    if (const Ref<MissionManager>& manager = MissionManager::instance) {
+        manager->CancelCalls(&MissionManager::DisableMsgScreen);
+        manager->DisableMsgScreen();
+    }
+    CountedOut();
+    Show(FailPopup, true);
 }
 
 void VehicleMsgTimeCounter::ShowCount() {

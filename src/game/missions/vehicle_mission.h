@@ -114,6 +114,8 @@ protected:
     explicit VehicleMsgTimeCounter(int countFrom) : countFrom(countFrom) {}
 
     void Enabled() override { Run(LoadTimer()); }
+    /// The mission fails: the count and its get-back banner go, and the fail popup shows.
+    void Fail();
     /// What the end does to the mission before the fail popup shows.
     virtual void CountedOut() = 0;
 
