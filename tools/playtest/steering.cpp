@@ -1,5 +1,6 @@
 #include "playtest/steering.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -41,6 +42,7 @@ constexpr float turnAngle = 25;        // degrees off the way at which it slows 
 constexpr float brakeMargin = 3;       // m/s over the wanted speed before the stick pulls back
 constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver watches for what is in the way
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
+constexpr float sideWatch = 1;         // m to each side of a vehicle's middle that its driver watches ahead of
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
@@ -98,13 +100,20 @@ private:
     double nextPlan = 0;
 };
 
-/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`, leaving out what it is driven at.
+/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`, leaving out what it is driven at. Its
+/// sides are watched as well as its middle, for a car parked half in the lane is run into all the same.
 float ClearAhead(const Object& vehicle, const Object& target) {
-    const Vec3 from = vehicle.Position() + axis::up * 0.7f;
-    for (const RaycastHit& hit : RaycastAll(from, Flat(vehicle.Forward()), lookAhead)) {
-        if (!hit.object->IsWithin(vehicle) && !hit.object->IsWithin(target)) return hit.distance;
+    const Vec3 forward = Flat(vehicle.Forward()), right = Normalized(Vec3{forward.z, 0, -forward.x});
+    float clear = lookAhead;
+    for (const float aside : {-sideWatch, 0.f, sideWatch}) {
+        const Vec3 from = vehicle.Position() + axis::up * 0.7f + right * aside;
+        for (const RaycastHit& hit : RaycastAll(from, forward, clear)) {
+            if (hit.object->IsWithin(vehicle) || hit.object->IsWithin(target)) continue;
+            clear = std::min(clear, hit.distance);
+            break;
+        }
     }
-    return lookAhead;
+    return clear;
 }
 
 /// The shapes of the object that stand in the world and stop what runs into them.
