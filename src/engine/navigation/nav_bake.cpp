@@ -41,7 +41,7 @@ uint64_t DigestWords(uint64_t hash, const std::vector<T>& values) {
         mix(word);
     }
     uint64_t rest = 0;
-    std::memcpy(&rest, bytes + i, size - i);
+    if (i < size) std::memcpy(&rest, bytes + i, size - i);  // an empty list has no bytes to copy from
     mix(rest);
     return hash;
 }
