@@ -193,5 +193,26 @@ TEST_F(TimeTest, PhysicsStepsFollowGameTime) {
     EXPECT_NEAR(stepper.steps - before, 16, 1);
 }
 
+TEST_F(TimeTest, WhatAStepSwitchesOnTakesTheLaterStepsOfItsFrame) {
+    struct Stepper : Component {
+        int steps = 0;
+        void PhysicsTick() override { ++steps; }
+    };
+    struct Starter : Component {
+        Ref<Object> late;
+        void PhysicsTick() override {
+            if (late && !late->IsActive()) late->Show();
+        }
+    };
+    // Never switched on before, so not yet started when the first step shows it.
+    Stepper& late = Spawn<Stepper>([](Stepper& stepper) { stepper.Self().Hide(); });
+    Spawn<Starter>([&](Starter& starter) { starter.late = late.Self(); });
+    // One long frame of five steps: it takes the four after the one that showed it, as it would with a frame
+    // between each of them.
+    clock.Advance(0.11);
+    engine->RunFrame();
+    EXPECT_EQ(late.steps, 4);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/time/time.h"
 #include "game/vehicles/car_drive_source.h"
@@ -177,6 +179,49 @@ TEST_F(TrafficTest, AmountZeroSpawnsNothingNewAndAnInstantUpdateDisablesTheExces
     spawner.UpdateCarAmountInstantly(3);
     EXPECT_EQ(EnabledCars().size(), 3u);
     EXPECT_EQ(spawner.Amount(), 3);
+}
+
+TEST_F(TrafficTest, RefilledLanesHoldTheSameCarsInTheSamePlacesAtAnyFrameRate) {
+    // Counted in physics steps from the scene's start, which falls on a frame: the lanes are emptied at one step and
+    // where each slot's car means to be is taken down at a later one (its body follows within the frame's steps).
+    constexpr int emptiedAt = 10, takenAt = 70;
+    struct Watch final : Component {
+        int steps = 0;
+        std::vector<std::optional<Vec3>> places;
+        void PhysicsTick() override {
+            MTSTrafficSpawner& spawner = *Scenes::FindComponent<MTSTrafficSpawner>();
+            if (++steps == emptiedAt) {
+                spawner.UpdateCarAmountInstantly(0);
+                spawner.amount = 30;
+            }
+            if (steps != takenAt) return;
+            for (auto& slot : spawner.TrafficCars()) {
+                const traffic::TSTrafficAI* car = slot.load();
+                places.push_back(car && car->IsEnabled() ? std::optional(car->WantedPose().position) : std::nullopt);
+            }
+        }
+    };
+    const auto refill = [this](double rate) {
+        framesPerSecond = rate;
+        Restart();
+        Device::Use(device);
+        AddStreets(30, [](Object& root) { root.AddChild("Watch").Add<Watch>(); });
+        Scenes::Load("Streets");
+        Advance(2);
+        return Scenes::FindComponent<Watch>()->places;
+    };
+    const std::vector<std::optional<Vec3>> slow = refill(20);
+    ASSERT_GT(std::ranges::count_if(slow, [](const auto& place) { return place.has_value(); }), 5);
+    for (const double rate : {60.0, 144.0}) {
+        const std::vector<std::optional<Vec3>> fast = refill(rate);
+        ASSERT_EQ(fast.size(), slow.size()) << rate << " frames a second";
+        for (size_t slot = 0; slot < slow.size(); ++slot) {
+            ASSERT_EQ(fast[slot].has_value(), slow[slot].has_value()) << rate << " frames a second, slot " << slot;
+            if (slow[slot]) {
+                EXPECT_THAT(*fast[slot], IsNear(*slow[slot], 0.01f)) << rate << " frames a second, slot " << slot;
+            }
+        }
+    }
 }
 
 TEST_F(TrafficTest, TheWorkerDrivesThroughAPauseATakenCarAndTheSceneGoing) {

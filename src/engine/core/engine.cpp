@@ -57,6 +57,8 @@ void Engine::RunFrame() {
     RunPhase(Phase::BeforePhysics);
     const auto physicsBegin = std::chrono::steady_clock::now();
     for (int step = 0; step < physicsSteps; ++step) {
+        // What the last step enabled takes this one, as it would with a frame between them: at any frame rate alike.
+        if (step > 0) Lifecycle::StartPending();
         detail::FrameClock::BeginPhysicsStep();
         Lifecycle::RunPhysicsTicks();
         RunPhase(Phase::PhysicsStep);

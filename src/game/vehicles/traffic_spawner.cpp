@@ -62,16 +62,9 @@ void MTSTrafficSpawner::Started() {
 
 void MTSTrafficSpawner::Enabled() {
     if (started) StartWorker();
-    scanRoutine.Stop();
-    scanRoutine = Run(AwaitInitialisation());
 }
 
 void MTSTrafficSpawner::Disabled() { StopWorker(); }
-
-Routine MTSTrafficSpawner::AwaitInitialisation() {
-    while (!_Initialized) co_await NextFrame{};
-    if (threadsCount == 0) co_await ScanOnMainThread();
-}
 
 void MTSTrafficSpawner::InitializeMe() {
     if (!IsRunning() || _Initialized) return;
@@ -283,7 +276,7 @@ void MTSTrafficSpawner::RefreshSpheres() {
     spheres = transformSpawningCheck;
 }
 
-void MTSTrafficSpawner::Tick() {
+void MTSTrafficSpawner::CopyWorld() {
     for (size_t slot = 0; slot < trafficCars.size(); ++slot) {
         if (trafficCars[slot].load() && trafficCarsTransform[slot])
             trafficCarsPositions[slot] = trafficCarsTransform[slot]->Position();
@@ -294,10 +287,20 @@ void MTSTrafficSpawner::Tick() {
         myPosition = Self().Position();
     }
     timeScale = Time::Scale();
-    if (Time::Now() - nextActionTime <= refreshTime) return;
-    nextActionTime = Time::Now();
+}
+
+void MTSTrafficSpawner::Tick() { CopyWorld(); }
+
+void MTSTrafficSpawner::PhysicsTick() {
+    CopyWorld();
+    sinceAction += Time::Delta();
+    if (sinceAction < refreshTime) return;
+    sinceAction = 0;
     RecyclePass();
-    if (threadsCount == 0 && _Initialized) AddCar(Draws());
+    if (threadsCount == 0 && _Initialized) {
+        ScanLanes(stepBatch);
+        AddCar(Draws());
+    }
 }
 
 void MTSTrafficSpawner::RecyclePass() {

@@ -56,7 +56,7 @@ class MTSTrafficSpawner : public Component {
 public:
     static constexpr int ringLength = 100;      ///< candidate points kept
     static constexpr int scanBatch = 501;       ///< points the worker tests in one pass
-    static constexpr int frameBatch = 251;      ///< points the main thread tests in one frame
+    static constexpr int stepBatch = 251;       ///< points the main thread tests in one pass
     static constexpr float workerNap = 0.002f;  // s the worker sleeps between passes
 
     static inline Static<Ref<MTSTrafficSpawner>> mainInstance;
@@ -122,7 +122,11 @@ private:
         bool cancelled = false;
     };
 
+    /// The worker's copy of the world, fresh each frame even while the game stands still.
     void Tick() override;
+    /// Passes go with the physics steps, not the frames: the traffic comes out the same at any frame rate.
+    void PhysicsTick() override;
+    void CopyWorld();
 
     /// The game's own numbers for the traffic; a spawner of walkers draws its own, and leaves the traffic's alone.
     RandomSequence& Draws();
@@ -143,15 +147,14 @@ private:
     void RecyclePass();
     void AddCar(RandomSequence& random);
     void Place(int slot, int lane, int point, int currentVolume);
-    void WriteCandidate(int lane, int point, bool locked);
+    void WriteCandidate(int lane, int point);
 
     void StartWorker();
     void StopWorker();
     void WorkerLoop();
-    void ScanLanes();
+    /// Tests the next `batch` lane points for candidates, going on where the last call stopped.
+    void ScanLanes(int batch);
     void FixedStep(float seconds);
-    Routine AwaitInitialisation();
-    Routine ScanOnMainThread();
 
     std::vector<std::atomic<traffic::TSTrafficAI*>> trafficCars;
     std::vector<Ref<Object>> trafficCarsTransform;
@@ -169,7 +172,7 @@ private:
     bool weHaveEventTriggers = false;
     bool otherSpawnersPresent = false;
 
-    // What the worker reads of the main thread's world, copied each frame under `worldGuard`.
+    // What the worker reads of the main thread's world, copied each frame and step under `worldGuard`.
     mutable std::mutex worldGuard;
     Vec3 myPosition;
     std::vector<TransformsSpawningCheck> spheres;
@@ -186,7 +189,7 @@ private:
     double fixedTimeStep = 0.02;   // s
     double maxTimeStep = 1.f / 3;  // s
     double nextActionTimeDouble = 0;
-    float nextActionTime = 0;
+    float sinceAction = 0;  // s of game time since the last pass
 
     int laneIndex1 = 0, pointIndex1 = 0, checkNearLanesTimer = 0;
     int currentFarCar = 0, time = 0;
@@ -194,7 +197,6 @@ private:
     int _oldAmount = 0;
     RandomSequence workerRandom{7};
     RandomSequence ownRandom{11};
-    RoutineHandle scanRoutine;
 };
 
 }  // namespace kestrun::game

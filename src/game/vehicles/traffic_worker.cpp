@@ -47,7 +47,7 @@ void MTSTrafficSpawner::WorkerLoop() {
         previous = now;
         if (_Initialized) {
             try {
-                ScanLanes();
+                ScanLanes(scanBatch);
                 if (now - nextActionTimeDouble > refreshTime) {
                     nextActionTimeDouble = now;
                     AddCar(workerRandom);
@@ -72,23 +72,19 @@ void MTSTrafficSpawner::FixedStep(float seconds) {
     }
 }
 
-void MTSTrafficSpawner::WriteCandidate(int lane, int point, bool locked) {
-    if (locked) {
-        std::scoped_lock lock(lock2);
-        pointsIndex[currentPointIndex] = {lane, point};
-    } else {
-        pointsIndex[currentPointIndex] = {lane, point};
-    }
+void MTSTrafficSpawner::WriteCandidate(int lane, int point) {
+    std::scoped_lock lock(lock2);
+    pointsIndex[currentPointIndex] = {lane, point};
     currentPointIndex = (currentPointIndex + 1) % ringLength;
 }
 
-void MTSTrafficSpawner::ScanLanes() {
+void MTSTrafficSpawner::ScanLanes(int batch) {
     const Vec3 here = Where();
     const auto& lanes = manager->lanes;
     while (laneIndex1 < static_cast<int>(lanes.size())) {
         const traffic::TrafficLane& lane = lanes[laneIndex1];
         while (pointIndex1 < static_cast<int>(lane.points.size())) {
-            if (++checkNearLanesTimer >= scanBatch) {
+            if (++checkNearLanesTimer >= batch) {
                 checkNearLanesTimer = 0;
                 return;
             }
@@ -97,31 +93,13 @@ void MTSTrafficSpawner::ScanLanes() {
             if (distance <= maxDistanceSQRMin || distance >= maxDistanceSQRMax) continue;
             if (i + freeAhead >= static_cast<int>(lane.points.size())) continue;
             bool free = true;
-            for (int k = 0; k <= freeAhead && free; ++k) free = lane.points[i + k].ReservationId() == 0;
-            if (free) WriteCandidate(laneIndex1, i, true);
+            for (int k = 0; k <= freeAhead && free; ++k) free = !lane.points[i + k].IsReserved();
+            if (free) WriteCandidate(laneIndex1, i);
         }
         pointIndex1 = 0;
         ++laneIndex1;
     }
     laneIndex1 = 0;
-}
-
-Routine MTSTrafficSpawner::ScanOnMainThread() {
-    for (;;) {
-        const Vec3 here = Where();
-        int tested = 0;
-        for (size_t l = 0; l < manager->lanes.size(); ++l) {
-            const traffic::TrafficLane& lane = manager->lanes[l];
-            for (size_t i = 0; i < lane.points.size(); ++i) {
-                const float distance = SquaredLength(lane.points[i].position + globalPointOffset - here);
-                if (distance > maxDistanceSQRMin && distance < maxDistanceSQRMax && !lane.points[i].IsReserved()) {
-                    WriteCandidate(static_cast<int>(l), static_cast<int>(i), false);
-                }
-                if (++tested % frameBatch == 0) co_await NextFrame{};
-            }
-        }
-        co_await NextFrame{};
-    }
 }
 
 void MTSTrafficSpawner::AddCar(RandomSequence& random) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/static.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 
@@ -16,10 +17,10 @@ constexpr float tippedLow = 60, tippedHigh = 310;  // degrees of roll between wh
 constexpr float steeringLook = 3;                  // m ahead along its way that its steering looks
 constexpr float steeringRange = 45;                // degrees of turn ahead that steer fully
 
-int NextId() {
-    static std::atomic<int> last = 0;
-    return ++last;
-}
+/// Counted afresh with each engine, so that a run's cars, and the draws seeded from their ids, come out the same.
+Static<int> lastId;
+
+int NextId() { return ++lastId; }
 
 }  // namespace
 
