@@ -120,6 +120,11 @@ TEST_F(PhysicsQueryTest, EachQuerySeesTheLatestPlaceOfWhatItMayMeet) {
     EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
     Frames(1);
     EXPECT_NEAR(distance(LayerBit(3)), 3.5f, 1e-3f);
+    // One that waited and then moved to another layer is up to date for a query of that layer.
+    car.MovePosition({0, 0, 6});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    car.Self().SetLayer(6);
+    EXPECT_NEAR(distance(LayerBit(6)), 5.5f, 1e-3f);
 }
 
 TEST_F(PhysicsQueryTest, HitsOnABodyNameItsPartAndTheBody) {

@@ -60,15 +60,34 @@ void PhysicsWorld::Queue(Collider& collider, bool onlyMoved) {
     ColliderState& state = *collider.state;
     if (std::exchange(state.queued, true)) {
         state.onlyMoved = state.onlyMoved && onlyMoved;
-        return;
+    } else {
+        state.onlyMoved = onlyMoved;
+        dirtyColliders.push_back(&collider);
     }
-    state.onlyMoved = onlyMoved;
-    dirtyColliders.push_back(&collider);
+    NoteQueued(WaitingLayers(collider), state.onlyMoved && state.inWorld && state.object);
 }
 
 void PhysicsWorld::Queue(Rigidbody& body) {
-    if (std::exchange(body.state->queued, true)) return;
-    dirtyBodies.push_back(&body);
+    const BodyState& state = *body.state;
+    if (!std::exchange(body.state->queued, true)) dirtyBodies.push_back(&body);
+    NoteQueued(WaitingLayers(body), state.inWorld && !state.rebuild && body.IsRunning());
+}
+
+LayerMask PhysicsWorld::WaitingLayers(const Collider& collider) const {
+    const ColliderState& state = *collider.state;
+    return state.object ? LayerBit(state.object->getUserIndex2()) : everyLayer;
+}
+
+LayerMask PhysicsWorld::WaitingLayers(const Rigidbody& body) const {
+    LayerMask layers = 0;
+    for (const Collider* solid : body.state->solids) layers |= LayerBit(solid->Self().Layer());
+    for (const Collider* trigger : body.state->triggers) layers |= WaitingLayers(*trigger);
+    return layers;
+}
+
+void PhysicsWorld::NoteQueued(LayerMask layers, bool mayWait) {
+    waitingLayers |= layers;
+    waitingKnown = waitingKnown && mayWait;
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
@@ -114,6 +133,15 @@ void PhysicsWorld::TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, c
 
 void PhysicsWorld::SyncChanges(bool forStep, const QueryFilter* query) {
     stepFollows = forStep;
+    // Where nothing queued could meet the query, all of it would wait as it stands.
+    if (!query || !waitingKnown || (query->layers & waitingLayers) != 0) SyncQueued(query);
+    if (ignoredChanged) RefreshIgnored();
+    if (std::exchange(resort, false)) SortBodies();
+    SyncJoints();
+    stepFollows = false;
+}
+
+void PhysicsWorld::SyncQueued(const QueryFilter* query) {
     std::vector<Collider*> waitingColliders;
     std::vector<Rigidbody*> waitingBodies;
     while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
@@ -142,10 +170,12 @@ void PhysicsWorld::SyncChanges(bool forStep, const QueryFilter* query) {
     }
     dirtyColliders = std::move(waitingColliders);
     dirtyBodies = std::move(waitingBodies);
-    if (ignoredChanged) RefreshIgnored();
-    if (std::exchange(resort, false)) SortBodies();
-    SyncJoints();
-    stepFollows = false;
+    // What is left waits for this query, and so stands in the world as it did: its layers are all that the next
+    // query need look at.
+    waitingLayers = 0;
+    for (const Collider* collider : dirtyColliders) waitingLayers |= WaitingLayers(*collider);
+    for (const Rigidbody* body : dirtyBodies) waitingLayers |= WaitingLayers(*body);
+    waitingKnown = true;
 }
 
 void PhysicsWorld::UpdateBox(btCollisionObject& object) {

@@ -111,12 +111,19 @@ private:
     void Step(float seconds);
     /// As `Sync`; where a step follows at once, the boxes of what moves are left to it.
     void SyncChanges(bool forStep, const QueryFilter* query = nullptr);
+    /// Syncs what was queued, but for what the query, if any, lets wait.
+    void SyncQueued(const QueryFilter* query);
     /// Whether a change that only moved it may wait, since the query passes by it wherever it is.
     bool MayWait(const Collider& collider, const QueryFilter& query) const;
     bool MayWait(const Rigidbody& body, const QueryFilter& query) const;
     /// Moves what may no longer wait from `waiting` to `dirty`.
     template <class T>
     void TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const;
+    /// The layers in which a query could meet a queued change that only moved it, as of now.
+    LayerMask WaitingLayers(const Collider& collider) const;
+    LayerMask WaitingLayers(const Rigidbody& body) const;
+    /// Notes a change queued since the last sync: one that may wait adds its layers, any other spoils the note.
+    void NoteQueued(LayerMask layers, bool mayWait);
     /// Its box follows its new place, now or with the step that follows.
     void UpdateBox(btCollisionObject& object);
     void SyncCollider(Collider& collider);
@@ -149,6 +156,10 @@ private:
 
     std::vector<Collider*> dirtyColliders;
     std::vector<Rigidbody*> dirtyBodies;
+    /// While `waitingKnown`, every queued change may wait for a query that meets none of these layers, which
+    /// spares each ray of the traffic a walk over every walker that moved since the step.
+    LayerMask waitingLayers = 0;
+    bool waitingKnown = true;
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
