@@ -58,54 +58,17 @@ void PhysicsWorld::Queue(Collider& collider) { Queue(collider, false); }
 
 void PhysicsWorld::Queue(Collider& collider, bool onlyMoved) {
     ColliderState& state = *collider.state;
-    const bool again = std::exchange(state.queued, true);
-    state.onlyMoved = again ? state.onlyMoved && onlyMoved : onlyMoved;
-    if (!again) dirtyColliders.items.push_back(&collider);
-    // A change to what may be parked, or to a part of a body that may be, can make it meet other queries.
-    if (again || !onlyMoved) NoteParked(WaitingLayers(collider), state.onlyMoved && state.inWorld && state.object);
+    if (std::exchange(state.queued, true)) {
+        state.onlyMoved = state.onlyMoved && onlyMoved;
+        return;
+    }
+    state.onlyMoved = onlyMoved;
+    dirtyColliders.push_back(&collider);
 }
 
 void PhysicsWorld::Queue(Rigidbody& body) {
-    const BodyState& state = *body.state;
-    if (!std::exchange(body.state->queued, true)) {
-        dirtyBodies.items.push_back(&body);
-        return;
-    }
-    NoteParked(WaitingLayers(body), state.inWorld && !state.rebuild && body.IsRunning());
-}
-
-LayerMask PhysicsWorld::WaitingLayers(const Collider& collider) const {
-    const ColliderState& state = *collider.state;
-    return state.object ? LayerBit(state.object->getUserIndex2()) : everyLayer;
-}
-
-LayerMask PhysicsWorld::WaitingLayers(const Rigidbody& body) const {
-    LayerMask layers = 0;
-    for (const Collider* solid : body.state->solids) layers |= LayerBit(solid->Self().Layer());
-    for (const Collider* trigger : body.state->triggers) layers |= WaitingLayers(*trigger);
-    return layers;
-}
-
-void PhysicsWorld::NoteParked(LayerMask layers, bool mayWait) {
-    waitingLayers |= layers;
-    waitingKnown = waitingKnown && mayWait;
-}
-
-template <class T>
-std::vector<T*> PhysicsWorld::Queued<T>::TakeFront(size_t count) {
-    std::vector<T*> front = std::move(items);
-    items.assign(front.begin() + static_cast<std::ptrdiff_t>(count), front.end());
-    front.resize(count);
-    parked = 0;
-    return front;
-}
-
-template <class T>
-void PhysicsWorld::Queued<T>::Erase(const T* item) {
-    const auto found = std::ranges::find(items, item);
-    if (found == items.end()) return;
-    if (static_cast<size_t>(found - items.begin()) < parked) --parked;
-    items.erase(found);
+    if (std::exchange(body.state->queued, true)) return;
+    dirtyBodies.push_back(&body);
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
@@ -143,35 +106,18 @@ bool PhysicsWorld::MayWait(const Rigidbody& body, const QueryFilter& query) cons
 }
 
 template <class T>
-void PhysicsWorld::TakeReady(std::vector<T*>& waiting, size_t from, std::vector<T*>& dirty,
-                             const QueryFilter& query) const {
-    const auto ready = std::ranges::partition(waiting.begin() + static_cast<std::ptrdiff_t>(from), waiting.end(),
-                                              [&](T* item) { return MayWait(*item, query); });
+void PhysicsWorld::TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const {
+    const auto ready = std::ranges::partition(waiting, [&](T* item) { return MayWait(*item, query); });
     dirty.assign(ready.begin(), ready.end());
     waiting.erase(ready.begin(), ready.end());
 }
 
 void PhysicsWorld::SyncChanges(bool forStep, const QueryFilter* query) {
     stepFollows = forStep;
-    SyncQueued(query);
-    if (ignoredChanged) RefreshIgnored();
-    if (std::exchange(resort, false)) SortBodies();
-    SyncJoints();
-    stepFollows = false;
-}
-
-void PhysicsWorld::SyncQueued(const QueryFilter* query) {
-    // What waited for the latest query waits for this one too, unchanged, where it lies in no layer that this one
-    // meets: it stays at the front of the queue, as it would after a walk over it.
-    const auto passesParked = [&] { return waitingKnown && !partsChanged && !(query->layers & waitingLayers); };
-    bool passing = query && passesParked();
-    partsChanged = false;
-    const size_t parkedColliders = passing ? dirtyColliders.parked : 0;
-    const size_t parkedBodies = passing ? dirtyBodies.parked : 0;
-    std::vector<Collider*> waitingColliders = dirtyColliders.TakeFront(parkedColliders);
-    std::vector<Rigidbody*> waitingBodies = dirtyBodies.TakeFront(parkedBodies);
-    while (!dirtyColliders.items.empty() || !dirtyBodies.items.empty()) {
-        for (Collider* collider : std::exchange(dirtyColliders.items, {})) {
+    std::vector<Collider*> waitingColliders;
+    std::vector<Rigidbody*> waitingBodies;
+    while (!dirtyColliders.empty() || !dirtyBodies.empty()) {
+        for (Collider* collider : std::exchange(dirtyColliders, {})) {
             if (query && MayWait(*collider, *query)) {
                 waitingColliders.push_back(collider);
                 continue;
@@ -179,7 +125,7 @@ void PhysicsWorld::SyncQueued(const QueryFilter* query) {
             collider->state->queued = false;
             SyncCollider(*collider);
         }
-        for (Rigidbody* body : std::exchange(dirtyBodies.items, {})) {
+        for (Rigidbody* body : std::exchange(dirtyBodies, {})) {
             if (query && MayWait(*body, *query)) {
                 waitingBodies.push_back(body);
                 continue;
@@ -190,26 +136,16 @@ void PhysicsWorld::SyncQueued(const QueryFilter* query) {
         // What was synced since may have taken a waiting part out of the world, or given a waiting body a part
         // that the query meets or a new shape.
         if (query) {
-            passing = passing && passesParked();
-            TakeReady(waitingColliders, passing ? parkedColliders : 0, dirtyColliders.items, *query);
-            TakeReady(waitingBodies, passing ? parkedBodies : 0, dirtyBodies.items, *query);
+            TakeReady(waitingColliders, dirtyColliders, *query);
+            TakeReady(waitingBodies, dirtyBodies, *query);
         }
-        partsChanged = false;
     }
-    // What is left waits for this query, and so stands in the world as it did: its layers are all that the next
-    // query need look at.
-    if (!passing) waitingLayers = 0;
-    for (size_t i = passing ? parkedColliders : 0; i < waitingColliders.size(); ++i) {
-        waitingLayers |= WaitingLayers(*waitingColliders[i]);
-    }
-    for (size_t i = passing ? parkedBodies : 0; i < waitingBodies.size(); ++i) {
-        waitingLayers |= WaitingLayers(*waitingBodies[i]);
-    }
-    waitingKnown = true;
-    dirtyColliders.parked = waitingColliders.size();
-    dirtyBodies.parked = waitingBodies.size();
-    dirtyColliders.items = std::move(waitingColliders);
-    dirtyBodies.items = std::move(waitingBodies);
+    dirtyColliders = std::move(waitingColliders);
+    dirtyBodies = std::move(waitingBodies);
+    if (ignoredChanged) RefreshIgnored();
+    if (std::exchange(resort, false)) SortBodies();
+    SyncJoints();
+    stepFollows = false;
 }
 
 void PhysicsWorld::UpdateBox(btCollisionObject& object) {
@@ -273,7 +209,6 @@ void PhysicsWorld::PlaceStandalone(Collider& collider) {
 
 void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
     ColliderState& state = *collider.state;
-    partsChanged = true;
     state.inWorld = true;
     state.asTrigger = collider.IsTrigger();
     state.body = owner;
@@ -320,7 +255,6 @@ void PhysicsWorld::Attach(Collider& collider, Rigidbody* owner) {
 void PhysicsWorld::Detach(Collider& collider) {
     ColliderState& state = *collider.state;
     if (!state.inWorld) return;
-    partsChanged = true;
     contacts.Forget(collider);
     ignoredChanged = ignoredChanged || !ignored.empty();
     if (state.object) {
@@ -341,7 +275,7 @@ void PhysicsWorld::Detach(Collider& collider) {
 
 void PhysicsWorld::Remove(Collider& collider) {
     Detach(collider);
-    if (collider.state->queued) dirtyColliders.Erase(&collider);
+    if (collider.state->queued) std::erase(dirtyColliders, &collider);
     collider.state->queued = false;
 }
 
@@ -431,7 +365,7 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& body) {
     BodyState& state = *body.state;
-    if (state.queued) dirtyBodies.Erase(&body);
+    if (state.queued) std::erase(dirtyBodies, &body);
     state.queued = false;
     if (!state.inWorld) return;
     Release(body);
@@ -447,7 +381,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     std::erase(bodies, &body);
     state.inWorld = false;
     state.queued = false;
-    dirtyBodies.Erase(&body);
+    std::erase(dirtyBodies, &body);
 }
 
 }  // namespace kestrun::detail

@@ -111,29 +111,12 @@ private:
     void Step(float seconds);
     /// As `Sync`; where a step follows at once, the boxes of what moves are left to it.
     void SyncChanges(bool forStep, const QueryFilter* query = nullptr);
-    /// Syncs what was queued, but for what the query, if any, lets wait.
-    void SyncQueued(const QueryFilter* query);
     /// Whether a change that only moved it may wait, since the query passes by it wherever it is.
     bool MayWait(const Collider& collider, const QueryFilter& query) const;
     bool MayWait(const Rigidbody& body, const QueryFilter& query) const;
-    /// Changes queued since the last sync, oldest first; the first `parked` waited for the latest query.
+    /// Moves what may no longer wait from `waiting` to `dirty`.
     template <class T>
-    struct Queued {
-        std::vector<T*> items;
-        size_t parked = 0;
-
-        /// The first `count`, leaving the rest, none of them parked.
-        std::vector<T*> TakeFront(size_t count);
-        void Erase(const T* item);
-    };
-    /// Moves what may no longer wait from `waiting`, after its first `from`, to `dirty`.
-    template <class T>
-    void TakeReady(std::vector<T*>& waiting, size_t from, std::vector<T*>& dirty, const QueryFilter& query) const;
-    /// The layers in which a query could meet a queued change that only moved it, as of now.
-    LayerMask WaitingLayers(const Collider& collider) const;
-    LayerMask WaitingLayers(const Rigidbody& body) const;
-    /// Notes a change to what may be parked: one that may still wait adds its layers, any other spoils the note.
-    void NoteParked(LayerMask layers, bool mayWait);
+    void TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const;
     /// Its box follows its new place, now or with the step that follows.
     void UpdateBox(btCollisionObject& object);
     void SyncCollider(Collider& collider);
@@ -164,13 +147,8 @@ private:
     Filter filter;
     ContactBook contacts;
 
-    Queued<Collider> dirtyColliders;
-    Queued<Rigidbody> dirtyBodies;
-    /// While `waitingKnown`, every parked change may wait for a query that meets none of these layers, which
-    /// spares each ray of the traffic a walk over every walker that moved since the step.
-    LayerMask waitingLayers = 0;
-    bool waitingKnown = true;
-    bool partsChanged = false;       ///< a part went onto or off a body, which may make a parked one ready
+    std::vector<Collider*> dirtyColliders;
+    std::vector<Rigidbody*> dirtyBodies;
     std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
