@@ -108,7 +108,8 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
 }
 
 TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
-    // The cards that come and go, all at once.
+    // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
+    hub->EnableActionButton(true);
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
     Widget("BustedBar").Show();
