@@ -361,14 +361,11 @@ void zvFreeFlying::SetCapsuleCollider() {
     CapsuleMover& capsule = motor.Capsule();
     // The mover stays upright, so a sprint that lies along the flight draws the capsule in to a ball at the chest.
     if (isOnAction && motor.isSprinting) {
-        capsule.SetHeight(2 * capsule.Radius());
-        capsule.SetCenter(capsuleColliderCenterOnSprint);
+        capsule.Resize(2 * capsule.Radius(), capsuleColliderCenterOnSprint);
     } else if (isOnAction && HasInput()) {
-        capsule.SetHeight(std::max(motor.DefaultHeight() / 2, 2 * capsule.Radius()));
-        capsule.SetCenter(motor.DefaultCenter());
+        capsule.Resize(std::max(motor.DefaultHeight() / 2, 2 * capsule.Radius()), motor.DefaultCenter());
     } else {
-        capsule.SetHeight(motor.DefaultHeight());
-        capsule.SetCenter(motor.DefaultCenter());
+        capsule.Resize(motor.DefaultHeight(), motor.DefaultCenter());
     }
 }
 
