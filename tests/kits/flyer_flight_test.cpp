@@ -224,6 +224,25 @@ TEST_F(FlyerFlightTest, ASprintDivingOntoTheFloorEndsWithTheFeetOnIt) {
     EXPECT_TRUE(flight.IsOnAction());
 }
 
+TEST_F(FlyerFlightTest, AHardLandingWithTheStickHeldComesDownFeetFirstOntoTheFloor) {
+    Floor();
+    Flight& flight = Flyer({0, 20, 0});
+    flight.AbruptlyFlyInput();
+    Look(0, 0);
+    Stick({0, 1});
+    Frames(10);
+    flight.FlyingAutoInput();
+    ASSERT_EQ(flight.FlyingState(), State::HardLanding);
+    float lowest = flight.Self().Position().y;
+    for (int frame = 0; frame < 120 && flight.FlyingState() != State::None; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, flight.Self().Position().y);
+    }
+    Stick({});
+    EXPECT_EQ(flight.FlyingState(), State::None);
+    EXPECT_GE(lowest, 0) << "the feet never sink into the floor on the way down";
+}
+
 TEST_F(FlyerFlightTest, ARangeHoldsItsBounds) {
     const com::zarkel::games::FloatMinMax range{40, 90};
     EXPECT_TRUE(range.IsInRange(40));
