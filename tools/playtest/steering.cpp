@@ -116,16 +116,19 @@ float ClearAhead(const Object& vehicle, const Object& target) {
     return clear;
 }
 
-/// The shapes of the object that stand in the world and stop what runs into them.
-std::vector<Ref<Collider>> SolidShapes(Object& object) {
-    std::vector<Ref<Collider>> solid;
+/// The shapes of the object that stand in the world: the solid ones that stop what runs into them, or the triggers
+/// that notice what comes in.
+std::vector<Ref<Collider>> ShapesOf(Object& object, bool triggers) {
+    std::vector<Ref<Collider>> shapes;
     for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
-        if (!collider->IsTrigger() && collider->IsInWorld()) solid.push_back(collider);
+        if (collider->IsTrigger() == triggers && collider->IsInWorld()) shapes.push_back(collider);
     }
-    return solid;
+    return shapes;
 }
 
-/// Whether one of the vehicle's shapes lies against one of these.
+std::vector<Ref<Collider>> SolidShapes(Object& object) { return ShapesOf(object, false); }
+
+/// Whether one of the shapes of the hero or his vehicle lies against one of these.
 bool Touches(const Object& vehicle, const std::vector<Ref<Collider>>& shapes) {
     for (const Ref<Collider>& shape : shapes) {
         const Bounds box = shape->WorldBounds();
@@ -158,6 +161,13 @@ Vec2 AimAt(Vec3 point) {
     const Vec2 mark = hub && hub->crossHair ? hub->crossHair->ScreenCenter() : Screen::Size() / 2.f;
     const Vec2 offset = AnglesOf(camera->ScreenToRay(mark).direction) - ViewAngles();
     return AnglesOf(point - camera->Self().Position()) - offset;
+}
+
+/// The point on the ground beneath the body, where a way is planned from: mid-jump the hero is out of reach of the
+/// walkable mesh below him.
+Vec3 FeetOnGround(const Object& body) {
+    const float height = HeightAboveGround(body);
+    return std::isfinite(height) ? body.Position() - axis::up * height : body.Position();
 }
 
 Vec3 MiddleOf(Object& object) {
@@ -201,7 +211,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             const std::vector<Ref<Collider>> shapes = SolidShapes(*target);
             if (shapes.empty() || Touches(*body, shapes)) break;
         } else if (distance <= (door ? atDoor : reach)) {
-            break;
+            // A place that notices the hero by a trigger is reached only once he is in it, for the game goes by
+            // that and not by how near he stands.
+            const std::vector<Ref<Collider>> triggers = solid ? std::vector<Ref<Collider>>{} : ShapesOf(*target, true);
+            if (triggers.empty() || Touches(*body, triggers)) break;
         }
         if (session.Now() >= end) {
             HoldStick(session, {});
@@ -231,7 +244,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             const Vec3 way = Flat(goal - at);
             HoldStick(session, session.Now() < passUntil ? StickFor(Vec3{way.z, 0, -way.x} * passSide + way * 0.3f)
                                : besideVehicle           ? StickFor(goal - at)
-                                                         : path.Stick(session, at, goal));
+                                                         : path.Stick(session, FeetOnGround(*body), goal));
         } else if (driving) {
             // Along the lanes, and off them only for the last stretch.
             if (!routed) {
