@@ -117,19 +117,16 @@ float ClearAhead(const Object& vehicle, const Object& target) {
     return clear;
 }
 
-/// The shapes of the object that stand in the world: the solid ones that stop what runs into them, or the triggers
-/// that notice what comes in.
-std::vector<Ref<Collider>> ShapesOf(Object& object, bool triggers) {
-    std::vector<Ref<Collider>> shapes;
+/// The shapes of the object that stand in the world and stop what runs into them.
+std::vector<Ref<Collider>> SolidShapes(Object& object) {
+    std::vector<Ref<Collider>> solid;
     for (const Ref<Collider>& collider : object.GetAllInChildren<Collider>()) {
-        if (collider->IsTrigger() == triggers && collider->IsInWorld()) shapes.push_back(collider);
+        if (!collider->IsTrigger() && collider->IsInWorld()) solid.push_back(collider);
     }
-    return shapes;
+    return solid;
 }
 
-std::vector<Ref<Collider>> SolidShapes(Object& object) { return ShapesOf(object, false); }
-
-/// Whether one of the shapes of the hero or his vehicle lies against one of these.
+/// Whether one of the vehicle's shapes lies against one of these.
 bool Touches(const Object& vehicle, const std::vector<Ref<Collider>>& shapes) {
     for (const Ref<Collider>& shape : shapes) {
         const Bounds box = shape->WorldBounds();
@@ -213,10 +210,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             const std::vector<Ref<Collider>> shapes = SolidShapes(*target);
             if (shapes.empty() || Touches(*body, shapes)) break;
         } else if (distance <= (door ? atDoor : reach)) {
-            // A place that notices the hero by a trigger is reached only once he is in it, for the game goes by
-            // that and not by how near he stands.
-            const std::vector<Ref<Collider>> triggers = solid ? std::vector<Ref<Collider>>{} : ShapesOf(*target, true);
-            if (triggers.empty() || Touches(*body, triggers)) break;
+            break;
         }
         if (session.Now() >= end) {
             HoldStick(session, {});
