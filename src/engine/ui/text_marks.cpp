@@ -10,11 +10,13 @@ namespace {
 constexpr std::string_view openMark = "<color=";
 constexpr std::string_view closeMark = "</color>";
 
+// Texts are set on dark panels far more often than on light ones, so "green" is a light green that reads there;
+// the dark one of the web's table is near the panel's own shade.
 constexpr std::array<std::pair<std::string_view, uint32_t>, 16> namedColors{{
     {"black", 0x000000},
     {"white", 0xffffff},
     {"red", 0xff0000},
-    {"green", 0x008000},
+    {"green", 0x38d66b},
     {"lime", 0x00ff00},
     {"blue", 0x0000ff},
     {"yellow", 0xffff00},
