@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "content/hud/style/widgets.h"
@@ -8,6 +9,7 @@
 #include "engine/render/screen_batch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/text_marks.h"
 #include "support/engine_test.h"
 #include "support/test_window.h"
 
@@ -48,6 +50,46 @@ TEST_F(StyleWidgetsTest, NoButtonIsSmallerThanAThumbOnAnyScreen) {
             button.Self().Destroy();
         }
         Frames(1);
+    }
+}
+
+bool Overlap(const ScreenRect& a, const ScreenRect& b) {
+    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
+           b.min.y < a.min.y + a.size.y;
+}
+
+TEST_F(StyleWidgetsTest, AKeysNameSitsClearOfItsButtonsIconOnEveryScreen) {
+    InputFeed::KeyDown("M");
+    for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+        Screen::SetSize(screen);
+        const ui::Button* buttons[] = {
+            &AddIconButton(canvas, "Close", Icon::Close, "Escape"),
+            &AddActionButton(canvas, "Sprint", Icon::Sprint, "Shift"),
+            &AddActionButton(canvas, "Power", Icon::Power1, "Escape", style::smallActionButton),
+        };
+        Frames(1);
+        for (const ui::Button* button : buttons) {
+            const Ref<Object> key = button->Self().Find("Key");
+            ASSERT_TRUE(key && key->IsActiveInScene()) << button->Self().Name();
+            EXPECT_FALSE(Overlap(key->Get<ui::RectTransform>()->ScreenBounds(),
+                                 button->Self().Find("Icon")->Get<ui::RectTransform>()->ScreenBounds()))
+                << button->Self().Name() << " on " << screen.x << " x " << screen.y;
+            button->Self().Destroy();
+        }
+        Frames(1);
+    }
+}
+
+TEST_F(StyleWidgetsTest, AColourNamedInATextReadsOnAPanel) {
+    // Contrast as the web's guidance for text reckons it, on the panel's own shade; 4.5 reads at any size.
+    const auto luminance = [](Color color) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float ground = luminance(style::panel);
+    for (const char* name : {"green", "orange", "yellow", "lime"}) {
+        const float seen = luminance(*ui::ColorNamed(name));
+        EXPECT_GE((seen + 0.05f) / (ground + 0.05f), 4.5f) << name;
     }
 }
 

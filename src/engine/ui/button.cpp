@@ -9,14 +9,16 @@ namespace kestrun::ui {
 void Button::MakeKeyLabel() {
     Object& label = Self().AddChild("Key");
     label.Hide();
+    // Astride the top right corner: clear of whatever the button's face shows in its middle, and beside no other
+    // corner's label.
     RectTransform& rect = label.Add<RectTransform>();
-    rect.Stretch(4);
+    rect.Anchor({1, 1});
+    rect.size = {keyLabelWidth, keyLabelSize};
     Text& text = label.Add<Text>();
     text.text = key;
     text.style.size = keyLabelSize;
-    text.style.horizontal = Align::End;
-    text.style.vertical = Align::Start;
     text.style.wrap = false;
+    text.style.shrinkTo = keyLabelShrink;
     keyLabel = text;
 }
 

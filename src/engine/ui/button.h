@@ -11,9 +11,11 @@ class Text;
 
 class Button : public PointerTarget {
 public:
-    static constexpr float keyLabelSize = 26;   ///< reference pixels
-    static constexpr float heldShade = 0.75f;   ///< how dark its graphic turns while held
-    static constexpr float lockedAlpha = 0.5f;  ///< how faint it turns while not interactable
+    static constexpr float keyLabelSize = 26;      ///< reference pixels
+    static constexpr float keyLabelWidth = 80;     ///< reference pixels: room for "Escape"
+    static constexpr float keyLabelShrink = 0.6f;  ///< of its size that a longer key's name shrinks to
+    static constexpr float heldShade = 0.75f;      ///< how dark its graphic turns while held
+    static constexpr float lockedAlpha = 0.5f;     ///< how faint it turns while not interactable
 
     Event<> onPress;
     Event<> onRelease;
