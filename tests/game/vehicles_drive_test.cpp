@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/hero/sprint_particles.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/drive_abilities.h"
@@ -77,11 +78,15 @@ TEST_F(DriveMoveTest, TheHeroIsCarriedToTheSeatAsItsMovePlaysAndOutAgainAsTheOth
     NewObject("floor").Add<BoxCollider>().SetSize({40, 0.2f, 40});
     walker::CharacterLocomotion& hero = Hero();
     ArmedTankDriveSource& source = Tank(true);
+    Object& guns = hero.Self().AddChild("Weapons");
+    NewObject("hub").Add<GameplayController>();
+    hero.Self().Add<SprintParticles>().Weapons = guns;
     Frames(2);
     ASSERT_TRUE(hero.TryStartAbility(*tank, true));
     const Vec3 seat = source.m_DriverLocation->Position();
     Advance(moveLength / 2);
     EXPECT_EQ(tank->m_DriveState, DriveState::Enter) << "seated only once the move has played";
+    EXPECT_FALSE(guns.IsActive()) << "the gun is put away while the hands are busy with the door";
     const Vec3 midway = hero.Self().Position();
     EXPECT_GT(midway.y, seat.y) << "the hop rises over the straight way";
     EXPECT_GT(Distance(midway, seat), 0.3f);
@@ -99,6 +104,7 @@ TEST_F(DriveMoveTest, TheHeroIsCarriedToTheSeatAsItsMovePlaysAndOutAgainAsTheOth
     EXPECT_FALSE(tank->IsActive()) << "out and upright, the ability ends";
     EXPECT_NEAR(FlatDistance(hero.Self().Position(), out.position), 0, 0.05f);
     EXPECT_FALSE(hero.Self().Parent()) << "back where it was in the scene";
+    EXPECT_TRUE(guns.IsActive()) << "out again, the gun is back in hand";
 }
 
 TEST_F(DriveMoveTest, WithoutAMoveOrStoppedFromOutsideTheHeroIsPutInAndOutAtOnce) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
+#include "game/hero/sprint_particles.h"
 #include "game/vehicles/bike_drive_source.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/jet_drive_source.h"
@@ -113,6 +114,8 @@ void DriveAbility::Started() {
     locomotion.SetMovingPlatform(vehicle);
     hero.SetParent(vehicle, Object::Keep::WorldPose);
     m_DriveState = DriveState::Enter;
+    // Both hands are on the door and the wheel: the gun, held ahead of the chest, is put away until the hero is out.
+    if (const Ref<SprintParticles> hands = hero.Get<SprintParticles>()) hands->EquipWeapons(false);
     m_DriveSource->EnterVehicle(hero);
     const Ref<Object>& seat = m_DriveSource->DriverLocation();
     const Pose seated = seat ? seat->WorldPose() : vehicle.WorldPose();
@@ -261,6 +264,7 @@ void DriveAbility::GotOut() {
     Locomotion().SetMovingPlatform({});
     hero.SetRotation(YawRotation(hero.Yaw()));
     if (moved) Locomotion().SetPositionAndRotation(exitPose.position, exitPose.rotation);
+    if (const Ref<SprintParticles> hands = hero.Get<SprintParticles>()) hands->EquipWeapons(true);
     if (!KindOf().sharedLatch) isValid = true;
 }
 
