@@ -1,20 +1,28 @@
 #include "engine/ui/button.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace kestrun::ui {
 
 void Button::MakeKeyLabel() {
-    Object& label = Self().AddChild("Key");
-    label.Hide();
-    // Astride the top right corner: clear of whatever the button's face shows in its middle, and beside no other
-    // corner's label.
-    RectTransform& rect = label.Add<RectTransform>();
+    // Astride the top right corner: clear of whatever the button's face shows in its middle. It sits over the
+    // world as much as over the button, so a dark chip behind it keeps it readable on a bright sky.
+    Object& chip = Self().AddChild("Key");
+    chip.Hide();
+    RectTransform& rect = chip.Add<RectTransform>();
     rect.Anchor({1, 1});
     rect.size = {keyLabelWidth, keyLabelSize};
-    Text& text = label.Add<Text>();
+    Image& ground = chip.Add<Image>();
+    ground.color = keyChipColor;
+    ground.raycastTarget = false;
+    Object& name = chip.AddChild("Name");
+    name.Add<RectTransform>().Stretch();
+    Text& text = name.Add<Text>();
     text.text = key;
     text.style.size = keyLabelSize;
     text.style.wrap = false;
@@ -48,7 +56,16 @@ void Button::Update() {
     if (!key.empty() && !keyLabel) MakeKeyLabel();
     if (!keyLabel) return;
     keyLabel->text = key;
-    keyLabel->Self().SetActive(Input::KeyboardUsed() && !key.empty());
+    Object& chip = *keyLabel->Self().Parent();
+    chip.SetActive(Input::KeyboardUsed() && !key.empty());
+    if (!chip.IsActiveInScene()) return;
+    // The chip hugs the name, however short.
+    float left = 0, right = 0;
+    for (const PlacedGlyph& glyph : keyLabel->Glyphs()) {
+        left = std::min(left, glyph.rect.min.x);
+        right = std::max(right, glyph.rect.min.x + glyph.rect.size.x);
+    }
+    chip.Get<RectTransform>()->size.x = std::min(keyLabelWidth, right - left + keyChipPadding);
 }
 
 }  // namespace kestrun::ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/math/color.h"
 #include "engine/ui/pointer_target.h"
 
 namespace kestrun::ui {
@@ -11,8 +12,10 @@ class Text;
 
 class Button : public PointerTarget {
 public:
-    static constexpr float keyLabelSize = 26;      ///< reference pixels
-    static constexpr float keyLabelWidth = 80;     ///< reference pixels: room for "Escape"
+    static constexpr float keyLabelSize = 26;    ///< reference pixels
+    static constexpr float keyLabelWidth = 80;   ///< reference pixels: room for "Escape"
+    static constexpr float keyChipPadding = 12;  ///< reference pixels of chip beside the name, both sides together
+    static constexpr Color keyChipColor{0.05f, 0.07f, 0.1f, 0.6f};
     static constexpr float keyLabelShrink = 0.6f;  ///< of its size that a longer key's name shrinks to
     static constexpr float heldShade = 0.75f;      ///< how dark its graphic turns while held
     static constexpr float lockedAlpha = 0.5f;     ///< how faint it turns while not interactable
