@@ -172,7 +172,7 @@ vec3 WaveNormal() {
 void main() {
     vec3 normal = normalize(vNormal);
     vec4 surface = uColor * vColor;
-#if !defined(SHADOW) && !defined(SKY) && !defined(WATER)
+#ifdef TEXTURED
     surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
 #endif
     vec3 albedo = surface.rgb * surface.rgb;

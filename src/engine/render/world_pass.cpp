@@ -16,12 +16,18 @@ const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materi
     return chosen ? *chosen : Fallback();
 }
 
+/// Water and sky work out their own colour; anything else without a picture would read plain white.
+bool IsTextured(const Material& material) {
+    return material.texture && material.texture != Textures::White() && material.shader != ShaderKind::Water &&
+           material.shader != ShaderKind::Sky;
+}
+
 /// Solid things in an order that puts what can be drawn together side by side, and changes programs least. Within
 /// that, nearest first, so that what lies behind fails the depth test before it is shaded.
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
-        return std::tuple(item.material->shader, item.skin != nullptr, item.material, item.mesh, item.subMesh,
-                          item.distance);
+        return std::tuple(item.material->shader, IsTextured(*item.material), item.skin != nullptr, item.material,
+                          item.mesh, item.subMesh, item.distance);
     };
     return key(a) < key(b);
 }
@@ -149,8 +155,8 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     const EnvironmentSettings& environment = Environment::Current();
     std::vector<Program*> prepared;
     const auto use = [&](const DrawItem& item) -> Program& {
-        Program& program =
-            programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr, forShadow);
+        Program& program = programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr,
+                                        forShadow, !forShadow && IsTextured(*item.material));
         program.Use();
         if (std::find(prepared.begin(), prepared.end(), &program) != prepared.end()) return program;
         prepared.push_back(&program);

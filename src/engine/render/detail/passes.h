@@ -50,7 +50,8 @@ struct Lighting {
 /// The programs for surfaces, made as first needed.
 class WorldPrograms {
 public:
-    Program& For(ShaderKind kind, bool skinned, bool shadow);
+    /// `textured` for a material with a picture: reading a plain white one costs a software renderer as much.
+    Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured);
 
 private:
     std::unordered_map<int, std::unique_ptr<Program>> programs;
