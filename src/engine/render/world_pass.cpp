@@ -27,13 +27,14 @@ bool IsTextured(const Material& material) {
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
         return std::tuple(item.material->shader, IsTextured(*item.material), item.skin != nullptr, item.material,
-                          item.mesh, item.subMesh, item.distance);
+                          item.mesh, item.subMesh, item.subMeshCount, item.distance);
     };
     return key(a) < key(b);
 }
 
 bool DrawsWith(const DrawItem& a, const DrawItem& b) {
-    return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+    return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
+           a.subMeshCount == b.subMeshCount;
 }
 
 bool CastsShadow(const Material& material) {
@@ -61,12 +62,28 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
     };
     const auto add = [&](const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
                          const SkinnedMeshRenderer* skin, float distance) {
+        if (forShadow) {
+            // The casting sub-meshes lie side by side in the device's indices, so each unbroken row of them is one
+            // draw; and as the material makes no difference to depth, the plain one lets like meshes go together.
+            for (size_t sub = 0; sub < mesh.subMeshes.size();) {
+                size_t end = sub;
+                while (end < mesh.subMeshes.size() && CastsShadow(MaterialFor(materials, end))) ++end;
+                const bool any = std::any_of(mesh.subMeshes.begin() + std::ptrdiff_t(sub),
+                                             mesh.subMeshes.begin() + std::ptrdiff_t(end),
+                                             [](const auto& triangles) { return !triangles.empty(); });
+                if (any) {
+                    const auto count = static_cast<int>(end - sub);
+                    solid.push_back({&mesh, static_cast<int>(sub), &Fallback(), model, skin, distance, count});
+                }
+                sub = end + 1;
+            }
+            return;
+        }
         for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
             if (mesh.subMeshes[sub].empty()) continue;
             const Material& material = MaterialFor(materials, sub);
-            if (forShadow && !CastsShadow(material)) continue;
             const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance};
-            (material.transparent && !forShadow ? transparent : solid).push_back(item);
+            (material.transparent ? transparent : solid).push_back(item);
         }
     };
 
@@ -115,7 +132,8 @@ void WorldPass::SetMaterial(Program& program, const Material& material) {
 void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats) {
     const DrawItem& item = first < solid.size() ? solid[first] : transparent[first - solid.size()];
     const DeviceMesh& device = meshes.Get(*item.mesh);
-    if (item.subMesh >= static_cast<int>(device.subMeshes.size())) return;
+    const int lastSubMesh = item.subMesh + item.subMeshCount - 1;
+    if (lastSubMesh >= static_cast<int>(device.subMeshes.size())) return;
     if (item.skin) {
         item.skin->BoneMatrices(bones);
         if (!bones.empty()) {
@@ -131,7 +149,9 @@ void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t ins
                               reinterpret_cast<const void*>(instanceOffset * sizeof(Mat4) + column * sizeof(Vec4)));
         glVertexAttribDivisor(8 + column, 1);
     }
-    const DeviceMesh::Range range = device.subMeshes[item.subMesh];
+    const DeviceMesh::Range last = device.subMeshes[lastSubMesh];
+    const DeviceMesh::Range range{device.subMeshes[item.subMesh].first,
+                                  last.first + last.count - device.subMeshes[item.subMesh].first};
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), static_cast<GLsizei>(count));
     ++stats.drawCalls;

@@ -34,6 +34,8 @@ struct DrawItem {
     Mat4 model{1};
     const SkinnedMeshRenderer* skin = nullptr;
     float distance = 0;  ///< m from the camera, for the order of transparent things
+    /// Sub-meshes from `subMesh` on drawn as one: the shadow wants their depth alone, whatever their materials.
+    int subMeshCount = 1;
 };
 
 /// The sun, sky and fog as the shaders take them.
