@@ -135,8 +135,12 @@ float Shadow(vec3 normal) {
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
-// 1 in full sun; surfaces that face away from it take no shadow.
+// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
+#ifdef SHADOWED
 float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow(normal) : 1.0; }
+#else
+float SunShadow(vec3 normal) { return 1.0; }
+#endif
 
 // With the shadow already looked up, since the map's lookups are the dearest part of a surface.
 vec3 Lighting(vec3 normal, float sunShare, float shadow) {

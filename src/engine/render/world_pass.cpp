@@ -5,6 +5,8 @@
 namespace kestrun::detail {
 namespace {
 
+constexpr float shadowMargin = 1;  // m round a thing's bounds within which its shadow lookups may land
+
 const Material& Fallback() {
     static const Material plain;
     return plain;
@@ -27,14 +29,14 @@ bool IsTextured(const Material& material) {
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
         return std::tuple(item.material->shader, IsTextured(*item.material), item.skin != nullptr, item.material,
-                          item.mesh, item.subMesh, item.subMeshCount, item.distance);
+                          item.shadowed, item.mesh, item.subMesh, item.subMeshCount, item.distance);
     };
     return key(a) < key(b);
 }
 
 bool DrawsWith(const DrawItem& a, const DrawItem& b) {
     return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
-           a.subMeshCount == b.subMeshCount;
+           a.subMeshCount == b.subMeshCount && a.shadowed == b.shadowed;
 }
 
 bool CastsShadow(const Material& material) {
@@ -48,7 +50,8 @@ WorldPass::WorldPass() { glGenBuffers(1, &instanceBuffer); }
 
 WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer); }
 
-void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow) {
+void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow,
+                        const std::optional<Frustum>& shadowReach) {
     solid.clear();
     transparent.clear();
     const auto admit = [&](const Component& renderer, const Bounds& bounds, float cullDistance) {
@@ -61,7 +64,7 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
         return distance;
     };
     const auto add = [&](const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
-                         const SkinnedMeshRenderer* skin, float distance) {
+                         const SkinnedMeshRenderer* skin, float distance, const Bounds& bounds) {
         if (forShadow) {
             // The casting sub-meshes lie side by side in the device's indices, so each unbroken row of them is one
             // draw; and as the material makes no difference to depth, the plain one lets like meshes go together.
@@ -73,33 +76,37 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
                                              [](const auto& triangles) { return !triangles.empty(); });
                 if (any) {
                     const auto count = static_cast<int>(end - sub);
-                    solid.push_back({&mesh, static_cast<int>(sub), &Fallback(), model, skin, distance, count});
+                    solid.push_back({&mesh, static_cast<int>(sub), &Fallback(), model, skin, distance, true, count});
                 }
                 sub = end + 1;
             }
             return;
         }
+        // A lookup lands a little off the surface, towards its normal, hence the margin.
+        const bool shadowed = shadowReach && shadowReach->Overlaps(bounds.Grown(shadowMargin));
         for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
             if (mesh.subMeshes[sub].empty()) continue;
             const Material& material = MaterialFor(materials, sub);
-            const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance};
+            const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance, shadowed};
             (material.transparent ? transparent : solid).push_back(item);
         }
     };
 
     for (const MeshRenderer* renderer : Enrolment<MeshRenderer>::All()) {
         if (forShadow && !renderer->castsShadows) continue;
-        const float distance = admit(*renderer, renderer->WorldBounds(), renderer->cullDistance);
+        const Bounds bounds = renderer->WorldBounds();
+        const float distance = admit(*renderer, bounds, renderer->cullDistance);
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance);
-        if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance);
+        if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance, bounds);
     }
     std::vector<SkinnedMeshRenderer*> seen;
     for (SkinnedMeshRenderer* renderer : Enrolment<SkinnedMeshRenderer>::All()) {
         if (!renderer->mesh || (forShadow && !renderer->castsShadows)) continue;
-        const float distance = admit(*renderer, renderer->WorldBounds(), 0);
+        const Bounds bounds = renderer->WorldBounds();
+        const float distance = admit(*renderer, bounds, 0);
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
         if (!mesh) continue;
-        add(*mesh, renderer->materials, Mat4(1), renderer, distance);
+        add(*mesh, renderer->materials, Mat4(1), renderer, distance, bounds);
         if (!forShadow && renderer->drawnFrame != Time::FrameCount()) seen.push_back(renderer);
     }
     // Handlers may change the scene, so they hear of it only after the walk.
@@ -176,7 +183,7 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     std::vector<Program*> prepared;
     const auto use = [&](const DrawItem& item) -> Program& {
         Program& program = programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr,
-                                        forShadow, !forShadow && IsTextured(*item.material));
+                                        forShadow, !forShadow && IsTextured(*item.material), item.shadowed);
         program.Use();
         if (std::find(prepared.begin(), prepared.end(), &program) != prepared.end()) return program;
         prepared.push_back(&program);

@@ -5,14 +5,15 @@
 
 namespace kestrun::detail {
 
-Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow, bool textured) {
-    const int key = static_cast<int>(kind) * 8 + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadow ? 1 : 0);
+Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed) {
+    const int key =
+        static_cast<int>(kind) * 16 + (shadowed ? 8 : 0) + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadow ? 1 : 0);
     auto& program = programs[key];
     if (program) return *program;
     static constexpr const char* kinds[] = {"LIT", "UNLIT", "WATER", "SKY", "WINDOWS"};
-    const std::string defines =
-        fmt::format("#define {}\n{}{}{}", kinds[static_cast<int>(kind)], skinned ? "#define SKINNED\n" : "",
-                    shadow ? "#define SHADOW\n" : "", textured ? "#define TEXTURED\n" : "");
+    const std::string defines = fmt::format("#define {}\n{}{}{}{}", kinds[static_cast<int>(kind)],
+                                            skinned ? "#define SKINNED\n" : "", shadow ? "#define SHADOW\n" : "",
+                                            textured ? "#define TEXTURED\n" : "", shadowed ? "#define SHADOWED\n" : "");
     const std::string fragment = std::string(shaders::environment) + shaders::worldFragment;
     program = std::make_unique<Program>(shaders::worldVertex, fragment, defines);
     program->Use();

@@ -34,6 +34,8 @@ struct DrawItem {
     Mat4 model{1};
     const SkinnedMeshRenderer* skin = nullptr;
     float distance = 0;  ///< m from the camera, for the order of transparent things
+    /// Whether it may lie where the shadow map reaches; beyond, the map's lookups would all answer full sun.
+    bool shadowed = true;
     /// Sub-meshes from `subMesh` on drawn as one: the shadow wants their depth alone, whatever their materials.
     int subMeshCount = 1;
 };
@@ -46,6 +48,8 @@ struct Lighting {
     Mat4 shadowMatrix{1};
     float shadowTexel = 0;  ///< m
     GLuint shadowMap = 0;
+    /// Where the shadow map reaches, once it is drawn.
+    std::optional<Frustum> shadowReach;
     float time = 0;  ///< s, for waves
 };
 
@@ -53,7 +57,8 @@ struct Lighting {
 class WorldPrograms {
 public:
     /// `textured` for a material with a picture: reading a plain white one costs a software renderer as much.
-    Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured);
+    /// `shadowed` for surfaces that may lie in the shadow map's reach.
+    Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed);
 
 private:
     std::unordered_map<int, std::unique_ptr<Program>> programs;
@@ -64,8 +69,10 @@ public:
     WorldPass();
     ~WorldPass();
 
-    /// What a camera at `eye` sees through `frustum`, solid things grouped for drawing together.
-    void Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow);
+    /// What a camera at `eye` sees through `frustum`, solid things grouped for drawing together; `shadowReach` marks
+    /// which of them the shadow map may fall on.
+    void Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow,
+                 const std::optional<Frustum>& shadowReach = {});
     /// Draws what was collected; `afterSolid` runs between the solid and the transparent things.
     void Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow, RenderStats& stats,
               const std::function<void()>& afterSolid = {});
