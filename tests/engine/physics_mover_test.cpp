@@ -199,5 +199,41 @@ TEST_F(PhysicsMoverTest, StopsACarAtTwentyMetresASecondDead) {
     EXPECT_THAT(mover.Self().Position(), IsNear({0, 0, 0}));
 }
 
+TEST_F(PhysicsMoverTest, GrownBackFromABallAtTheChestItStandsOnTheFloorItSkimmed) {
+    // A sprinting flyer is a ball at its chest with its feet hanging under it; growing back to its full height must
+    // bring the feet up onto the floor, wherever the object's origin was, and leave it be in the open.
+    struct Case {
+        const char* what;
+        Vec3 from;      // the object's origin
+        Vec3 velocity;  // m/s
+        bool landed;
+    };
+    const Case cases[] = {{"dived onto the floor", {0, 10, 0}, {-10, -17, 14}, true},
+                          {"in a flat run along it", {0, -0.6f, 0}, {0, 0, 17}, true},
+                          {"high above it", {0, 12, 0}, {-10, -2, 14}, false}};
+    for (const Case& test : cases) {
+        framesPerSecond = 60;
+        Restart();
+        Floor();
+        CapsuleMover& mover = Mover(test.from, test.velocity);
+        Walker& walker = *mover.Self().Get<Walker>();
+        walker.falls = false;
+        mover.Resize(0.7f, {0, 1.1f, 0});
+        mover.SetRadius(0.35f);
+        Advance(1);
+        walker.velocity = {};
+        const float before = mover.Self().Position().y;
+        if (test.landed) {
+            EXPECT_LT(before, -0.5f) << test.what << ": the feet hang under the ball";
+        }
+        mover.Resize(2, {0, 1, 0});
+        EXPECT_NEAR(mover.Self().Position().y, test.landed ? mover.skinWidth : before, 0.01f) << test.what;
+        EXPECT_EQ(mover.IsGrounded(), test.landed) << test.what;
+        walker.falls = true;
+        Advance(0.5f);
+        EXPECT_GT(mover.Self().Position().y, -0.01f) << test.what << ": nothing lets it through afterwards";
+    }
+}
+
 }  // namespace
 }  // namespace kestrun

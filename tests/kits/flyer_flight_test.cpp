@@ -203,6 +203,46 @@ TEST_F(FlyerFlightTest, CrashesOnlyWhenSprintingHeadOnFastEnough) {
     }
 }
 
+TEST_F(FlyerFlightTest, ASprintDivingOntoTheFloorEndsWithTheFeetOnIt) {
+    Floor();
+    Flight& flight = Flyer({0, 12, 0});
+    flight.OnStartSprinting.Add(flight, &Flight::BeginSprint);
+    // The street is no obstacle to crash into: the sprint comes down on it and stays there.
+    flight.obstacleLayerMask = 0;
+    flight.AbruptlyFlyInput();
+    Look(0, 45);
+    flight.StartSprintImmediately();
+    Advance(2.5f);
+    ASSERT_TRUE(flight.Motor().isSprinting);
+    EXPECT_LT(flight.Self().Position().y, -0.2f) << "the feet hang under the ball it sprints in";
+    flight.FinishSprint();
+    Advance(1);
+    EXPECT_EQ(flight.Motor().Capsule().Height(), flight.Motor().DefaultHeight());
+    const float feet = flight.Self().Position().y;
+    EXPECT_GE(feet, 0) << "hovering on the floor, not in it";
+    EXPECT_LT(feet, 0.2f);
+    EXPECT_TRUE(flight.IsOnAction());
+}
+
+TEST_F(FlyerFlightTest, AHardLandingWithTheStickHeldComesDownFeetFirstOntoTheFloor) {
+    Floor();
+    Flight& flight = Flyer({0, 20, 0});
+    flight.AbruptlyFlyInput();
+    Look(0, 0);
+    Stick({0, 1});
+    Frames(10);
+    flight.FlyingAutoInput();
+    ASSERT_EQ(flight.FlyingState(), State::HardLanding);
+    float lowest = flight.Self().Position().y;
+    for (int frame = 0; frame < 120 && flight.FlyingState() != State::None; ++frame) {
+        Frames(1);
+        lowest = std::min(lowest, flight.Self().Position().y);
+    }
+    Stick({});
+    EXPECT_EQ(flight.FlyingState(), State::None);
+    EXPECT_GE(lowest, 0) << "the feet never sink into the floor on the way down";
+}
+
 TEST_F(FlyerFlightTest, ARangeHoldsItsBounds) {
     const com::zarkel::games::FloatMinMax range{40, 90};
     EXPECT_TRUE(range.IsInRange(40));

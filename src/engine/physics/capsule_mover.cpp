@@ -71,6 +71,26 @@ uint8_t CapsuleMover::Move(Vec3 displacement) {
     return blocked;
 }
 
+void CapsuleMover::Resize(float newHeight, Vec3 newCenter) {
+    if (Height() == newHeight && Center() == newCenter) return;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    const bool placed = IsInWorld();
+    const Vec3 at = Self().Position();
+    const float footBefore = placed ? Foot(at) : 0;
+    SetHeight(newHeight);
+    SetCenter(newCenter);
+    if (!placed) return;
+    world.Sync();
+    const float lowered = footBefore - Foot(at);
+    if (lowered < shortestMove) return;
+    // The new shape with its foot where the old one's was, swept down to where it now reaches.
+    const Sweep down = Cast(at + axis::up * lowered, axis::down * lowered, false);
+    if (!down.hit) return;
+    Self().SetPosition(down.reached);
+    FindGround(down.reached);
+}
+
 void CapsuleMover::NotePassedTriggers(Vec3 from, Vec3 to) {
     detail::QueryFilter filter{Physics::CollisionMask(Self().Layer())};
     filter.onlyTriggers = true;

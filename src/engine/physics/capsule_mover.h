@@ -24,6 +24,10 @@ public:
 
     /// Moves at once, as far as the world allows, sliding along what it meets. Gives the `Blocked` bits.
     uint8_t Move(Vec3 displacement);
+    /// Takes a new height and centre. A foot that now reaches lower than it did comes down no further than what lies
+    /// below: a flyer drawn in to a ball skims the street with its feet under it, and grown back it must stand on the
+    /// street, not inside it, where no sweep would stop it falling.
+    void Resize(float height, Vec3 center);
 
     bool IsGrounded() const { return grounded; }
     Vec3 GroundNormal() const { return groundNormal; }

@@ -26,8 +26,7 @@ namespace kestrun::com::zarkel::games {
 void zvCharacter::ResetCapsule() {
     CapsuleMover& capsule = Capsule();
     capsule.SetRadius(DefaultRadius());
-    capsule.SetHeight(DefaultHeight());
-    capsule.SetCenter(DefaultCenter());
+    capsule.Resize(DefaultHeight(), DefaultCenter());
 }
 
 }  // namespace kestrun::com::zarkel::games

@@ -360,15 +360,15 @@ void zvFreeFlying::SetCapsuleCollider() {
     flyer::ThirdPersonMotor& motor = Motor();
     CapsuleMover& capsule = motor.Capsule();
     // The mover stays upright, so a sprint that lies along the flight draws the capsule in to a ball at the chest.
-    if (isOnAction && motor.isSprinting) {
-        capsule.SetHeight(2 * capsule.Radius());
-        capsule.SetCenter(capsuleColliderCenterOnSprint);
-    } else if (isOnAction && HasInput()) {
-        capsule.SetHeight(std::max(motor.DefaultHeight() / 2, 2 * capsule.Radius()));
-        capsule.SetCenter(motor.DefaultCenter());
+    // A hard landing comes down upright and feet first, so it keeps the whole capsule, or its feet would sink into
+    // the ground before it lands.
+    const bool flying = isOnAction && FlyingState() != FreeFlyingState::HardLanding;
+    if (flying && motor.isSprinting) {
+        capsule.Resize(2 * capsule.Radius(), capsuleColliderCenterOnSprint);
+    } else if (flying && HasInput()) {
+        capsule.Resize(std::max(motor.DefaultHeight() / 2, 2 * capsule.Radius()), motor.DefaultCenter());
     } else {
-        capsule.SetHeight(motor.DefaultHeight());
-        capsule.SetCenter(motor.DefaultCenter());
+        capsule.Resize(motor.DefaultHeight(), motor.DefaultCenter());
     }
 }
 
@@ -521,10 +521,10 @@ void zvFreeFlying::EnterHardLandingState() {
     }
     motor.lockMovement = motor.lockRotation = false;
     rb->useGravity = true;
+    FlyingState(FreeFlyingState::HardLanding);
     SetCapsuleCollider();
     ResetPose(true);
     if (hardLandingStartFxPrefab) Instantiate(hardLandingStartFxPrefab, {Self().Position(), {}}, Self());
-    FlyingState(FreeFlyingState::HardLanding);
     OnStartLanding.Raise();
 }
 

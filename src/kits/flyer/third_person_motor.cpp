@@ -120,10 +120,7 @@ void ThirdPersonMotor::ControlCapsuleHeight() {
     const float share = isCrouching || isRolling ? crouchHeightShare : 1;
     const float height = DefaultHeight() * share;
     const Vec3 center = WithY(DefaultCenter(), DefaultCenter().y - (DefaultHeight() - height) / 2);
-    CapsuleMover& capsule = Capsule();
-    if (capsule.Height() == height && capsule.Center() == center) return;
-    capsule.SetHeight(height);
-    capsule.SetCenter(center);
+    Capsule().Resize(height, center);
 }
 
 }  // namespace kestrun::flyer
