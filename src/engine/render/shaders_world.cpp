@@ -48,7 +48,9 @@ layout(location = 8) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform float uTime;
 #ifdef SKINNED
-uniform mat4 uBones[48];
+// The bones of every instance in the draw, one instance's after another's.
+layout(std140) uniform Bones { mat4 uBones[BONE_SLOTS]; };
+uniform int uBoneCount;  // of each instance
 #endif
 
 out vec3 vWorld;
@@ -76,8 +78,9 @@ vec3 Swell(vec2 at, out vec3 normal) {
 
 void main() {
 #ifdef SKINNED
-    mat4 model = uBones[aBones.x] * aBoneWeights.x + uBones[aBones.y] * aBoneWeights.y +
-                 uBones[aBones.z] * aBoneWeights.z + uBones[aBones.w] * aBoneWeights.w;
+    ivec4 bone = ivec4(aBones) + gl_InstanceID * uBoneCount;
+    mat4 model = uBones[bone.x] * aBoneWeights.x + uBones[bone.y] * aBoneWeights.y + uBones[bone.z] * aBoneWeights.z +
+                 uBones[bone.w] * aBoneWeights.w;
 #else
     mat4 model = aModel;
 #endif

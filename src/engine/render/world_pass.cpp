@@ -34,9 +34,8 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     return key(a) < key(b);
 }
 
-bool DrawsWith(const DrawItem& a, const DrawItem& b) {
-    return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh &&
-           a.subMeshCount == b.subMeshCount && a.shadowed == b.shadowed;
+int BoneCount(const DrawItem& item) {
+    return item.skin ? std::clamp(static_cast<int>(item.skin->bones.size()), 1, SkinnedMeshRenderer::mostBones) : 0;
 }
 
 bool CastsShadow(const Material& material) {
@@ -46,9 +45,32 @@ bool CastsShadow(const Material& material) {
 
 }  // namespace
 
-WorldPass::WorldPass() { glGenBuffers(1, &instanceBuffer); }
+WorldPass::WorldPass() {
+    glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &boneBuffer);
+    GLint blockBytes = 0;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
+    // More would only lengthen each draw's upload; the least a device offers holds a few people.
+    constexpr GLint mostBlockBytes = 65536;
+    programs.boneSlots = std::max(SkinnedMeshRenderer::mostBones,
+                                  static_cast<int>(std::min(blockBytes, mostBlockBytes) / GLint(sizeof(Mat4))));
+}
 
-WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer); }
+WorldPass::~WorldPass() {
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &boneBuffer);
+}
+
+bool WorldPass::Joins(const DrawItem& first, const DrawItem& next, size_t count) const {
+    if (first.material != next.material || first.mesh != next.mesh || first.subMesh != next.subMesh ||
+        first.subMeshCount != next.subMeshCount || first.shadowed != next.shadowed ||
+        (first.skin != nullptr) != (next.skin != nullptr)) {
+        return false;
+    }
+    // Skinned instances share the draw's block of bones.
+    const int bones = BoneCount(first);
+    return !bones || (BoneCount(next) == bones && static_cast<int>(count + 1) * bones <= programs.boneSlots);
+}
 
 void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow,
                         const std::optional<Frustum>& shadowReach) {
@@ -142,11 +164,22 @@ void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t ins
     const int lastSubMesh = item.subMesh + item.subMeshCount - 1;
     if (lastSubMesh >= static_cast<int>(device.subMeshes.size())) return;
     if (item.skin) {
-        item.skin->BoneMatrices(bones);
-        if (!bones.empty()) {
-            glUniformMatrix4fv(program.Uniform("uBones"), static_cast<GLsizei>(bones.size()), GL_FALSE,
-                               &bones[0][0][0]);
+        const int boneCount = BoneCount(item);
+        instanceBones.clear();
+        for (size_t i = first; i < first + count; ++i) {
+            const DrawItem& instance = i < solid.size() ? solid[i] : transparent[i - solid.size()];
+            instance.skin->BoneMatrices(bones);
+            bones.resize(size_t(boneCount), Mat4(1));
+            instanceBones.insert(instanceBones.end(), bones.begin(), bones.end());
         }
+        // A fresh store as large as the block, which the program may read whole, so no earlier draw waits on it.
+        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(programs.boneSlots * sizeof(Mat4)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(instanceBones.size() * sizeof(Mat4)),
+                        instanceBones.data());
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
+        program.Set("uBoneCount", boneCount);
     }
     glBindVertexArray(device.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -212,7 +245,7 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     Program* currentProgram = nullptr;
     for (size_t first = 0; first < solid.size();) {
         size_t end = first + 1;
-        while (end < solid.size() && DrawsWith(solid[first], solid[end])) ++end;
+        while (end < solid.size() && Joins(solid[first], solid[end], end - first)) ++end;
         Program& program = use(solid[first]);
         if (current != solid[first].material || currentProgram != &program) {
             SetMaterial(program, *solid[first].material);

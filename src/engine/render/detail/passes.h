@@ -60,6 +60,9 @@ public:
     /// `shadowed` for surfaces that may lie in the shadow map's reach.
     Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed);
 
+    /// Bone matrices that one skinned draw holds, for all its instances.
+    int boneSlots = SkinnedMeshRenderer::mostBones;
+
 private:
     std::unordered_map<int, std::unique_ptr<Program>> programs;
 };
@@ -82,6 +85,8 @@ public:
 
 private:
     void DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats);
+    /// Whether `next` may join the draw of the run from `first`, which holds `count` already.
+    bool Joins(const DrawItem& first, const DrawItem& next, size_t count) const;
     void SetMaterial(Program& program, const Material& material);
 
     WorldPrograms programs;
@@ -89,7 +94,9 @@ private:
     std::vector<DrawItem> transparent;
     std::vector<Mat4> instances;
     std::vector<Mat4> bones;
+    std::vector<Mat4> instanceBones;
     GLuint instanceBuffer = 0;
+    GLuint boneBuffer = 0;
     uint32_t drawnFrame = 0;
 };
 
