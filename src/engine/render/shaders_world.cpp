@@ -127,12 +127,8 @@ uniform float uLitWindows;  // share of windows lit now
 float Shadow(vec3 normal) {
     vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    // Four comparisons, each filtered over its four nearest texels, soften the stair steps of a shadow's edge.
-    vec2 texel = 0.75 / vec2(textureSize(uShadowMap, 0));
-    float light = 0.25 * (texture(uShadowMap, vec3(at.xy + vec2(-texel.x, -texel.y * 0.4), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(texel.x, texel.y * 0.4), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(-texel.x * 0.4, texel.y), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(texel.x * 0.4, -texel.y), at.z)));
+    // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge.
+    float light = texture(uShadowMap, at);
     // Fade out towards the edge of the map rather than end in a line.
     vec2 edge = abs(at.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
