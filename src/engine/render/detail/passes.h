@@ -172,7 +172,11 @@ public:
     void Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures, RenderStats& stats);
 
 private:
-    Program program;
+    /// By the textures a run reads: the page alone, the other alone, or both.
+    enum Reads { Page, Other, Both };
+    Program& ProgramFor(Reads reads);
+
+    std::array<std::unique_ptr<Program>, 3> programs;
     ScreenAtlas atlas;
     GLuint vertexArray = 0;
     GLuint buffer = 0;
