@@ -15,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
 #include "game/frontend/intro_cut_scene.h"
+#include "kits/minimap/minimap_item.h"
+#include "kits/minimap/minimap_renderer.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content::hud {
@@ -106,7 +108,8 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
 }
 
 TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
-    // The cards that come and go, all at once.
+    // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
+    hub->EnableActionButton(true);
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
     Widget("BustedBar").Show();
@@ -173,6 +176,18 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
         EXPECT_NEAR(square.min.x - (legend.min.x + legend.size.x), close.min.x - (square.min.x + square.size.x), 1)
             << screen.x << "x" << screen.y;
     }
+}
+
+TEST_F(HudLayout, TheLargeMapDrawsTheHerosArrowLargeInTheFrameItComesOn) {
+    // Opened at once, before the arrow comes on.
+    Tap(Widget("Map"));
+    const Ref<minimap::MinimapItem> arrow = hub->MininMapPlayerIcon->Get<minimap::MinimapItem>();
+    ASSERT_FALSE(arrow->Self().IsActive());
+    const minimap::MinimapRenderer& map = *Widget("LargeMapView").Find("MapView")->Get<minimap::MinimapRenderer>();
+    ASSERT_TRUE(AdvanceUntil([&] { return arrow->Self().IsActive(); }, 2));
+    const Ref<Object> drawn = map.IconOf(*arrow);
+    ASSERT_TRUE(drawn) << "drawn in the frame it comes on";
+    EXPECT_EQ(drawn->Get<ui::RectTransform>()->size, arrow->largeMapSize);
 }
 
 TEST_F(HudLayout, TheFlightSprintTakesJumpsPlaceAndHoldingTheRunStartsItsEffects) {

@@ -120,6 +120,17 @@ TEST_F(PhysicsQueryTest, EachQuerySeesTheLatestPlaceOfWhatItMayMeet) {
     EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
     Frames(1);
     EXPECT_NEAR(distance(LayerBit(3)), 3.5f, 1e-3f);
+    // One that waited and then moved to another layer is up to date for a query of that layer.
+    car.MovePosition({0, 0, 6});
+    EXPECT_NEAR(distance(LayerBit(4)), 8.5f, 1e-3f);
+    car.Self().SetLayer(6);
+    EXPECT_NEAR(distance(LayerBit(6)), 5.5f, 1e-3f);
+    // What waits goes on waiting while queries that meet only others pass it by, and is in place for one that meets it.
+    wall.SetPosition({0, 0, 10});
+    EXPECT_NEAR(distance(LayerBit(6)), 5.5f, 1e-3f);
+    car.MovePosition({0, 0, 5});
+    EXPECT_NEAR(distance(LayerBit(6)), 4.5f, 1e-3f);
+    EXPECT_NEAR(distance(LayerBit(4)), 9.5f, 1e-3f);
 }
 
 TEST_F(PhysicsQueryTest, HitsOnABodyNameItsPartAndTheBody) {

@@ -68,6 +68,26 @@ TEST_F(LargeMapIconsTest, TheOpenMapDrawsHighlightedIconsLargeAndClosingGivesEac
     EXPECT_FLOAT_EQ(second.highlightSize, 50);
 }
 
+TEST_F(LargeMapIconsTest, AnIconThatComesOnWhileTheMapIsOpenIsDrawnLargeFromItsFirstFrame) {
+    large->target = Instantiate([](Object&) {});
+    large->Self().Show();
+    Frames(1);
+    // Such as the hero's arrow, or a mission's start coming on offer, after the map opened.
+    minimap::MinimapItem& late = Icon({20, 20}, 40);
+    Frames(1);
+    const Ref<Object> drawn = large->IconOf(late);
+    ASSERT_TRUE(drawn);
+    EXPECT_FLOAT_EQ(drawn->Get<ui::RectTransform>()->size.x, 40);
+    EXPECT_FLOAT_EQ(late.highlightSize, 80);
+    large->Self().Hide();
+    EXPECT_FLOAT_EQ(late.size.x, 20);
+    EXPECT_FLOAT_EQ(late.highlightSize, 40);
+    // Opened again, it is enlarged once, not from the sizes the last opening gave it.
+    large->Self().Show();
+    large->Self().Hide();
+    EXPECT_FLOAT_EQ(late.size.x, 20);
+}
+
 TEST_F(LargeMapIconsTest, PickupButtonsFollowThePickupsOfTheRunningSeriesOnly) {
     Object& view = Instantiate([](Object& root) { root.Add<Camera>(); }, {{0, 10, -20}, {}});
     Object& parent = GameplayController::Instance->Self().AddChild("Buttons");

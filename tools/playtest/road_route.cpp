@@ -47,7 +47,8 @@ RoadRoute RoadRoute::Find(Vec3 from, Vec3 heading, Vec3 to) {
     const Spot start = Nearest(lanes, from, Normalized(Flat(heading))), goal = Nearest(lanes, to, {});
     if (start.lane < 0 || goal.lane < 0) return route;
 
-    // Shortest by length over the lanes, each reached at its start.
+    // Shortest by length over the lanes, each reached at its start. A goal behind on the vehicle's own lane is
+    // reached by coming round onto that lane again, so the goal's lane is entered apart from the others.
     const size_t count = lanes.lanes.size();
     std::vector<float> cost(count, std::numeric_limits<float>::max());
     std::vector<int> previous(count, -1);
@@ -56,24 +57,35 @@ RoadRoute RoadRoute::Find(Vec3 from, Vec3 heading, Vec3 to) {
     const traffic::TrafficLane& first = lanes.lanes[start.lane];
     cost[start.lane] = 0;
     open.push({0, start.lane});
-    bool reached = start.lane == goal.lane && goal.point >= start.point;
-    while (!open.empty() && !reached) {
+    const bool ahead = start.lane == goal.lane && goal.point >= start.point;
+    float goalCost = std::numeric_limits<float>::max();
+    int intoGoal = -1;  // the lane that the goal's lane is entered from
+    while (!open.empty() && !ahead) {
         const auto [spent, lane] = open.top();
         open.pop();
-        if (spent > cost[lane]) continue;
+        if (spent > cost[lane] || spent >= goalCost) continue;
         const float length =
             lane == start.lane ? first.Length() - first.points[start.point].distance : lanes.lanes[lane].Length();
         for (const int next : lanes.lanes[lane].next) {
+            if (next == goal.lane) {
+                if (spent + length < goalCost) {
+                    goalCost = spent + length;
+                    intoGoal = lane;
+                }
+                continue;
+            }
             if (spent + length >= cost[next]) continue;
             cost[next] = spent + length;
             previous[next] = lane;
-            if (next == goal.lane) reached = true;
             open.push({cost[next], next});
         }
     }
-    if (!reached) return route;
+    if (!ahead && intoGoal < 0) return route;
     std::vector<int> chain{goal.lane};
-    while (chain.back() != start.lane) chain.push_back(previous[chain.back()]);
+    if (!ahead) {
+        chain.push_back(intoGoal);
+        while (chain.back() != start.lane) chain.push_back(previous[chain.back()]);
+    }
     for (size_t i = chain.size(); i-- > 0;) {
         const traffic::TrafficLane& lane = lanes.lanes[chain[i]];
         const int begin = i + 1 == chain.size() ? start.point : 0;

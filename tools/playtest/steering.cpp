@@ -45,6 +45,7 @@ constexpr float keepBack = 9;          // m from what is ahead at which it stops
 constexpr float sideWatch = 1;         // m to each side of a vehicle's middle that its driver watches ahead of
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
+constexpr float backUpAngle = 120;     // degrees off the heading beyond which a near goal is backed up to
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
 constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
@@ -160,6 +161,13 @@ Vec2 AimAt(Vec3 point) {
     return AnglesOf(point - camera->Self().Position()) - offset;
 }
 
+/// The point on the ground beneath the body, where a way is planned from: mid-jump the hero is out of reach of the
+/// walkable mesh below him.
+Vec3 FeetOnGround(const Object& body) {
+    const float height = HeightAboveGround(body);
+    return std::isfinite(height) ? body.Position() - axis::up * height : body.Position();
+}
+
 Vec3 MiddleOf(Object& object) {
     const Bounds bounds = BoundsOf(object);
     return bounds.IsEmpty() ? object.Position() : bounds.Center();
@@ -183,6 +191,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
+    bool backingUp = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -231,13 +240,17 @@ void Go(Session& session, const std::string& name, double seconds) {
             const Vec3 way = Flat(goal - at);
             HoldStick(session, session.Now() < passUntil ? StickFor(Vec3{way.z, 0, -way.x} * passSide + way * 0.3f)
                                : besideVehicle           ? StickFor(goal - at)
-                                                         : path.Stick(session, at, goal));
+                                                         : path.Stick(session, FeetOnGround(*body), goal));
         } else if (driving) {
             // Along the lanes, and off them only for the last stretch.
             if (!routed) {
                 routed = true;
                 road = RoadRoute::Find(at, body->Forward(), goal);
             }
+            // A near goal behind is backed up to, for turning round on a street runs into what lines it.
+            const float offBack = DeltaAngle(body->Yaw() + 180, YawOf(goal - at));
+            if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle) backingUp = true;
+            if (distance >= offRoad || std::abs(offBack) > 90) backingUp = false;
             const Vec3 corner =
                 road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
             const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
@@ -250,7 +263,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             // Behind slower traffic it hangs back rather than running into it.
             if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
             const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
-            if (session.Now() < reverseUntil) {
+            if (backingUp && session.Now() >= passUntil) {
+                // Going backwards the steering turns the tail the other way.
+                HoldStick(session, {Clamp(-offBack / fullSteer, -1.f, 1.f), speed < turnSpeed ? -1.f : 0.f});
+            } else if (session.Now() < reverseUntil) {
                 HoldStick(session, {-passSide, -1});
             } else {
                 HoldStick(session, {steer, throttle});

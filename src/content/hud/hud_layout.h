@@ -63,6 +63,8 @@ inline constexpr Spot grenade{bottomRight, LeftOf(weapons.middle, small, small)}
 inline constexpr Spot power1{bottomRight, AboveAtEdge(weapons.middle, small, small)};
 inline constexpr Spot power2{bottomRight, LeftOf(power1.middle, small, small)};
 inline constexpr Spot power3{bottomRight, LeftOf(power2.middle, small, small)};
+/// Getting in or out of a vehicle, left of the grenade: the roll keeps its own place beside a vehicle.
+inline constexpr Spot vehicleAction{bottomRight, LeftOf(grenade.middle, small, small)};
 /// The switch between walking and flying, highest, so that it stays where it is in both.
 inline constexpr Spot fly{bottomRight, AboveAtEdge(power1.middle, small, action)};
 

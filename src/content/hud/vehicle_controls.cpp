@@ -93,8 +93,7 @@ Object& Group(Object& parent, std::string_view name) {
 
 void AddVehicleControls(game::GameplayController& hub, Object& controls) {
     ui::Button& action = AddActionButton(controls, "Action", Icon::Action, "E", style::smallActionButton);
-    // Left of Aim: near a vehicle the hero on foot still has every other button.
-    PlaceAt(action.Self(), {bottomRight, LeftOf(aim.middle, small, small)});
+    PlaceAt(action.Self(), vehicleAction);
     action.Self().Hide();
     hub.ActionButton = action.Self();
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float cardIcon = 120;        // reference px across a card's icon
 constexpr float pictureShare = 0.68f;  // of a picture card's height that its picture takes
-constexpr float tickSize = 64;
+constexpr float tickSize = 72;
 constexpr float titleShadow = 5;  // reference px that a title's shadow falls below it
 constexpr float tickInset = 12;
 
@@ -99,10 +99,10 @@ ui::Button& AddPictureCard(Object& parent, std::string_view name, Vec2 size, Tex
 std::vector<Ref<Object>> AddChoiceTicks(const Referent& owner, const std::vector<Ref<ui::Button>>& cards, int chosen) {
     std::vector<Ref<Object>> ticks;
     for (const Ref<ui::Button>& card : cards) {
-        ui::Image& tick = AddIcon(card->Self(), "Chosen", Icon::Check, tickSize, palette::success);
-        Place(tick.Self(), {1, 1}, Vec2{-tickInset});
-        tick.Self().SetActive(static_cast<int>(ticks.size()) == chosen);
-        ticks.push_back(tick.Self());
+        Object& tick = AddBadge(card->Self(), "Chosen", Icon::Check, tickSize, palette::success);
+        Place(tick, {1, 1}, Vec2{-tickInset});
+        tick.SetActive(static_cast<int>(ticks.size()) == chosen);
+        ticks.push_back(tick);
     }
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i]->onClick.Add(owner, [ticks, i] {

@@ -200,17 +200,28 @@ private:
 
     /// `dynamic_cast`, learnt once for each type it meets: a failed cast compares type names up the whole hierarchy,
     /// and the interface's lookups fail thousands of times a frame. Within one most-derived type the part sought
-    /// lies at the same offset in every object, or in none.
+    /// lies at the same offset in every object, or in none. The types met lately stand in a small table in front of
+    /// the map, since a walk up a widget tree asks the same few over and over.
     template <class T, class Base>
     static T* Cast(Base& component) {
         constexpr std::ptrdiff_t absent = PTRDIFF_MIN;
+        struct Learnt {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = absent;
+        };
         thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        thread_local Learnt recent[64];
         char* const start = reinterpret_cast<char*>(&component);
-        const auto [known, added] = offsets.try_emplace(&typeid(component), absent);
-        if (added) {
-            if (T* found = dynamic_cast<T*>(&component)) known->second = reinterpret_cast<char*>(found) - start;
+        const std::type_info* const type = &typeid(component);
+        Learnt& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % std::size(recent)];
+        if (slot.type != type) {
+            const auto [known, added] = offsets.try_emplace(type, absent);
+            if (added) {
+                if (T* found = dynamic_cast<T*>(&component)) known->second = reinterpret_cast<char*>(found) - start;
+            }
+            slot = {type, known->second};
         }
-        return known->second == absent ? nullptr : reinterpret_cast<T*>(start + known->second);
+        return slot.offset == absent ? nullptr : reinterpret_cast<T*>(start + slot.offset);
     }
 
     void Adopt(Component* component);

@@ -43,10 +43,12 @@ void AddRadial(Triangles& triangles, const Image& image, const ScreenRect& rect,
 }  // namespace
 
 void Image::Paint() const {
-    const ScreenRect rect = Rect().LocalRect();
+    ScreenRect rect;
+    Affine toScreen;
+    Rect().Layout(rect, toScreen);
     const Color painted = PaintedColor();
     const float amount = Clamp01(fillAmount);
-    Triangles triangles(Rect().ToScreen());
+    Triangles triangles(toScreen);
     if (fill == Fill::Radial) {
         AddRadial(triangles, *this, rect, painted);
     } else if (fill == Fill::Whole || amount > 0) {

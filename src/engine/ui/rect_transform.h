@@ -35,9 +35,7 @@ public:
     bool ContainsScreenPoint(Vec2 point) const;
     /// A point on the screen in the widget's own space.
     Vec2 ScreenToLocal(Vec2 point) const { return ToScreen().Unmapped(point); }
-
-private:
-    /// Both at once, so that a deep tree is walked once.
+    /// `LocalRect` and `ToScreen` at once, so that a deep tree is walked once.
     void Layout(ScreenRect& localRect, Affine& toScreen) const;
 };
 

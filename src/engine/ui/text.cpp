@@ -5,26 +5,31 @@
 
 namespace kestrun::ui {
 
-bool Text::Laid::operator==(const Laid& other) const {
-    return text == other.text && style == other.style && box.min == other.box.min && box.size == other.box.size &&
-           pixelsPerUnit == other.pixelsPerUnit && generation == other.generation;
+const std::vector<PlacedGlyph>& Text::Glyphs() const {
+    ScreenRect box;
+    Affine toScreen;
+    Rect().Layout(box, toScreen);
+    return GlyphsIn(box, toScreen.Scale());
 }
 
-const std::vector<PlacedGlyph>& Text::Glyphs() const {
-    const Laid wanted{text, style, Rect().LocalRect(), Rect().ToScreen().Scale(), GlyphAtlas::Get().Generation()};
-    if (!(wanted == laid)) {
-        glyphs = LayOut(ReadMarks(text, style.marks), style, wanted.box, wanted.pixelsPerUnit);
+const std::vector<PlacedGlyph>& Text::GlyphsIn(const ScreenRect& box, float pixelsPerUnit) const {
+    const uint32_t generation = GlyphAtlas::Get().Generation();
+    if (laid.text != text || !(laid.style == style) || laid.box.min != box.min || laid.box.size != box.size ||
+        laid.pixelsPerUnit != pixelsPerUnit || laid.generation != generation) {
+        glyphs = LayOut(ReadMarks(text, style.marks), style, box, pixelsPerUnit);
         // Laying out may have started the atlas again.
-        laid = wanted;
-        laid.generation = GlyphAtlas::Get().Generation();
+        laid = {text, style, box, pixelsPerUnit, GlyphAtlas::Get().Generation()};
     }
     return glyphs;
 }
 
 void Text::Paint() const {
-    const std::vector<PlacedGlyph>& placed = Glyphs();
+    ScreenRect box;
+    Affine toScreen;
+    Rect().Layout(box, toScreen);
+    const std::vector<PlacedGlyph>& placed = GlyphsIn(box, toScreen.Scale());
     const Color base = PaintedColor();
-    Triangles triangles(Rect().ToScreen());
+    Triangles triangles(toScreen);
     for (const PlacedGlyph& glyph : placed) {
         const Color tinted = glyph.color ? glyph.color->WithAlpha(glyph.color->a * base.a) : base;
         triangles.AddQuad(glyph.rect, tinted, glyph.uvMin, glyph.uvMax);

@@ -31,8 +31,9 @@ private:
         ScreenRect box;
         float pixelsPerUnit = 0;
         uint32_t generation = 0;
-        bool operator==(const Laid&) const;
     };
+
+    const std::vector<PlacedGlyph>& GlyphsIn(const ScreenRect& box, float pixelsPerUnit) const;
 
     mutable Laid laid;
     mutable std::vector<PlacedGlyph> glyphs;

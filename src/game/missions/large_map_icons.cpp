@@ -21,17 +21,24 @@ void GetMinimapIcons::Enabled() {
     }
     if (!tempMiniMap || !minimapCameraRender) return;
     tempMiniMap->highlighted = minimapCameraRender->highlighted;
-    resized = *tempMiniMap->highlighted;
-    Size1.assign(resized.size(), {});
-    HighlightSize.assign(resized.size(), 0);
-    for (size_t i = 0; i < resized.size(); ++i) {
-        if (!resized[i]) continue;
-        minimap::MinimapItem& item = *resized[i];
-        Size1[i] = item.size;
-        item.size = item.largeMapSize;
-        HighlightSize[i] = item.highlightSize;
-        item.highlightSize = item.largeMapHighlightSize;
+    for (const Ref<minimap::MinimapItem>& item : *tempMiniMap->highlighted) {
+        if (item) Enlarge(*item);
     }
+}
+
+void GetMinimapIcons::LateTick() {
+    if (!tempMiniMap) return;
+    for (const Ref<minimap::MinimapItem>& item : *tempMiniMap->highlighted) {
+        if (item && std::ranges::find(resized, item) == resized.end()) Enlarge(*item);
+    }
+}
+
+void GetMinimapIcons::Enlarge(minimap::MinimapItem& item) {
+    resized.emplace_back(item);
+    Size1.push_back(item.size);
+    item.size = item.largeMapSize;
+    HighlightSize.push_back(item.highlightSize);
+    item.highlightSize = item.largeMapHighlightSize;
 }
 
 void GetMinimapIcons::Disabled() {
@@ -42,6 +49,8 @@ void GetMinimapIcons::Disabled() {
         resized[i]->highlightSize = HighlightSize[i];
     }
     resized.clear();
+    Size1.clear();
+    HighlightSize.clear();
 }
 
 void HighlightIcon::Created() { miniMapItem = Self().Get<minimap::MinimapItem>(); }

@@ -31,8 +31,15 @@ public:
 protected:
     void Enabled() override;
     void Disabled() override;
+    /// An icon that comes on while the map is open, such as a mission's start, takes the map's sizes before the
+    /// renderer first draws it.
+    void LateTick() override;
+    int Order() const override { return -1; }
 
 private:
+    /// Keeps the item's minimap sizes and gives it the full-screen map's.
+    void Enlarge(minimap::MinimapItem& item);
+
     /// The items whose sizes were kept, each given back its own.
     std::vector<Ref<minimap::MinimapItem>> resized;
 };

@@ -16,6 +16,7 @@ constexpr float stickReach = 0.36f;                   // of the stick's width th
 constexpr float labelShrink = 0.75f;                  // of its size that a button's words shrink to before a cut
 constexpr float counterShrink = 0.6f;                 // of its size that a counter's number shrinks to
 constexpr float iconFaceShare = 0.66f;                // of a button's face height that an icon beside words spans
+constexpr float badgeIconShare = 0.8f;                // of a badge's disc that its icon spans
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -137,6 +138,16 @@ ui::Button& AddIconButton(Object& parent, std::string_view name, Icon icon, std:
 
 ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size, Color color) {
     return AddPicture(AddWidget(parent, name, Vec2{size}), IconTexture(icon), color);
+}
+
+Object& AddBadge(Object& parent, std::string_view name, Icon icon, float diameter, Color color) {
+    // A light rim about a disc of the colour: it stands apart from a ground of any colour, its own included.
+    Object& badge = AddWidget(parent, name, Vec2{diameter});
+    AddPicture(badge, BarTexture(Vec2{diameter}), style::roundButtonRing).raycastTarget = false;
+    const float inner = diameter - 2 * style::edge;
+    AddBar(badge, "Disc", Vec2{inner}, color);
+    AddCenteredIcon(badge, icon, inner * badgeIconShare).color = style::text;
+    return badge;
 }
 
 ui::Text& AddCounter(Object& parent, std::string_view name, Icon icon, Color iconColor, std::string_view value) {

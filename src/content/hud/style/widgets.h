@@ -53,6 +53,10 @@ ui::Button& AddIconButton(Object& parent, std::string_view name, Icon icon, std:
 
 ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size, Color color = style::iconColor);
 
+/// A light icon on a disc of `color` with a light rim, such as the tick on a chosen card: it brings its own ground,
+/// so that it reads over any picture. Touches pass through it; gives the badge.
+Object& AddBadge(Object& parent, std::string_view name, Icon icon, float diameter, Color color);
+
 /// An icon and a number on a small panel, such as the coins; gives the number's label.
 ui::Text& AddCounter(Object& parent, std::string_view name, Icon icon, Color iconColor, std::string_view value);
 
