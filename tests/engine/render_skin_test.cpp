@@ -49,6 +49,29 @@ TEST_F(RenderSkinTest, VerticesFollowTheirBones) {
     EXPECT_EQ(Hue(Seen(raised, *camera, {-1.5f, 0, 10})), 'r') << "the other bone's box stays";
 }
 
+TEST_F(RenderSkinTest, FiguresThatShareAMeshDrawTogetherEachByItsOwnBones) {
+    Object& twin = NewObject("Twin", {{0, 0, 10}, {}});
+    std::vector<Object*> twinBones;
+    for (const char* name : {"Left", "Right"}) twinBones.push_back(&twin.AddChild(name));
+    auto& twinSkin = twin.Add<SkinnedMeshRenderer>();
+    twinSkin.mesh = skin->mesh;
+    twinSkin.materials = skin->materials;
+    twinSkin.bones = {*twinBones[0], *twinBones[1]};
+    twinSkin.inverseBindMatrices = skin->inverseBindMatrices;
+    // The first figure's right box goes up, the twin's left box goes down.
+    bones[1]->SetLocalPosition({0, 2.5f, 0});
+    twinBones[0]->SetLocalPosition({0, -2.5f, 0});
+
+    const Image drawn = Draw();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {1.5f, 2.5f, 10})), 'r');
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {-1.5f, -2.5f, 10})), 'r');
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {-1.5f, 0, 10})), 'r') << "the first figure's left box";
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {1.5f, 0, 10})), 'r') << "the twin's right box";
+    EXPECT_NE(Hue(Seen(drawn, *camera, {-1.5f, 2.5f, 10})), 'r');
+    EXPECT_NE(Hue(Seen(drawn, *camera, {1.5f, -2.5f, 10})), 'r');
+}
+
 TEST_F(RenderSkinTest, FartherLevelsDrawAndTheLightestCastsTheShadowNearby) {
     auto light = Mesh::Make();
     light->AddBox({-1.5f, 0, 0}, Vec3(1));

@@ -48,7 +48,8 @@ protected:
 };
 
 /// Draws a mesh whose vertices follow bones. Its bounds are those of the bones, grown by `boundsMargin`. Farther
-/// levels share the bones; the shadow is cast by the farthest, since its softness hides the difference.
+/// levels share the bones; the shadow is cast by the farthest, since its softness hides the difference. Renderers that
+/// share a mesh and material are drawn together, each by its own bones.
 class SkinnedMeshRenderer : public Component {
 public:
     static constexpr int mostBones = 48;

@@ -104,7 +104,7 @@ void Renderer::Device::DrawCamera(const Camera& camera, const Lighting& lighting
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     const Vec3 eye = camera.Self().Position();
     const Frustum frustum = Frustum::Of(viewProjection);
-    world.Collect(frustum, eye, camera.cullingMask, &camera, false);
+    world.Collect(frustum, eye, camera.cullingMask, &camera, false, lighting.shadowReach);
     world.Draw(viewProjection, eye, lighting, false, frameStats, [&] {
         if (camera.clear == CameraClear::Sky) DrawSky(camera, viewProjection, lighting);
     });
@@ -125,6 +125,7 @@ void Renderer::Device::DrawShadow(const Camera& main, const RenderSettings& sett
     world.Draw(lightViewProjection, eye, lighting, true, frameStats);
     glDisable(GL_POLYGON_OFFSET_FILL);
     lighting.shadowMatrix = clipToTexture * lightViewProjection;
+    lighting.shadowReach = Frustum::Of(lightViewProjection);
     lighting.shadowTexel = settings.shadowDistance / static_cast<float>(shadow.Size());
 }
 

@@ -4,7 +4,7 @@
 
 namespace kestrun::detail {
 
-ScreenPass::ScreenPass() : program(shaders::screenVertex, shaders::screenFragment) {
+ScreenPass::ScreenPass() {
     glGenBuffers(1, &buffer);
     glGenBuffers(1, &choices);
     vertexArray = MakeVertexArray(
@@ -15,9 +15,17 @@ ScreenPass::ScreenPass() : program(shaders::screenVertex, shaders::screenFragmen
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     glBindVertexArray(0);
-    program.Use();
-    program.Set("uTexture", 0);
-    program.Set("uOther", 1);
+}
+
+Program& ScreenPass::ProgramFor(Reads reads) {
+    auto& program = programs[reads];
+    if (program) return *program;
+    static constexpr const char* defines[] = {"#define PAGE\n", "#define OTHER\n", ""};
+    program = std::make_unique<Program>(shaders::screenVertex, shaders::screenFragment, defines[reads]);
+    program->Use();
+    program->Set("uTexture", 0);
+    program->Set("uOther", 1);
+    return *program;
 }
 
 ScreenPass::~ScreenPass() {
@@ -35,8 +43,6 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program.Use();
-    program.Set("uScreen", screen);
     const std::vector<GLuint> others = atlas.Gather(list, textures, choice);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -61,6 +67,13 @@ void ScreenPass::Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures,
         // A draw without another texture reads the page in its place, never an unbound unit.
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, others[i] ? others[i] : atlas.Page());
+        const auto begin = choice.begin() + std::ptrdiff_t(run.first);
+        const auto end = begin + std::ptrdiff_t(run.count);
+        const bool page = std::find(begin, end, 0.f) != end;
+        const bool other = std::find(begin, end, 1.f) != end;
+        Program& program = ProgramFor(page && other ? Both : other ? Other : Page);
+        program.Use();
+        program.Set("uScreen", screen);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++stats.drawCalls;
         stats.triangles += static_cast<int>(run.count / 3);

@@ -99,8 +99,15 @@ flat in float vOther;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform sampler2D uOther;
-// Both are read, as a texture read under a branch that differs between neighbouring pixels has no level of detail.
+// A run that reads one texture reads it alone, since each read costs a software renderer dear; a run of both reads
+// both, as a texture read under a branch that differs between neighbouring pixels has no level of detail.
+#if defined(PAGE)
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+#elif defined(OTHER)
+void main() { fragColor = texture(uOther, vUv) * vColor; }
+#else
 void main() { fragColor = mix(texture(uTexture, vUv), texture(uOther, vUv), vOther) * vColor; }
+#endif
 )";
 
 }  // namespace kestrun::detail::shaders

@@ -48,7 +48,9 @@ layout(location = 8) in mat4 aModel;
 uniform mat4 uViewProjection;
 uniform float uTime;
 #ifdef SKINNED
-uniform mat4 uBones[48];
+// The bones of every instance in the draw, one instance's after another's.
+layout(std140) uniform Bones { mat4 uBones[BONE_SLOTS]; };
+uniform int uBoneCount;  // of each instance
 #endif
 
 out vec3 vWorld;
@@ -76,8 +78,9 @@ vec3 Swell(vec2 at, out vec3 normal) {
 
 void main() {
 #ifdef SKINNED
-    mat4 model = uBones[aBones.x] * aBoneWeights.x + uBones[aBones.y] * aBoneWeights.y +
-                 uBones[aBones.z] * aBoneWeights.z + uBones[aBones.w] * aBoneWeights.w;
+    ivec4 bone = ivec4(aBones) + gl_InstanceID * uBoneCount;
+    mat4 model = uBones[bone.x] * aBoneWeights.x + uBones[bone.y] * aBoneWeights.y + uBones[bone.z] * aBoneWeights.z +
+                 uBones[bone.w] * aBoneWeights.w;
 #else
     mat4 model = aModel;
 #endif
@@ -124,19 +127,19 @@ uniform float uLitWindows;  // share of windows lit now
 float Shadow(vec3 normal) {
     vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    // Four comparisons, each filtered over its four nearest texels, soften the stair steps of a shadow's edge.
-    vec2 texel = 0.75 / vec2(textureSize(uShadowMap, 0));
-    float light = 0.25 * (texture(uShadowMap, vec3(at.xy + vec2(-texel.x, -texel.y * 0.4), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(texel.x, texel.y * 0.4), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(-texel.x * 0.4, texel.y), at.z)) +
-                          texture(uShadowMap, vec3(at.xy + vec2(texel.x * 0.4, -texel.y), at.z)));
+    // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge.
+    float light = texture(uShadowMap, at);
     // Fade out towards the edge of the map rather than end in a line.
     vec2 edge = abs(at.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
-// 1 in full sun; surfaces that face away from it take no shadow.
+// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
+#ifdef SHADOWED
 float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow(normal) : 1.0; }
+#else
+float SunShadow(vec3 normal) { return 1.0; }
+#endif
 
 // With the shadow already looked up, since the map's lookups are the dearest part of a surface.
 vec3 Lighting(vec3 normal, float sunShare, float shadow) {
@@ -172,7 +175,7 @@ vec3 WaveNormal() {
 void main() {
     vec3 normal = normalize(vNormal);
     vec4 surface = uColor * vColor;
-#if !defined(SHADOW) && !defined(SKY) && !defined(WATER)
+#ifdef TEXTURED
     surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
 #endif
     vec3 albedo = surface.rgb * surface.rgb;

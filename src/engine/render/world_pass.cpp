@@ -5,6 +5,8 @@
 namespace kestrun::detail {
 namespace {
 
+constexpr float shadowMargin = 1;  // m round a thing's bounds within which its shadow lookups may land
+
 const Material& Fallback() {
     static const Material plain;
     return plain;
@@ -16,18 +18,24 @@ const Material& MaterialFor(const std::vector<std::shared_ptr<Material>>& materi
     return chosen ? *chosen : Fallback();
 }
 
+/// Water and sky work out their own colour; anything else without a picture would read plain white.
+bool IsTextured(const Material& material) {
+    return material.texture && material.texture != Textures::White() && material.shader != ShaderKind::Water &&
+           material.shader != ShaderKind::Sky;
+}
+
 /// Solid things in an order that puts what can be drawn together side by side, and changes programs least. Within
 /// that, nearest first, so that what lies behind fails the depth test before it is shaded.
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     const auto key = [](const DrawItem& item) {
-        return std::tuple(item.material->shader, item.skin != nullptr, item.material, item.mesh, item.subMesh,
-                          item.distance);
+        return std::tuple(item.material->shader, IsTextured(*item.material), item.skin != nullptr, item.material,
+                          item.shadowed, item.mesh, item.subMesh, item.subMeshCount, item.distance);
     };
     return key(a) < key(b);
 }
 
-bool DrawsWith(const DrawItem& a, const DrawItem& b) {
-    return !a.skin && !b.skin && a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+int BoneCount(const DrawItem& item) {
+    return item.skin ? std::clamp(static_cast<int>(item.skin->bones.size()), 1, SkinnedMeshRenderer::mostBones) : 0;
 }
 
 bool CastsShadow(const Material& material) {
@@ -37,11 +45,35 @@ bool CastsShadow(const Material& material) {
 
 }  // namespace
 
-WorldPass::WorldPass() { glGenBuffers(1, &instanceBuffer); }
+WorldPass::WorldPass() {
+    glGenBuffers(1, &instanceBuffer);
+    glGenBuffers(1, &boneBuffer);
+    GLint blockBytes = 0;
+    glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &blockBytes);
+    // More would only lengthen each draw's upload; the least a device offers holds a few people.
+    constexpr GLint mostBlockBytes = 65536;
+    programs.boneSlots = std::max(SkinnedMeshRenderer::mostBones,
+                                  static_cast<int>(std::min(blockBytes, mostBlockBytes) / GLint(sizeof(Mat4))));
+}
 
-WorldPass::~WorldPass() { glDeleteBuffers(1, &instanceBuffer); }
+WorldPass::~WorldPass() {
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteBuffers(1, &boneBuffer);
+}
 
-void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow) {
+bool WorldPass::Joins(const DrawItem& first, const DrawItem& next, size_t count) const {
+    if (first.material != next.material || first.mesh != next.mesh || first.subMesh != next.subMesh ||
+        first.subMeshCount != next.subMeshCount || first.shadowed != next.shadowed ||
+        (first.skin != nullptr) != (next.skin != nullptr)) {
+        return false;
+    }
+    // Skinned instances share the draw's block of bones.
+    const int bones = BoneCount(first);
+    return !bones || (BoneCount(next) == bones && static_cast<int>(count + 1) * bones <= programs.boneSlots);
+}
+
+void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow,
+                        const std::optional<Frustum>& shadowReach) {
     solid.clear();
     transparent.clear();
     const auto admit = [&](const Component& renderer, const Bounds& bounds, float cullDistance) {
@@ -54,29 +86,49 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
         return distance;
     };
     const auto add = [&](const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
-                         const SkinnedMeshRenderer* skin, float distance) {
+                         const SkinnedMeshRenderer* skin, float distance, const Bounds& bounds) {
+        if (forShadow) {
+            // The casting sub-meshes lie side by side in the device's indices, so each unbroken row of them is one
+            // draw; and as the material makes no difference to depth, the plain one lets like meshes go together.
+            for (size_t sub = 0; sub < mesh.subMeshes.size();) {
+                size_t end = sub;
+                while (end < mesh.subMeshes.size() && CastsShadow(MaterialFor(materials, end))) ++end;
+                const bool any = std::any_of(mesh.subMeshes.begin() + std::ptrdiff_t(sub),
+                                             mesh.subMeshes.begin() + std::ptrdiff_t(end),
+                                             [](const auto& triangles) { return !triangles.empty(); });
+                if (any) {
+                    const auto count = static_cast<int>(end - sub);
+                    solid.push_back({&mesh, static_cast<int>(sub), &Fallback(), model, skin, distance, true, count});
+                }
+                sub = end + 1;
+            }
+            return;
+        }
+        // A lookup lands a little off the surface, towards its normal, hence the margin.
+        const bool shadowed = shadowReach && shadowReach->Overlaps(bounds.Grown(shadowMargin));
         for (size_t sub = 0; sub < mesh.subMeshes.size(); ++sub) {
             if (mesh.subMeshes[sub].empty()) continue;
             const Material& material = MaterialFor(materials, sub);
-            if (forShadow && !CastsShadow(material)) continue;
-            const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance};
-            (material.transparent && !forShadow ? transparent : solid).push_back(item);
+            const DrawItem item{&mesh, static_cast<int>(sub), &material, model, skin, distance, shadowed};
+            (material.transparent ? transparent : solid).push_back(item);
         }
     };
 
     for (const MeshRenderer* renderer : Enrolment<MeshRenderer>::All()) {
         if (forShadow && !renderer->castsShadows) continue;
-        const float distance = admit(*renderer, renderer->WorldBounds(), renderer->cullDistance);
+        const Bounds bounds = renderer->WorldBounds();
+        const float distance = admit(*renderer, bounds, renderer->cullDistance);
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance);
-        if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance);
+        if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance, bounds);
     }
     std::vector<SkinnedMeshRenderer*> seen;
     for (SkinnedMeshRenderer* renderer : Enrolment<SkinnedMeshRenderer>::All()) {
         if (!renderer->mesh || (forShadow && !renderer->castsShadows)) continue;
-        const float distance = admit(*renderer, renderer->WorldBounds(), 0);
+        const Bounds bounds = renderer->WorldBounds();
+        const float distance = admit(*renderer, bounds, 0);
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
         if (!mesh) continue;
-        add(*mesh, renderer->materials, Mat4(1), renderer, distance);
+        add(*mesh, renderer->materials, Mat4(1), renderer, distance, bounds);
         if (!forShadow && renderer->drawnFrame != Time::FrameCount()) seen.push_back(renderer);
     }
     // Handlers may change the scene, so they hear of it only after the walk.
@@ -109,13 +161,25 @@ void WorldPass::SetMaterial(Program& program, const Material& material) {
 void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats) {
     const DrawItem& item = first < solid.size() ? solid[first] : transparent[first - solid.size()];
     const DeviceMesh& device = meshes.Get(*item.mesh);
-    if (item.subMesh >= static_cast<int>(device.subMeshes.size())) return;
+    const int lastSubMesh = item.subMesh + item.subMeshCount - 1;
+    if (lastSubMesh >= static_cast<int>(device.subMeshes.size())) return;
     if (item.skin) {
-        item.skin->BoneMatrices(bones);
-        if (!bones.empty()) {
-            glUniformMatrix4fv(program.Uniform("uBones"), static_cast<GLsizei>(bones.size()), GL_FALSE,
-                               &bones[0][0][0]);
+        const int boneCount = BoneCount(item);
+        instanceBones.clear();
+        for (size_t i = first; i < first + count; ++i) {
+            const DrawItem& instance = i < solid.size() ? solid[i] : transparent[i - solid.size()];
+            instance.skin->BoneMatrices(bones);
+            bones.resize(size_t(boneCount), Mat4(1));
+            instanceBones.insert(instanceBones.end(), bones.begin(), bones.end());
         }
+        // A fresh store as large as the block, which the program may read whole, so no earlier draw waits on it.
+        glBindBuffer(GL_UNIFORM_BUFFER, boneBuffer);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(programs.boneSlots * sizeof(Mat4)), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(instanceBones.size() * sizeof(Mat4)),
+                        instanceBones.data());
+        glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneBuffer);
+        program.Set("uBoneCount", boneCount);
     }
     glBindVertexArray(device.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -125,7 +189,9 @@ void WorldPass::DrawRun(Program& program, size_t first, size_t count, size_t ins
                               reinterpret_cast<const void*>(instanceOffset * sizeof(Mat4) + column * sizeof(Vec4)));
         glVertexAttribDivisor(8 + column, 1);
     }
-    const DeviceMesh::Range range = device.subMeshes[item.subMesh];
+    const DeviceMesh::Range last = device.subMeshes[lastSubMesh];
+    const DeviceMesh::Range range{device.subMeshes[item.subMesh].first,
+                                  last.first + last.count - device.subMeshes[item.subMesh].first};
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), static_cast<GLsizei>(count));
     ++stats.drawCalls;
@@ -149,8 +215,8 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     const EnvironmentSettings& environment = Environment::Current();
     std::vector<Program*> prepared;
     const auto use = [&](const DrawItem& item) -> Program& {
-        Program& program =
-            programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr, forShadow);
+        Program& program = programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr,
+                                        forShadow, !forShadow && IsTextured(*item.material), item.shadowed);
         program.Use();
         if (std::find(prepared.begin(), prepared.end(), &program) != prepared.end()) return program;
         prepared.push_back(&program);
@@ -179,7 +245,7 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     Program* currentProgram = nullptr;
     for (size_t first = 0; first < solid.size();) {
         size_t end = first + 1;
-        while (end < solid.size() && DrawsWith(solid[first], solid[end])) ++end;
+        while (end < solid.size() && Joins(solid[first], solid[end], end - first)) ++end;
         Program& program = use(solid[first]);
         if (current != solid[first].material || currentProgram != &program) {
             SetMaterial(program, *solid[first].material);

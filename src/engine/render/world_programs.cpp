@@ -5,18 +5,22 @@
 
 namespace kestrun::detail {
 
-Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow) {
-    const int key = static_cast<int>(kind) * 4 + (skinned ? 2 : 0) + (shadow ? 1 : 0);
+Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed) {
+    const int key =
+        static_cast<int>(kind) * 16 + (shadowed ? 8 : 0) + (textured ? 4 : 0) + (skinned ? 2 : 0) + (shadow ? 1 : 0);
     auto& program = programs[key];
     if (program) return *program;
     static constexpr const char* kinds[] = {"LIT", "UNLIT", "WATER", "SKY", "WINDOWS"};
-    const std::string defines = fmt::format("#define {}\n{}{}", kinds[static_cast<int>(kind)],
-                                            skinned ? "#define SKINNED\n" : "", shadow ? "#define SHADOW\n" : "");
+    const std::string defines =
+        fmt::format("#define {}\n#define BONE_SLOTS {}\n{}{}{}{}", kinds[static_cast<int>(kind)], boneSlots,
+                    skinned ? "#define SKINNED\n" : "", shadow ? "#define SHADOW\n" : "",
+                    textured ? "#define TEXTURED\n" : "", shadowed ? "#define SHADOWED\n" : "");
     const std::string fragment = std::string(shaders::environment) + shaders::worldFragment;
     program = std::make_unique<Program>(shaders::worldVertex, fragment, defines);
     program->Use();
     program->Set("uTexture", 0);
     program->Set("uShadowMap", 1);
+    if (skinned) program->BindBlock("Bones", 0);
     return *program;
 }
 

@@ -23,6 +23,10 @@ public:
 
     void Use() const { glUseProgram(id); }
     GLint Uniform(const char* name);
+    /// Reads the uniform block of that name from the buffer bound at `binding`.
+    void BindBlock(const char* name, GLuint binding) {
+        glUniformBlockBinding(id, glGetUniformBlockIndex(id, name), binding);
+    }
 
     void Set(const char* name, float value) { glUniform1f(Uniform(name), value); }
     void Set(const char* name, int value) { glUniform1i(Uniform(name), value); }

@@ -34,6 +34,10 @@ struct DrawItem {
     Mat4 model{1};
     const SkinnedMeshRenderer* skin = nullptr;
     float distance = 0;  ///< m from the camera, for the order of transparent things
+    /// Whether it may lie where the shadow map reaches; beyond, the map's lookups would all answer full sun.
+    bool shadowed = true;
+    /// Sub-meshes from `subMesh` on drawn as one: the shadow wants their depth alone, whatever their materials.
+    int subMeshCount = 1;
 };
 
 /// The sun, sky and fog as the shaders take them.
@@ -44,13 +48,20 @@ struct Lighting {
     Mat4 shadowMatrix{1};
     float shadowTexel = 0;  ///< m
     GLuint shadowMap = 0;
+    /// Where the shadow map reaches, once it is drawn.
+    std::optional<Frustum> shadowReach;
     float time = 0;  ///< s, for waves
 };
 
 /// The programs for surfaces, made as first needed.
 class WorldPrograms {
 public:
-    Program& For(ShaderKind kind, bool skinned, bool shadow);
+    /// `textured` for a material with a picture: reading a plain white one costs a software renderer as much.
+    /// `shadowed` for surfaces that may lie in the shadow map's reach.
+    Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed);
+
+    /// Bone matrices that one skinned draw holds, for all its instances.
+    int boneSlots = SkinnedMeshRenderer::mostBones;
 
 private:
     std::unordered_map<int, std::unique_ptr<Program>> programs;
@@ -61,8 +72,10 @@ public:
     WorldPass();
     ~WorldPass();
 
-    /// What a camera at `eye` sees through `frustum`, solid things grouped for drawing together.
-    void Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow);
+    /// What a camera at `eye` sees through `frustum`, solid things grouped for drawing together; `shadowReach` marks
+    /// which of them the shadow map may fall on.
+    void Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, const Camera* camera, bool forShadow,
+                 const std::optional<Frustum>& shadowReach = {});
     /// Draws what was collected; `afterSolid` runs between the solid and the transparent things.
     void Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& lighting, bool forShadow, RenderStats& stats,
               const std::function<void()>& afterSolid = {});
@@ -72,6 +85,8 @@ public:
 
 private:
     void DrawRun(Program& program, size_t first, size_t count, size_t instanceOffset, RenderStats& stats);
+    /// Whether `next` may join the draw of the run from `first`, which holds `count` already.
+    bool Joins(const DrawItem& first, const DrawItem& next, size_t count) const;
     void SetMaterial(Program& program, const Material& material);
 
     WorldPrograms programs;
@@ -79,7 +94,9 @@ private:
     std::vector<DrawItem> transparent;
     std::vector<Mat4> instances;
     std::vector<Mat4> bones;
+    std::vector<Mat4> instanceBones;
     GLuint instanceBuffer = 0;
+    GLuint boneBuffer = 0;
     uint32_t drawnFrame = 0;
 };
 
@@ -155,7 +172,11 @@ public:
     void Draw(GLuint framebuffer, Vec2 screen, DeviceTextures& textures, RenderStats& stats);
 
 private:
-    Program program;
+    /// By the textures a run reads: the page alone, the other alone, or both.
+    enum Reads { Page, Other, Both };
+    Program& ProgramFor(Reads reads);
+
+    std::array<std::unique_ptr<Program>, 3> programs;
     ScreenAtlas atlas;
     GLuint vertexArray = 0;
     GLuint buffer = 0;
