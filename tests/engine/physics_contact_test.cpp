@@ -207,5 +207,48 @@ TEST_F(PhysicsContactTest, LayersThatDoNotMeetAndIgnoredPairsPassThrough) {
     EXPECT_TRUE(Physics::LayersCollide(3, 3));
 }
 
+TEST_F(PhysicsContactTest, TriggersRidingABodyHearTheFloorMeshTheyDipInto) {
+    // A kinematic body with a box and a ball trigger below it goes down through a floor of triangles and back up.
+    Object& floor = Floor();
+    auto& floorLog = floor.Add<ContactLog>();
+    // A second floor in the same place that the triggers ignore, which would be heard as a second "floor".
+    Object& ignoredFloor = Floor();
+    Object& car = NewObject("car", {{0, 3, 0}, {}});
+    car.Add<SphereCollider>().SetRadius(0.5f);
+    auto& body = car.Add<Rigidbody>();
+    body.SetKinematic(true);
+    Object& sensor = car.AddChild("sensor", {0, -1, 0});
+    auto& box = sensor.Add<BoxCollider>();
+    box.SetSize({2, 0.5f, 4});
+    box.SetTrigger(true);
+    auto& sensorLog = sensor.Add<ContactLog>();
+    Object& probe = car.AddChild("probe", {3, -1, 0});
+    auto& ball = probe.Add<SphereCollider>();
+    ball.SetRadius(0.3f);
+    ball.SetTrigger(true);
+    auto& probeLog = probe.Add<ContactLog>();
+    Physics::IgnoreCollision(box, *ignoredFloor.Get<MeshCollider>());
+    Physics::IgnoreCollision(ball, *ignoredFloor.Get<MeshCollider>());
+    // Down 0.05 m a step: the box's bottom meets the floor at y = 2.25 below the start, the ball's at 2.3.
+    const auto move = [&](float step, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            body.MovePosition(body.Position() + Vec3{0, step, 0});
+            Frames(1);
+        }
+    };
+    move(-0.05f, 40);
+    EXPECT_EQ(sensorLog.heard, std::vector<std::string>{"Entered floor"});
+    EXPECT_EQ(probeLog.heard, std::vector<std::string>{"Entered floor"});
+    ASSERT_EQ(sensorLog.contacts.size(), 1u);
+    EXPECT_NEAR(sensorLog.contacts.front().point.y, 0, 0.3f);
+    EXPECT_LE(std::abs(sensorLog.contacts.front().point.z), 2.1f);
+    EXPECT_EQ(floorLog.Count("Entered sensor"), 1);
+    EXPECT_EQ(floorLog.Count("Entered probe"), 1);
+    move(0.05f, 40);
+    EXPECT_EQ(sensorLog.heard, (std::vector<std::string>{"Entered floor", "Exited floor"}));
+    EXPECT_EQ(probeLog.heard, (std::vector<std::string>{"Entered floor", "Exited floor"}));
+    EXPECT_EQ(floorLog.Count("Exited sensor"), 1);
+}
+
 }  // namespace
 }  // namespace kestrun

@@ -44,6 +44,8 @@ void ContactBook::Scan(PhysicsWorld& world) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         ReadManifold(world, *dispatcher.getManifoldByIndexInternal(i));
     }
+    seenInside.insert(seenInside.end(), overlaps.begin(), overlaps.end());
+    overlaps.clear();
     for (auto it = held.begin(); it != held.end();) {
         const btCollisionObject* a = PhysicsWorld::ObjectOf(*it->second.a);
         const btCollisionObject* b = PhysicsWorld::ObjectOf(*it->second.b);
@@ -145,9 +147,13 @@ void ContactBook::NoteInside(Collider& trigger, Collider& other, Vec3 point) {
     held.try_emplace(KeyOf(&trigger, &other), Touch{&trigger, &other, point, {}, {}});
 }
 
+void ContactBook::NoteOverlap(Collider& trigger, Collider& other, Vec3 point) {
+    overlaps.push_back({KeyOf(&trigger, &other), Touch{&trigger, &other, point, {}, {}}});
+}
+
 void ContactBook::Forget(const Collider& collider) {
     const auto involves = [&](const Touch& touch) { return touch.a == &collider || touch.b == &collider; };
-    for (Pairs* pairs : {&inside, &touching}) {
+    for (Pairs* pairs : {&inside, &touching, &overlaps}) {
         std::erase_if(*pairs, [&](const Sighting& sighting) { return involves(sighting.touch); });
     }
     for (auto* pairs : {&held, &passed, &moverTouches}) {

@@ -87,17 +87,17 @@ bool PhysicsWorld::Filter::needBroadphaseCollision(btBroadphaseProxy* a, btBroad
 void PhysicsWorld::NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const PhysicsWorld* self = Find();
-    if (self && !self->Meets(a, b)) {
-        // Layers and ignored pairs change at run time, so a pair that stopped meeting drops what it knew.
-        if (pair.m_algorithm) {
-            pair.m_algorithm->~btCollisionAlgorithm();
-            dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
-            pair.m_algorithm = nullptr;
-        }
-        return;
-    }
+    PhysicsWorld* self = Find();
+    const auto forget = [&] {
+        if (!pair.m_algorithm) return;
+        pair.m_algorithm->~btCollisionAlgorithm();
+        dispatcher.freeCollisionAlgorithm(pair.m_algorithm);
+        pair.m_algorithm = nullptr;
+    };
+    // Layers and ignored pairs change at run time, so a pair that stopped meeting drops what it knew.
+    if (self && !self->Meets(a, b)) return forget();
     const bool trigger = !a.hasContactResponse() || !b.hasContactResponse();
+    if (self && trigger && self->NoteTriggerInMesh(a, b)) return forget();
     if (self && trigger && pair.m_algorithm && dispatcher.needsCollision(&a, &b)) {
         // A trigger's pair that is tested again holds what overlaps now. Bullet keeps a point that slid out along
         // its normal, deeper and deeper, for as long as the two boxes meet.

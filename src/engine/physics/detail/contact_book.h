@@ -37,6 +37,8 @@ public:
     void NoteMoved(const Collider& mover);
     /// A pair found overlapping outside a step, such as a trigger shown over a sleeping body.
     void NoteInside(Collider& trigger, Collider& other, Vec3 point);
+    /// A trigger's pair that the step found overlapping without a manifold of Bullet's.
+    void NoteOverlap(Collider& trigger, Collider& other, Vec3 point);
     /// Drops its pairs without a word, as when it leaves the world.
     void Forget(const Collider& collider);
 
@@ -75,6 +77,7 @@ private:
     Pairs inside, touching, seenInside, seenTouching;
     std::map<Key, Touch> held, passed, moverTouches;
     std::set<const Collider*> moved;
+    std::vector<Sighting> overlaps;  ///< noted within this step
     std::vector<Event> events;
 };
 

@@ -106,6 +106,10 @@ private:
     };
 
     static void NearPhase(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    /// Notes whether a trigger that rides a body overlaps a mesh of the static world, for its events alone: they
+    /// need one triangle that it overlaps, where Bullet's own test works out the depth at each triangle under it.
+    /// False for any other pair, which Bullet tests.
+    bool NoteTriggerInMesh(const btCollisionObject& a, const btCollisionObject& b);
 
     void Queue(Collider& collider, bool onlyMoved);
     void Step(float seconds);
