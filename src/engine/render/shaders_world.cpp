@@ -57,6 +57,13 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
+#if defined(SHADOWED) && !defined(SHADOW)
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;  // m of world a shadow texel covers
+// Where the surface lies in the shadow map, a little off it towards its normal. The map's projection keeps straight
+// lines straight, so a vertex's worth serves the pixels between.
+out vec3 vShadow;
+#endif
 
 #ifdef WATER
 // Long, slow swells that lift the surface: direction, m of wavelength, m of height.
@@ -96,6 +103,9 @@ void main() {
     vNormal = normal;
     vColor = aColor;
     vUv = aUv;
+#if defined(SHADOWED) && !defined(SHADOW)
+    vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -114,10 +124,8 @@ uniform sampler2D uTexture;
 uniform vec4 uTextureTransform;  // offset, scale
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform float uShadowTexel;  // m of world a shadow texel covers
 // For each grid of windows: m across and up, then the opening's share of each; the glass in linear space and the
 // m above the wall's foot where windows begin; a lit window's glow and the share of windows lit now.
 uniform vec4 uWindowCells[WINDOW_GRIDS];
@@ -125,8 +133,12 @@ uniform vec4 uWindowGlass[WINDOW_GRIDS];
 uniform vec4 uWindowGlow[WINDOW_GRIDS];
 uniform int uWindowGrids;
 
-float Shadow(vec3 normal) {
-    vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
+// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
+#if defined(SHADOWED) && !defined(SHADOW)
+in vec3 vShadow;
+
+float Shadow() {
+    vec3 at = vShadow;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
     // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge.
     float light = texture(uShadowMap, at);
@@ -135,9 +147,7 @@ float Shadow(vec3 normal) {
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
-// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
-#ifdef SHADOWED
-float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow(normal) : 1.0; }
+float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow() : 1.0; }
 #else
 float SunShadow(vec3 normal) { return 1.0; }
 #endif
