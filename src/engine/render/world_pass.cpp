@@ -118,7 +118,7 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
         if (forShadow && !renderer->castsShadows) continue;
         const Bounds bounds = renderer->WorldBounds();
         const float distance = admit(*renderer, bounds, renderer->cullDistance);
-        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance);
+        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
         if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance, bounds);
     }
     std::vector<SkinnedMeshRenderer*> seen;
