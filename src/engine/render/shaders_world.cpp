@@ -47,6 +47,7 @@ layout(location = 8) in mat4 aModel;
 
 uniform mat4 uViewProjection;
 uniform float uTime;
+uniform vec4 uColor;
 #ifdef SKINNED
 // The bones of every instance in the draw, one instance's after another's.
 layout(std140) uniform Bones { mat4 uBones[BONE_SLOTS]; };
@@ -55,7 +56,7 @@ uniform int uBoneCount;  // of each instance
 
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vColor;  // the material's colour times the vertex's, in linear space
 out vec2 vUv;
 #if defined(SHADOWED) && !defined(SHADOW)
 uniform mat4 uShadowMatrix;
@@ -101,7 +102,9 @@ void main() {
 #endif
     vWorld = world.xyz;
     vNormal = normal;
-    vColor = aColor;
+    // Once a vertex rather than once a pixel: a face's colour is mostly one, and a blend between two changes little.
+    vColor = uColor * aColor;
+    vColor.rgb *= vColor.rgb;
     vUv = aUv;
 #if defined(SHADOWED) && !defined(SHADOW)
     vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
@@ -118,7 +121,6 @@ in vec2 vUv;
 out vec4 fragColor;
 
 uniform float uTime;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform vec4 uTextureTransform;  // offset, scale
@@ -185,12 +187,13 @@ vec3 WaveNormal() {
 
 void main() {
     vec3 normal = normalize(vNormal);
-    vec4 surface = uColor * vColor;
+    vec3 albedo = vColor.rgb;
+    float alpha = vColor.a;
 #ifdef TEXTURED
-    surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
+    vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
+    albedo *= picture.rgb * picture.rgb;
+    alpha *= picture.a;
 #endif
-    vec3 albedo = surface.rgb * surface.rgb;
-    float alpha = surface.a;
     vec3 color;
 #if defined(SHADOW)
     fragColor = vec4(1.0);
