@@ -95,6 +95,42 @@ TEST_F(RenderLookTest, WindowsLightUpAtNight) {
     EXPECT_GT(Glowing(picture, wall->windows.glow), 300);
 }
 
+TEST_F(RenderLookTest, EachWallTakesTheWindowsItsVerticesName) {
+    EnvironmentSettings& night = Environment::Current();
+    night.windowLight = 1;
+    Light& sun = AddSun();
+    sun.intensity = 0.1f;
+    sun.shadowStrength = 0;  // so that the view's is the only draw
+    AddCamera({0, 10, -5}, {0, 10, 10});
+    // Two walls of one mesh, the left naming the first grid and the right the second.
+    auto mesh = Mesh::Make();
+    for (const auto& [left, grid] : {std::pair{-15.f, 0.f}, std::pair{0.f, 1.f}}) {
+        const auto corner = [&](float x, float y) {
+            return mesh->AddVertex({left + x, y, 10}, axis::back, Color::Hex(0x808080), {grid, 0});
+        };
+        mesh->AddQuad(corner(0, 0), corner(0, 30), corner(15, 30), corner(15, 0));
+    }
+    mesh->Refresh();
+    const auto walls = Material::Make({}, ShaderKind::BuildingWindows);
+    walls->windows.glow = Color::Hex(0xff3020);
+    walls->windows.litShare = 1;
+    walls->moreWindows = {walls->windows};
+    walls->moreWindows[0].glow = Color::Hex(0x2050ff);
+    Spawn<MeshRenderer>([&](MeshRenderer& renderer) { renderer.Set(mesh, walls); });
+
+    const Image picture = Draw();
+    Keep(picture, "windows-of-two-grids");
+    std::array<std::map<char, int>, 2> hues;  // of the left half, then the right
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) ++hues[x >= picture.width / 2][Hue(picture.At(x, y))];
+    }
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_GT(hues[0]['r'], 300);
+    EXPECT_EQ(hues[0]['b'], 0);
+    EXPECT_GT(hues[1]['b'], 300);
+    EXPECT_EQ(hues[1]['r'], 0);
+}
+
 TEST_F(RenderLookTest, RoofsOfWindowedWallsAreWall) {
     const Camera& camera = AddCamera({0, 30, 0}, {0, 0, 0.1f});
     AddSun();

@@ -27,12 +27,17 @@ TEST_F(RenderSceneTest, ShadowFallsBelowWhatTheSunLights) {
     Spawn<MeshRenderer>([](MeshRenderer& ground) {
         ground.Set(Mesh::Plane({60, 60}), Material::Make(Color::Hex(0xe0e0e0)));
     });
-    AddBox({0, 2, 12}, {3, 0.5f, 3}, Color::Hex(0x808080));
+    MeshRenderer& box = AddBox({0, 2, 12}, {3, 0.5f, 3}, Color::Hex(0x808080));
     const Vec3 below{0, 0, 11.6f};
     const Vec3 aside{6, 0, 11.6f};
 
     const Image shaded = Draw();
     EXPECT_LT(Brightness(Seen(shaded, camera, below)), 0.8f * Brightness(Seen(shaded, camera, aside)));
+
+    box.shadowDistance = 8;  // m, short of the box
+    const Image beyondReach = Draw();
+    EXPECT_NEAR(Brightness(Seen(beyondReach, camera, below)), Brightness(Seen(beyondReach, camera, aside)), 0.03f);
+    box.shadowDistance = 0;
 
     sun.shadowStrength = 0;
     const Image unshaded = Draw();

@@ -33,6 +33,21 @@ TEST_F(RenderScreenTest, PaintsInOrderWithinTheirClips) {
     EXPECT_EQ(At(renderer->ReadFrame(), {20, 20}), red) << "filled again each frame";
 }
 
+TEST_F(RenderScreenTest, ClearShapesAreLeftOutAndDoNotBreakTheDraw) {
+    struct Painter : Component {
+        void Tick() override {
+            ScreenBatch::AddRect({{10, 10}, {30, 30}}, red);
+            ScreenBatch::AddRect({{0, 0}, pictureSize}, blue.WithAlpha(0), {}, {0, 0}, {1, 1}, ScreenRect{{0, 0}, {5, 5}});
+            ScreenBatch::AddRect({{50, 10}, {30, 30}}, red);
+        }
+    };
+    Spawn<Painter>();
+    const Image picture = Draw();
+    EXPECT_EQ(At(picture, {20, 20}), red);
+    EXPECT_EQ(At(picture, {60, 20}), red);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1) << "the two red squares in one draw";
+}
+
 TEST_F(RenderScreenTest, TexturesMadeBeforeDrawingShowTheRightWayUp) {
     Restart();
     Image image(2, 2, red);

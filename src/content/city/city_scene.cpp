@@ -17,19 +17,21 @@ namespace kestrun::city {
 namespace {
 
 constexpr float farDetailFrom = 260;  // m from a chunk at which it draws its plainer mesh
-/// m beyond which a kind of prop is not drawn: the bigger the thing, the farther; trees go farthest.
+/// m beyond which a kind of prop is not drawn, and beyond which it casts no shadow (0 as far as the shadow reaches):
+/// the bigger the thing, the farther; trees go farthest. A small thing's shadow is lost in the distance.
 struct Reach {
     std::string_view kind;
     float cullDistance;
+    float shadowDistance;
 };
-constexpr std::array<Reach, 8> propReaches{{{"Tree", 260},
-                                            {"StreetLight", 140},
-                                            {"TrafficLight", 110},
-                                            {"Billboard", 220},
-                                            {"Umbrella", 120},
-                                            {"Wire_Fence", 120},
-                                            {"Fence", 70},
-                                            {"", 80}}};  // hydrants, bins, benches and the rest
+constexpr std::array<Reach, 8> propReaches{{{"Tree", 260, 0},
+                                            {"StreetLight", 140, 40},
+                                            {"TrafficLight", 110, 40},
+                                            {"Billboard", 220, 0},
+                                            {"Umbrella", 120, 30},
+                                            {"Wire_Fence", 120, 30},
+                                            {"Fence", 70, 30},
+                                            {"", 80, 25}}};  // hydrants, bins, benches and the rest
 constexpr float lampHeight = 6;  // m; where a street light's lamp hangs, and how far out over the road
 constexpr float lampReach = 1.75f;
 constexpr float lampPool = 12;  // m across the pool of light under a lamp at night
@@ -96,11 +98,11 @@ void AddProps(Object& root, const StreetPlan& plan) {
         if (!slot->second) continue;
         Object& made = Instantiate(slot->second, {prop.spot.position, YawRotation(prop.spot.yaw)}, props);
         const bool tree = prop.kind.starts_with("Tree");
-        const float cull = std::ranges::find_if(propReaches, [&](const Reach& reach) {
-                               return prop.kind.starts_with(reach.kind);
-                           })->cullDistance;
+        const Reach& reach =
+            *std::ranges::find_if(propReaches, [&](const Reach& each) { return prop.kind.starts_with(each.kind); });
         for (const Ref<MeshRenderer>& renderer : made.GetAllInChildren<MeshRenderer>()) {
-            renderer->cullDistance = cull;
+            renderer->cullDistance = reach.cullDistance;
+            renderer->shadowDistance = reach.shadowDistance;
             if (!tree || !renderer->mesh) continue;
             auto& far = farTrees[renderer->mesh.get()];
             if (!far) far = FarTree(*renderer->mesh);

@@ -3,13 +3,19 @@
 namespace kestrun::city {
 
 Geometry::Geometry() {
-    near->subMeshes.resize(look::partCount);
-    far->subMeshes.resize(look::partCount);
+    near->subMeshes.resize(look::subMeshCount);
+    far->subMeshes.resize(look::subMeshCount);
 }
 
 void Geometry::Face(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, look::Part part, unsigned detail) {
-    if (detail & nearOnly) near->AddFace(a, b, c, d, color, part);
-    if (detail & 2) far->AddFace(a, b, c, d, color, part);
+    const Vec3 normal = Normalized(Cross(b - a, c - a));
+    const Vec2 grid{look::WindowGridOf(part), 0};
+    for (Mesh* mesh : {near.get(), far.get()}) {
+        if (!(detail & (mesh == near.get() ? 1u : 2u))) continue;
+        mesh->AddQuad(mesh->AddVertex(a, normal, color, grid), mesh->AddVertex(b, normal, color, grid),
+                      mesh->AddVertex(c, normal, color, grid), mesh->AddVertex(d, normal, color, grid),
+                      look::SubMeshOf(part));
+    }
     if (detail & solidToo) {
         const auto first = static_cast<uint32_t>(solid->vertices.size());
         solid->vertices.insert(solid->vertices.end(), {a, b, c, d});
@@ -19,11 +25,11 @@ void Geometry::Face(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, look::Part part
 
 void Geometry::Triangle(Vec3 a, Vec3 b, Vec3 c, Color color, look::Part part, unsigned detail) {
     const Vec3 normal = Normalized(Cross(b - a, c - a));
+    const Vec2 grid{look::WindowGridOf(part), 0};
     for (Mesh* mesh : {near.get(), far.get()}) {
-        const unsigned wanted = mesh == near.get() ? 1u : 2u;
-        if (!(detail & wanted)) continue;
-        mesh->AddTriangle(mesh->AddVertex(a, normal, color), mesh->AddVertex(b, normal, color),
-                          mesh->AddVertex(c, normal, color), part);
+        if (!(detail & (mesh == near.get() ? 1u : 2u))) continue;
+        mesh->AddTriangle(mesh->AddVertex(a, normal, color, grid), mesh->AddVertex(b, normal, color, grid),
+                          mesh->AddVertex(c, normal, color, grid), look::SubMeshOf(part));
     }
     if (detail & solidToo) {
         const auto first = static_cast<uint32_t>(solid->vertices.size());

@@ -32,11 +32,17 @@ inline constexpr Color roofGrey = palette::steel.Shaded(0.9f);
 inline constexpr Color steelDark = palette::steelDark;
 inline constexpr Color lampGlow = palette::lamp;
 
-/// The parts of a merged mesh, each drawn with its own material.
+/// The kinds of surface in a merged mesh: plain ones, and walls with windows of each kind.
 enum Part { surfaces, officeWalls, narrowWindowWalls, homeWalls, glassWalls, shopFronts, partCount };
 
-/// One material for each part, shared by every chunk.
-const std::array<std::shared_ptr<Material>, partCount>& Materials();
+/// A merged mesh's sub-meshes: the plain surfaces, and every windowed wall, which one material draws in one go.
+enum SubMesh { plainSubMesh, wallSubMesh, subMeshCount };
+inline constexpr int SubMeshOf(Part part) { return part == surfaces ? plainSubMesh : wallSubMesh; }
+/// A windowed wall's vertices carry its grid's number in u.
+inline constexpr float WindowGridOf(Part part) { return part == surfaces ? 0.f : float(part - officeWalls); }
+
+/// The material of each sub-mesh, shared by every chunk.
+const std::array<std::shared_ptr<Material>, subMeshCount>& Materials();
 /// For a mesh whose vertex colours give the water's colour and opacity.
 std::shared_ptr<Material> Water();
 

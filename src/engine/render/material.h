@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -37,6 +38,10 @@ struct Material {
     bool transparent = false;  ///< blended, drawn after everything solid, farthest first
     bool castsShadows = true;
     WindowGrid windows;  ///< for `BuildingWindows`
+    /// Grids beyond `windows`, so that walls of several kinds are drawn together: a vertex whose u is n takes the nth
+    /// grid, `windows` being the 0th. Up to `mostWindowGrids` in all.
+    std::vector<WindowGrid> moreWindows;
+    static constexpr int mostWindowGrids = 8;
 
     static std::shared_ptr<Material> Make(Color color = {}, ShaderKind shader = ShaderKind::Lit) {
         auto material = std::make_shared<Material>();

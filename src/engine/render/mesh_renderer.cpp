@@ -31,8 +31,9 @@ MeshRenderer& MeshRenderer::Set(std::shared_ptr<Mesh> shape, std::shared_ptr<Mat
     return *this;
 }
 
-const Mesh* MeshRenderer::MeshAt(float distance) const {
+const Mesh* MeshRenderer::MeshAt(float distance, bool forShadow) const {
     if (cullDistance > 0 && distance > cullDistance) return nullptr;
+    if (forShadow && shadowDistance > 0 && distance > shadowDistance) return nullptr;
     return LevelAt(mesh.get(), levels, distance);
 }
 

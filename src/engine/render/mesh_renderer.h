@@ -34,12 +34,14 @@ public:
     std::vector<MeshLevel> levels;
     /// m beyond which it is not drawn at all; 0 leaves it to the camera.
     float cullDistance = 0;
+    /// m from the camera beyond which it casts no shadow; 0 casts one wherever the shadow map reaches.
+    float shadowDistance = 0;
     bool castsShadows = true;
 
     /// Fills in the mesh and its one material.
     MeshRenderer& Set(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> material);
-    /// The level that serves at that distance in m from the camera, or null.
-    const Mesh* MeshAt(float distance) const;
+    /// The level that serves at that distance in m from the camera, or that casts its shadow; null for none.
+    const Mesh* MeshAt(float distance, bool forShadow = false) const;
     Bounds WorldBounds() const;
 
 protected:

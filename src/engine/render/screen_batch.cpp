@@ -26,13 +26,21 @@ ScreenList& Screens() {
 
 void ScreenBatch::Add(TextureId texture, std::span<const ScreenVertex> triangles, std::optional<ScreenRect> clip) {
     auto& list = detail::Screens();
-    if (!list.collecting || triangles.empty()) return;
+    if (!list.collecting) return;
+    // A clear triangle changes no pixel, yet a software renderer would blend every one it covers.
+    const size_t before = list.vertices.size();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        if (triangles[i].color.a <= 0 && triangles[i + 1].color.a <= 0 && triangles[i + 2].color.a <= 0) continue;
+        list.vertices.insert(list.vertices.end(), triangles.begin() + std::ptrdiff_t(i),
+                             triangles.begin() + std::ptrdiff_t(i + 3));
+    }
+    const size_t added = list.vertices.size() - before;
+    if (!added) return;
     if (!texture) texture = Textures::White();
     if (list.runs.empty() || list.runs.back().texture != texture || !detail::SameClip(list.runs.back().clip, clip)) {
-        list.runs.push_back({texture, clip, list.vertices.size(), 0});
+        list.runs.push_back({texture, clip, before, 0});
     }
-    list.vertices.insert(list.vertices.end(), triangles.begin(), triangles.end());
-    list.runs.back().count += triangles.size();
+    list.runs.back().count += added;
 }
 
 void ScreenBatch::AddRect(const ScreenRect& rect, Color color, TextureId texture, Vec2 uvMin, Vec2 uvMax,

@@ -47,6 +47,7 @@ layout(location = 8) in mat4 aModel;
 
 uniform mat4 uViewProjection;
 uniform float uTime;
+uniform vec4 uColor;
 #ifdef SKINNED
 // The bones of every instance in the draw, one instance's after another's.
 layout(std140) uniform Bones { mat4 uBones[BONE_SLOTS]; };
@@ -55,8 +56,15 @@ uniform int uBoneCount;  // of each instance
 
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vColor;  // the material's colour times the vertex's, in linear space
 out vec2 vUv;
+#if defined(SHADOWED) && !defined(SHADOW)
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel;  // m of world a shadow texel covers
+// Where the surface lies in the shadow map, a little off it towards its normal. The map's projection keeps straight
+// lines straight, so a vertex's worth serves the pixels between.
+out vec3 vShadow;
+#endif
 
 #ifdef WATER
 // Long, slow swells that lift the surface: direction, m of wavelength, m of height.
@@ -94,8 +102,13 @@ void main() {
 #endif
     vWorld = world.xyz;
     vNormal = normal;
-    vColor = aColor;
+    // Once a vertex rather than once a pixel: a face's colour is mostly one, and a blend between two changes little.
+    vColor = uColor * aColor;
+    vColor.rgb *= vColor.rgb;
     vUv = aUv;
+#if defined(SHADOWED) && !defined(SHADOW)
+    vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -108,24 +121,26 @@ in vec2 vUv;
 out vec4 fragColor;
 
 uniform float uTime;
-uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform vec4 uTextureTransform;  // offset, scale
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-uniform float uShadowTexel;  // m of world a shadow texel covers
-uniform vec4 uWindowCell;  // m across and up, then the opening's share of each
-uniform float uGroundFloor;
-uniform vec3 uGlass;
-uniform vec3 uGlow;
-uniform float uLitWindows;  // share of windows lit now
+// For each grid of windows: m across and up, then the opening's share of each; the glass in linear space and the
+// m above the wall's foot where windows begin; a lit window's glow and the share of windows lit now.
+uniform vec4 uWindowCells[WINDOW_GRIDS];
+uniform vec4 uWindowGlass[WINDOW_GRIDS];
+uniform vec4 uWindowGlow[WINDOW_GRIDS];
+uniform int uWindowGrids;
 
-float Shadow(vec3 normal) {
-    vec3 at = (uShadowMatrix * vec4(vWorld + normal * uShadowTexel * 1.5, 1.0)).xyz;
+// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
+#if defined(SHADOWED) && !defined(SHADOW)
+in vec3 vShadow;
+
+float Shadow() {
+    vec3 at = vShadow;
     if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
     // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge.
     float light = texture(uShadowMap, at);
@@ -134,9 +149,7 @@ float Shadow(vec3 normal) {
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
-// 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
-#ifdef SHADOWED
-float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow(normal) : 1.0; }
+float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow() : 1.0; }
 #else
 float SunShadow(vec3 normal) { return 1.0; }
 #endif
@@ -174,12 +187,13 @@ vec3 WaveNormal() {
 
 void main() {
     vec3 normal = normalize(vNormal);
-    vec4 surface = uColor * vColor;
+    vec3 albedo = vColor.rgb;
+    float alpha = vColor.a;
 #ifdef TEXTURED
-    surface *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
+    vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
+    albedo *= picture.rgb * picture.rgb;
+    alpha *= picture.a;
 #endif
-    vec3 albedo = surface.rgb * surface.rgb;
-    float alpha = surface.a;
     vec3 color;
 #if defined(SHADOW)
     fragColor = vec4(1.0);
@@ -200,28 +214,32 @@ void main() {
     color = mix(body, reflected, fresnel) + uSunColor * glint * 1.5 + uEmission;
     alpha = mix(alpha, 1.0, fresnel);
 #elif defined(WINDOWS)
+    int grid = clamp(int(vUv.x + 0.5), 0, uWindowGrids - 1);
+    vec4 windowCell = uWindowCells[grid];
+    vec4 glassLook = uWindowGlass[grid];
+    vec4 glowLook = uWindowGlow[grid];
     float shadow = SunShadow(normal);
     color = albedo * Lighting(normal, 1.0, shadow);
     // Along the wall, level; roofs and floors, which have no windows, take any direction.
     vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
-    vec2 wall = vec2(dot(vWorld, along), vWorld.y - uGroundFloor);
-    vec2 cell = floor(wall / uWindowCell.xy);
-    vec2 local = fract(wall / uWindowCell.xy) - 0.5;
+    vec2 wall = vec2(dot(vWorld, along), vWorld.y - glassLook.w);
+    vec2 cell = floor(wall / windowCell.xy);
+    vec2 local = fract(wall / windowCell.xy) - 0.5;
     vec2 within = abs(local) * 2.0;
-    vec2 blur = fwidth(wall / uWindowCell.xy) * 2.0;
+    vec2 blur = fwidth(wall / windowCell.xy) * 2.0;
     float onWall = step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
-    vec2 inside = 1.0 - smoothstep(uWindowCell.zw - blur, uWindowCell.zw + blur, within);
+    vec2 inside = 1.0 - smoothstep(windowCell.zw - blur, windowCell.zw + blur, within);
     float window = inside.x * inside.y * onWall;
     // A pale frame 0.12 m wide round each opening, and the lintel's shadow in the top 0.35 m of the glass.
-    vec2 frameEdge = uWindowCell.zw + 0.24 / uWindowCell.xy;
+    vec2 frameEdge = windowCell.zw + 0.24 / windowCell.xy;
     vec2 inFrame = 1.0 - smoothstep(frameEdge - blur, frameEdge + blur, within);
     float frame = max(inFrame.x * inFrame.y * onWall - window, 0.0);
-    float belowLintel = (uWindowCell.w * 0.5 - local.y) * uWindowCell.y;
+    float belowLintel = (windowCell.w * 0.5 - local.y) * windowCell.y;
     vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 glass = uGlass * uGlass * Lighting(normal, 0.35, shadow) + SkyColor(reflect(-view, normal)) * 0.3;
+    vec3 glass = glassLook.rgb * Lighting(normal, 0.35, shadow) + SkyColor(reflect(-view, normal)) * 0.3;
     float chance = Hash(cell + floor(vWorld.xz / 97.0));
     glass *= (0.8 + 0.4 * fract(chance * 7.0)) * mix(0.5, 1.0, smoothstep(0.0, 0.35, belowLintel));
-    glass = mix(glass, uGlow * uGlow * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < uLitWindows));
+    glass = mix(glass, glowLook.rgb * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < glowLook.w));
     color = mix(color, color * 1.5 + albedo * 0.1, frame);
     color = mix(color, glass, window) + uEmission;
 #else

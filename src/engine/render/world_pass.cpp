@@ -118,7 +118,7 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
         if (forShadow && !renderer->castsShadows) continue;
         const Bounds bounds = renderer->WorldBounds();
         const float distance = admit(*renderer, bounds, renderer->cullDistance);
-        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance);
+        const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
         if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance, bounds);
     }
     std::vector<SkinnedMeshRenderer*> seen;
@@ -149,12 +149,18 @@ void WorldPass::SetMaterial(Program& program, const Material& material) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures.Get(material.texture));
     if (material.shader == ShaderKind::BuildingWindows) {
-        const WindowGrid& windows = material.windows;
-        program.Set("uWindowCell", Vec4(windows.cell, windows.opening));
-        program.Set("uGroundFloor", windows.groundFloor);
-        program.Set("uGlass", Vec3(windows.glass.r, windows.glass.g, windows.glass.b));
-        program.Set("uGlow", Vec3(windows.glow.r, windows.glow.g, windows.glow.b));
-        program.Set("uLitWindows", windows.litShare * Environment::Current().windowLight);
+        std::array<Vec4, Material::mostWindowGrids> cells, glass, glow;
+        const int count = std::min(1 + static_cast<int>(material.moreWindows.size()), Material::mostWindowGrids);
+        for (int i = 0; i < count; ++i) {
+            const WindowGrid& windows = i ? material.moreWindows[size_t(i - 1)] : material.windows;
+            cells[size_t(i)] = Vec4(windows.cell, windows.opening);
+            glass[size_t(i)] = Vec4(Linear(windows.glass), windows.groundFloor);
+            glow[size_t(i)] = Vec4(Linear(windows.glow), windows.litShare * Environment::Current().windowLight);
+        }
+        program.Set("uWindowCells", cells.data(), count);
+        program.Set("uWindowGlass", glass.data(), count);
+        program.Set("uWindowGlow", glow.data(), count);
+        program.Set("uWindowGrids", count);
     }
 }
 

@@ -34,6 +34,7 @@ public:
     void Set(const char* name, Vec3 value) { glUniform3f(Uniform(name), value.x, value.y, value.z); }
     void Set(const char* name, Vec4 value) { glUniform4f(Uniform(name), value.x, value.y, value.z, value.w); }
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, &value[0][0]); }
+    void Set(const char* name, const Vec4* values, int count) { glUniform4fv(Uniform(name), count, &values[0].x); }
 
 private:
     GLuint id = 0;
