@@ -330,5 +330,29 @@ TEST_F(CastTest, TheHeroOnFootJumpsFallsAndLandsAsHisWalkerSays) {
     lead(0, true, 60, "Locomotion");
 }
 
+TEST_F(CastTest, TheHeroHoldsADrawnGunUpInHisHandsUntilItIsPutAway) {
+    Object& hero = Instantiate([](Object& root) { BuildPerson(root, HeroLook(0), HeroOnFootController()); });
+    Object& skeleton = hero.Child(1).Child(0);
+    Animator& animator = *skeleton.Get<Animator>();
+    const auto hand = [&] { return skeleton.Find(BoneOf(Bone::RightHand).name)->Position(); };
+    SeenFrames(hero, 3);
+    const Vec3 hanging = hand();
+
+    // A gun hangs ahead of the chest, at about 1.3 m.
+    animator.SetInteger(walker::parameter::itemId, 2);
+    SeenFrames(hero, 30);
+    EXPECT_GT(hand().y, hanging.y + 0.3f);
+    EXPECT_GT(hand().z, hanging.z + 0.2f);
+    animator.SetBool(walker::parameter::aiming, true);
+    SeenFrames(hero, 10);
+    animator.SetBool(walker::parameter::aiming, false);
+    SeenFrames(hero, 30);
+    EXPECT_GT(hand().y, hanging.y + 0.3f) << "still held once the aim ends";
+
+    animator.SetInteger(walker::parameter::itemId, 0);
+    SeenFrames(hero, 30);
+    EXPECT_NEAR(hand().y, hanging.y, 0.1f);
+}
+
 }  // namespace
 }  // namespace kestrun::content::cast

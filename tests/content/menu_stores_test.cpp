@@ -1,9 +1,11 @@
 #include "content/game.h"
+#include "content/menus/wheel.h"
 #include "content/scenes/main_menu.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/base_game_manager.h"
 #include "game/frontend/hero_store.h"
 #include "game/frontend/menu_manager.h"
@@ -97,6 +99,20 @@ TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
     EXPECT_TRUE(Shown("Power2Hero1"));
     EXPECT_FALSE(Shown("Power2Hero0"));
     EXPECT_FALSE(menu.Kestrun_02->IsActiveInScene());
+}
+
+TEST_F(MenuStores, EachPrizeOnTheWheelReadsFromItsMiddleOutwards) {
+    Object& made = Instantiate([](Object& root) { menus::AddWheel(root); });
+    const Ref<Object> wheel = made.Find("Wheel");
+    ASSERT_TRUE(wheel);
+    ASSERT_EQ(wheel->ChildCount(), static_cast<int>(std::size(menus::wheelPrizes)));
+    for (Object* segment : wheel->Children()) {
+        const Ref<Object> words = segment->Find("Prize");
+        ASSERT_TRUE(words);
+        const Vec3 reading = words->Rotation() * axis::right;
+        const Vec2 outwards = glm::normalize(words->Get<ui::RectTransform>()->position);
+        EXPECT_GT(glm::dot(Vec2{reading.x, reading.y}, outwards), 0.99f) << segment->Name();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Touches and keys reaching the widgets: what lies on top, several fingers, and holds that end.
+#include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
@@ -118,6 +119,23 @@ TEST_F(TouchTest, TheInterfaceAnswersAtTimeScaleZero) {
     Frames();
     Tap({500, 500});
     EXPECT_EQ(counts.clicks, 1);
+}
+
+TEST(KeyNames, AWantedNameAnswersToTheKeyboardsNamesForEitherSide) {
+    const struct {
+        const char* wanted;
+        const char* pressed;
+        bool matches;
+    } cases[] = {
+        {"Shift", "Left Shift", true},
+        {"Control", "Left Ctrl", true},
+        {"Control", "Right Ctrl", true},
+        {"Ctrl", "Control", true},
+        {"e", "E", true},
+        {"Control", "Left Alt", false},
+        {"Shift", "Ctrl", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeyMatches(c.wanted, c.pressed), c.matches) << c.wanted << " " << c.pressed;
 }
 
 TEST_F(TouchTest, AKeyPressesItsButtonOnlyWhileItCouldBeTapped) {

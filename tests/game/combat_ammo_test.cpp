@@ -123,6 +123,22 @@ TEST_F(CombatTest, LosingFocusSavesTheCounts) {
     EXPECT_EQ(Prefs::Int(pistolAmmo.Name()), 7);
 }
 
+TEST_F(CombatTest, AGunInHandComesUpLoadedFromTheRoundsCarried) {
+    Prefs::SetInt(pistolAmmo.Name(), 30);
+    Play();
+    Advance(Gun(pistol).reloadTime + 0.1f);
+    EXPECT_EQ(Gun(pistol).ClipRemaining(), 12);
+    EXPECT_EQ(Items().GetItemIdentifierAmount(pistolAmmo), 18);
+
+    // Bought rounds go into an empty clip as well.
+    Items().myAdjustItemIdentifierAmount(pistolAmmo, 0);
+    Gun(pistol).SetClipRemaining(0);
+    Ammunition().SetAmmoForFirstTime(20);
+    Advance(Gun(pistol).reloadTime + 0.1f);
+    EXPECT_EQ(Gun(pistol).ClipRemaining(), 12);
+    EXPECT_EQ(Items().GetItemIdentifierAmount(pistolAmmo), 8);
+}
+
 TEST_F(CombatTest, TheStoreFollowsWhicheverGunIsInHand) {
     BaseGameManager::Instance().GunNumber = 1;
     Play();

@@ -61,6 +61,7 @@ TEST_F(IndicatorTest, InViewItStandsOnItsTargetWithItsDistanceAndOutOfViewAtTheB
     EXPECT_EQ(indicator.IndicatorImage->color, indicator.onScreenColor);
     EXPECT_EQ(indicator.distanceText->text, "12m") << "on the ground: the target's height does not count";
     EXPECT_TRUE(indicator.distanceText->Self().IsActive());
+    EXPECT_TRUE(indicator.distanceBacking->IsActive()) << "behind the words";
     Advance(0.2f);
     EXPECT_GT(EulerAngles(indicator.rotationHelper->Self().LocalRotation()).z, 1) << "turning as it came into view";
 
@@ -80,6 +81,7 @@ TEST_F(IndicatorTest, InViewItStandsOnItsTargetWithItsDistanceAndOutOfViewAtTheB
     EXPECT_EQ(indicator.IndicatorImage->color, indicator.offScreenColor);
     EXPECT_THAT(indicator.Self().LocalScale(), IsNear(Vec3{0.5f}));
     EXPECT_FALSE(indicator.distanceText->Self().IsActive());
+    EXPECT_FALSE(indicator.distanceBacking->IsActive());
     EXPECT_NEAR(Middle(indicator).x, screen.x - 40.5f, 0.5f);
     const ScreenRect mark = indicator.indicator->ScreenBounds(), fire = rect.ScreenBounds();
     EXPECT_TRUE(mark.min.y >= fire.min.y + fire.size.y || mark.min.y + mark.size.y <= fire.min.y)

@@ -52,6 +52,10 @@ protected:
             if constexpr (std::is_base_of_v<DistanceIndicator, Kind>) {
                 indicator.IndicatorImage = root.Add<ui::Image>();
                 indicator.indicatorOffsetSize = Vec3{0.5f};
+                Object& backing = root.AddChild("DistanceBacking");
+                backing.Add<ui::RectTransform>();
+                backing.Hide();
+                indicator.distanceBacking = backing;
                 Object& label = root.AddChild("Distance");
                 label.Add<ui::RectTransform>();
                 label.Hide();

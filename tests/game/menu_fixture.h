@@ -20,8 +20,12 @@ protected:
     }
 
     void AddDestinations() {
+        builds = 0;
         for (const char* scene : {MenuManager::gameplayScene, MenuManager::tutorialScene}) {
-            Scenes::Add(scene, [](Object& root) { root.AddChild("Ground"); });
+            Scenes::Add(scene, [this](Object& root) {
+                ++builds;
+                root.AddChild("Ground");
+            });
         }
         Templates::Add(loading::screenTemplate, [](Object& root) { root.Add<loading::LoadingScreen>(); });
     }
@@ -55,6 +59,9 @@ protected:
             if (setUp) setUp(menu);
         });
     }
+
+    /// Scenes the menu has led to, counted as they are built.
+    int builds = 0;
 
     static bool Shown(const Ref<ui::CanvasGroup>& screen) { return screen->Self().IsActive(); }
     static bool Shown(const Ref<Object>& object) { return object->IsActive(); }

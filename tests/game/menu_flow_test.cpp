@@ -153,6 +153,22 @@ TEST_F(MenuTest, TheCityLoadsHalfASecondAfterItsButtonEvenWhenPaused) {
     EXPECT_TRUE(AdvanceUntil([] { return Scenes::IsLoaded(MenuManager::gameplayScene); }, 1));
 }
 
+TEST_F(MenuTest, ASecondPressWhileTheCityIsOnItsWayBuildsItOnce) {
+    // Two presses in one slow frame, or one before the overlay is up, reach the button twice.
+    MenuManager& menu = AddMenu();
+    menu.LoadGampleyScene();
+    menu.LoadGampleyScene();
+    ASSERT_TRUE(AdvanceUntil([] { return Scenes::IsLoaded(MenuManager::gameplayScene); }, 1));
+    Advance(2);
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(loading::LoadingScreen::IsLoading());
+
+    // Once it runs, asking again is a reload of its own.
+    loading::LoadingScreen::LoadScene(MenuManager::gameplayScene);
+    Advance(2);
+    EXPECT_EQ(builds, 2);
+}
+
 TEST_F(MenuTest, TheMenuCoinRewardClosesTheMenuPanelEvenWhenPausedAndEveryCounterFollows) {
     Prefs::SetInt("myotp", 1);
     Prefs::SetInt("coins", 40);

@@ -24,6 +24,7 @@ protected:
             made.RewardedScreenWeapon = root.AddChild("RewardedScreen");
             made.watchToUnock_CounterText = root.AddChild("Counter").Add<ui::Text>();
             made.LowCashPopup->Hide();
+            for (int gun = 0; gun < 4; ++gun) made.Guns.push_back(root.AddChild("Gun" + std::to_string(gun)));
         });
         Frames(2);
         store.SelectGunIndex(3);
@@ -43,6 +44,14 @@ TEST_F(StoreTest, GunsZeroAndOneAreOwnedOnEveryStartAndGunOneIsChosen) {
     EXPECT_TRUE(store.BuyComponents->IsActive());
     EXPECT_FALSE(store.SelectBtn->IsActive());
     EXPECT_EQ(Counter(store), "WATCH 3 ADs TO UNLOCK ");
+}
+
+TEST_F(StoreTest, OnlyTheChosenGunStandsOnTheTurntable) {
+    WeaponSelection& store = AddStore();
+    for (const int chosen : {3, 0}) {
+        store.SelectGunIndex(chosen);
+        for (int gun = 0; gun < 4; ++gun) EXPECT_EQ(store.Guns[gun]->IsActive(), gun == chosen) << "gun " << gun;
+    }
 }
 
 TEST_F(StoreTest, TheLastOfTheAdsOwnsTheGunAndConsumesExactlyTheCount) {

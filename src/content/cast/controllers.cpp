@@ -116,12 +116,14 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
                             Int("Damage"),
                             Int("roll"),
                             Int("IdleRandom"),
-                            Int(std::string(walker::parameter::abilityIndex))};
+                            Int(std::string(walker::parameter::abilityIndex)),
+                            Int(std::string(walker::parameter::itemId))};
         // The walker's locomotion says which of its abilities leads.
         const Condition swims = Equals(std::string(walker::parameter::abilityIndex), walker::abilityIndex::swim);
         const auto swim = To("Swim", {swims});
         const auto die = To(c.deathBack->name, {Is("Die")}, quick);
         const std::string ability(walker::parameter::abilityIndex);
+        const std::string gunHeld(walker::parameter::itemId);
         const Condition jumping = Equals(ability, walker::abilityIndex::jump);
         const auto jump = To("Jump", {jumping}, quick);
         const auto fall = To("Fall", {Equals(ability, walker::abilityIndex::fall)}, 0.3f);
@@ -135,12 +137,13 @@ std::shared_ptr<const AnimatorController> HeroOnFootController() {
                        Play(c.fall, {land, swim}), Play(c.land, {After("Locomotion", 0.5f, 0.2f), jump}), swimming,
                        Play(c.deathBack, {To("Locomotion", {Not("Die")})})},
             .fromAnyState = {die}};
-        AnimatorLayer aim{
-            .name = "Aim",
-            .mask = upperBody,
-            .states = {Empty({To("Aim", {Is("Aiming")}, 0.15f)}),
-                       Play(c.aim, {To("Empty", {Not("Aiming")}, 0.2f), To("Shoot", {Is("Shoot")}, 0.03f)}),
-                       Play(c.shoot, {After("Aim", 0.9f, 0.05f), To("Shoot", {Is("Shoot")}, 0.02f)})}};
+        AnimatorLayer aim{.name = "Aim",
+                          .mask = upperBody,
+                          // A gun drawn is held at its mount by the hands, aimed or not.
+                          .states = {Empty({To("Aim", {Is("Aiming")}, 0.15f), To("Aim", {Above(gunHeld, 0)}, 0.25f)}),
+                                     Play(c.aim, {To("Empty", {Not("Aiming"), Equals(gunHeld, 0)}, 0.2f),
+                                                  To("Shoot", {Is("Shoot")}, 0.03f)}),
+                                     Play(c.shoot, {After("Aim", 0.9f, 0.05f), To("Shoot", {Is("Shoot")}, 0.02f)})}};
         AnimatorLayer actions{
             .name = "Actions",
             .mask = upperBody,

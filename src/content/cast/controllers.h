@@ -3,9 +3,9 @@
 /// The hero on foot: floats "Speed" (m/s), "StridePace" (set it to `StridePace(speed)` so the feet keep still),
 /// "SwimSpeed", "InputHorizontal", "InputVertical", "InputMagnitude", "GroundDistance"; bools "IsGrounded",
 /// "IsSprinting", "IsCrouching", "IsSliding", "Aiming", "laser", "Die"; triggers "Jump", "Shoot",
-/// "Throw", "Attack"; ints "Damage" (1 or 2 for a hurt pose), "roll" and the walker's "AbilityIndex", which swims
-/// while the swim leads. Its layers, by index: 0 "Base", 1 "Aim",
-/// 2 "Actions", 3 "Hurt", and then whole-body poses faded in by weight: 4 "Seated", 5 "Riding", 6 "Vehicle"
+/// "Throw", "Attack"; ints "Damage" (1 or 2 for a hurt pose), "roll", the walker's "AbilityIndex", which swims
+/// while the swim leads, and its "ItemID", which holds a drawn gun up in the hands. Its layers, by index: 0 "Base", 1
+/// "Aim", 2 "Actions", 3 "Hurt", and then whole-body poses faded in by weight: 4 "Seated", 5 "Riding", 6 "Vehicle"
 /// (triggers "CarEnter", "CarExit", and the hero's moves of getting in and out, played by their names),
 /// 7 "Hover", 8 "Fly", 9 "Fireball", 10 "Blast", 11 "FireBreath", 12 "HardLanding", 13 "Laser" (bool "laser")
 /// and 14 "Roll" (int "roll").

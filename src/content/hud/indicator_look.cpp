@@ -22,6 +22,7 @@ constexpr float offScreenScale = 0.8f;
 constexpr float turnTime = 0.18f;  // s each way of the turn as the target comes into view
 constexpr int turnDegrees = 20;
 constexpr Color outline = Color::Hex(0x141a26, 0.9f);
+constexpr Color labelBacking = Color::Hex(0x141a26, 0.6f);  // under the distance
 constexpr float offScreenAlpha = 0.9f;
 constexpr int pinPixels = 128;
 
@@ -73,11 +74,15 @@ Template Look(std::string_view name, Color color, std::optional<Icon> inside = {
         } else {
             indicator.IndicatorImage = image;
             indicator.indicatorOffsetSize = Vec3{offScreenScale};
+            // No wider than the pin, which is kept on the screen at its edges; drawn before the words.
+            ui::Image& backing = AddBar(root, "DistanceBacking", {pinSize, labelHeight}, labelBacking);
+            Place(backing.Self(), {0.5f, 0}, {0, -labelHeight});
+            backing.Self().Hide();
+            indicator.distanceBacking = backing.Self();
             ui::Text& label = AddLabel(root, "Distance", "", style::smallText);
             label.style.bold = true;
             label.style.wrap = false;
             label.style.shrinkTo = labelShrink;
-            // No wider than the pin, which is kept on the screen at its edges.
             label.Rect().size = {pinSize, labelHeight};
             Place(label.Self(), {0.5f, 0}, {0, -labelHeight});
             label.Self().Hide();

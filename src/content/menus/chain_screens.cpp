@@ -15,7 +15,7 @@ namespace {
 using namespace hud;
 
 // Reference pixels.
-constexpr Vec2 modeCard{640, 520};
+constexpr Vec2 modeCard{640, 580};  // high enough for three lines of words above the button, as on a 4:3 screen
 constexpr float modeGap = 60;
 /// The two cards' row, to whose left edge each card is pinned: the tutorial's card stands at the mode screen's x.
 constexpr Vec2 modeRow{game::ModeSelecter::tutorialAt + modeCard.x, modeCard.y};

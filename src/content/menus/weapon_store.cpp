@@ -1,9 +1,12 @@
 #include "content/menus/weapon_store.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/hud/rewarded_screen.h"
 #include "content/menus/store_parts.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween_preset.h"
 #include "game/core/gameplay_controller.h"
@@ -26,19 +29,30 @@ constexpr Vec3 gunHeight{0, 1.0f, 0};   // m above the plinth
 constexpr float gunScale = 2.4f;        // the guns are small beside a person
 constexpr float entryScale = 0.5f;      // of the gun's size, that it grows from when chosen
 constexpr float entryTime = 0.6f;       // s of real time
-constexpr float turnTime = 7;           // s of real time for a whole turn
+constexpr float shortestGun = 0.4f;     // m from end to end, that a smaller gun is enlarged to in the picture
+constexpr float sideOn = 90;            // degrees of yaw at which a gun's side faces the store's camera
+constexpr float swing = 35;             // degrees that the turntable sways to each side of that
+constexpr float swingTime = 3.5f;       // s of real time from one side to the other
 constexpr float popupWidth = 1360;      // reference px: the city's popup, within the narrowest screen
 constexpr Vec3 cityStage{0, 2000, 0};   // m: far above the city, out of every other camera's reach
 constexpr Vec3 menuStage{-2000, 0, 0};  // m: away from the menu's stage
 constexpr Vec2 noticeSize{720, 320};
 
-/// The guns on a turntable, each with its tween for when it is chosen.
+/// The guns on a turntable that sways about their side, so that each reads by its outline, and with its middle
+/// on the turntable's axis, so that a long gun stays in the picture; each with its tween for when it is chosen.
 void AddGuns(game::WeaponSelection& store, Object& plinth) {
-    Object& turntable = plinth.AddChild("Turntable", gunHeight);
-    tween::RotateBy(turntable, {0, 360, 0}, turnTime).With(Ease::Linear).Looped().InRealTime().Play();
+    Object& turntable = plinth.AddChild("Turntable", gunHeight, Euler(0, sideOn - swing, 0));
+    tween::RotateBy(turntable, {0, 2 * swing, 0}, swingTime).With(Ease::InOutSine).PingPong().InRealTime().Play();
     for (const StoreOffer& offer : offers) {
         Object& gun = turntable.AddChild(std::string("Preview") + offer.name);
-        if (const Template model = Templates::Find(offer.name)) InstantiateUnder(model, gun);
+        Object& model = gun.AddChild("Model");
+        if (const Template look = Templates::Find(offer.name)) InstantiateUnder(look, model);
+        if (const Ref<MeshRenderer> body = model.GetInChildren<MeshRenderer>(); body && body->mesh) {
+            const Bounds& bounds = body->mesh->LocalBounds();
+            const float enlarged = std::max(1.f, shortestGun / std::max(bounds.Size().z, shortestGun / 4));
+            model.SetLocalScale(Vec3{enlarged});
+            model.SetLocalPosition(-bounds.Center() * enlarged);
+        }
         gun.SetLocalScale(Vec3{gunScale * entryScale});
         gun.Add<TweenPreset>(tween::ScaleTo(gun, Vec3{gunScale}, entryTime).With(Ease::OutBack).InRealTime());
         store.Guns.push_back(gun);

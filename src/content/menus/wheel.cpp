@@ -98,8 +98,8 @@ Object& AddTurningWheel(Object& holder) {
         words.style.bold = true;
         words.Rect().size = {220, 44};
         words.Rect().position = OnClock(i * segmentAngle, labelRadius);
-        // Read from the middle outwards.
-        words.Self().SetLocalRotation(Euler(0, 0, i * segmentAngle + 90));
+        // Read from the middle outwards: a roll turns the flat layer anticlockwise, against the clock's angle.
+        words.Self().SetLocalRotation(Euler(0, 0, 90 - i * segmentAngle));
     }
     return wheel;
 }

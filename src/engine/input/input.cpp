@@ -95,6 +95,9 @@ bool AnyMatches(const std::set<std::string, std::less<>>& keys, std::string_view
 }  // namespace
 
 bool KeyMatches(std::string_view wanted, std::string_view pressed) {
+    // The keyboard names the key "Ctrl", and a button's chip may spell it out.
+    if (SameLetters(wanted, "Control")) wanted = "Ctrl";
+    if (SameLetters(pressed, "Control")) pressed = "Ctrl";
     if (SameLetters(wanted, pressed)) return true;
     for (std::string_view side : {"Left ", "Right "}) {
         if (pressed.starts_with(side) && SameLetters(wanted, pressed.substr(side.size()))) return true;

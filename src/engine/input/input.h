@@ -38,8 +38,8 @@ struct Input {
     static Vec2 LookDrag();
 };
 
-/// Whether a pressed key answers to a wanted name. "Shift", "Ctrl" and "Alt" stand for either side's key, and
-/// letters match in either case.
+/// Whether a pressed key answers to a wanted name. "Shift", "Ctrl" (or "Control") and "Alt" stand for either side's
+/// key, and letters match in either case.
 bool KeyMatches(std::string_view wanted, std::string_view pressed);
 
 }  // namespace kestrun

@@ -32,6 +32,8 @@ void WeaponSelection::SelectGunIndex(int index) {
 
 void WeaponSelection::ShowGun() {
     for (size_t i = 0; i < GunsHighlighter.size(); ++i) Show(GunsHighlighter[i], static_cast<int>(i) == GunNumer);
+    // The guns share one spot on the turntable: the others would stand in this one's way.
+    for (size_t i = 0; i < Guns.size(); ++i) Show(Guns[i], static_cast<int>(i) == GunNumer);
     if (GunNumer < 0 || GunNumer >= static_cast<int>(Guns.size()) || !Guns[GunNumer]) return;
     if (const Ref<TweenPreset> preset = Guns[GunNumer]->Get<TweenPreset>()) {
         preset->Restart();

@@ -46,6 +46,12 @@ void AmmoHandler::FollowGun(walker::Item& item, int /*slot*/) {
     gun->OnAmmoEmpty = [handler = Ref(*this)] {
         if (handler) handler->SetAmmoStoreScreen();
     };
+    LoadEmptyClip(*gun);
+}
+
+void AmmoHandler::LoadEmptyClip(walker::ShootableWeapon& gun) {
+    // A gun drawn with rounds in hand comes up loaded, so that its counter reads what it can fire.
+    if (gun.ClipRemaining() == 0) gun.TryStartReload();
 }
 
 int AmmoHandler::Count(const walker::ItemIdentifier& kind) const {
@@ -75,6 +81,7 @@ void AmmoHandler::UpDateExistingAmmoOnStart() {
         inventory->myAdjustItemIdentifierAmount(*kind.item, Prefs::Int(kind.item->Name()));
     }
     if (inventoryMonitor) inventoryMonitor->UpdateCustomAmmo();
+    if (const Ref<walker::ShootableWeapon> gun = HeroGun()) LoadEmptyClip(*gun);
 }
 
 void AmmoHandler::CheckAmmoISFull() {

@@ -1,6 +1,7 @@
 /// The hero's ammunition from one visit of the city to the next. Half a second into the city it takes the hero's
 /// inventory and the saved counts; from then on it saves them whenever they could be lost: at the scene's end, on a
-/// purchase or a reward, and when the game loses focus. It opens the ammunition store when the hero pulls the
+/// purchase or a reward, and when the game loses focus. A gun drawn, or handed rounds, with an empty clip reloads at
+/// once. It opens the ammunition store when the hero pulls the
 /// trigger on an empty gun, whichever gun is in hand.
 #pragma once
 
@@ -60,6 +61,7 @@ protected:
 private:
     void TakeInventory();
     void FollowGun(walker::Item& item, int slot);
+    void LoadEmptyClip(walker::ShootableWeapon& gun);
     void Save() const;
 
     Ref<walker::Inventory> followed;

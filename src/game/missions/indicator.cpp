@@ -125,6 +125,7 @@ Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
 
 void DistanceIndicator::ShowLabel(bool shown) {
     if (distanceText) distanceText->Self().SetActive(shown);
+    if (distanceBacking) distanceBacking->SetActive(shown);
 }
 
 void DistanceIndicator::ApplyOnScreenLook() {

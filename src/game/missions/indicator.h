@@ -73,6 +73,8 @@ private:
 class DistanceIndicator : public IndicatorBase {
 public:
     Ref<ui::Text> distanceText;
+    /// Shown and hidden with the label, behind it, so that it reads over a bright wall as over the night.
+    Ref<Object> distanceBacking;
     Vec3 indicatorOffsetSize{0.8f};  ///< its scale while off screen
     /// The label refreshes.
     bool IsDistanceActive = false;

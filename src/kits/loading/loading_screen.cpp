@@ -26,6 +26,8 @@ void LoadingScreen::LoadScene(std::string_view scene) {
         if (!overlay) return Faults::Report("The loading screen " + made.Path() + " has no LoadingScreen");
     }
     LoadingScreen& screen = *overlay;
+    // A second ask before the scene runs, such as a second press of its button, would build it twice.
+    if (screen.awaited == scene) return;
     screen.StopAllRoutines();
     screen.Self().Show();
     screen.Run(screen.Load(std::string(scene)));

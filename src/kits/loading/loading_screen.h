@@ -28,7 +28,7 @@ public:
     Ref<ui::CanvasGroup> group;
 
     /// Loads that scene singly behind the overlay, which it makes the first time. An unknown scene is a fault and
-    /// changes nothing.
+    /// changes nothing, and so does the scene already on its way.
     static void LoadScene(std::string_view scene);
     /// From a load's start until its overlay has gone.
     static bool IsLoading();
