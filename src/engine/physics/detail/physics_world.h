@@ -31,8 +31,8 @@ class PhysicsWorld final : public System {
 public:
     /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
     static constexpr float ccdThreshold = 0.5f;
-    static constexpr float ccdSweptSphere = 0.9f;    ///< the share of that radius that the swept sphere has
-    static constexpr float sweepClearance = 0.005f;  // m short of a contact that a swept body is stopped
+    static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
+    static constexpr float sweepOverlap = 0.001f;  // m into what it meets that a swept body is stopped
     /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
     static constexpr float boxLead = 3;
 
