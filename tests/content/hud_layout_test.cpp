@@ -142,6 +142,16 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     }
 }
 
+TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect bar = Bounds("HealthBar"),
+                         number = Widget("Status").Find("Health")->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_GE(number.min.x - (bar.min.x + bar.size.x), 32 * screen.y / 1080 - 0.01f) << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
     // Seated, as a car's drive source leaves the controls.
     for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
