@@ -152,6 +152,24 @@ TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
     }
 }
 
+TEST_F(HudLayout, AnAdsOfferTakesThePlaceOfThePopupItStandsOverUntilItIsClosed) {
+    Screen::SetSize({1280, 720});
+    for (const Ref<Object>& popup : {hub->deadDialog, hub->outOfTimeDialog, hub->missionCompleteDialog}) {
+        SCOPED_TRACE(popup->Name());
+        popup->Show();
+        Frames(1);
+        const Ref<Object> panel = popup->Find("Panel");
+        Tap(*panel->Find("WatchAd"));
+        const Ref<Object> offer = popup->Find("Close")->Parent()->Parent();
+        ASSERT_TRUE(offer->IsActiveInScene());
+        EXPECT_FALSE(panel->IsActiveInScene()) << "its title would show through the offer's";
+        Tap(*offer->Find("Close"));
+        EXPECT_FALSE(offer->IsActiveInScene());
+        EXPECT_TRUE(panel->IsActiveInScene());
+        popup->Hide();
+    }
+}
+
 TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
     // Seated, as a car's drive source leaves the controls.
     for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
