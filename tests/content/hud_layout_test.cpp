@@ -189,14 +189,17 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    // A tapped icon's name shows under the square.
+    // A tapped icon's name shows under the square, and a mission's offer in its place.
     view.Find("IconDescription")->Show();
+    Object& offer = *view.Find("MissionDescription");
+    offer.Show();
     const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
                                          view.Find("IconDescription")};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
         ExpectTidy(parts, screen, "large map", true);
+        ExpectTidy({offer.Find("Words"), offer.Find("WatchToStart")}, screen, "mission offer", true);
         // Even room either side of the square, however wide the screen.
         const ScreenRect legend = parts[0]->Get<ui::RectTransform>()->ScreenBounds(),
                          square = parts[1]->Get<ui::RectTransform>()->ScreenBounds(),
