@@ -107,7 +107,26 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
     }
 }
 
+/// The names of the keys, shown once a key has been pressed, stay on the screen clear of its edge, even on the
+/// buttons along it: at least half the style's margin in.
+void ExpectKeysOnScreen(Vec2 screen) {
+    const float in = 20 * screen.y / 1080;
+    const ScreenRect whole{Vec2{in}, screen - 2 * in};
+    const std::vector<Ref<Object>> keys =
+        Scenes::FindAll([](const Object& each) { return each.Name() == "Key" && each.IsActiveInScene(); });
+    EXPECT_FALSE(keys.empty());
+    for (const Ref<Object>& key : keys) {
+        const ScreenRect box = key->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y)
+            << key->Parent()->Name() << "'s key is at the edge on " << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
+    // A key that does nothing on foot, so that the buttons name theirs.
+    InputFeed::KeyDown("X");
+    Frames(1);
+    InputFeed::KeyUp("X");
     // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
     hub->EnableActionButton(true);
     Widget("StaminaPanel").Show();
@@ -118,6 +137,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
         Frames(1);
         ASSERT_TRUE(Widget("Jump").IsActiveInScene());
         ExpectTidy(ShownWidgets(), screen, "on foot");
+        ExpectKeysOnScreen(screen);
 
         hub->FlyingHeroMethod();
         hub->EnableOtherFlyButtons(true);  // as a held flight sprint does
