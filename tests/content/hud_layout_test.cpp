@@ -190,6 +190,26 @@ TEST_F(HudLayout, AnAdsOfferTakesThePlaceOfThePopupItStandsOverUntilItIsClosed) 
     }
 }
 
+TEST_F(HudLayout, TheOffersOfPowerGrenadesAndRoundsHoldTheirWordsClearOfTheirButtons) {
+    for (const char* name : {"PowerRefill", "GrenadeOffer", "AmmoStore"}) {
+        Object& popup = Widget(name);
+        popup.Show();
+        Object& panel = *popup.Find("Panel");
+        panel.Find("Words")->Get<ui::Text>()->text = "Words as long as the longest line.";
+        for (const Vec2& screen : screens) {
+            Screen::SetSize(screen);
+            Frames(1);
+            std::vector<Ref<Object>> parts{panel.Find("Words")};
+            for (Object* child : panel.Children()) {
+                if (child->Get<ui::Button>() && child->Name() != "Home") parts.emplace_back(*child);
+            }
+            ASSERT_GE(parts.size(), 3u);
+            ExpectTidy(parts, screen, name, true);
+        }
+        popup.Hide();
+    }
+}
+
 TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
     // Seated, as a car's drive source leaves the controls.
     for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
