@@ -55,9 +55,20 @@ uniform int uBoneCount;  // of each instance
 #endif
 
 out vec3 vWorld;
+out vec2 vUv;
+#ifdef LIT_AT_VERTICES
+uniform vec3 uSunDirection;  // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+// The surface's colour as the sky lights it, and what full sun adds; alpha apart.
+out vec3 vSkyLit;
+out vec3 vSunLit;
+out float vAlpha;
+#else
 out vec3 vNormal;
 out vec4 vColor;  // the material's colour times the vertex's, in linear space
-out vec2 vUv;
+#endif
 #if defined(SHADOWED) && !defined(SHADOW)
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;  // m of world a shadow texel covers
@@ -101,10 +112,18 @@ void main() {
     world.xyz += Swell(world.xz, normal);
 #endif
     vWorld = world.xyz;
-    vNormal = normal;
     // Once a vertex rather than once a pixel: a face's colour is mostly one, and a blend between two changes little.
-    vColor = uColor * aColor;
-    vColor.rgb *= vColor.rgb;
+    vec4 color = uColor * aColor;
+    color.rgb *= color.rgb;
+#ifdef LIT_AT_VERTICES
+    // So is its light: the world's faces are flat, and its rounded things small.
+    vSkyLit = color.rgb * mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vSunLit = color.rgb * uSunColor * max(dot(normal, uSunDirection), 0.0);
+    vAlpha = color.a;
+#else
+    vNormal = normal;
+    vColor = color;
+#endif
     vUv = aUv;
 #if defined(SHADOWED) && !defined(SHADOW)
     vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
@@ -115,9 +134,15 @@ void main() {
 
 const char* const worldFragment = R"(
 in vec3 vWorld;
+in vec2 vUv;
+#ifdef LIT_AT_VERTICES
+in vec3 vSkyLit;
+in vec3 vSunLit;
+in float vAlpha;
+#else
 in vec3 vNormal;
 in vec4 vColor;
-in vec2 vUv;
+#endif
 out vec4 fragColor;
 
 uniform float uTime;
@@ -151,6 +176,7 @@ float Shadow() {
 
 float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow() : 1.0; }
 #else
+float Shadow() { return 1.0; }
 float SunShadow(vec3 normal) { return 1.0; }
 #endif
 
@@ -186,9 +212,14 @@ vec3 WaveNormal() {
 #endif
 
 void main() {
+#ifdef LIT_AT_VERTICES
+    vec3 albedo = vec3(1.0);
+    float alpha = vAlpha;
+#else
     vec3 normal = normalize(vNormal);
     vec3 albedo = vColor.rgb;
     float alpha = vColor.a;
+#endif
 #ifdef TEXTURED
     vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
     albedo *= picture.rgb * picture.rgb;
@@ -243,7 +274,9 @@ void main() {
     color = mix(color, color * 1.5 + albedo * 0.1, frame);
     color = mix(color, glass, window) + uEmission;
 #else
-    color = albedo * Lighting(normal, 1.0) + uEmission;
+    // Only a face the sun reaches looks up its shadow.
+    float shadow = dot(vSunLit, vec3(1.0)) > 0.0 ? Shadow() : 1.0;
+    color = albedo * (vSkyLit + vSunLit * (1.0 - uShadowStrength * (1.0 - shadow))) + uEmission;
 #endif
     fragColor = vec4(sqrt(Fogged(color, vWorld)), alpha);
 }
