@@ -2,6 +2,7 @@
 #include "content/menus/wheel.h"
 #include "content/scenes/main_menu.h"
 #include "engine/animation/animator.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
@@ -99,6 +100,24 @@ TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
     EXPECT_TRUE(Shown("Power2Hero1"));
     EXPECT_FALSE(Shown("Power2Hero0"));
     EXPECT_FALSE(menu.Kestrun_02->IsActiveInScene());
+}
+
+TEST_F(MenuStores, EachGunLiesOnTheStoresPlinth) {
+    LoadMenu();
+    const Ref<Object> stage = Scenes::Find("WeaponStage");
+    ASSERT_TRUE(stage);
+    const Ref<Object> turntable = stage->Find("Turntable");
+    ASSERT_TRUE(turntable);
+    ASSERT_GT(turntable->ChildCount(), 0);
+    for (Object* gun : turntable->Children()) {
+        float underside = std::numeric_limits<float>::max();
+        for (const Ref<MeshRenderer>& part : gun->GetAllInChildren<MeshRenderer>()) {
+            underside = std::min(underside, part->WorldBounds().min.y);
+        }
+        const float above = underside - stage->Position().y;
+        EXPECT_GE(above, 0) << gun->Name() << " sinks into it";
+        EXPECT_LT(above, 0.1f) << gun->Name() << " floats over it";
+    }
 }
 
 TEST_F(MenuStores, EachPrizeOnTheWheelReadsFromItsMiddleOutwards) {

@@ -136,9 +136,10 @@ protected:
                 MissionController& controller = mission.Add<MissionController>();
                 controller.mission_type = kind;
                 controller.MissionLocation = mission.AddChild("Location", {50, 0, 50}, {});
+                // Far from where the mission sends the hero, as a run that starts down the road.
                 Object& setUp = mission.AddChild("SetUp");
                 setUp.Hide();
-                PlayerTrigger& trigger = mission.AddChild("Start").Add<PlayerTrigger>();
+                PlayerTrigger& trigger = mission.AddChild("Start", {-30, 0, 20}, {}).Add<PlayerTrigger>();
                 trigger.ObjectToBeActivate = {setUp};
                 trigger.PlayEvents.Add(controller, &MissionController::OrvaneEvent_StartMission);
                 trigger.PlayEvents.Add(trigger, &PlayerTrigger::TriggerAction1);

@@ -103,6 +103,19 @@ TEST_F(MissionTest, AGivenUpMissionIsOfferedAgainFromItsStart) {
     }
 }
 
+TEST_F(MissionTest, StartedFromTheMapTheHeroStandsOnThatMissionsStartPad) {
+    GameplayController& hub = LoadCity();
+    Advance(1);
+    for (Kind kind : {Kind::Support, Kind::FBI, Kind::Rescue}) {
+        SCOPED_TRACE(int(kind));
+        manager->mission_type = kind;
+        manager->MissionByReward();
+        Frames(1);
+        const Vec3 pad = Mission(kind, 0).Find("Start")->Position();
+        EXPECT_LT(Distance(hub.player->Position(), pad), 0.5f) << "not the place the mission's start sends him to";
+    }
+}
+
 TEST_F(MissionTest, EachBannerMessageStaysItsWholeTime) {
     LoadCity();
     manager->ThrowMessageToScreen("Ammo is Empty");

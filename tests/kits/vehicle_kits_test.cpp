@@ -52,6 +52,22 @@ TEST_F(CarKitTest, TheStickSteersBrakesAndReverses) {
     EXPECT_LT(car.Speed(), 0.2f);
 }
 
+TEST_F(CarKitTest, ACarPressedAgainstATrunkBacksAwayFromIt) {
+    Floor();
+    // A street tree's trunk, a thin post the car's nose meets square on.
+    NewObject("trunk", {{0, 0, 12}, {}}).Add<BoxCollider>().SetSize({0.5f, 6, 0.5f});
+    CarController& car = Car({0, 0.7f, 0});
+    car.StartEngine();
+    car.input.throttle = 1;
+    Advance(5);
+    const float pressed = car.Self().Position().z;
+    EXPECT_LT(pressed, 12) << "the trunk stops it";
+    EXPECT_LT(car.Speed(), 1) << "it stays nosed against it";
+    car.input.throttle = -1;
+    Advance(3);
+    EXPECT_LT(car.Self().Position().z, pressed - 3) << "reverse takes it away";
+}
+
 TEST_F(CarKitTest, ADriverWhoseTargetLiesBehindBacksRoundAndThenDrivesThere) {
     Floor();
     CarController& car = Car({0, 0.7f, 0});

@@ -16,8 +16,8 @@ using namespace hud;
 
 constexpr float plinthRadius = 1.4f;        // m
 constexpr float plinthHeight = 0.25f;       // m
-constexpr Vec3 viewOffset{0, 1.9f, -4.4f};  // m from the plinth's middle
-constexpr Vec3 lookPoint{0, 0.95f, 0};      // m above the plinth's middle
+constexpr Vec3 viewOffset{0, 1.6f, -4.4f};  // m from the plinth's middle
+constexpr Vec3 lookPoint{0, 0.35f, 0};      // m above the plinth's middle: a gun lying on it
 constexpr float viewAngle = 40;             // degrees of field of view
 constexpr int pictureScale = 1;             // picture pixels per reference pixel
 constexpr Color backdrop = palette::navy;

@@ -25,7 +25,7 @@ constexpr StoreOffer offers[] = {
     {"Blaster", "Blaster", 6000, 6, {0.5f, 0.4f, 0.35f}},  {"SniperRifle", "Sniper", 4000, 5, {1, 0.08f, 1}},
 };
 
-constexpr Vec3 gunHeight{0, 1.0f, 0};   // m above the plinth
+constexpr Vec3 gunHeight{0, 0.02f, 0};  // m between the plinth's top and a gun's underside
 constexpr float gunScale = 2.4f;        // the guns are small beside a person
 constexpr float entryScale = 0.5f;      // of the gun's size, that it grows from when chosen
 constexpr float entryTime = 0.6f;       // s of real time
@@ -39,7 +39,8 @@ constexpr Vec3 menuStage{-2000, 0, 0};  // m: away from the menu's stage
 constexpr Vec2 noticeSize{720, 320};
 
 /// The guns on a turntable that sways about their side, so that each reads by its outline, and with its middle
-/// on the turntable's axis, so that a long gun stays in the picture; each with its tween for when it is chosen.
+/// on the turntable's axis, so that a long gun stays in the picture; each lies on the plinth, with its tween for
+/// when it is chosen.
 void AddGuns(game::WeaponSelection& store, Object& plinth) {
     Object& turntable = plinth.AddChild("Turntable", gunHeight, Euler(0, sideOn - swing, 0));
     tween::RotateBy(turntable, {0, 2 * swing, 0}, swingTime).With(Ease::InOutSine).PingPong().InRealTime().Play();
@@ -51,7 +52,8 @@ void AddGuns(game::WeaponSelection& store, Object& plinth) {
             const Bounds& bounds = body->mesh->LocalBounds();
             const float enlarged = std::max(1.f, shortestGun / std::max(bounds.Size().z, shortestGun / 4));
             model.SetLocalScale(Vec3{enlarged});
-            model.SetLocalPosition(-bounds.Center() * enlarged);
+            const Vec3 middle = bounds.Center();
+            model.SetLocalPosition(Vec3{-middle.x, -bounds.min.y, -middle.z} * enlarged);
         }
         gun.SetLocalScale(Vec3{gunScale * entryScale});
         gun.Add<TweenPreset>(tween::ScaleTo(gun, Vec3{gunScale}, entryTime).With(Ease::OutBack).InRealTime());

@@ -12,7 +12,6 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
-#include "game/missions/intro_missions.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_passed_popup.h"
@@ -26,6 +25,14 @@ using Kind = DecideMissionType::MissionType;
 
 constexpr float retryDelay = 3;  // s of game time from a give-up until the missions are on offer again
 constexpr Kind storyKinds[] = {Kind::Rescue, Kind::FBI, Kind::Support};
+
+/// The trigger that the hero walks into to start a mission, among the mission's own parts.
+Ref<Object> StartPad(const Object& mission) {
+    for (Object* part : mission.Children()) {
+        if (part->Get<PlayerTrigger>()) return *part;
+    }
+    return nullptr;
+}
 
 struct KindData {
     std::vector<Ref<Object>> MissionManager::*missions;
@@ -99,15 +106,12 @@ void MissionManager::MissionByReward() {
     if (hub) hub->isFlyPlayerSuddenlyOff = true;
     DefaultAbility();
     Log::Info("Mission is Starting.........");
+    // The hero is put on the mission's start pad, which starts it; its own location is where the start sends him,
+    // which may lie far from the pad.
     const Ref<Object> mission = CurrentMission(mission_type);
-    // A scripted mission has no controller but a place of its own.
-    const Ref<MissionController> controller = mission ? mission->Get<MissionController>() : Ref<MissionController>();
-    const Ref<Mission02> scripted = mission ? mission->Get<Mission02>() : Ref<Mission02>();
-    const Ref<Object> location = controller ? controller->MissionLocation
-                                 : scripted ? scripted->MissionLocation
-                                            : nullptr;
-    if (location && hub && hub->playerLocomotion) {
-        TempPosMission = location;
+    const Ref<Object> start = mission ? StartPad(*mission) : nullptr;
+    if (start && hub && hub->playerLocomotion) {
+        TempPosMission = start;
         hub->playerLocomotion->SetPositionAndRotation(TempPosMission->Position(), TempPosMission->Rotation());
     }
     Show(RewardScreen, false);
