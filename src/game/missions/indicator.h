@@ -76,6 +76,8 @@ private:
     /// Screen pixels from the bottom left.
     void MoveTo(Vec2 point);
     Vec2 ClearOfButtons(Vec2 point, Vec2 screen);
+    /// Pixels in from the edge that its middle keeps: the border, or more, so that the whole mark stays on the screen.
+    float BorderIn(Vec2 screen) const;
     /// What the HUD shows at or below `object` that an indicator must not cover: the running pointer targets and the
     /// shown pictures, of which the pinned ones count, such as the clock, the gauges and the radio's.
     static void CollectObstacles(const Object& object, std::vector<Obstacle>& found);
