@@ -163,6 +163,58 @@ TEST_F(LifecycleTest, AComponentCanBeAddedAndRemovedAtRunTime) {
     EXPECT_FALSE(a.Get<Recorder>());
 }
 
+TEST_F(LifecycleTest, ATreesRevisionCountsEveryChangeBelowItToWhatTakesPartAndNothingElse) {
+    Object& a = Tree();
+    Object& b = a.Child(0);
+    Object& other = NewObject("other");
+    Frames(1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool counts;
+    } cases[] = {
+        {"hiding a child", [&] { b.Hide(); }, true},
+        {"showing it", [&] { b.Show(); }, true},
+        {"switching a component off", [&] { b.Get<Recorder>()->SetEnabled(false); }, true},
+        {"adding a component, even switched off", [&] { b.Add<Recorder>().SetEnabled(false); }, true},
+        {"adding a child without components", [&] { b.AddChild("c"); }, true},
+        {"reordering the children",
+         [&] {
+             b.Child(0).SetSiblingIndex(0);
+             b.AddChild("d").SetSiblingIndex(0);
+         },
+         true},
+        {"moving a child away", [&] { b.Child(0).SetParent(other); }, true},
+        {"moving one in", [&] { other.Child(0).SetParent(b); }, true},
+        {"removing a component at the frame's end",
+         [&] {
+             a.Get<Recorder>()->Remove();
+             Frames(1);
+         },
+         true},
+        {"destroying a child at the frame's end",
+         [&] {
+             b.Child(0).Destroy();
+             Frames(1);
+         },
+         true},
+        {"moving, turning and retagging",
+         [&] {
+             b.SetLocalPosition({1, 2, 3});
+             b.SetTag("t");
+             b.SetLayer(3);
+         },
+         false},
+        {"a frame of ticks", [&] { Frames(1); }, false},
+        {"a change in another tree", [&] { other.Hide(); }, false},
+    };
+    for (const Case& test : cases) {
+        const uint64_t before = a.Revision();
+        test.change();
+        EXPECT_EQ(a.Revision() != before, test.counts) << test.what;
+    }
+}
+
 TEST_F(LifecycleTest, AGoneReferenceReadsFalseAndUsingItIsAFault) {
     Object& a = Tree();
     const Ref<Object> kept = a;

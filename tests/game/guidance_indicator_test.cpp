@@ -152,6 +152,15 @@ TEST_F(IndicatorTest, AtTheBorderItKeepsClearOfPinnedPanelsAsOfButtonsButNotOfAS
         EXPECT_TRUE(mark.min.y >= blocker.min.y + blocker.size.y || mark.min.y + mark.size.y <= blocker.min.y ||
                     mark.min.x >= blocker.min.x + blocker.size.x || mark.min.x + mark.size.x <= blocker.min.x)
             << widget.Name() << " is covered, at " << Middle(indicator).x << ", " << Middle(indicator).y;
+        // A button switched off with its picture, or a panel faded out, stands in the way no more.
+        if (button) {
+            widget.Get<ui::Button>()->SetEnabled(false);
+            widget.Get<ui::Image>()->SetEnabled(false);
+        } else {
+            widget.Get<ui::Image>()->color.a = 0;
+        }
+        Frames(1);
+        EXPECT_NEAR(Distance(Middle(indicator), free), 0, 0.5f) << widget.Name();
         widget.Hide();
     }
 }

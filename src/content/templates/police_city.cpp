@@ -5,6 +5,7 @@
 #include "content/templates/police.h"
 #include "content/templates/vehicle_bodies.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "game/police/wanted_level.h"
@@ -69,6 +70,11 @@ void AddSpawnPoints(game::GameplayController& hub, Object& root) {
     const Ref<Object> spawns = root.Find("PoliceSpawns");
     if (!spawns) return;
     hub.policeSpawnPoint = spawns;
+    // The wanted level finds the points by an overlap test, which reads no layer's pairings, and nothing reads their
+    // contacts: meeting no layer spares a trigger test each step for every car and walker that passes through one.
+    for (int layer = 0; layer < Object::layerCount; ++layer) {
+        Physics::SetLayersCollide(policeLayer::spawnPoints, layer, false);
+    }
     for (Object* marker : spawns->Children()) {
         Object& point = marker->AddChild("Point", axis::up * vehicleLift::car);
         point.SetLayer(policeLayer::spawnPoints);

@@ -92,6 +92,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     std::unique_ptr<Object> self = Detach();
     target->children.push_back(std::move(self));
     parent = target;
+    Revise();
     if (keep == Keep::WorldPose) {
         const Pose& above = target->WorldPose();
         const Vec3 aboveScale = target->WorldScale();
@@ -129,6 +130,7 @@ Object& Object::AddChild(std::string_view childName, Vec3 position, Quat rotatio
     Object& child = *children.emplace_back(new Object(childName));
     child.parent = this;
     child.local = {position, rotation};
+    child.Revise();
     if (activeInScene) Lifecycle::Activate(child);
     return child;
 }
@@ -157,6 +159,7 @@ void Object::SetSiblingIndex(int index) {
     std::unique_ptr<Object> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    parent->Revise();
 }
 
 Ref<Object> Object::Find(std::string_view descendantName) const {
@@ -249,10 +252,16 @@ void Object::LookAt(Vec3 point, Vec3 up) { SetRotation(LookRotation(point - Posi
 void Object::Adopt(Component* component) {
     component->object = this;
     components.emplace_back(component);
+    Revise();
     if (activeInScene) Lifecycle::Activate(*component);
 }
 
+void Object::Revise() {
+    for (Object* object = this; object; object = object->parent) ++object->revision;
+}
+
 std::unique_ptr<Object> Object::Detach() {
+    parent->Revise();
     auto& siblings = parent->children;
     const auto place =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& held) { return held.get() == this; });

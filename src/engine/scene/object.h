@@ -47,6 +47,10 @@ public:
     /// The object's own flag.
     bool IsActive() const { return active; }
     bool IsActiveInScene() const { return activeInScene; }
+    /// Counts the changes at or below this object to what takes part in the scene: objects and components that come,
+    /// go, or are switched on or off, and children that move. Whoever keeps what it found in a tree reads this to know
+    /// when to look again.
+    uint64_t Revision() const { return revision; }
     void SetActive(bool on);
     void Show() { SetActive(true); }
     void Hide() { SetActive(false); }
@@ -225,6 +229,8 @@ private:
     }
 
     void Adopt(Component* component);
+    /// Counts a change on this object and on each above it.
+    void Revise();
     std::unique_ptr<Object> Detach();
     Object& SceneRoot() const;
     void MarkMoved();
@@ -243,6 +249,7 @@ private:
     bool unloading = false;
     bool isWatched = false;
     int layer = 0;
+    uint64_t revision = 0;
     Vec3 localScale{1};
     mutable Pose world;
     mutable Vec3 worldScale{1};

@@ -9,7 +9,7 @@ void Graphic::Created() {
 }
 
 Color Graphic::PaintedColor() const {
-    Color painted = color * tint;
+    Color painted = TintedColor();
     painted.a *= CanvasGroup::On(Self()).alpha;
     return painted;
 }

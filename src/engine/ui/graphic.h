@@ -18,6 +18,8 @@ public:
     void SetAlpha(float alpha) { color.a = Clamp01(alpha); }
 
     RectTransform& Rect() const { return *Self().Get<RectTransform>(); }
+    /// Its colour with the tint that a button gives it, before the groups' alpha.
+    Color TintedColor() const { return color * tint; }
     /// Its colour as painted: with the groups' alpha, and the tint that a button gives it.
     Color PaintedColor() const;
     /// Whether a touch at this screen point would find it, were nothing above it.
@@ -30,8 +32,14 @@ public:
     /// colour, unless a group fades it out.
     virtual bool IsClear() const { return PaintedColor().a <= 0; }
 
+    /// Where it is painted, worked out by the interface on its way down the canvas.
+    struct Placement {
+        ScreenRect rect;  ///< in its own space, as `RectTransform::Layout` gives it
+        Affine toScreen;
+        Color color;  ///< as painted
+    };
     /// Adds itself to the frame's screen batch.
-    virtual void Paint() const = 0;
+    virtual void Paint(const Placement& placement) const = 0;
 
 protected:
     /// Gives the object a rectangle if it has none.
@@ -47,7 +55,7 @@ private:
 class TouchArea : public Graphic {
 public:
     bool IsClear() const override;
-    void Paint() const override {}
+    void Paint(const Placement&) const override {}
 };
 
 }  // namespace kestrun::ui

@@ -42,13 +42,11 @@ void AddRadial(Triangles& triangles, const Image& image, const ScreenRect& rect,
 
 }  // namespace
 
-void Image::Paint() const {
-    ScreenRect rect;
-    Affine toScreen;
-    Rect().Layout(rect, toScreen);
-    const Color painted = PaintedColor();
+void Image::Paint(const Placement& placement) const {
+    const ScreenRect& rect = placement.rect;
+    const Color painted = placement.color;
     const float amount = Clamp01(fillAmount);
-    Triangles triangles(toScreen);
+    Triangles triangles(placement.toScreen);
     if (fill == Fill::Radial) {
         AddRadial(triangles, *this, rect, painted);
     } else if (fill == Fill::Whole || amount > 0) {

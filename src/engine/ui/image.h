@@ -19,7 +19,7 @@ public:
     /// Fills from the right, or the top; a radial fill turns clockwise from the top unless this is set.
     bool fillFromEnd = false;
 
-    void Paint() const override;
+    void Paint(const Placement& placement) const override;
 };
 
 }  // namespace kestrun::ui

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen_batch.h"
 #include "engine/ui/glyph_atlas.h"
+#include "engine/ui/painting.h"
 
 namespace kestrun::ui {
 namespace {
@@ -47,16 +48,20 @@ void Interface::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases, [&](const Ref<Canvas>& each) { return !each || each.Get() == &canvas; });
 }
 
-std::vector<Graphic*> Interface::Graphics() const {
-    std::vector<Canvas*> ordered;
+std::vector<const Canvas*> Interface::Ordered() const {
+    std::vector<const Canvas*> ordered;
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas) ordered.push_back(canvas.Get());
     }
     std::ranges::sort(ordered, [](const Canvas* a, const Canvas* b) {
         return a->order != b->order ? a->order < b->order : a->EnabledSequence() < b->EnabledSequence();
     });
+    return ordered;
+}
+
+std::vector<Graphic*> Interface::Graphics() const {
     std::vector<Graphic*> graphics;
-    for (const Canvas* canvas : ordered) Collect(canvas->Self(), graphics, true);
+    for (const Canvas* canvas : Ordered()) Collect(canvas->Self(), graphics, true);
     return graphics;
 }
 
@@ -111,9 +116,7 @@ void Interface::Run(Phase phase) {
             Guarded("a widget's update", [&] { target->Update(); });
         }
     } else if (phase == Phase::Particles) {
-        for (const Graphic* graphic : Graphics()) {
-            if (!graphic->IsClear()) Guarded("painting a widget", [&] { graphic->Paint(); });
-        }
+        for (const Canvas* canvas : Ordered()) PaintCanvas(*canvas);
         if (GlyphAtlas* atlas = Engine::Find<GlyphAtlas>()) atlas->Upload();
     }
 }

@@ -55,6 +55,8 @@ private:
     void Release(Hold hold, bool over);
     void PressKey(const std::string& key);
     std::vector<PointerTarget*> Targets() const;
+    /// The enabled canvases in painting order.
+    std::vector<const Canvas*> Ordered() const;
 
     std::vector<Ref<Canvas>> canvases;
     std::map<int, Hold> fingers;

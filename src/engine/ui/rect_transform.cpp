@@ -45,6 +45,11 @@ void RectTransform::Layout(ScreenRect& localRect, Affine& toScreen) const {
             SpaceOfCanvas(canvas->Self(), parent, parentToScreen);
         }
     }
+    LayoutIn(parent, parentToScreen, localRect, toScreen);
+}
+
+void RectTransform::LayoutIn(const ScreenRect& parent, const Affine& parentToScreen, ScreenRect& localRect,
+                             Affine& toScreen) const {
     const Vec2 cornerMin = parent.min + anchorMin * parent.size;
     const Vec2 cornerMax = parent.min + anchorMax * parent.size;
     const Vec2 span = cornerMax - cornerMin + size;

@@ -37,6 +37,9 @@ public:
     Vec2 ScreenToLocal(Vec2 point) const { return ToScreen().Unmapped(point); }
     /// `LocalRect` and `ToScreen` at once, so that a deep tree is walked once.
     void Layout(ScreenRect& localRect, Affine& toScreen) const;
+    /// The same, given the parent's rectangle and its space on the screen, for a walk down the tree.
+    void LayoutIn(const ScreenRect& parent, const Affine& parentToScreen, ScreenRect& localRect,
+                  Affine& toScreen) const;
 };
 
 }  // namespace kestrun::ui

@@ -23,13 +23,10 @@ const std::vector<PlacedGlyph>& Text::GlyphsIn(const ScreenRect& box, float pixe
     return glyphs;
 }
 
-void Text::Paint() const {
-    ScreenRect box;
-    Affine toScreen;
-    Rect().Layout(box, toScreen);
-    const std::vector<PlacedGlyph>& placed = GlyphsIn(box, toScreen.Scale());
-    const Color base = PaintedColor();
-    Triangles triangles(toScreen);
+void Text::Paint(const Placement& placement) const {
+    const std::vector<PlacedGlyph>& placed = GlyphsIn(placement.rect, placement.toScreen.Scale());
+    const Color base = placement.color;
+    Triangles triangles(placement.toScreen);
     for (const PlacedGlyph& glyph : placed) {
         const Color tinted = glyph.color ? glyph.color->WithAlpha(glyph.color->a * base.a) : base;
         triangles.AddQuad(glyph.rect, tinted, glyph.uvMin, glyph.uvMax);

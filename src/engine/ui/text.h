@@ -22,7 +22,7 @@ public:
     /// Laid out for the widget's rectangle on the present screen, in the widget's own space.
     const std::vector<PlacedGlyph>& Glyphs() const;
 
-    void Paint() const override;
+    void Paint(const Placement& placement) const override;
 
 private:
     struct Laid {

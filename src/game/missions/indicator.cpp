@@ -14,25 +14,6 @@
 #include "game/missions/indicator_edge.h"
 
 namespace kestrun::game {
-namespace {
-
-/// The screen bounds of what the HUD shows at or below `object` that an indicator must not cover: the running
-/// pointer targets and the pinned panels, such as the clock, the gauges and the radio's. A hidden branch holds none,
-/// and the HUD is mostly hidden panels, so those are passed by whole, as are the indicators themselves.
-void CollectBlocked(const Object& object, std::vector<ScreenRect>& blocked) {
-    if (!object.IsActiveInScene() || object.Get<IndicatorBase>()) return;
-    if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>()) {
-        const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
-        // The look area lies under the whole screen, and so would a stretched cover.
-        const bool target = widget && widget->IsRunning() && !object.Get<LookArea>();
-        const Ref<ui::Image> image = object.Get<ui::Image>();
-        const bool panel = image && image->IsRunning() && image->color.a > 0 && rect->anchorMin == rect->anchorMax;
-        if (target || panel) blocked.push_back(rect->ScreenBounds());
-    }
-    for (int i = 0; i < object.ChildCount(); ++i) CollectBlocked(object.Child(i), blocked);
-}
-
-}  // namespace
 
 void RotationHelperZDirection::EnableAnimation() {
     tween::RotateBy(Self(), {0, 0, float(rotation)}, duration).With(Ease::Linear).PingPong(2).Play();
@@ -120,10 +101,38 @@ void IndicatorBase::MoveTo(Vec2 point) {
     }
 }
 
-Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
+// A hidden branch holds none, and the HUD is mostly hidden panels, so those are passed by whole, as are the
+// indicators themselves.
+void IndicatorBase::CollectObstacles(const Object& object, std::vector<Obstacle>& found) {
+    if (!object.IsActiveInScene() || object.Get<IndicatorBase>()) return;
+    if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>()) {
+        const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
+        // The look area lies under the whole screen, and so would a stretched cover.
+        const Ref<ui::Image> image = object.Get<ui::Image>();
+        if (widget && widget->IsRunning() && !object.Get<LookArea>()) {
+            found.push_back({rect, {}});
+        } else if (image && image->IsRunning()) {
+            found.push_back({rect, image});
+        }
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectObstacles(object.Child(i), found);
+}
+
+Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) {
     if (!keepClearOf || !indicator) return point;
+    if (obstaclesOf.Get() != keepClearOf.Get() || obstaclesRevision != keepClearOf->Revision()) {
+        obstacles.clear();
+        CollectObstacles(*keepClearOf, obstacles);
+        obstaclesOf = keepClearOf;
+        obstaclesRevision = keepClearOf->Revision();
+    }
     std::vector<ScreenRect> blocked;
-    CollectBlocked(*keepClearOf, blocked);
+    for (const Obstacle& obstacle : obstacles) {
+        const ui::RectTransform* rect = obstacle.rect.Get();
+        if (!rect) continue;
+        const bool seen = !obstacle.panel || (obstacle.panel->color.a > 0 && rect->anchorMin == rect->anchorMax);
+        if (seen) blocked.push_back(rect->ScreenBounds());
+    }
     return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderIn(screen), blocked);
 }
 

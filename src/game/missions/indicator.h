@@ -4,6 +4,9 @@
 /// mode, and goes when its target does. The eight kinds differ in their looks and label (indicator_kinds.h).
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
@@ -62,12 +65,27 @@ protected:
     virtual void UpdateLabel() {}
 
 private:
+    /// A widget below `keepClearOf` that may stand in the way.
+    struct Obstacle {
+        Ref<ui::RectTransform> rect;
+        /// What it shows, which blocks while seen and pinned; none for a pointer target, which always blocks.
+        Ref<ui::Image> panel;
+    };
+
     void Tick() override;
     /// Screen pixels from the bottom left.
     void MoveTo(Vec2 point);
-    Vec2 ClearOfButtons(Vec2 point, Vec2 screen) const;
+    Vec2 ClearOfButtons(Vec2 point, Vec2 screen);
     /// Pixels in from the edge that its middle keeps: the border, or more, so that the whole mark stays on the screen.
     float BorderIn(Vec2 screen) const;
+    /// What the HUD shows at or below `object` that an indicator must not cover: the running pointer targets and the
+    /// shown pictures, of which the pinned ones count, such as the clock, the gauges and the radio's.
+    static void CollectObstacles(const Object& object, std::vector<Obstacle>& found);
+
+    /// Found again only when the tree below `keepClearOf` changes: the HUD is large, and mostly stays as it is.
+    std::vector<Obstacle> obstacles;
+    Ref<Object> obstaclesOf;
+    uint64_t obstaclesRevision = 0;
 };
 
 /// An indicator with the distance in metres as its label, which shows on screen and refreshes every `cadence`

@@ -189,6 +189,7 @@ void Lifecycle::Activate(Object& top) {
         for (const auto& child : object.children) self(self, *child);
     };
     mark(mark, top);
+    if (!objects->empty()) top.Revise();
 
     Scratch<Component*> scratch;
     ComponentsBelow(*objects, *scratch);
@@ -226,6 +227,7 @@ void Lifecycle::Deactivate(Object& top) {
         for (const auto& child : object.children) self(self, *child);
     };
     mark(mark, top);
+    if (!objects->empty()) top.Revise();
 
     Scratch<Component*> scratch;
     ComponentsBelow(*objects, *scratch);
@@ -240,6 +242,7 @@ void Lifecycle::Deactivate(Object& top) {
 
 void Lifecycle::Enable(Component& component) {
     component.running = true;
+    component.object->Revise();
     component.unusedTicks |= UnusedTicks::Of(component);
     for (int kind = 0; kind < Component::tickKinds; ++kind) {
         if (!(component.unusedTicks & (1 << kind)) && component.tickSlots[kind] < 0) {
@@ -252,6 +255,7 @@ void Lifecycle::Enable(Component& component) {
 
 void Lifecycle::Disable(Component& component) {
     component.running = false;
+    component.object->Revise();
     for (int kind = 0; kind < Component::tickKinds; ++kind) state.ticks[kind].Remove(component, kind);
     RunStep(component, [&] { component.Disabled(); });
 }
@@ -290,6 +294,7 @@ void Lifecycle::EndDue() {
         if (!component) continue;
         EndComponent(*component);
         std::erase_if(component->object->components, [&](const auto& held) { return held.get() == component; });
+        component->object->Revise();
     }
 
     const double now = Time::Precise(Clock::Game);
