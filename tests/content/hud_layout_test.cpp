@@ -107,7 +107,26 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
     }
 }
 
+/// The names of the keys, shown once a key has been pressed, stay on the screen clear of its edge, even on the
+/// buttons along it: at least half the style's margin in.
+void ExpectKeysOnScreen(Vec2 screen) {
+    const float in = 20 * screen.y / 1080;
+    const ScreenRect whole{Vec2{in}, screen - 2 * in};
+    const std::vector<Ref<Object>> keys =
+        Scenes::FindAll([](const Object& each) { return each.Name() == "Key" && each.IsActiveInScene(); });
+    EXPECT_FALSE(keys.empty());
+    for (const Ref<Object>& key : keys) {
+        const ScreenRect box = key->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y)
+            << key->Parent()->Name() << "'s key is at the edge on " << screen.x << "x" << screen.y;
+    }
+}
+
 TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndTheMiddleStaysFree) {
+    // A key that does nothing on foot, so that the buttons name theirs.
+    InputFeed::KeyDown("X");
+    Frames(1);
+    InputFeed::KeyUp("X");
     // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
     hub->EnableActionButton(true);
     Widget("StaminaPanel").Show();
@@ -118,6 +137,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
         Frames(1);
         ASSERT_TRUE(Widget("Jump").IsActiveInScene());
         ExpectTidy(ShownWidgets(), screen, "on foot");
+        ExpectKeysOnScreen(screen);
 
         hub->FlyingHeroMethod();
         hub->EnableOtherFlyButtons(true);  // as a held flight sprint does
@@ -142,6 +162,54 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     }
 }
 
+TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect bar = Bounds("HealthBar"),
+                         number = Widget("Status").Find("Health")->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_GE(number.min.x - (bar.min.x + bar.size.x), 32 * screen.y / 1080 - 0.01f) << screen.x << "x" << screen.y;
+    }
+}
+
+TEST_F(HudLayout, AnAdsOfferTakesThePlaceOfThePopupItStandsOverUntilItIsClosed) {
+    Screen::SetSize({1280, 720});
+    for (const Ref<Object>& popup : {hub->deadDialog, hub->outOfTimeDialog, hub->missionCompleteDialog}) {
+        SCOPED_TRACE(popup->Name());
+        popup->Show();
+        Frames(1);
+        const Ref<Object> panel = popup->Find("Panel");
+        Tap(*panel->Find("WatchAd"));
+        const Ref<Object> offer = popup->Find("Close")->Parent()->Parent();
+        ASSERT_TRUE(offer->IsActiveInScene());
+        EXPECT_FALSE(panel->IsActiveInScene()) << "its title would show through the offer's";
+        Tap(*offer->Find("Close"));
+        EXPECT_FALSE(offer->IsActiveInScene());
+        EXPECT_TRUE(panel->IsActiveInScene());
+        popup->Hide();
+    }
+}
+
+TEST_F(HudLayout, TheOffersOfPowerGrenadesAndRoundsHoldTheirWordsClearOfTheirButtons) {
+    for (const char* name : {"PowerRefill", "GrenadeOffer", "AmmoStore"}) {
+        Object& popup = Widget(name);
+        popup.Show();
+        Object& panel = *popup.Find("Panel");
+        panel.Find("Words")->Get<ui::Text>()->text = "Words as long as the longest line.";
+        for (const Vec2& screen : screens) {
+            Screen::SetSize(screen);
+            Frames(1);
+            std::vector<Ref<Object>> parts{panel.Find("Words")};
+            for (Object* child : panel.Children()) {
+                if (child->Get<ui::Button>() && child->Name() != "Home") parts.emplace_back(*child);
+            }
+            ASSERT_GE(parts.size(), 3u);
+            ExpectTidy(parts, screen, name, true);
+        }
+        popup.Hide();
+    }
+}
+
 TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
     // Seated, as a car's drive source leaves the controls.
     for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
@@ -161,14 +229,17 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    // A tapped icon's name shows under the square.
+    // A tapped icon's name shows under the square, and a mission's offer in its place.
     view.Find("IconDescription")->Show();
+    Object& offer = *view.Find("MissionDescription");
+    offer.Show();
     const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
                                          view.Find("IconDescription")};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
         ExpectTidy(parts, screen, "large map", true);
+        ExpectTidy({offer.Find("Words"), offer.Find("WatchToStart")}, screen, "mission offer", true);
         // Even room either side of the square, however wide the screen.
         const ScreenRect legend = parts[0]->Get<ui::RectTransform>()->ScreenBounds(),
                          square = parts[1]->Get<ui::RectTransform>()->ScreenBounds(),

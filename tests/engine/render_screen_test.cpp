@@ -37,7 +37,8 @@ TEST_F(RenderScreenTest, ClearShapesAreLeftOutAndDoNotBreakTheDraw) {
     struct Painter : Component {
         void Tick() override {
             ScreenBatch::AddRect({{10, 10}, {30, 30}}, red);
-            ScreenBatch::AddRect({{0, 0}, pictureSize}, blue.WithAlpha(0), {}, {0, 0}, {1, 1}, ScreenRect{{0, 0}, {5, 5}});
+            ScreenBatch::AddRect({{0, 0}, pictureSize}, blue.WithAlpha(0), {}, {0, 0}, {1, 1},
+                                 ScreenRect{{0, 0}, {5, 5}});
             ScreenBatch::AddRect({{50, 10}, {30, 30}}, red);
         }
     };

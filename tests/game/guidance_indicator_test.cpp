@@ -21,7 +21,7 @@ TEST(IndicatorEdgeTest, ATargetOutOfViewPointsFromTheMiddleToTheBorder) {
         {"down and left at 45 degrees meets the bottom", {-40, -460}, {460.5f, 40.5f}},
     };
     for (const Case& test : cases) {
-        const Vec2 point = EdgePoint(test.projected, screen, 0.075f);
+        const Vec2 point = EdgePoint(test.projected, screen, BorderPixels(screen, 0.075f));
         EXPECT_NEAR(point.x, test.expected.x, 0.01f) << test.what;
         EXPECT_NEAR(point.y, test.expected.y, 0.01f) << test.what;
     }
@@ -96,6 +96,35 @@ TEST_F(IndicatorTest, InViewItStandsOnItsTargetWithItsDistanceAndOutOfViewAtTheB
     target.Destroy();
     Frames(2);
     EXPECT_FALSE(made) << "it goes with its target";
+}
+
+TEST_F(IndicatorTest, AMarkLargerThanTheBorderStaysWholeOnTheScreenInViewAndOut) {
+    Object& target = NewObject("Target", {{0, 5, 12.7f}, {}});
+    ScreenIndicator& indicator = Indicate(target);
+    // Wider than twice the border of 40.5 px, even at the half scale it takes out of view.
+    indicator.indicator->size = {200, 200};
+    const auto whole = [&] {
+        const ScreenRect mark = indicator.indicator->ScreenBounds();
+        return mark.min.x >= -0.01f && mark.min.y >= -0.01f && mark.min.x + mark.size.x <= screen.x + 0.01f &&
+               mark.min.y + mark.size.y <= screen.y + 0.01f;
+    };
+    struct Case {
+        const char* where;
+        Vec3 at;
+        bool inView;
+    } cases[] = {{"in view at the right edge", {}, true}, {"behind to the right", {10, 0, -5}, false}};
+    for (const Case& each : cases) {
+        Vec3 at = each.at;
+        if (each.inView) {
+            // Just inside the right edge of the view, 12.7 m ahead.
+            for (at = {0, 5, 12.7f}; hub->Camera_Player->WorldToScreen(at + Vec3{0.05f, 0, 0}).x < screen.x - 1;)
+                at.x += 0.05f;
+        }
+        target.SetPosition(at);
+        Frames(2);
+        EXPECT_EQ(indicator._isElementOnScreen, each.inView) << each.where;
+        EXPECT_TRUE(whole()) << each.where << ": at " << Middle(indicator).x << ", " << Middle(indicator).y;
+    }
 }
 
 TEST_F(IndicatorTest, AtTheBorderItKeepsClearOfPinnedPanelsAsOfButtonsButNotOfAStretchedCover) {

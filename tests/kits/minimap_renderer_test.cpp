@@ -109,7 +109,8 @@ TEST_F(MinimapTest, HighlightedItemsGlowOnceAndMarkersKeepToTheirItems) {
 }
 
 TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows) {
-    // Two pins 1 m apart, a third on one of them and a fourth on the arrow, all 36 px across at 2 px a metre.
+    // Two pins 1 m apart, a third on one of them, and far from them a fourth on the arrow, all 36 px across at 2 px a
+    // metre.
     MinimapItem& stand = Item({60, 0, 50});
     MinimapItem& start = Item({61, 0, 50});
     MinimapItem& crowd = Item({61, 0, 50});
@@ -118,11 +119,11 @@ TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows
         pin->turnsWithObject = true;
         pin->heading = *target;
     }
-    MinimapItem& arrow = Item({40, 0, 50});
+    MinimapItem& arrow = Item({30, 0, 50});
     arrow.turnsWithObject = true;
     arrow.order = 10;
     arrow.Self().SetRotation(YawRotation(45));
-    MinimapItem& underArrow = Item({40, 0, 50});
+    MinimapItem& underArrow = Item({30, 0, 50});
     const auto at = [this](const MinimapItem& item) { return map->IconOf(item)->Get<ui::RectTransform>()->position; };
     const auto apart = [](Vec2 a, Vec2 b, Vec2 size) {
         return std::abs(a.x - b.x) >= size.x / 2 || std::abs(a.y - b.y) >= size.y / 2;
@@ -135,12 +136,28 @@ TEST_F(MinimapTest, OnALargeMapIconsAtOnePlaceMakeWayForEachOtherAndForTheArrows
             EXPECT_TRUE(apart(at(crowd), at(start), stand.size) && apart(at(crowd), at(stand), stand.size))
                 << "a third at the same place finds its own";
         }
-        // Turned half a right angle, the arrow's corners reach further.
-        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size * std::numbers::sqrt2_v<float>), large) << large;
-        EXPECT_NEAR(at(arrow).x, -20, 1e-3f) << "the arrow stays on what it follows";
+        // Turned half a right angle, the arrow's corners reach further, and nothing may cover any of it.
+        EXPECT_EQ(apart(at(arrow), at(underArrow), arrow.size * std::numbers::sqrt2_v<float> + underArrow.size), large)
+            << large;
+        EXPECT_NEAR(at(arrow).x, -40, 1e-3f) << "the arrow stays on what it follows";
         EXPECT_NEAR(Distance(at(stand), {20, 0}) + Distance(at(start), {22, 0}), large ? stand.size.x / 2 : 0, 2)
             << "moved no further than it must";
     }
+}
+
+TEST_F(MinimapTest, OnALargeMapIconsKeepClearOfTheGlowAboutAnArrow) {
+    map->highlightTexture = TextureId{1};
+    map->large = true;
+    MinimapItem& arrow = Item({50, 0, 50});
+    arrow.turnsWithObject = true;
+    arrow.highlightSize = 80;
+    map->AddHighlight(arrow);
+    // 10 m off, 20 px at 2 px a metre: under the arrow's glow but clear of its corners.
+    MinimapItem& pin = Item({60, 0, 50});
+    Frames(1);
+    const Vec2 offset = map->IconOf(pin)->Get<ui::RectTransform>()->position;
+    EXPECT_TRUE(std::abs(offset.x) >= (80 + pin.size.x) / 2 || std::abs(offset.y) >= (80 + pin.size.y) / 2)
+        << offset.x << ", " << offset.y;
 }
 
 }  // namespace

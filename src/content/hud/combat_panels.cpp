@@ -13,7 +13,7 @@ namespace kestrun::content::hud {
 namespace {
 
 constexpr Vec2 offerSize{820, 460};
-constexpr Vec2 storeSize{900, 520};
+constexpr Vec2 storeSize{900, 600};  // two rows of buttons under the words
 constexpr float rowGap = style::buttonSize.y + style::spacing;
 
 /// A popup with a line of words under its title and a button row at its foot; gives the panel.

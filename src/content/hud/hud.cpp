@@ -33,7 +33,7 @@ void AddHealth(Object& hud) {
     ui::Text& points = AddLabel(status, "Health", "100", style::bodyText, style::text, ui::Align::Start);
     points.style.bold = true;
     points.Rect().size = pointsSize;
-    Place(points.Self(), topLeft, healthCorner + Vec2{gauge.Get<ui::RectTransform>()->size.x + style::spacing / 2, 0});
+    Place(points.Self(), topLeft, healthCorner + Vec2{gauge.Get<ui::RectTransform>()->size.x + style::padding, 0});
     auto& meter = status.Add<HealthMeter>();
     meter.fill = fill;
     meter.points = points;

@@ -32,7 +32,9 @@ constexpr float legendRow = 56;
 /// Reference px right of the screen's middle that the square's middle stands: in the middle of the room between the
 /// legend and the column of the close button.
 constexpr float squareShift = (style::margin + legendSize.x - (-layout::pauseCorner.x + layout::iconButton)) / 2;
-constexpr Vec2 offerSize{620, 240};
+constexpr float offerWords = 110;  // reference px: two lines, the offer and the mission's kind
+constexpr Vec2 offerSize{620,
+                         style::padding / 2 + offerWords + style::spacing / 2 + style::buttonSize.y + style::padding};
 /// Under the square, in the band that the square leaves at the foot of the screen.
 constexpr Vec2 noteSize{480, 84};
 constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
@@ -136,7 +138,7 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
     Place(offer, {0.5f, 0}, {0, style::margin});
     icons.MissionDescriptObj = offer;
     ui::Text& words = AddLabel(offer, "Words", "", style::bodyText);
-    words.Rect().size = {offerSize.x - 2 * style::padding - 80, 110};
+    words.Rect().size = {offerSize.x - 2 * style::padding - 80, offerWords};
     Place(words.Self(), {0.5f, 1}, {40, -style::padding / 2});
     icons.MissionDescript = words;
     const std::pair<Ref<Object> game::LargeMapIcons::*, Color> kindIcons[] = {

@@ -129,7 +129,7 @@ void AddMinimap(game::GameplayController& hub, Object& hud) {
     arrow.size = Vec2{30};
     arrow.largeMapSize = Vec2{44};
     arrow.highlightSize = 54;
-    arrow.largeMapHighlightSize = 80;
+    arrow.largeMapHighlightSize = 64;  // the icons about it keep clear of it, so no larger than it must be
     arrow.turnsWithObject = true;
     arrow.order = 10;
     icon.Add<game::HighlightIcon>();

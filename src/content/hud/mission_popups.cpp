@@ -85,7 +85,7 @@ void AddDeadPopup(game::GameplayController& hub, Object& layer) {
                  {"WatchAd", "Revive", ButtonLook::Reward, [&dead] { dead.EnableRewardedWeaponScreen(true); }}});
     dead.RewardedScreenPlayerDead =
         AddRewardedScreen(popup, "RewardedScreenPlayerDead", "Revive", "Watch an ad to get up where you fell.", dead,
-                          &game::DeadPopup::RefillHealth);
+                          &game::DeadPopup::RefillHealth, panel);
     hub.deadDialog = popup;
     layer.Add<game::DeadDialogAlternate>().deadDialog = popup;
 }
@@ -104,7 +104,7 @@ void AddOutOfTimePopup(game::GameplayController& hub, Object& layer) {
         AddRewardedScreen(popup, "RewardedScreenOutOfTime", "More time",
                           fmt::format("Watch an ad and the clock starts again at {}:{:02}.",
                                       game::OutOfTimePopup::extraMinutes, game::OutOfTimePopup::extraSeconds),
-                          late, &game::OutOfTimePopup::GetMoreTime);
+                          late, &game::OutOfTimePopup::GetMoreTime, panel);
     hub.outOfTimeDialog = popup;
 }
 
@@ -155,7 +155,7 @@ void AddMissionPassedPopup(game::GameplayController& hub, game::MissionManager& 
     passed.DoubleRewardButton = panel.Find("WatchAd");
     passed.RewardedScreenComplete =
         AddRewardedScreen(popup, "RewardedScreenComplete", "Double it", "Watch an ad and this mission pays twice.",
-                          passed, &game::MissionPassedPopup::WatchVideo);
+                          passed, &game::MissionPassedPopup::WatchVideo, panel);
     hub.missionCompleteDialog = popup;
 }
 

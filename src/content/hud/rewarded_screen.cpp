@@ -24,8 +24,17 @@ Object& AddRewardedScreen(Object& over, const RewardedOffer& offer) {
     Place(close.Self(), {0.5f, 0}, {-buttonsApart, style::padding});
     close.onClick.Add(offer.owner, offer.close);
     Object& screen = *panel.Parent();
+    if (offer.covers) screen.Add<CoveredPanel>().panel = offer.covers;
     screen.Hide();
     return screen;
+}
+
+void CoveredPanel::Enabled() {
+    if (panel) panel->Hide();
+}
+
+void CoveredPanel::Disabled() {
+    if (panel) panel->Show();
 }
 
 }  // namespace kestrun::content::hud

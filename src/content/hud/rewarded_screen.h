@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace kestrun::content::hud {
@@ -17,6 +18,18 @@ struct RewardedOffer {
     const Referent& owner;
     std::function<void()> watch;
     std::function<void()> close;
+    /// A panel that the screen stands over, hidden while the screen shows, so that one never shows through the other.
+    Ref<Object> covers;
+};
+
+/// Hides `panel` while its own object shows.
+class CoveredPanel final : public Component {
+public:
+    Ref<Object> panel;
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
 };
 
 /// Adds the screen, hidden, over the whole of `over`; gives the screen's object, to show.
@@ -26,13 +39,14 @@ Object& AddRewardedScreen(Object& over, const RewardedOffer& offer);
 /// brings.
 template <class Owner>
 Object& AddRewardedScreen(Object& over, std::string_view name, std::string_view title, std::string_view words,
-                          Owner& owner, void (Owner::*watch)()) {
+                          Owner& owner, void (Owner::*watch)(), Ref<Object> covers = {}) {
     return AddRewardedScreen(over, {.name = name,
                                     .title = title,
                                     .words = words,
                                     .owner = owner,
                                     .watch = [&owner, watch] { (owner.*watch)(); },
-                                    .close = [&owner] { owner.EnableRewardedWeaponScreen(false); }});
+                                    .close = [&owner] { owner.EnableRewardedWeaponScreen(false); },
+                                    .covers = std::move(covers)});
 }
 
 }  // namespace kestrun::content::hud

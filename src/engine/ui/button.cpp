@@ -10,12 +10,14 @@
 namespace kestrun::ui {
 
 void Button::MakeKeyLabel() {
-    // Astride the top right corner: clear of whatever the button's face shows in its middle. It sits over the
-    // world as much as over the button, so a dark chip behind it keeps it readable on a bright sky.
+    // Astride the top edge at the right: clear of whatever the button's face shows in its middle, and no further
+    // right than the button, so that one at the screen's edge keeps its key on the screen. It sits over the world as
+    // much as over the button, so a dark chip behind it keeps it readable on a bright sky.
     Object& chip = Self().AddChild("Key");
     chip.Hide();
     RectTransform& rect = chip.Add<RectTransform>();
     rect.Anchor({1, 1});
+    rect.pivot = {1, 0.5f};
     rect.size = {keyLabelWidth, keyLabelSize};
     Image& ground = chip.Add<Image>();
     ground.color = keyChipColor;

@@ -96,7 +96,12 @@ void IndicatorBase::Tick() {
             onScreenColorChanged = false;
             ApplyOffScreenLook();
         }
-        point = ClearOfButtons(EdgePoint(point, screen, indicatorOffscreenBorder), screen);
+        point = ClearOfButtons(EdgePoint(point, screen, BorderIn(screen)), screen);
+    }
+    if (indicator) {
+        // A target at the edge of the view keeps its mark whole on the screen.
+        const Vec2 half = indicator->ScreenBounds().size / 2.f;
+        point = glm::clamp(point, half, glm::max(screen - half, half));
     }
     UpdateLabel();
     MoveTo(point);
@@ -119,8 +124,14 @@ Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) const {
     if (!keepClearOf || !indicator) return point;
     std::vector<ScreenRect> blocked;
     CollectBlocked(*keepClearOf, blocked);
-    return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderPixels(screen, indicatorOffscreenBorder),
-                          blocked);
+    return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderIn(screen), blocked);
+}
+
+float IndicatorBase::BorderIn(Vec2 screen) const {
+    const float border = BorderPixels(screen, indicatorOffscreenBorder);
+    if (!indicator) return border;
+    const Vec2 size = indicator->ScreenBounds().size;
+    return std::max(border, std::max(size.x, size.y) / 2);
 }
 
 void DistanceIndicator::ShowLabel(bool shown) {

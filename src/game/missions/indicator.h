@@ -66,6 +66,8 @@ private:
     /// Screen pixels from the bottom left.
     void MoveTo(Vec2 point);
     Vec2 ClearOfButtons(Vec2 point, Vec2 screen) const;
+    /// Pixels in from the edge that its middle keeps: the border, or more, so that the whole mark stays on the screen.
+    float BorderIn(Vec2 screen) const;
 };
 
 /// An indicator with the distance in metres as its label, which shows on screen and refreshes every `cadence`

@@ -46,11 +46,11 @@ struct Frame {
 
 }  // namespace
 
-Vec2 EdgePoint(Vec2 s, Vec2 screen, float borderShare) {
+Vec2 EdgePoint(Vec2 s, Vec2 screen, float border) {
     const Vec2 center = screen / 2.f;
     const float theta = std::atan2(s.y - center.y, s.x - center.x) - float(M_PI) / 2;
     const float c = std::cos(theta), n = std::sin(theta);
-    const float b = BorderPixels(screen, borderShare);
+    const float b = std::min(border, std::min(screen.x, screen.y) / 2);
     // The line through the middle is x = y / k; it meets the top or bottom border first unless that lies beyond
     // a side.
     const float k = c / -n;

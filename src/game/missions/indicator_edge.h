@@ -10,9 +10,9 @@
 namespace kestrun::game {
 
 /// `projected` is the target's projection. The camera's projection keeps a target behind it on its own side, so the
-/// indicator stands on the side the player must turn to. `borderShare` of half the shorter side keeps it in from the
-/// edge.
-Vec2 EdgePoint(Vec2 projected, Vec2 screen, float borderShare);
+/// indicator stands on the side the player must turn to, `border` pixels in from the edge (no more than half the
+/// shorter side).
+Vec2 EdgePoint(Vec2 projected, Vec2 screen, float border);
 
 /// The nearest point to `point` along the border frame `border` pixels in from the edge where a box of `size` about
 /// it touches none of `blocked`; `point` itself when there is no such place.

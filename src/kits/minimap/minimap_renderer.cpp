@@ -17,15 +17,16 @@ constexpr int spreadDirections = 16;  ///< places tried on each ring
 
 struct Placed {
     Vec2 at, size;
+    bool solid = false;  ///< nothing may lie over any of it
 };
 
 /// The nearest place to `at`, on rings about it from straight above, where neither its middle nor that of any of
 /// `placed` lies within the other's box, so that a tap reaches each; near places cannot be told apart otherwise.
-/// `at` itself when there is no such place near.
+/// A solid one is kept wholly clear. `at` itself when there is no such place near.
 Vec2 SpreadFrom(Vec2 at, Vec2 size, const std::vector<Placed>& placed) {
     const auto clear = [&](Vec2 point) {
         return std::ranges::none_of(placed, [&](const Placed& other) {
-            const Vec2 need = glm::max(size, other.size) / 2.f;
+            const Vec2 need = other.solid ? (size + other.size) / 2.f : glm::max(size, other.size) / 2.f;
             return std::abs(point.x - other.at.x) < need.x && std::abs(point.y - other.at.y) < need.y;
         });
     };
@@ -144,15 +145,17 @@ void MinimapRenderer::LateTick() {
     std::vector<Ref<MinimapItem>> items = MinimapItem::Shown();
     std::ranges::stable_sort(items, {}, [](const Ref<MinimapItem>& item) { return item ? item->order : 0; });
     const Vec2 edge = Self().Get<ui::RectTransform>()->size / 2.f;
-    // On a large map an arrow, which shows which way its own object faces, stays on it; the other icons make way
-    // for the arrows and for each other.
+    // On a large map an arrow, which shows which way its own object faces, stays on it; the other icons keep clear
+    // of the arrows and their glows, and make way for each other.
     const auto arrow = [](const MinimapItem& item) { return item.turnsWithObject && !item.heading; };
     std::vector<Placed> placed;
     if (large) {
         for (const Ref<MinimapItem>& item : items) {
+            if (!item || !arrow(*item)) continue;
             // Turned any way, an arrow reaches as far as its corners.
-            if (item && arrow(*item))
-                placed.push_back({MapPoint(item->Self().Position()), item->size * std::numbers::sqrt2_v<float>});
+            float reach = std::max(item->size.x, item->size.y) * std::numbers::sqrt2_v<float>;
+            if (IsHighlighted(*item) && highlightTexture) reach = std::max(reach, item->highlightSize);
+            placed.push_back({MapPoint(item->Self().Position()), Vec2{reach}, true});
         }
     }
     int sibling = 0;
