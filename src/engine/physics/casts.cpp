@@ -19,6 +19,12 @@ const btCollisionObject& ObjectOfProxy(const btBroadphaseProxy* proxy) {
     return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
 }
 
+/// Whether a query tests what the broadphase found: one that the query's sync set aside is tested where it now stands.
+bool Meets(const QueryFilter& filter, const PhysicsWorld& world, const btBroadphaseProxy* proxy) {
+    const btCollisionObject& object = ObjectOfProxy(proxy);
+    return filter.Admits(object) && !world.IsAside(object);
+}
+
 /// Keeps the nearest hit of each collider.
 struct Gathered {
     std::map<Collider*, std::pair<float, RaycastHit>> nearest;
@@ -65,10 +71,11 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
                                 bool nearestOnly) {
     struct Callback : btCollisionWorld::RayResultCallback {
         const QueryFilter* filter;
+        const PhysicsWorld* world;
         Gathered gathered;
         btVector3 from, to;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, child);
@@ -85,6 +92,7 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     world.Sync(filter);
     Callback callback;
     callback.filter = &filter;
+    callback.world = &world;
     callback.from = from;
     callback.to = to;
     callback.gathered.direction = to - from;
@@ -96,6 +104,11 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
     world.Bullet().rayTest(from, to, callback);
+    const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
+    world.TestAside(filter, [&](btCollisionObject& object) {
+        btCollisionWorld::rayTestSingle(start, end, &object, object.getCollisionShape(), object.getWorldTransform(),
+                                        callback);
+    });
     return callback.gathered.Sorted(nearestOnly);
 }
 
@@ -103,10 +116,11 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
                                   const QueryFilter& filter, bool nearestOnly) {
     struct Callback : btCollisionWorld::ConvexResultCallback {
         const QueryFilter* filter;
+        const PhysicsWorld* world;
         Gathered gathered;
         float length;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
             Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, child);
@@ -122,22 +136,29 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
     world.Sync(filter);
     Callback callback;
     callback.filter = &filter;
+    callback.world = &world;
     callback.length = (to.getOrigin() - from.getOrigin()).length();
     callback.gathered.direction = to.getOrigin() - from.getOrigin();
     callback.gathered.headOn = filter.headOn;
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
     world.Bullet().convexSweepTest(&shape, from, to, callback);
+    const btScalar allowed = world.Bullet().getDispatchInfo().m_allowedCcdPenetration;
+    world.TestAside(filter, [&](btCollisionObject& object) {
+        btCollisionWorld::objectQuerySingle(&shape, from, to, &object, object.getCollisionShape(),
+                                            object.getWorldTransform(), callback, allowed);
+    });
     return callback.gathered.Sorted(nearestOnly);
 }
 
 std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) {
     struct Callback : btCollisionWorld::ContactResultCallback {
         const QueryFilter* filter;
+        const PhysicsWorld* world;
         const btCollisionObject* probe;
         std::vector<Ref<Collider>> found;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return filter->Admits(ObjectOfProxy(proxy)); }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (point.getDistance() > 0) return 0;
@@ -158,10 +179,13 @@ std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransfor
     probe.setWorldTransform(pose);
     Callback callback;
     callback.filter = &filter;
+    callback.world = &world;
     callback.probe = &probe;
     callback.m_collisionFilterGroup = -1;
     callback.m_collisionFilterMask = -1;
     world.Bullet().contactTest(&probe, callback);
+    world.TestAside(filter,
+                    [&](btCollisionObject& object) { world.Bullet().contactPairTest(&probe, &object, callback); });
     return callback.found;
 }
 

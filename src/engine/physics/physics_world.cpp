@@ -115,6 +115,30 @@ void PhysicsWorld::RebalanceStatics() {
     balancedLeaves = still.m_leaves;
 }
 
+namespace {
+
+/// How far a shape posed so reaches from `from` along `direction`, in m.
+btScalar Reach(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
+               const btVector3& direction) {
+    if (const auto* compound = dynamic_cast<const btCompoundShape*>(&shape)) {
+        btScalar reach = 0;
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            const btTransform child = pose * compound->getChildTransform(i);
+            reach = std::max(reach, Reach(*compound->getChildShape(i), child, from, direction));
+        }
+        return reach;
+    }
+    if (const auto* convex = dynamic_cast<const btConvexShape*>(&shape)) {
+        const btVector3 local = convex->localGetSupportingVertex(pose.getBasis().transpose() * direction);
+        return (pose * local - from).dot(direction);
+    }
+    btVector3 low, high;
+    shape.getAabb(pose, low, high);
+    return ((high - low).absolute().dot(direction.absolute())) / 2 + ((low + high) / 2 - from).dot(direction);
+}
+
+}  // namespace
+
 void PhysicsWorld::ClampFastBodies() {
     struct FirstSolid : btCollisionWorld::ClosestConvexResultCallback {
         const PhysicsWorld* world;
@@ -148,21 +172,39 @@ void PhysicsWorld::ClampFastBodies() {
         rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), low, high);
         const btVector3 middle = (low + high) / 2;
         const btVector3 start = from * middle, end = to * middle;
-        if ((end - start).length() <= threshold) continue;
-        const btSphereShape sphere(body->state->sweepRadius);
-        FirstSolid sweep(start, end);
+        const btScalar travel = (end - start).length();
+        if (travel <= threshold) continue;
+        // The sphere is swept on as far as the shapes reach ahead of it, so that it finds what their front end
+        // would sink into by the end of the step: a capsule falling on its end would stand half inside the ground
+        // before the sphere at its middle touched it.
+        const btScalar radius = body->state->sweepRadius;
+        const btVector3 ahead = (end - start) / travel;
+        const btVector3 last =
+            end + ahead * std::max<btScalar>(0, Reach(*rigid.getCollisionShape(), to, end, ahead) - radius);
+        const btSphereShape sphere(radius);
+        FirstSolid sweep(start, last);
         sweep.world = this;
         sweep.self = &rigid;
         sweep.m_collisionFilterGroup = -1;
         sweep.m_collisionFilterMask = -1;
         world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), start),
-                              btTransform(btQuaternion::getIdentity(), end), sweep);
+                              btTransform(btQuaternion::getIdentity(), last), sweep);
         if (!sweep.hasHit() || sweep.m_closestHitFraction >= 1) continue;
-        // Stopped a little short of the contact, so that the next step's sweep sets out clear of it rather than
-        // already touching it.
-        const btScalar length = (end - start).length();
-        const btScalar reached = std::max<btScalar>(0, sweep.m_closestHitFraction - sweepClearance / length);
-        to.setOrigin(to.getOrigin() + (start.lerp(end, reached) - end));
+        // It goes no further than the sphere, nor than the step took it, and out along the normal of what the
+        // sphere met until its shapes clear the plane there.
+        const btVector3 normal = sweep.m_hitNormalWorld.normalized();
+        const btScalar reached = std::min<btScalar>(sweep.m_closestHitFraction, travel / (last - start).length());
+        const btVector3 stop = start.lerp(last, reached);
+        to.setOrigin(to.getOrigin() + (stop - end));
+        const btScalar depth =
+            Reach(*rigid.getCollisionShape(), to, stop, -normal) - (stop - sweep.m_hitPointWorld).dot(normal);
+        // A hair inside, so that the next step finds the contact and its solver stops the body there with the speed
+        // it came at, which the contact reports. Bullet looks into a compound shape only where the boxes overlap: a
+        // body stopped clear of one, however little, would be swept and stopped again at every step and never touch.
+        // Never out beyond where the step set off from, though: a sphere that starts inside what it meets, such as a
+        // ragdoll's part held within the body, gives a normal that says nothing of the way out.
+        const btScalar approach = std::max<btScalar>(0, (start - stop).dot(normal));
+        to.setOrigin(to.getOrigin() + normal * std::clamp<btScalar>(depth - sweepOverlap, 0, approach));
         rigid.setWorldTransform(to);
         rigid.setInterpolationWorldTransform(to);
         world.updateSingleAabb(&rigid);

@@ -89,7 +89,10 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::Sync(const QueryFilter& query) {
-    SyncChanges(false, &query);
+    // Brought into the broadphase now, a move would find its new pairs before those that the step finds, and so
+    // change the order in which the step's solver takes its contacts.
+    if (!SetAsideMoves(query)) SyncChanges(false, &query);
+    // Only a step leaves boxes owed, for a query within it such as a wheel's.
     world.UpdateOwedAabbs();
 }
 
@@ -153,14 +156,17 @@ void PhysicsWorld::UpdateBox(btCollisionObject& object) {
     world.updateSingleAabb(&object);
 }
 
+bool PhysicsWorld::KeepsItsPlace(const Collider& collider) {
+    const ColliderState& state = *collider.state;
+    // A part on its body's own object keeps its place on the body wherever the object goes, unless it was scaled.
+    return state.onlyMoved && state.inWorld && !state.object && state.body && &state.body->Self() == &collider.Self() &&
+           ToBullet(collider.Self().WorldScale()) == state.shapeScale;
+}
+
 void PhysicsWorld::SyncCollider(Collider& collider) {
     ColliderState& state = *collider.state;
     const Object& object = collider.Self();
-    // A part on its body's own object keeps its place on the body wherever the object goes, unless it was scaled.
-    if (state.onlyMoved && state.inWorld && !state.object && state.body && &state.body->Self() == &object &&
-        ToBullet(object.WorldScale()) == state.shapeScale) {
-        return;
-    }
+    if (KeepsItsPlace(collider)) return;
     Rigidbody* owner = collider.MovesItself() ? nullptr : object.GetInParents<Rigidbody>().Get();
     const bool wanted = collider.IsRunning() && (!owner || owner->IsRunning());
     const btVector3 scale = ToBullet(object.WorldScale());

@@ -16,15 +16,18 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform float uFogStart;
 
-vec3 SkyColor(vec3 direction) {
+// Without the sun, for what is worked out at vertices far apart, where a glint would light a whole face.
+vec3 SkyGradient(vec3 direction) {
     float height = direction.y;
     vec3 color = height > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(height, 0.6))
                               : mix(uSkyHorizon, uSkyGround, min(1.0, -height * 6.0));
     // Melt into the fog along the horizon.
-    color = mix(color, uFogColor, (1.0 - smoothstep(0.0, 0.12, abs(height))) * 0.7);
+    return mix(color, uFogColor, (1.0 - smoothstep(0.0, 0.12, abs(height))) * 0.7);
+}
+
+vec3 SkyColor(vec3 direction) {
     float toSun = max(dot(direction, uSunDirection), 0.0);
-    color += uSunColor * (pow(toSun, 900.0) * 4.0 + pow(toSun, 12.0) * 0.18);
-    return color;
+    return SkyGradient(direction) + uSunColor * (pow(toSun, 900.0) * 4.0 + pow(toSun, 12.0) * 0.18);
 }
 
 float FogAmount(vec3 world) {
@@ -36,7 +39,6 @@ vec3 Fogged(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(wor
 )";
 
 const char* const worldVertex = R"(
-precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -55,9 +57,40 @@ uniform int uBoneCount;  // of each instance
 #endif
 
 out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;  // the material's colour times the vertex's, in linear space
 out vec2 vUv;
+#if defined(LIT_AT_VERTICES) || defined(WINDOWS)
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+#endif
+#ifdef LIT_AT_VERTICES
+// The surface's colour as the sky lights it, and what full sun adds; alpha apart.
+out vec3 vSkyLit;
+out vec3 vSunLit;
+out float vAlpha;
+#else
+out vec4 vColor;  // the material's colour times the vertex's, in linear space
+#endif
+#if !defined(LIT_AT_VERTICES) && !defined(WINDOWS)
+out vec3 vNormal;
+#endif
+#ifdef WINDOWS
+// For each grid of windows: m across and up, then the opening's share of each; the glass in linear space and the
+// m above the wall's foot where windows begin; a lit window's glow and the share of windows lit now.
+uniform vec4 uWindowCells[WINDOW_GRIDS];
+uniform vec4 uWindowGlass[WINDOW_GRIDS];
+uniform vec4 uWindowGlow[WINDOW_GRIDS];
+uniform int uWindowGrids;
+out vec3 vSkyLight;  // the sky's light on the face
+out vec3 vSunLight;  // and full sun's
+// Where the surface lies on its grid, in windows along the wall and up from where they begin: straight across a
+// face, so the vertices' worth is the pixels' too.
+out vec2 vCell;
+out vec3 vReflection;  // the sky the glass mirrors, at its share
+flat out float vUpright;  // 1 on a wall, 0 on a roof or floor, which have no windows
+flat out vec4 vWindowCell;
+flat out vec4 vGlassLook;
+flat out vec4 vGlowLook;
+#endif
 #if defined(SHADOWED) && !defined(SHADOW)
 uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;  // m of world a shadow texel covers
@@ -101,10 +134,34 @@ void main() {
     world.xyz += Swell(world.xz, normal);
 #endif
     vWorld = world.xyz;
-    vNormal = normal;
     // Once a vertex rather than once a pixel: a face's colour is mostly one, and a blend between two changes little.
-    vColor = uColor * aColor;
-    vColor.rgb *= vColor.rgb;
+    vec4 color = uColor * aColor;
+    color.rgb *= color.rgb;
+#ifdef LIT_AT_VERTICES
+    // So is its light: the world's faces are flat, and its rounded things small.
+    vSkyLit = color.rgb * mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vSunLit = color.rgb * uSunColor * max(dot(normal, uSunDirection), 0.0);
+    vAlpha = color.a;
+#else
+    vColor = color;
+#endif
+#if !defined(LIT_AT_VERTICES) && !defined(WINDOWS)
+    vNormal = normal;
+#endif
+#ifdef WINDOWS
+    // A window's lighting, place and reflection change smoothly over a wall, and a wall is one flat face.
+    vSkyLight = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
+    vSunLight = uSunColor * max(dot(normal, uSunDirection), 0.0);
+    int grid = clamp(int(aUv.x + 0.5), 0, uWindowGrids - 1);
+    vWindowCell = uWindowCells[grid];
+    vGlassLook = uWindowGlass[grid];
+    vGlowLook = uWindowGlow[grid];
+    // Along the wall, level; roofs and floors take any direction.
+    vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
+    vCell = vec2(dot(world.xyz, along), world.y - vGlassLook.w) / vWindowCell.xy;
+    vUpright = 1.0 - smoothstep(0.3, 0.5, abs(normal.y));
+    vReflection = SkyGradient(reflect(normalize(world.xyz - uCameraPosition), normal)) * 0.3;
+#endif
     vUv = aUv;
 #if defined(SHADOWED) && !defined(SHADOW)
     vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowTexel * 1.5, 1.0)).xyz;
@@ -115,9 +172,27 @@ void main() {
 
 const char* const worldFragment = R"(
 in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
 in vec2 vUv;
+#ifdef LIT_AT_VERTICES
+in vec3 vSkyLit;
+in vec3 vSunLit;
+in float vAlpha;
+#else
+in vec4 vColor;
+#endif
+#if !defined(LIT_AT_VERTICES) && !defined(WINDOWS)
+in vec3 vNormal;
+#endif
+#ifdef WINDOWS
+in vec3 vSkyLight;
+in vec3 vSunLight;
+in vec2 vCell;
+in vec3 vReflection;
+flat in float vUpright;
+flat in vec4 vWindowCell;
+flat in vec4 vGlassLook;
+flat in vec4 vGlowLook;
+#endif
 out vec4 fragColor;
 
 uniform float uTime;
@@ -128,12 +203,6 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
-// For each grid of windows: m across and up, then the opening's share of each; the glass in linear space and the
-// m above the wall's foot where windows begin; a lit window's glow and the share of windows lit now.
-uniform vec4 uWindowCells[WINDOW_GRIDS];
-uniform vec4 uWindowGlass[WINDOW_GRIDS];
-uniform vec4 uWindowGlow[WINDOW_GRIDS];
-uniform int uWindowGrids;
 
 // 1 in full sun; surfaces that face away from it take no shadow, nor those beyond the map's reach.
 #if defined(SHADOWED) && !defined(SHADOW)
@@ -151,6 +220,7 @@ float Shadow() {
 
 float SunShadow(vec3 normal) { return dot(normal, uSunDirection) > 0.0 ? Shadow() : 1.0; }
 #else
+float Shadow() { return 1.0; }
 float SunShadow(vec3 normal) { return 1.0; }
 #endif
 
@@ -186,9 +256,16 @@ vec3 WaveNormal() {
 #endif
 
 void main() {
-    vec3 normal = normalize(vNormal);
+#ifdef LIT_AT_VERTICES
+    vec3 albedo = vec3(1.0);
+    float alpha = vAlpha;
+#else
     vec3 albedo = vColor.rgb;
     float alpha = vColor.a;
+#endif
+#if !defined(LIT_AT_VERTICES) && !defined(WINDOWS)
+    vec3 normal = normalize(vNormal);
+#endif
 #ifdef TEXTURED
     vec4 picture = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y) * uTextureTransform.zw + uTextureTransform.xy);
     albedo *= picture.rgb * picture.rgb;
@@ -214,36 +291,31 @@ void main() {
     color = mix(body, reflected, fresnel) + uSunColor * glint * 1.5 + uEmission;
     alpha = mix(alpha, 1.0, fresnel);
 #elif defined(WINDOWS)
-    int grid = clamp(int(vUv.x + 0.5), 0, uWindowGrids - 1);
-    vec4 windowCell = uWindowCells[grid];
-    vec4 glassLook = uWindowGlass[grid];
-    vec4 glowLook = uWindowGlow[grid];
-    float shadow = SunShadow(normal);
-    color = albedo * Lighting(normal, 1.0, shadow);
-    // Along the wall, level; roofs and floors, which have no windows, take any direction.
-    vec3 along = abs(normal.y) < 0.99 ? normalize(vec3(-normal.z, 0.0, normal.x)) : vec3(1.0, 0.0, 0.0);
-    vec2 wall = vec2(dot(vWorld, along), vWorld.y - glassLook.w);
-    vec2 cell = floor(wall / windowCell.xy);
-    vec2 local = fract(wall / windowCell.xy) - 0.5;
+    float shadow = dot(vSunLight, vec3(1.0)) > 0.0 ? Shadow() : 1.0;
+    vec3 sun = vSunLight * (1.0 - uShadowStrength * (1.0 - shadow));
+    color = albedo * (vSkyLight + sun);
+    vec2 cell = floor(vCell);
+    vec2 local = fract(vCell) - 0.5;
     vec2 within = abs(local) * 2.0;
-    vec2 blur = fwidth(wall / windowCell.xy) * 2.0;
-    float onWall = step(0.0, wall.y) * (1.0 - smoothstep(0.3, 0.5, abs(normal.y)));
-    vec2 inside = 1.0 - smoothstep(windowCell.zw - blur, windowCell.zw + blur, within);
+    vec2 blur = fwidth(vCell) * 2.0;
+    float onWall = step(0.0, vCell.y) * vUpright;
+    vec2 inside = 1.0 - smoothstep(vWindowCell.zw - blur, vWindowCell.zw + blur, within);
     float window = inside.x * inside.y * onWall;
     // A pale frame 0.12 m wide round each opening, and the lintel's shadow in the top 0.35 m of the glass.
-    vec2 frameEdge = windowCell.zw + 0.24 / windowCell.xy;
+    vec2 frameEdge = vWindowCell.zw + 0.24 / vWindowCell.xy;
     vec2 inFrame = 1.0 - smoothstep(frameEdge - blur, frameEdge + blur, within);
     float frame = max(inFrame.x * inFrame.y * onWall - window, 0.0);
-    float belowLintel = (windowCell.w * 0.5 - local.y) * windowCell.y;
-    vec3 view = normalize(uCameraPosition - vWorld);
-    vec3 glass = glassLook.rgb * Lighting(normal, 0.35, shadow) + SkyColor(reflect(-view, normal)) * 0.3;
+    float belowLintel = (vWindowCell.w * 0.5 - local.y) * vWindowCell.y;
+    vec3 glass = vGlassLook.rgb * (vSkyLight + sun * 0.35) + vReflection;
     float chance = Hash(cell + floor(vWorld.xz / 97.0));
     glass *= (0.8 + 0.4 * fract(chance * 7.0)) * mix(0.5, 1.0, smoothstep(0.0, 0.35, belowLintel));
-    glass = mix(glass, glowLook.rgb * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < glowLook.w));
+    glass = mix(glass, vGlowLook.rgb * (1.1 + 0.5 * fract(chance * 13.0)), float(chance < vGlowLook.w));
     color = mix(color, color * 1.5 + albedo * 0.1, frame);
     color = mix(color, glass, window) + uEmission;
 #else
-    color = albedo * Lighting(normal, 1.0) + uEmission;
+    // Only a face the sun reaches looks up its shadow.
+    float shadow = dot(vSunLit, vec3(1.0)) > 0.0 ? Shadow() : 1.0;
+    color = albedo * (vSkyLit + vSunLit * (1.0 - uShadowStrength * (1.0 - shadow))) + uEmission;
 #endif
     fragColor = vec4(sqrt(Fogged(color, vWorld)), alpha);
 }

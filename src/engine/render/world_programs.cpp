@@ -11,12 +11,16 @@ Program& WorldPrograms::For(ShaderKind kind, bool skinned, bool shadow, bool tex
     auto& program = programs[key];
     if (program) return *program;
     static constexpr const char* kinds[] = {"LIT", "UNLIT", "WATER", "SKY", "WINDOWS"};
-    const std::string defines = fmt::format("#define {}\n#define BONE_SLOTS {}\n#define WINDOW_GRIDS {}\n{}{}{}{}",
+    // A plain surface's light is worked out at its vertices, which a shadow's depth has no need of.
+    const bool litAtVertices = kind == ShaderKind::Lit && !shadow;
+    const std::string defines = fmt::format("#define {}\n#define BONE_SLOTS {}\n#define WINDOW_GRIDS {}\n{}{}{}{}{}",
                                             kinds[static_cast<int>(kind)], boneSlots, Material::mostWindowGrids,
                                             skinned ? "#define SKINNED\n" : "", shadow ? "#define SHADOW\n" : "",
-                                            textured ? "#define TEXTURED\n" : "", shadowed ? "#define SHADOWED\n" : "");
+                                            textured ? "#define TEXTURED\n" : "", shadowed ? "#define SHADOWED\n" : "",
+                                            litAtVertices ? "#define LIT_AT_VERTICES\n" : "");
+    const std::string vertex = std::string(shaders::environment) + shaders::worldVertex;
     const std::string fragment = std::string(shaders::environment) + shaders::worldFragment;
-    program = std::make_unique<Program>(shaders::worldVertex, fragment, defines);
+    program = std::make_unique<Program>(vertex, fragment, defines);
     program->Use();
     program->Set("uTexture", 0);
     program->Set("uShadowMap", 1);

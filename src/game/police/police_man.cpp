@@ -50,9 +50,15 @@ void ZPoliceMan::Tick() {
             anim->SetBool("Walk", true);
             anim->SetBool("Shoot", false);
         }
-        if (agent && agent->IsRunning()) agent->SetDestination(goal);
+        if (agent && agent->IsRunning()) {
+            agent->Resume();
+            agent->SetDestination(goal);
+        }
         return;
     }
+    // It halts where it came within range: walked on to where the player stood when last sought, it would end up
+    // inside the player, in the way of every other officer's shots.
+    if (agent && agent->IsRunning()) agent->Stop();
     Self().LookAt({goal.x, Self().Position().y, goal.z});
     if (!isReloading) Shoot();
 }

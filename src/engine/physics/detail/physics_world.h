@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -31,8 +33,8 @@ class PhysicsWorld final : public System {
 public:
     /// Motion within one step beyond this share of a body's smallest radius is swept for tunnelling and triggers.
     static constexpr float ccdThreshold = 0.5f;
-    static constexpr float ccdSweptSphere = 0.9f;    ///< the share of that radius that the swept sphere has
-    static constexpr float sweepClearance = 0.005f;  // m short of a contact that a swept body is stopped
+    static constexpr float ccdSweptSphere = 0.9f;  ///< the share of that radius that the swept sphere has
+    static constexpr float sweepOverlap = 0.001f;  // m into what it meets that a swept body is stopped
     /// How far ahead a moving body's box in the broadphase reaches, in half-sizes of the box.
     static constexpr float boxLead = 3;
 
@@ -50,8 +52,15 @@ public:
     /// query.
     void Sync();
     /// As `Sync`, but what the query cannot meet wherever it stands is left for the step: a look along a street
-    /// need not wait for every walker and car that moved since the last one.
+    /// need not wait for every walker and car that moved since the last one. Where all it meets did nothing but move,
+    /// the world is left as it stands and those are tested where they now are, by `TestAside`: a look then changes
+    /// nothing of what the next step does.
     void Sync(const QueryFilter& query);
+    /// Whether the latest query's sync left the object where the broadphase has it, for `TestAside`.
+    bool IsAside(const btCollisionObject& object) const;
+    /// Calls `test` for each object that the latest query's sync left aside and the query meets, posed for the while
+    /// where it now stands.
+    void TestAside(const QueryFilter& query, const std::function<void(btCollisionObject&)>& test);
 
     void Queue(Collider& collider);
     void Queue(Rigidbody& body);
@@ -112,6 +121,13 @@ private:
     bool NoteTriggerInMesh(const btCollisionObject& a, const btCollisionObject& b);
 
     void Queue(Collider& collider, bool onlyMoved);
+    /// Sets aside what the query meets among the changes since the last step, if those only moved it; false, with
+    /// nothing set aside, where one of them is of any other kind.
+    bool SetAsideMoves(const QueryFilter& query);
+    /// Where it is to stand once synced: where its object was put, or where the last step left it.
+    static btTransform PoseAfterSync(const Rigidbody& body);
+    /// Where it is to stand once synced, or none if that takes more than a move.
+    static std::optional<btTransform> PoseAfterSync(const Collider& collider);
     void Step(float seconds);
     /// As `Sync`; where a step follows at once, the boxes of what moves are left to it.
     void SyncChanges(bool forStep, const QueryFilter* query = nullptr);
@@ -123,6 +139,8 @@ private:
     void TakeReady(std::vector<T*>& waiting, std::vector<T*>& dirty, const QueryFilter& query) const;
     /// Its box follows its new place, now or with the step that follows.
     void UpdateBox(btCollisionObject& object);
+    /// Whether its sync would change nothing in the world.
+    static bool KeepsItsPlace(const Collider& collider);
     void SyncCollider(Collider& collider);
     void SyncBody(Rigidbody& body);
     void Attach(Collider& collider, Rigidbody* body);
@@ -153,7 +171,8 @@ private:
 
     std::vector<Collider*> dirtyColliders;
     std::vector<Rigidbody*> dirtyBodies;
-    std::vector<Rigidbody*> bodies;  ///< in the world, parents before children
+    std::vector<std::pair<btCollisionObject*, btTransform>> aside;  ///< by the latest query's sync, with their poses
+    std::vector<Rigidbody*> bodies;                                 ///< in the world, parents before children
     std::vector<Joint*> joints;
     std::vector<WheelCollider*> wheels;
     bool stepFollows = false;                  ///< while syncing for the step
