@@ -49,6 +49,7 @@ constexpr float backUpAngle = 120;     // degrees off the heading beyond which a
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
 constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
+constexpr float passLean = 5;          // degrees off the way past which it passes on the side it turns to
 constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks aside, past what stands in his way
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
@@ -138,8 +139,8 @@ bool Touches(const Object& vehicle, const std::vector<Ref<Collider>>& shapes) {
     return false;
 }
 
-/// Whether the cross-hair's ray meets the object first.
-bool OnCrossHair(Object& target) {
+/// The first thing that the cross-hair's ray meets past the hero; none when it meets nothing.
+Ref<Object> OnCrossHair() {
     const Ref<Camera> camera = Camera::Main();
     const auto& hub = game::GameplayController::Instance;
     const Vec2 point = hub && hub->crossHair ? hub->crossHair->ScreenCenter() : Screen::Size() / 2.f;
@@ -147,9 +148,9 @@ bool OnCrossHair(Object& target) {
     const Ref<Object> body = HeroBody();
     for (const RaycastHit& hit : RaycastAll(ray.origin, ray.direction, aimRange)) {
         if (body && hit.object->IsWithin(*body)) continue;
-        return hit.object->IsWithin(target);
+        return hit.object;
     }
-    return false;
+    return {};
 }
 
 /// The view angles that put the cross-hair on a point, for the cross-hair may lie off the middle.
@@ -223,7 +224,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             // Against a wall, or waiting on someone who waits on it: back off with the nose swinging out, then go
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
             // so that a car boxed in behind is given its full try ahead.
-            passSide = std::abs(lastOff) > turnAngle ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
+            passSide = std::abs(lastOff) > passLean ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
             reverseUntil = session.Now() + reverseFor;
             passUntil = reverseUntil + passFor;
             progressSince = reverseUntil;
@@ -288,20 +289,29 @@ void Aim(Session& session, const std::string& name) {
     const Ref<Object> target = FindLiving(name);
     if (!target) throw Failure("there is no " + name);
     const bool solid = !BoundsOf(*target).IsEmpty();
-    // Its middle where it is at each drag, so that the view follows someone on the move.
+    // Its middle, and then lower down, for someone may stand between the hero and a vehicle's middle. Either is
+    // where it is at each drag, so that the view follows someone on the move.
     Vec3 point = MiddleOf(*target);
-    const bool turned = TurnView(
-        session,
-        [&] {
-            if (target) point = MiddleOf(*target);
-            return AimAt(point);
-        },
-        aimTolerance);
-    if (!target) throw Failure(name + " went away while the view turned to it");
-    if (solid ? !OnCrossHair(*target) : !turned) {
-        throw Failure("the view turns no nearer to " + name + " than " +
-                      fmt::format("{:.1f}°", Length(AimAt(point) - ViewAngles())));
+    std::string inTheWay;
+    for (const float lower : {0.f, 0.25f}) {
+        const bool turned = TurnView(
+            session,
+            [&] {
+                if (target) point = MiddleOf(*target) - axis::up * BoundsOf(*target).Size().y * lower;
+                return AimAt(point);
+            },
+            aimTolerance);
+        if (!target) throw Failure(name + " went away while the view turned to it");
+        if (!solid && turned) return;
+        if (!solid) {
+            throw Failure(
+                fmt::format("the view turns no nearer to {} than {:.1f}°", name, Length(AimAt(point) - ViewAngles())));
+        }
+        const Ref<Object> first = OnCrossHair();
+        if (first && first->IsWithin(*target)) return;
+        inTheWay = first ? first->Name() : "nothing";
     }
+    throw Failure(inTheWay + " lies on the cross-hair before " + name);
 }
 
 void Pitch(Session& session, float degrees) {
