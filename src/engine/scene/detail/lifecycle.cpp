@@ -293,8 +293,9 @@ void Lifecycle::EndDue() {
         Component* component = removal.Get();
         if (!component) continue;
         EndComponent(*component);
-        std::erase_if(component->object->components, [&](const auto& held) { return held.get() == component; });
-        component->object->Revise();
+        Object& object = *component->object;  // the erase below frees the component
+        std::erase_if(object.components, [&](const auto& held) { return held.get() == component; });
+        object.Revise();
     }
 
     const double now = Time::Precise(Clock::Game);
