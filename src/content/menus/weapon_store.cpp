@@ -77,6 +77,8 @@ void AddGunButtons(game::WeaponSelection& store, Object& page, float bottom) {
         stats.Damage = offers[i].stats[0];
         stats.FireRate = offers[i].stats[1];
         stats.Range = offers[i].stats[2];
+        store.gunSpecs.push_back(specs);
+        store.gunStats.push_back(stats);
         const int gun = static_cast<int>(i);
         buttons[i]->onClick.Add(store, [&store, gun] { store.SelectGunIndex(gun); });
         buttons[i]->onClick.Add(specs, &game::UnlockingSpecs::UpdateUnlcokingSpecs);

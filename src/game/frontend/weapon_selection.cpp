@@ -12,13 +12,33 @@
 
 namespace kestrun::game {
 
+void WeaponSelection::Enabled() {
+    if (isGameplayScene) ShowCarriedGun();
+}
+
 void WeaponSelection::Started() {
     Prefs::SetInt(OwnedKey(0), 1);
     Prefs::SetInt(OwnedKey(firstGun), 1);
+    // The menu's copy starts every visit on the first gun; the city's shows the hero's own already.
+    if (isGameplayScene) return;
     BaseGameManager::Instance().GunNumber = firstGun;
     GunNumer = firstGun;
     ShowGun();
     CheckOwnership();
+}
+
+void WeaponSelection::ShowCarriedGun() {
+    const int carried = BaseGameManager::Instance().GunNumber;
+    if (carried < 0 || carried >= static_cast<int>(Guns.size())) return;
+    GunNumer = carried;
+    ShowGun();
+    const auto at = static_cast<size_t>(carried);
+    if (at < gunStats.size() && gunStats[at]) gunStats[at]->UpdateSliders();
+    if (at < gunSpecs.size() && gunSpecs[at]) {
+        gunSpecs[at]->UpdateUnlcokingSpecs();
+    } else {
+        CheckOwnership();
+    }
 }
 
 void WeaponSelection::Choose() { BaseGameManager::Instance().GunNumber = GunNumer; }

@@ -11,6 +11,8 @@ class TweenPreset;
 namespace kestrun::game {
 
 class MenuManager;
+class UnlockingSpecs;
+class WeaponSpecification;
 
 class WeaponSelection : public OwnershipStore {
 public:
@@ -25,6 +27,9 @@ public:
     int GunNumer = firstGun;  ///< the gun shown
     Ref<Object> LowCashPopup, RewardedScreenWeapon;
     bool isGameplayScene = false;  ///< the city's copy
+    /// Each gun's figures, by gun number, that the city's copy shows for the gun the hero carries when it opens.
+    std::vector<Ref<UnlockingSpecs>> gunSpecs;
+    std::vector<Ref<WeaponSpecification>> gunStats;
     /// The menu's, for its button sounds.
     Ref<MenuManager> menu;
 
@@ -41,6 +46,7 @@ public:
     void EnableRewardedWeaponScreen(bool on);
 
 protected:
+    void Enabled() override;
     void Started() override;
     int Shown() const override { return GunNumer; }
     std::string OwnedKey(int gun) const override { return ownedPrefix + std::to_string(gun); }
@@ -50,6 +56,8 @@ protected:
 private:
     /// Only the highlight of the gun shown, and its tween played afresh.
     void ShowGun();
+    /// The city's copy opens on the gun that the hero carries, with its figures, and so chooses nothing else.
+    void ShowCarriedGun();
     void MenuSound(bool next);
     Routine ShowLowCash();
     Routine SettleTween(Ref<TweenPreset> preset);
