@@ -73,6 +73,7 @@ void MakeWalker(Object& root) {
     trigger.SetEnabled(false);
     auto& run = root.Add<game::SprintParticles>();
     run.TriggerCollider = trigger;
+    run.angle1 = viewAnchor;
     AddRunEffects(root, run);
     AddCarriedGear(root, run.Bag, run.bomb);
     root.Add<game::CharacterHealth>();
