@@ -53,12 +53,11 @@ void AddRunEffects(Object& root, game::SprintParticles& run) {
     run.SwimParticles = HiddenEffect(root, "SwimWake");
 }
 
-/// Heard from the hero's feet.
+/// Heard as the hero's own sounds are, the same wherever the camera swings.
 walker::FootSteps& AddFootSteps(Object& root) {
     auto& steps = root.Add<walker::FootSteps>();
     for (int n = 1; n <= stepSounds; ++n) steps.clips.push_back(AudioClip::Load("Footstep" + std::to_string(n)));
     auto& source = root.AddChild("Steps").Add<AudioSource>();
-    source.spatialBlend = 1;
     source.volume = stepVolume;
     steps.source = source;
     return steps;
