@@ -17,6 +17,7 @@
 #include "game/frontend/intro_cut_scene.h"
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
+#include "kits/walker/camera_controller.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content::hud {
@@ -280,6 +281,21 @@ TEST_F(HudLayout, TheFlightSprintTakesJumpsPlaceAndHoldingTheRunStartsItsEffects
     InputFeed::FingerUp(1, middle);
     Frames(1);
     EXPECT_FALSE(hub->isSprinting);
+}
+
+TEST_F(HudLayout, TheWalkingViewComesBackWhereItStartedAfterTheLaserAndARunOverWater) {
+    walker::CameraController& view = *hub->cameraController;
+    const Vec3 start = view.anchorOffset;
+    hub->StartLaserBeamPower(true);
+    Advance(1);
+    EXPECT_NE(view.anchorOffset, start);
+    hub->StartLaserBeamPower(false);
+    Advance(GameplayController::laserBlendHold + 0.1f);
+    EXPECT_FALSE(hub->isBeamPowerActive);
+    EXPECT_EQ(view.anchorOffset, start);
+    hub->SprintOnWaterCamera(true);
+    hub->SprintOnWaterCamera(false);
+    EXPECT_EQ(view.anchorOffset, start);
 }
 
 TEST_F(HudLayout, TheHubPlacesTheGamesOwnEffects) {

@@ -85,6 +85,18 @@ TEST_F(FlightHubTest, ALandingBringsTheWalkerBackWhereTheBodyCameDown) {
     EXPECT_TRUE(hub.controllerbtns[1]->IsActiveInScene());
 }
 
+TEST_F(FlightHubTest, AWalkerLeftTiltedByTheFlyingBodyStandsUpStillFacingItsWay) {
+    GameplayController& hub = City();
+    hub.Self().SetRotation(YawRotation(-120));
+    hub.playerLocomotion->SetPositionAndRotation(hub.player->Position(), Euler(25, 70, -15));
+    hub.ResetPlayerPos();
+    Advance(0.3f);
+    const Vec3 angles = EulerAngles(hub.player->Rotation());
+    EXPECT_NEAR(angles.x, 0, 0.01f);
+    EXPECT_NEAR(angles.z, 0, 0.01f);
+    EXPECT_NEAR(hub.player->Yaw(), 70, 0.5f);
+}
+
 TEST_F(FlightHubTest, TakingOffClearsWhatAnEarlierStopLeftBehind) {
     GameplayController& hub = City();
     hub.EnteredInWater = hub.isFlyPlayerSuddenlyOff = true;

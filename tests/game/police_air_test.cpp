@@ -132,6 +132,25 @@ TEST_F(PoliceArmsTest, AHelicopterThatGoesDuringItsSlowMotionGivesTheTimeBack) {
     }
 }
 
+TEST_F(PoliceArmsTest, AGamePausedDuringAHelicoptersSlowMotionStaysPaused) {
+    Load();
+    const Template heli = [](Object& root) { root.Add<HeliAIMotor>(); };
+    // Paused before the slowing starts, and while it runs.
+    for (const float pausedAt : {0.1f, 1.f}) {
+        Object& chopper = Instantiate(heli);
+        Frames(1);
+        chopper.Get<HeliAIMotor>()->OnDie();
+        Advance(pausedAt);
+        Time::SetScale(0);
+        Advance(3);
+        EXPECT_FLOAT_EQ(Time::Scale(), 0) << "paused " << pausedAt << " s in";
+        EXPECT_FLOAT_EQ(Time::PhysicsStep(), Time::defaultPhysicsStep);
+        Time::SetScale(1);
+        chopper.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(PoliceTest, AUnitThatSawThePlayerAndFellFarBehindTakesItselfOut) {
     struct Case {
         bool officer;  ///< a plain officer, which is after the player once it has taken it as its target

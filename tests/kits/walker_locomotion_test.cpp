@@ -1,5 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
 #include "engine/time/time.h"
+#include "kits/walker/foot_steps.h"
 #include "kits/walker/movement_abilities.h"
 #include "walker_world.h"
 
@@ -118,6 +120,45 @@ TEST_F(WalkerLocomotionTest, SprintReachesItsCappedSpeedAndStopsWhenLetGo) {
     Hold(hero, {0, 1}, 1.5f);
     EXPECT_NEAR(Length(hero.Velocity()), 6, 0.1f);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WalkerLocomotionTest, StepsSoundOnTheGroundQuickerAsItGoesFasterAndQuickerStillInASprint) {
+    Floor();
+    struct Case {
+        Vec2 stick;
+        bool sprint, airborne;
+        int steps;  // in 3 s at its pace
+    };
+    const Case cases[] = {
+        {{0, 0}, false, false, 0},     // standing
+        {{0, 0.5f}, false, false, 6},  // walking, 2 a second
+        {{0, 1}, false, false, 9},     // running, 3 a second
+        {{0, 1}, true, false, 18},     // sprinting, 6 a second
+        {{0, 1}, false, true, 0},      // high above the floor, falling
+    };
+    for (const Case& test : cases) {
+        CharacterLocomotion& hero = Character({0, test.airborne ? 200.f : 0.01f, 0});
+        auto& source = hero.Self().Add<AudioSource>();
+        auto& steps = hero.Self().Add<FootSteps>();
+        const Samples tick{.values = std::vector<float>(441, 0.1f)};
+        steps.clips = {AudioClip::FromSamples("left", tick), AudioClip::FromSamples("right", tick)};
+        steps.sprint = test.sprint;
+        // Up to its pace first: the steps follow the speed it goes at, not the stick.
+        Hold(hero, test.stick, 1);
+        int heard = 0;
+        AudioClip last = source.clip;
+        const float end = Time::Now() + 3;
+        while (Time::Now() < end - 1e-4f) {
+            hero.inputVector = test.stick;
+            Frames(1);
+            if (source.clip != last) ++heard;
+            last = source.clip;
+        }
+        EXPECT_NEAR(heard, test.steps, 1)
+            << test.stick.y << (test.sprint ? " sprinting" : "") << (test.airborne ? " in the air" : "");
+        hero.Self().Destroy();
+        Frames(1);
+    }
 }
 
 }  // namespace

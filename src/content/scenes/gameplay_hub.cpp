@@ -20,6 +20,7 @@
 #include "content/scenes/city_opening.h"
 #include "content/scenes/city_sounds.h"
 #include "content/scenes/hero_flight.h"
+#include "content/templates/hero.h"
 #include "content/templates/people.h"
 #include "content/templates/police.h"
 #include "content/templates/props.h"
@@ -138,7 +139,7 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     auto& follow = view.Add<walker::CameraController>();
     // Back and up enough that the hero stands whole below the cross-hair, with the street ahead in view.
     follow.viewOffset = {0.55f, 0.4f, -4.2f};
-    follow.anchorOffset = {0, 1.5f, 0};
+    follow.anchorOffset = hub.angle1 = templates::viewAnchor;
     follow.SetYawPitch(0, followPitch);
     hub.cameraController = follow;
 }

@@ -8,6 +8,7 @@
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
 #include "game/core/health.h"
@@ -17,6 +18,7 @@
 #include "game/hero/water.h"
 #include "kits/walker/character_ik.h"
 #include "kits/walker/character_locomotion.h"
+#include "kits/walker/foot_steps.h"
 #include "kits/walker/inventory.h"
 #include "kits/walker/locomotion_handler.h"
 #include "kits/walker/movement_abilities.h"
@@ -30,6 +32,8 @@ constexpr float superSpeed = 30;               // m/s while sprinting
 constexpr float superAcceleration = 3;         // times the run's, so that super speed comes on in about a second
 constexpr Vec3 sprintReach{1.2f, 1.8f, 1.6f};  // m around the running hero
 constexpr const char* headBone = "Hips/Spine/Chest/Neck/Head";
+constexpr int stepSounds = 4;
+constexpr float stepVolume = 0.6f;  ///< of the steps' own level: under the city, the gun and the powers
 /// Super speed's looks, in the store's order of "sprintNo".
 constexpr const char* runLooks[] = {"SprintLightning", "SprintFlame", "SprintRainbow"};
 
@@ -47,6 +51,16 @@ void AddRunEffects(Object& root, game::SprintParticles& run) {
     run.sprintParticles = run.sprintParticles_0;
     run.WaterSplashes = HiddenEffect(root, "WaterSpray");
     run.SwimParticles = HiddenEffect(root, "SwimWake");
+}
+
+/// Heard as the hero's own sounds are, the same wherever the camera swings.
+walker::FootSteps& AddFootSteps(Object& root) {
+    auto& steps = root.Add<walker::FootSteps>();
+    for (int n = 1; n <= stepSounds; ++n) steps.clips.push_back(AudioClip::Load("Footstep" + std::to_string(n)));
+    auto& source = root.AddChild("Steps").Add<AudioSource>();
+    source.volume = stepVolume;
+    steps.source = source;
+    return steps;
 }
 
 void MakeWalker(Object& root) {
@@ -73,6 +87,8 @@ void MakeWalker(Object& root) {
     trigger.SetEnabled(false);
     auto& run = root.Add<game::SprintParticles>();
     run.TriggerCollider = trigger;
+    run.angle1 = viewAnchor;
+    run.footSteps = AddFootSteps(root);
     AddRunEffects(root, run);
     AddCarriedGear(root, run.Bag, run.bomb);
     root.Add<game::CharacterHealth>();

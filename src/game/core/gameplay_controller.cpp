@@ -239,7 +239,8 @@ void GameplayController::Respawn() {
 }
 
 void GameplayController::ResetCh() {
-    playerLocomotion->SetPositionAndRotation(player->Position(), YawRotation(Self().Yaw()));
+    // Upright again, still facing the way it came: turned to wherever the hub stands, the hero would swing round.
+    playerLocomotion->SetPositionAndRotation(player->Position(), YawRotation(player->Yaw()));
 }
 
 void GameplayController::GetInventoryForAmmo() {

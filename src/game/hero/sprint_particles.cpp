@@ -9,6 +9,7 @@
 #include "game/core/tags.h"
 #include "kits/walker/camera_controller.h"
 #include "kits/walker/character_locomotion.h"
+#include "kits/walker/foot_steps.h"
 #include "kits/walker/locomotion_handler.h"
 #include "kits/walker/ragdoll.h"
 
@@ -44,6 +45,7 @@ void SprintParticles::SelectionOfSprintParticles(bool on) {
 
 void SprintParticles::StartStopSprintParticles(bool on) {
     SelectionOfSprintParticles(on);
+    if (footSteps) footSteps->sprint = on;
     if (TriggerCollider) TriggerCollider->SetEnabled(on);
     Show(Weapons, !on);
     const Ref<GameplayController> hub = GameplayController::Instance;

@@ -10,7 +10,8 @@
 
 namespace kestrun::walker {
 class CharacterLocomotion;
-}
+class FootSteps;
+}  // namespace kestrun::walker
 
 namespace kestrun::game {
 
@@ -31,6 +32,8 @@ public:
     Ref<BoxCollider> TriggerCollider;
     Ref<Object> Weapons;
     Ref<Object> WaterSplashes;
+    /// The hero's steps, which quicken while it runs.
+    Ref<walker::FootSteps> footSteps;
     /// The swimmer's wake, which the hub shows.
     Ref<Object> SwimParticles;
     /// Carried on the back in some missions, hidden otherwise.

@@ -257,6 +257,8 @@ void HeliAIMotor::OnDie() {
 
 Routine HeliAIMotor::SlowMotion() {
     co_await RealSeconds{slowMotionDelay};
+    // A game that a popup has paused meanwhile stays paused.
+    if (Time::Scale() == 0) co_return;
     slowedTime = true;
     Time::SetScale(slowMotionScale);
     Time::SetPhysicsStep(Time::defaultPhysicsStep * slowMotionScale);
@@ -266,7 +268,8 @@ Routine HeliAIMotor::SlowMotion() {
 }
 
 void HeliAIMotor::RestoreTime() {
-    Time::SetScale(1);
+    // Only the pace it set: a popup that paused the game during the slow motion, or set it going again, decides.
+    if (Time::Scale() == slowMotionScale) Time::SetScale(1);
     Time::SetPhysicsStep(Time::defaultPhysicsStep);
 }
 
