@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/base_game_manager.h"
 #include "game/frontend/hero_store.h"
+#include "game/frontend/menu_cameras.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/sprint_store.h"
 #include "game/hero/menu_beam.h"
@@ -138,6 +139,29 @@ TEST_F(MenuStores, TheViewDriftsAboutTheHeroButHoldsStillForAPowersPreview) {
     Advance(3);
     EXPECT_GT(Length(view.Position() - back), 0.02f) << "drifting again";
     EXPECT_TRUE(framed());
+}
+
+TEST_F(MenuStores, LeavingThePowersPageEndsItsPreview) {
+    game::MenuManager& menu = LoadMenu();
+    Object& page = *menu.characterSelectionGroup->Self().Find("PowersPage");
+    auto& store = *page.Get<game::SuperPowersStore>();
+    for (const int power : {-1, 0, 2}) {
+        page.Show();
+        Frames(1);
+        if (power < 0) {
+            store.StartSprintEffect(1);
+        } else {
+            store.PlaySuperPowerSelection(power);
+        }
+        page.Hide();
+        EXPECT_TRUE(menu.Kestrun_01->IsActiveInScene()) << power << ": the hero back on the plinth";
+        EXPECT_TRUE(store.CamView->IsActiveInScene()) << power;
+        EXPECT_FALSE(store.Cam->IsActiveInScene()) << power;
+        EXPECT_TRUE(store.menuCameraLerping->IsEnabled()) << power << ": drifting again";
+        EXPECT_FALSE(store.BackRunBtn->IsActive()) << power;
+        Advance(game::SuperPowersStore::laserDelay + 0.1f);
+        EXPECT_FALSE(store.power0[0]->IsActiveInScene()) << power << ": no beam comes late";
+    }
 }
 
 TEST_F(MenuStores, EachGunLiesOnTheStoresPlinth) {
