@@ -2,6 +2,7 @@
 #include "content/menus/wheel.h"
 #include "content/scenes/main_menu.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/base_game_manager.h"
 #include "game/frontend/hero_store.h"
+#include "game/frontend/menu_cameras.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/sprint_store.h"
 #include "game/hero/menu_beam.h"
@@ -100,6 +102,66 @@ TEST_F(MenuStores, ThePreviewsPlayOnTheChosenHero) {
     EXPECT_TRUE(Shown("Power2Hero1"));
     EXPECT_FALSE(Shown("Power2Hero0"));
     EXPECT_FALSE(menu.Kestrun_02->IsActiveInScene());
+}
+
+TEST_F(MenuStores, TheViewDriftsAboutTheHeroButHoldsStillForAPowersPreview) {
+    game::MenuManager& menu = LoadMenu();
+    Object& page = *menu.characterSelectionGroup->Self().Find("PowersPage");
+    page.Show();
+    Frames(1);
+    auto& store = *page.Get<game::SuperPowersStore>();
+    const Object& view = *store.CamView;
+    const Camera& lens = *view.Get<Camera>();
+    const Vec3 hero = menu.Kestrun_01->Position() + Vec3{0, 1, 0};
+    const auto framed = [&] {
+        const Vec3 seen = lens.WorldToScreen(hero);
+        const ScreenRect frame = lens.PixelRect();
+        const Vec2 across = (Vec2{seen.x, seen.y} - frame.min) / frame.size;
+        return seen.z > 0 && std::abs(across.x - 0.5f) < 0.15f && std::abs(across.y - 0.5f) < 0.25f;
+    };
+    const Vec3 home = view.Position();
+    float farthest = 0;
+    for (int second = 0; second < 20; ++second) {
+        Advance(1);
+        farthest = std::max(farthest, Length(view.Position() - home));
+        EXPECT_TRUE(framed()) << second << " s";
+    }
+    EXPECT_GT(farthest, 0.1f) << "the view drifts";
+
+    store.PlaySuperPowerSelection(1);
+    const Pose close = store.cam2Pos->WorldPose();
+    Advance(game::SuperPowersStore::previewTime - 0.2f);
+    EXPECT_THAT(view.Position(), IsNear(close.position)) << "held on the preview's pose";
+    EXPECT_GT(Dot(view.Forward(), close.rotation * axis::forward), 0.9999f);
+    Advance(0.4f);
+    const Vec3 back = view.Position();
+    EXPECT_GT(Length(back - close.position), 0.5f) << "back at the menu's own pose";
+    Advance(3);
+    EXPECT_GT(Length(view.Position() - back), 0.02f) << "drifting again";
+    EXPECT_TRUE(framed());
+}
+
+TEST_F(MenuStores, LeavingThePowersPageEndsItsPreview) {
+    game::MenuManager& menu = LoadMenu();
+    Object& page = *menu.characterSelectionGroup->Self().Find("PowersPage");
+    auto& store = *page.Get<game::SuperPowersStore>();
+    for (const int power : {-1, 0, 2}) {
+        page.Show();
+        Frames(1);
+        if (power < 0) {
+            store.StartSprintEffect(1);
+        } else {
+            store.PlaySuperPowerSelection(power);
+        }
+        page.Hide();
+        EXPECT_TRUE(menu.Kestrun_01->IsActiveInScene()) << power << ": the hero back on the plinth";
+        EXPECT_TRUE(store.CamView->IsActiveInScene()) << power;
+        EXPECT_FALSE(store.Cam->IsActiveInScene()) << power;
+        EXPECT_TRUE(store.menuCameraLerping->IsEnabled()) << power << ": drifting again";
+        EXPECT_FALSE(store.BackRunBtn->IsActive()) << power;
+        Advance(game::SuperPowersStore::laserDelay + 0.1f);
+        EXPECT_FALSE(store.power0[0]->IsActiveInScene()) << power << ": no beam comes late";
+    }
 }
 
 TEST_F(MenuStores, EachGunLiesOnTheStoresPlinth) {

@@ -50,7 +50,8 @@ TEST_F(SceneryTest, OnlyTheFirstCameraPoseOrbits) {
     EXPECT_TRUE(orbit.rotateon);
 }
 
-TEST_F(SceneryTest, TheDriftWandersOnACircleAboutThePivot) {
+TEST_F(SceneryTest, TheDriftWandersOnACircleAboutThePivotOnDrawsOfItsOwn) {
+    RandomSequence game = Random();
     Object& pivot = NewObject("Pivot", {{1, 3, 2}, {}});
     MenuCameraLerping& drift = Spawn<MenuCameraLerping>([&](MenuCameraLerping& drift) { drift.pivot = pivot; });
     for (int leg = 0; leg < 3; ++leg) {
@@ -59,6 +60,7 @@ TEST_F(SceneryTest, TheDriftWandersOnACircleAboutThePivot) {
         EXPECT_NEAR(Length(point - pivot.Position()), drift.radius, 1e-3f);
         ASSERT_TRUE(AdvanceUntil([&] { return drift.randomPoint != point; }, 3)) << "the next point once there";
     }
+    EXPECT_EQ(Random().Int(0, 1 << 30), game.Int(0, 1 << 30)) << "however long the menu is looked at";
 }
 
 class FaderTest : public EngineTest {

@@ -29,7 +29,9 @@ constexpr float lampHeight = 0.7f;                     // m: bollards, below the
 constexpr Vec3 viewFront{0, 1.4f, -3.7f};              // m from the hero's feet: the menu's camera
 constexpr Vec3 viewClose{1.1f, 1.5f, -2.2f};
 constexpr Vec3 lookPoint{0, 1.1f, 0};
-constexpr float heroYaw = 180;  // degrees: facing the camera
+constexpr float driftRadius = 0.25f;  // m: the hero stays framed wherever the view has drifted
+constexpr float driftSpeed = 0.35f;   // per s: a leg of the drift takes a few seconds
+constexpr float heroYaw = 180;        // degrees: facing the camera
 constexpr uint64_t skylineSeed = 7;
 
 std::shared_ptr<Mesh> FloorMesh() {
@@ -100,23 +102,32 @@ Ref<Object> AddHero(Object& root, int number) {
 }
 
 void AddView(Object& root, MenuStage& stage) {
-    Object& poses = root.AddChild("CameraPoses");
-    Object& front = poses.AddChild("Front", viewFront);
+    // Both heroes stand on the same spot, so the point that the camera turns about is the spot's.
+    const Vec3 turnPoint = Vec3{0, plinthHeight, 0} + lookPoint;
+    Object& target = root.AddChild("LookPoint", turnPoint);
+    // The camera hangs from a rig that drifts about that point; dragging turns the camera on the rig.
+    Object& rig = root.AddChild("CameraRig", turnPoint);
+    auto& drift = rig.Add<game::MenuCameraLerping>();
+    drift.pivot = target;
+    drift.radius = driftRadius;
+    drift.speed = driftSpeed;
+    // The menu's own pose drifts with the rig, so that the view comes back from a preview to where the drift has
+    // gone; the near one, for the powers, stands still, and the drift rests while it is used.
+    Object& front = rig.AddChild("Front", viewFront - turnPoint);
     front.LookAt(lookPoint);
-    Object& close = poses.AddChild("Close", viewClose);
+    Object& close = root.AddChild("Close", viewClose);
     close.LookAt(lookPoint + Vec3{0, 0.3f, 0});
-    Object& view = root.AddChild("MenuCamera", viewFront);
+    Object& view = rig.AddChild("MenuCamera", viewFront - turnPoint);
     view.Add<Camera>().fieldOfView = game::camorbit::wideView;
     view.Add<AudioListener>();
     auto& orbit = view.Add<game::camorbit>();
-    // Both heroes stand on the same spot, so the point that the camera turns about is the spot's.
-    Object& target = root.AddChild("LookPoint", Vec3{0, plinthHeight, 0} + lookPoint);
     orbit.target = target;
     orbit.rotatio = true;
     orbit.campos = {front, close};
     stage.view = view;
     stage.front = front;
     stage.close = close;
+    stage.drift = drift;
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void AddPowerPreviews(Object& root, const MenuStage& stage, game::SuperPowersSto
     store.CamView = stage.view;
     store.cam1Pos = stage.front;
     store.cam2Pos = stage.close;
+    store.menuCameraLerping = stage.drift;
 }
 
 }  // namespace kestrun::content::scenes

@@ -2,7 +2,6 @@
 
 #include "engine/input/controls.h"
 #include "engine/input/input.h"
-#include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 
@@ -48,8 +47,10 @@ void camorbit::Tick() {
     Self().SetRotation(turn * Self().Rotation());
 }
 
+void MenuCameraLerping::Created() { points = RandomStream(pointStream); }
+
 void MenuCameraLerping::ChoosePoint() {
-    const Vec3 direction = Normalized(Vec3{Random().Float(-1, 1), 0, Random().Float(-1, 1)});
+    const Vec3 direction = Normalized(Vec3{points.Float(-1, 1), 0, points.Float(-1, 1)});
     randomPoint = (pivot ? pivot->Position() : Vec3{}) + direction * radius;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 
 namespace kestrun::game {
@@ -38,7 +39,8 @@ private:
 
 class MenuCameraLerping : public Component {
 public:
-    static constexpr float arrived = 0.1f;  // m from the point at which the next is chosen
+    static constexpr float arrived = 0.1f;        // m from the point at which the next is chosen
+    static constexpr uint64_t pointStream = 211;  ///< any number, as long as it is the drift's alone
 
     Ref<Object> pivot;
     float radius = 5;  // m from the pivot to its points
@@ -46,11 +48,15 @@ public:
     Vec3 randomPoint;
 
 protected:
+    void Created() override;
     void Enabled() override { ChoosePoint(); }
 
 private:
     void Tick() override;
     void ChoosePoint();
+
+    /// Its own, so that however long the menu is looked at, the game's draws after it stay the same.
+    RandomSequence points;
 };
 
 }  // namespace kestrun::game

@@ -23,6 +23,17 @@ void SuperPowersStore::Enabled() {
 
 void SuperPowersStore::Started() { Prefs::SetInt(OwnedKey(0), 1); }
 
+void SuperPowersStore::Disabled() {
+    // Left during a preview, the page ends it: the menu would go on without its hero, through the effects' camera,
+    // and with the drift at rest.
+    const bool previewing = IsCallPending(&SuperPowersStore::ResetPlayer) || (Cam && Cam->IsActive());
+    if (Self().IsSceneUnloading() || !previewing) return;
+    CancelCalls(&SuperPowersStore::PlayLaser);
+    CancelCalls(&SuperPowersStore::ResetPlayer);
+    // The way back from an effect's preview, which puts a power's back as well.
+    BackFromSprintEffect();
+}
+
 Ref<Object> SuperPowersStore::OfHero(const std::vector<Ref<Object>>& list, int hero) {
     return hero >= 0 && hero < static_cast<int>(list.size()) ? list[hero] : Ref<Object>();
 }

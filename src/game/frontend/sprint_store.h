@@ -61,6 +61,7 @@ public:
 protected:
     void Enabled() override;
     void Started() override;
+    void Disabled() override;
 
 private:
     /// Hero `hero`'s entry of a by-hero list, if it has one.

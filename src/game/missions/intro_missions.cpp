@@ -133,10 +133,12 @@ void RotationHelper::Tick() {
 void Mission02::Started() { CallAfter(startDelay, &Mission02::StartLevel); }
 
 void Mission02::StartLevel() {
-    if (MissionManager* manager = Manager()) manager->ThrowMessageToScreen("Go to Location to Start Mission");
+    if (MissionManager* manager = Manager()) manager->ThrowMessageToScreen(offerBanner);
 }
 
 void Mission02::OrvaneEvent_StartMission() {
+    // Begun, the mission has its own word to say; the call to the start would cover it.
+    CancelCalls(&Mission02::StartLevel);
     Show(MissionLocation, false);
     if (MissionManager* manager = Manager()) {
         manager->mission_type = mission_type;
@@ -181,7 +183,12 @@ void Mission02::UnloadMission() {
 }
 
 void Mission02::Disabled() {
-    if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
+    // Off offer, whether another mission began or this one is over: nothing more calls the player to its start.
+    CancelCalls(&Mission02::StartLevel);
+    if (MissionManager* manager = Manager()) {
+        manager->WithdrawMessage(offerBanner);
+        manager->isCurrentMissionActive = false;
+    }
 }
 
 }  // namespace kestrun::game

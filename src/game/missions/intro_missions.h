@@ -71,6 +71,7 @@ class Mission02 final : public Component {
 public:
     static constexpr float startDelay = 2;      // s of game time from the start to the banner
     static constexpr float unloadDelay = 0.1f;  // s of game time from the completion to the unload
+    static constexpr const char* offerBanner = "Go to Location to Start Mission";
 
     DecideMissionType::MissionType mission_type = DecideMissionType::MissionType::Rescue;
     Ref<Object> MissionLocation;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/static.h"
@@ -80,6 +81,8 @@ public:
     void ThrowMessageToScreen(const std::string& message);
     void TimeAndThrowMissionMsgToScrn(const std::string& message, int seconds);
     void DisableMsgScreen();
+    /// Takes the banner down at once if it still shows `message`, so that an offer withdrawn leaves no word of it.
+    void WithdrawMessage(std::string_view message);
 
     void EnableDisabelActiveUi(bool flag);
     void DefaultAbility();

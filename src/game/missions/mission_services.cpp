@@ -35,6 +35,12 @@ void MissionManager::ShowMessage(const std::string& message, float seconds) {
 
 void MissionManager::DisableMsgScreen() { Show(MsgScreen, false); }
 
+void MissionManager::WithdrawMessage(std::string_view message) {
+    if (!MsgText || MsgText->text != message) return;
+    CancelCalls(&MissionManager::DisableMsgScreen);
+    DisableMsgScreen();
+}
+
 void MissionManager::EnableDisabelActiveUi(bool flag) {
     ShowAll(ActiveUi, flag);
     const Ref<GameplayController>& hub = GameplayController::Instance;
