@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/scene/component.h"
 #include "engine/time/time.h"
@@ -140,13 +141,15 @@ void HouseAdNetwork::Show(AdHandle handle) {
         return;
     }
     const bool fullScreen = CoversGame(ad.request.format);
-    const std::string title = fmt::format("{} {} ad", name, FormatName(ad.request.format));
+    // The player reads only what the ad is; the log tells which network served it.
+    const std::string title = fmt::format("Placeholder {} ad", FormatName(ad.request.format));
+    Log::Info("{} shows its {} ad", name, FormatName(ad.request.format));
     Object& layer = widgets::Layer("HouseAd", fullScreen ? fullScreenLayer : bannerLayer, true);
     ad.view = layer;
     if (fullScreen) {
         Object& cover = widgets::Cover(layer, "AdScreen", widgets::panelColor.WithAlpha(1));
         Object& card = widgets::Panel(cover, "Card", {0.5f, 0.5f}, {0, 40}, {1300, 560});
-        widgets::Label(card, "Title", "Placeholder " + title + "\nA house ad: nothing is sent anywhere.", 64);
+        widgets::Label(card, "Title", title + "\nA house ad: nothing is sent anywhere.", 64);
         widgets::Button(cover, "CloseAd", "Close", {1, 1}, {-200, -100}, 260).onClick.Add(cover, [this, handle] {
             Close(handle);
         });
@@ -160,7 +163,7 @@ void HouseAdNetwork::Show(AdHandle handle) {
         Object& box =
             widgets::Box(layer, "AdBox", {0.5f, 0.5f}, {}, {}, ad.request.background.value_or(widgets::quietColor));
         PlaceBox(box, ad.request);
-        widgets::Label(box, "Title", "Placeholder " + title, 34);
+        widgets::Label(box, "Title", title, 34);
     }
     ad.state = State::Showing;
     ad.shownAt = Time::RealNow();

@@ -112,6 +112,29 @@ TEST_F(FlyerFlightTest, CannotChangeHeightAtTheCeiling) {
     EXPECT_NEAR(flight.Self().Position().y, 101, 0.05f);
 }
 
+TEST_F(FlyerFlightTest, HoldingUpClimbsAtFlightSpeedAlongAWallAndOverItsRoof) {
+    Floor();
+    // A block 30 m high whose face stands 5 m ahead.
+    Box("block", {0, 15, 15}, {40, 30, 20});
+    Flight& flight = Flyer({0, 10, 0});
+    flight.straightUpInput = {"", "", "Up"};
+    flight.AbruptlyFlyInput();
+    Look(0, 0);
+    Controls::PressButton("Up");
+    Advance(1);
+    const Vec3 hover = flight.Self().Position();
+    EXPECT_GT(hover.y, 10 + 0.6f * flight.freeSpeed.moveSpeed) << "straight up";
+    EXPECT_NEAR(FlatDistance(hover, {}), 0, 0.1f) << "a climb alone is no push ahead";
+    // Pressed against the face with the view level, it still rises, and carries on over the top.
+    Stick({0, 1});
+    Advance(6);
+    Controls::ReleaseButton("Up");
+    Stick({});
+    const Vec3 at = flight.Self().Position();
+    EXPECT_GT(at.y, 30);
+    EXPECT_GT(at.z, 8) << "over the roof";
+}
+
 TEST_F(FlyerFlightTest, ASprintStartsFromTheGroundWithoutAPushAndRunsAtItsSpeed) {
     Floor();
     Flight& flight = Flyer();

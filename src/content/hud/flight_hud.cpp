@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_layout.h"
 #include "engine/render/camera.h"
+#include "game/core/enable_events.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/roll_moves.h"
@@ -53,6 +54,16 @@ void AddFlightControls(game::GameplayController& hub) {
     sprint.onRelease.Add(flight, &game::ZisFlying::FinishFlySprint);
     sprint.Self().Hide();
     hub.FlySprintButton = sprint.Self();
+
+    // Up and Down come and go with the flight sprint, which stands for flight in the HUD.
+    Object& climbing = controls.AddChild("Climbing");
+    climbing.Add<ui::RectTransform>().Stretch();
+    PlaceAt(AddActionButton(climbing, "Up", Icon::Up, "Space").Self(), layout::climb);
+    PlaceAt(AddActionButton(climbing, "Down", Icon::Down, "C").Self(), layout::sink);
+    climbing.Hide();
+    auto& shown = sprint.Self().Add<game::EnableCams>();
+    shown.OnEnableEvent.Add(climbing, &Object::Show);
+    shown.OnDisableEvent.Add(climbing, &Object::Hide);
 
     for (size_t i = 0; i < std::size(rollButtons); ++i) {
         ui::Button& button = AddActionButton(controls, rollButtons[i].name, rollButtons[i].icon, rollButtons[i].key,

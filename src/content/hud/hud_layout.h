@@ -55,6 +55,9 @@ inline constexpr Spot aim{bottomRight, LeftOf(fire.middle, fireButton, small)};
 inline constexpr Spot rollRight{bottomRight, {-(style::margin + small / 2), fire.middle.y}};
 inline constexpr Spot rollUp{bottomRight, LeftOf(rollRight.middle, small, small)};
 inline constexpr Spot rolls[] = {{bottomRight, LeftOf(rollUp.middle, small, small)}, rollUp, rollRight};
+/// While flying, Up and Down take the places of Sprint and the laser, left of the flight sprint.
+inline constexpr Spot climb{bottomRight, sprint.middle};
+inline constexpr Spot sink{bottomRight, LeftOf(climb.middle, action, action)};
 /// On foot, the roll stands left of the aim.
 inline constexpr Spot roll{bottomRight, LeftOf(aim.middle, small, small)};
 // Over Fire, rows of small buttons from the edge in: Weapons and the grenade, then the three powers.

@@ -115,13 +115,15 @@ void MakeFlyer(Object& root) {
     flight.freeSpeed.moveSpeed = flightSpeed;
     flight.freeSprintSpeed.moveSpeed = sprintSpeed;
     flight.groundDistance.min = takeOffReach;
-    // The hub's toggle alone starts and ends flight; the stick and the view steer it, and the sprint button sprints.
+    // The hub's toggle alone starts and ends flight; the stick and the view steer it, the sprint button sprints, and
+    // the HUD's Up and Down climb and sink.
     for (InputBinding* off :
-         {&flight.enterFlyingInput, &flight.exitFlyingInput, &flight.flyingSubInput, &flight.straightUpInput,
-          &flight.straightDownInput, &flight.strafeInput, &flight.immediateSprintInput, &flight.sprintInput,
-          &flight.slowInput, &flight.escapeInput}) {
+         {&flight.enterFlyingInput, &flight.exitFlyingInput, &flight.flyingSubInput, &flight.strafeInput,
+          &flight.immediateSprintInput, &flight.sprintInput, &flight.slowInput, &flight.escapeInput}) {
         off->useInput = false;
     }
+    flight.straightUpInput = {"", "", "Up"};
+    flight.straightDownInput = {"", "", "Down"};
     flight.sprintRollLeftInput = {"", "", "RollLeft"};
     flight.sprintRollRightInput = {"", "", "RollRight"};
     flight.sprintRollUpInput = {"", "", "RollUp"};

@@ -128,6 +128,12 @@ void DeadPopup::StandUp(Object& hero) {
 
 void DeadPopup::ResumeGame() {
     Unpause();
+    // The ad has just closed on the hero getting up: the popup goes with it, rather than stand alone over the game
+    // until it is hidden, and no fade of its own that is still under way brings it back.
+    if (cGroup) {
+        tween::CancelAll(cGroup->Self());
+        cGroup->SetAlpha(0);
+    }
     Run(HideAfter(reviveHide));
 }
 

@@ -12,7 +12,7 @@ namespace kestrun::com::zarkel::games {
 namespace {
 constexpr float animatorInputSlow = 0.5f;  // the least magnitude a moving stick shows
 constexpr float animatorInputFull = 0.6f;  ///< magnitude over which the stick shows in full
-constexpr float upDownInputLeast = 0.1f;   ///< of the smoothed climb, under which it adds no speed
+constexpr float upDownInputLeast = 0.1f;   ///< of the climb input, under which the body neither climbs nor sinks
 constexpr float crashRayLength = 1;        // m ahead of the capsule
 constexpr float noDirection = 1e-15f;      ///< a product of lengths under which the crash angle reads 0
 constexpr float groundCheckShare = 0.1f;   // of the capsule's radius, for the crater's ground check
@@ -328,9 +328,10 @@ void zvFreeFlying::UpdateAnimator(Vec3 /*direction*/) {
 void zvFreeFlying::UpdateFlyingSpeed() {
     if (Motor().isSprinting) return;
     const float step = Time::PhysicsStep();
-    if (HasSmoothInput() || upDownInputSmoothAbs > upDownInputLeast) {
-        const float k = HasSmoothInput() ? inputSmoothSqrt : upDownInputSmoothAbs;
-        currentMoveSpeed = Lerp(currentMoveSpeed, MoveSet().moveSpeed, k * step);
+    // Only the stick speeds the flight along its way: a climb or a sink of its own is no push ahead, and the
+    // hovering body goes straight up or down.
+    if (HasSmoothInput()) {
+        currentMoveSpeed = Lerp(currentMoveSpeed, MoveSet().moveSpeed, inputSmoothSqrt * step);
     } else {
         currentMoveSpeed = Lerp(currentMoveSpeed, 0.f, stopMoveSpeed * step);
     }
@@ -407,7 +408,8 @@ void zvFreeFlying::UpdateMovement() {
         // The ceiling: the height holds until the ground below comes nearer.
         wanted.y = 0;
     } else if (std::abs(upDownInput) > upDownInputLeast && !motor.isSprinting) {
-        wanted.y += upDownInputSmooth;
+        // Climbing and sinking go at the flight's own speed, enough to rise along a wall and over its roof.
+        wanted.y += upDownInputSmooth * MoveSet().moveSpeed * slow;
     }
     rb->SetVelocity(wanted);
 }
