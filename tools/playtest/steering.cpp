@@ -56,8 +56,9 @@ constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
 constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
 
-Ref<Object> NeedObject(const std::string& name) {
-    const Ref<Object> object = FindObject(name);
+/// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
+Ref<Object> NeedLiving(const std::string& name) {
+    const Ref<Object> object = FindLiving(name);
     if (!object) throw Failure("there is no " + name);
     return object;
 }
@@ -177,7 +178,7 @@ Vec3 MiddleOf(Object& object) {
 }  // namespace
 
 void Go(Session& session, const std::string& name, double seconds) {
-    const Ref<Object> target = NeedObject(name);
+    const Ref<Object> target = NeedLiving(name);
     const Bounds bounds = BoundsOf(*target);
     const float reach = (bounds.IsEmpty() ? 0 : Length(Flat(bounds.Size())) / 2) + arrival;
     const double end = session.Now() + seconds;
@@ -286,8 +287,7 @@ void Go(Session& session, const std::string& name, double seconds) {
 }
 
 void Aim(Session& session, const std::string& name) {
-    const Ref<Object> target = FindLiving(name);
-    if (!target) throw Failure("there is no " + name);
+    const Ref<Object> target = NeedLiving(name);
     const bool solid = !BoundsOf(*target).IsEmpty();
     // Its middle, and then lower down, for someone may stand between the hero and a vehicle's middle. Either is
     // where it is at each drag, so that the view follows someone on the move.
