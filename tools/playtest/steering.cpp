@@ -193,7 +193,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
-    bool backingUp = false;
+    bool backingUp = false, turnsRound = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -226,7 +226,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
             // so that a car boxed in behind is given its full try ahead.
             passSide = std::abs(lastOff) > passLean ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
-            reverseUntil = session.Now() + reverseFor;
+            // Held up backing to a goal behind, it turns round forwards instead, and backs up to it no more.
+            reverseUntil = session.Now() + (backingUp ? 0 : reverseFor);
+            turnsRound = turnsRound || backingUp;
+            backingUp = false;
             passUntil = reverseUntil + passFor;
             progressSince = reverseUntil;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
@@ -251,7 +254,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             }
             // A near goal behind is backed up to, for turning round on a street runs into what lines it.
             const float offBack = DeltaAngle(body->Yaw() + 180, YawOf(goal - at));
-            if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle) backingUp = true;
+            if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle && !turnsRound) backingUp = true;
             if (distance >= offRoad || std::abs(offBack) > 90) backingUp = false;
             const Vec3 corner =
                 road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
