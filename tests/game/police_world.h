@@ -61,6 +61,15 @@ protected:
         return record;
     }
 
+    /// A record of the band [0.1, 1] that sends from `least` to below `most` cars of the template "Cruiser".
+    static WantedProgressionConfiguration CarsRecord(int least, int most) {
+        WantedProgressionConfiguration record = Record(0.1f, 1);
+        record.policeCars = {Templates::Find("Cruiser")};
+        record.minCarsQuantity = least;
+        record.maxCarsQuantity = most;
+        return record;
+    }
+
     int loads = 0;
 
     static void Kill(const Ref<Object>& agent) { agent->Get<Health>()->Damage(1e6f); }

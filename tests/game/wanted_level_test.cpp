@@ -105,13 +105,7 @@ TEST_F(PoliceTest, AReleasePlacesMenBeyondTwentyMetresAndTakesTheListPastItsCap)
 
 TEST_F(PoliceTest, CarsComeOutBeyondSixtyMetresOrNotAtAll) {
     AddUnit("Cruiser", false, AgentTypes::PoliceCar);
-    const auto record = [](PoliceWantedLevelController& level) {
-        WantedProgressionConfiguration cars = Record(0.1f, 1);
-        cars.policeCars = {Templates::Find("Cruiser")};
-        cars.minCarsQuantity = 2;
-        cars.maxCarsQuantity = 3;
-        level.progressConfigurations = {cars};
-    };
+    const auto record = [](PoliceWantedLevelController& level) { level.progressConfigurations = {CarsRecord(2, 3)}; };
     for (const bool farEnough : {true, false}) {
         PoliceWantedLevelController& wanted =
             Load(record, farEnough ? std::vector<float>{20, 40, 60, 80, 100, 120, 140} : std::vector<float>{20, 40});
@@ -123,6 +117,27 @@ TEST_F(PoliceTest, CarsComeOutBeyondSixtyMetresOrNotAtAll) {
             const float x = wanted.currentPoliceAgentCars[k]->Position().x;
             EXPECT_TRUE(x >= 80 + 20 * k && x <= 120 + 20 * k) << "car " << k << " at " << x;
         }
+    }
+}
+
+TEST_F(PoliceTest, ACarPassesOverPointsWhereSomethingStandsForTheNextFree) {
+    AddUnit("Cruiser", false, AgentTypes::PoliceCar);
+    Templates::Add("Parked", [](Object& root) { root.Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.2f}); });
+    const auto record = [](PoliceWantedLevelController& level) { level.progressConfigurations = {CarsRecord(1, 2)}; };
+    // Cars waiting on the points that the car is drawn from: it comes out at the next free one, or nowhere.
+    for (const float lastTaken : {120.f, 140.f}) {
+        PoliceWantedLevelController& wanted = Load(record);
+        for (float x = 80; x <= lastTaken; x += 20) Make("Parked", {x, 0.5f, 1});
+        Frames(1);
+        wanted.currentProgress = 0.2f;
+        wanted.InvokePatchRelease();
+        Advance(0.4f);
+        if (lastTaken == 140) {
+            EXPECT_TRUE(wanted.currentPoliceAgentCars.empty());
+            continue;
+        }
+        ASSERT_EQ(wanted.currentPoliceAgentCars.size(), 1u);
+        EXPECT_FLOAT_EQ(wanted.currentPoliceAgentCars[0]->Position().x, 140);
     }
 }
 

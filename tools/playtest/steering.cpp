@@ -56,8 +56,9 @@ constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
 constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
 
-Ref<Object> NeedObject(const std::string& name) {
-    const Ref<Object> object = FindObject(name);
+/// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
+Ref<Object> NeedLiving(const std::string& name) {
+    const Ref<Object> object = FindLiving(name);
     if (!object) throw Failure("there is no " + name);
     return object;
 }
@@ -177,7 +178,7 @@ Vec3 MiddleOf(Object& object) {
 }  // namespace
 
 void Go(Session& session, const std::string& name, double seconds) {
-    const Ref<Object> target = NeedObject(name);
+    const Ref<Object> target = NeedLiving(name);
     const Bounds bounds = BoundsOf(*target);
     const float reach = (bounds.IsEmpty() ? 0 : Length(Flat(bounds.Size())) / 2) + arrival;
     const double end = session.Now() + seconds;
@@ -192,7 +193,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
-    bool backingUp = false;
+    bool backingUp = false, turnsRound = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -225,7 +226,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
             // so that a car boxed in behind is given its full try ahead.
             passSide = std::abs(lastOff) > passLean ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
-            reverseUntil = session.Now() + reverseFor;
+            // Held up backing to a goal behind, it turns round forwards instead, and backs up to it no more.
+            reverseUntil = session.Now() + (backingUp ? 0 : reverseFor);
+            turnsRound = turnsRound || backingUp;
+            backingUp = false;
             passUntil = reverseUntil + passFor;
             progressSince = reverseUntil;
         } else if (session.Now() - progressSince > stuckAfter && FindWidget("Jump") &&
@@ -250,7 +254,7 @@ void Go(Session& session, const std::string& name, double seconds) {
             }
             // A near goal behind is backed up to, for turning round on a street runs into what lines it.
             const float offBack = DeltaAngle(body->Yaw() + 180, YawOf(goal - at));
-            if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle) backingUp = true;
+            if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle && !turnsRound) backingUp = true;
             if (distance >= offRoad || std::abs(offBack) > 90) backingUp = false;
             const Vec3 corner =
                 road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
@@ -286,8 +290,7 @@ void Go(Session& session, const std::string& name, double seconds) {
 }
 
 void Aim(Session& session, const std::string& name) {
-    const Ref<Object> target = FindLiving(name);
-    if (!target) throw Failure("there is no " + name);
+    const Ref<Object> target = NeedLiving(name);
     const bool solid = !BoundsOf(*target).IsEmpty();
     // Its middle, and then lower down, for someone may stand between the hero and a vehicle's middle. Either is
     // where it is at each drag, so that the view follows someone on the move.

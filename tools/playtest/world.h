@@ -13,7 +13,8 @@ namespace playtest {
 
 /// An object's name, or `tag:TAG`; of several, the active one nearest the hero.
 kestrun::Ref<kestrun::Object> FindObject(const std::string& name);
-/// As `FindObject`, but passing over the dead and the ragdolled where the name has living ones: what a player aims at.
+/// As `FindObject`, but passing over the dead and the ragdolled where the name has living ones: what a player aims at
+/// or makes for.
 kestrun::Ref<kestrun::Object> FindLiving(const std::string& name);
 /// The shown widget of that name that a tap would reach, or else the first shown one.
 kestrun::Ref<kestrun::ui::PointerTarget> FindWidget(const std::string& name);

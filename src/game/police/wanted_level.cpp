@@ -14,6 +14,10 @@ namespace kestrun::game {
 namespace {
 
 constexpr int recordsPerFullAmount = 5;  ///< records below which progress by amounts adds nothing
+/// Half the room about a car's spawn point, which lies at a car's middle, that must be empty for a car to be made
+/// there: a car's length and breadth, and its body's height less what lies near the road.
+constexpr Vec3 carRoom{1, 0.4f, 2.3f};
+constexpr float carRoomLift = 0.3f;  // m from the point up to that room's middle
 
 /// The first index of `points` farther than `distance` from `player`, or none.
 std::optional<int> FirstBeyond(const std::vector<Ref<Collider>>& points, Vec3 player, float distance) {
@@ -21,6 +25,13 @@ std::optional<int> FirstBeyond(const std::vector<Ref<Collider>>& points, Vec3 pl
         if (points[i] && Distance(points[i]->Self().Position(), player) > distance) return static_cast<int>(i);
     }
     return std::nullopt;
+}
+
+/// Whether something solid stands where a car made at the point would be, such as a car waiting in the lane: one
+/// made inside it would be thrust down through the road.
+bool Occupied(const Collider& point) {
+    const Object& spot = point.Self();
+    return !OverlapBox(spot.Position() + axis::up * carRoomLift, carRoom, spot.Rotation()).empty();
 }
 
 /// Made at the point, standing as it does, and switched on; a person starts its armed behaviour at once.
@@ -203,7 +214,10 @@ void PoliceWantedLevelController::ReleaseCars(const WantedProgressionConfigurati
         if (!first) return;
         ReseedFromClock();
         const int from = std::min(*first + k, length - 1);
-        const int index = Random().Int(from, std::min(from + 3, length));
+        int index = Random().Int(from, std::min(from + 3, length));
+        // A point taken is passed over for the next one farther off.
+        while (index < length && Occupied(*positionsCars[index])) ++index;
+        if (index == length) continue;
         const Template& source = Random().Pick(record.policeCars);
         currentPoliceAgentCars.push_back(MakeAt(source, *positionsCars[index]));
     }
