@@ -87,6 +87,7 @@ void Hunter(Object& root, int n, bool seated) {
     damage.SetEnabled(false);
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
+    CryWhenGone(root, health);
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
     activator.activateOnStart = !seated;
@@ -113,6 +114,7 @@ void PlainOfficer(Object& root, int n) {
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
     health.DestroyOnDead = true;
+    CryWhenGone(root, health);
     auto& agent = root.Add<NavAgent>();
     agent.speed = 4;
     agent.SetEnabled(false);
