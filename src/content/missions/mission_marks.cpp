@@ -63,8 +63,11 @@ void AddGateMark(Object& parent, float width, Color color) {
                      s.Paint(color, Surface::Glow).Box({0, gateHeight, 0}, {width, 0.35f, 0.25f});
                      return s.Finish();
                  }));
-    // The nudge runs along the holder's z, which looks down; the arrow is modelled upright, turned back to be so.
-    Object& arrow = parent.AddChild("Arrow", axis::up * arrowTop, Euler(90, 0, 0));
+    // It turns to face the hero wherever he comes from. The nudge runs along the holder's z, which looks down; the
+    // arrow is modelled upright, turned back to be so.
+    Object& sign = parent.AddChild("Sign", axis::up * arrowTop);
+    sign.Add<game::BilboardLook>();
+    Object& arrow = sign.AddChild("Arrow", {}, Euler(90, 0, 0));
     kit::AddPart(
         arrow, "Point", kit::Shared(Key("Arrow", color), [color] {
             Sculpt s;
