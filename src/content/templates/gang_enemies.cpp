@@ -41,6 +41,7 @@ game::Health& Body(Object& root, float walk) {
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
     CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = walk;
     agent.radius = 0.4f;

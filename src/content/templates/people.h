@@ -21,6 +21,8 @@ void RegisterPeople();
 Object& GunInHand(Object& person, const std::string& model);
 /// The person cries, a man's or a woman's cry by its tag, when its body goes away after it died.
 void CryWhenGone(Object& person, game::Health& health);
+/// A person that dies for good lies still once it has fallen, burning if the fire breath was up then.
+void BurnWhenFired(Object& person);
 /// The pavements' lanes and the spawner that keeps pedestrians on them near the camera, beside the traffic.
 void AddCityPeople(game::GameplayController& hub, Object& root);
 

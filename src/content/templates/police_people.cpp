@@ -88,6 +88,7 @@ void Hunter(Object& root, int n, bool seated) {
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
     CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
     activator.activateOnStart = !seated;
@@ -115,6 +116,7 @@ void PlainOfficer(Object& root, int n) {
     health.deactivateOnDeathDelay = bodyRemoval;
     health.DestroyOnDead = true;
     CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = 4;
     agent.SetEnabled(false);

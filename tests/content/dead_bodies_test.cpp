@@ -2,18 +2,22 @@
 
 #include "content/cast/cast.h"
 #include "content/game.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "game/core/audio_manager.h"
+#include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/world/npc_activator.h"
+#include "game/world/npc_damage.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content {
 namespace {
 
-class PeopleCriesTest : public EngineTest {
+class DeadBodiesTest : public EngineTest {
 protected:
-    PeopleCriesTest() {
+    DeadBodiesTest() {
         RegisterGame();
         Object& sounds = Instantiate([](Object& root) { root.Add<AudioSource>(); });
         auto& manager = sounds.Add<game::ZAudioManager>();
@@ -30,7 +34,7 @@ protected:
     Ref<AudioSource> cries;
 };
 
-TEST_F(PeopleCriesTest, ABodyCriesOnceAsItGoesAndTheLivingGoQuietly) {
+TEST_F(DeadBodiesTest, ABodyCriesOnceAsItGoesAndTheLivingGoQuietly) {
     struct Case {
         std::string person;
         std::string cry;
@@ -65,6 +69,25 @@ TEST_F(PeopleCriesTest, ABodyCriesOnceAsItGoesAndTheLivingGoQuietly) {
         }
         EXPECT_EQ(Cried(), "") << "one cry for one death";
     }
+}
+
+TEST_F(DeadBodiesTest, AManKilledInTheFireBreathBurnsOnceHeLiesStill) {
+    NewObject("hub").Add<game::GameplayController>().isMonsterFired = true;
+    const Ref<Object> body = Instantiate(Templates::Find("PoliceMan_1"), {});
+    body->Show();
+    Frames(2);
+    const Ref<Animator> animator = body->GetInChildren<Animator>();
+    const Ref<game::DisableAnimator> stills = body->Get<game::DisableAnimator>();
+    ASSERT_TRUE(animator && stills && stills->FireEffect);
+    body->Get<game::NpcActivator>()->ActivateNPCBehavior();
+    Frames(2);
+    body->Get<game::Health>()->ImmediateDeath();
+    Advance(0.5f);
+    EXPECT_TRUE(animator->IsEnabled()) << "while he falls";
+    EXPECT_FALSE(stills->FireEffect->IsActiveInScene());
+    Advance(1);
+    EXPECT_FALSE(animator->IsEnabled()) << "on the ground, still";
+    EXPECT_TRUE(stills->FireEffect->IsActiveInScene()) << "and burning";
 }
 
 }  // namespace
