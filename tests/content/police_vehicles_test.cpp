@@ -46,6 +46,9 @@ TEST_F(PoliceVehiclesTest, AShotDownHelicopterFiresNoMoreAndItsFallIsSlowed) {
     EXPECT_LT(Time::Scale(), 1) << "its fall is seen slowed down";
     Advance(3);
     EXPECT_LE(gun->shootStartTime, fallen) << "the wreck fires no more";
+    const Ref<Object> blast = Scenes::Find("CarExplosion");
+    ASSERT_TRUE(blast) << "it blows up";
+    EXPECT_TRUE(AdvanceUntil([&] { return !blast; }, 20)) << "and the blast goes once it has played";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 /// feet on the body's origin.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -15,6 +16,8 @@ namespace kestrun::content::cast {
 inline constexpr float walkSpeed = 1.4f;
 inline constexpr float runSpeed = 5.8f;
 inline constexpr float sprintSpeed = 8.5f;
+/// The clip event of a death clip once the body lies on the ground.
+inline constexpr std::string_view fallenEvent = "Fallen";
 
 struct Clips {
     ClipRef idle, walk, run, sprint, jump, fall, land, swim, roll;

@@ -112,7 +112,8 @@ ClipRef Death(const char* name, float pitch) {
     giving.hips.y = 0.955f;
     return FromKeys(
         name, 1.3f, false,
-        {{0, stand}, {0.12f, giving}, {0.25f, buckle}, {0.7f, falling}, {0.95f, Lying(pitch)}, {1.3f, Lying(pitch)}});
+        {{0, stand}, {0.12f, giving}, {0.25f, buckle}, {0.7f, falling}, {0.95f, Lying(pitch)}, {1.3f, Lying(pitch)}},
+        {{.time = 1.1f, .name = std::string(fallenEvent)}});
 }
 
 }  // namespace

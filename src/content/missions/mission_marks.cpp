@@ -18,6 +18,11 @@ constexpr float diamondBobTime = 0.9f;  // s each way
 constexpr float gateHeight = 4.5f;      // m
 constexpr float postRadius = 0.22f;     // m
 constexpr int roundSides = 24;
+/// The arrow under a gate's bar that points down at the way through, and nudges down and back.
+constexpr float arrowTop = gateHeight - 0.35f;  // m
+constexpr Vec2 arrowOutline[] = {{-0.25f, 0},    {-0.25f, -0.55f}, {-0.7f, -0.55f}, {0, -1.25f},
+                                 {0.7f, -0.55f}, {0.25f, -0.55f},  {0.25f, 0}};
+constexpr float arrowDepth = 0.2f;  // m
 
 std::string Key(std::string_view part, Color color, float size = 0) {
     return fmt::format("Mission{}/{:.3f},{:.3f},{:.3f}/{}", part, color.r, color.g, color.b, size);
@@ -58,6 +63,18 @@ void AddGateMark(Object& parent, float width, Color color) {
                      s.Paint(color, Surface::Glow).Box({0, gateHeight, 0}, {width, 0.35f, 0.25f});
                      return s.Finish();
                  }));
+    // It turns to face the hero wherever he comes from. The nudge runs along the holder's z, which looks down; the
+    // arrow is modelled upright, turned back to be so.
+    Object& sign = parent.AddChild("Sign", axis::up * arrowTop);
+    sign.Add<game::BilboardLook>();
+    Object& arrow = sign.AddChild("Arrow", {}, Euler(90, 0, 0));
+    kit::AddPart(
+        arrow, "Point", kit::Shared(Key("Arrow", color), [color] {
+            Sculpt s;
+            s.Paint(color, Surface::Glow).With(Place({}, {-90, 0, 0}), [&] { s.Extrude(arrowOutline, arrowDepth); });
+            return s.Finish();
+        }));
+    arrow.Add<game::ArrowAnim>();
 }
 
 }  // namespace kestrun::content::missions

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/clips.h"
+#include "content/templates/people.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
@@ -39,6 +40,8 @@ game::Health& Body(Object& root, float walk) {
     damage.destroyAfterdeath = false;
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
+    CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = walk;
     agent.radius = 0.4f;

@@ -7,6 +7,7 @@
 #include "content/cast/skeleton.h"
 #include "content/city/city_lanes.h"
 #include "content/templates/vehicles.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
@@ -68,6 +69,7 @@ game::Health& Person(Object& root) {
     damage.destroyAfterdeath = false;
     damage.SetEnabled(false);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
+    CryWhenGone(root, health);
     auto& activator = root.Add<game::NpcActivator>();
     activator.activateOnStart = false;
     activator.disablingLayer = 0;  // back to the walk, not to a seat
@@ -133,6 +135,7 @@ void Loiterer(Object& root) {
     // Not one of the spawner's: once dead it is gone for good.
     health.deactivateOnDeath = false;
     root.Get<game::DamageComponent>()->destroyAfterdeath = true;
+    BurnWhenFired(root);
     auto& watch = root.Add<game::LookAtSmoth>();
     watch.lookSpeed = loiterLookSpeed;
     const Ref<game::NpcActivator> activator = root.Get<game::NpcActivator>();
@@ -237,6 +240,30 @@ void RegisterPeople() {
             });
         }
     }
+}
+
+void CryWhenGone(Object& person, game::Health& health) {
+    auto& cry = person.Add<game::DisableSound>();
+    cry.isFemale = person.HasTag("FemalePedestrain");
+    // The living go quietly when the spawner takes them back.
+    cry.SetEnabled(false);
+    health.onDeath.Add(cry, &Component::SetEnabled, true);
+}
+
+void BurnWhenFired(Object& person) {
+    const Ref<Animator> animator = person.GetInChildren<Animator>();
+    if (!animator) return;
+    auto& stills = person.Add<game::DisableAnimator>();
+    if (const Template fire = Templates::Find("WreckFire")) {
+        stills.FireEffect = InstantiateUnder(fire, person);
+        stills.FireEffect->Hide();
+    }
+    // Off until the body lies on the ground. A walker, which comes back to the pavement and must move again, has
+    // none.
+    stills.SetEnabled(false);
+    animator->onClipEvent.Add(stills, [&stills](const ClipEvent& event) {
+        if (event.name == cast::fallenEvent) stills.SetEnabled(true);
+    });
 }
 
 void AddCityPeople(game::GameplayController& /*hub*/, Object& root) {

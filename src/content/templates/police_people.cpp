@@ -87,6 +87,8 @@ void Hunter(Object& root, int n, bool seated) {
     damage.SetEnabled(false);
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
+    CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
     activator.activateOnStart = !seated;
@@ -113,6 +115,8 @@ void PlainOfficer(Object& root, int n) {
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
     health.DestroyOnDead = true;
+    CryWhenGone(root, health);
+    BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = 4;
     agent.SetEnabled(false);

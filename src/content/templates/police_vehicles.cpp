@@ -1,6 +1,7 @@
 // The police's vehicles: the two kinds of car with their lights, siren and crew, and the attack helicopter with its
 // gun and missiles.
 #include <string>
+#include <string_view>
 
 #include "content/art/palette.h"
 #include "content/hud/minimap.h"
@@ -17,6 +18,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
 #include "game/core/pooler.h"
+#include "game/core/wrecks.h"
 #include "game/police/heli_motor.h"
 #include "game/police/heli_weapons.h"
 #include "game/police/police_car.h"
@@ -96,12 +98,21 @@ void BuildPoliceCar(Object& root, const CarSpec& kind) {
     item.order = 1;
 }
 
+/// The effect `name`, made where something blows up and gone once it has played.
+Template Passing(std::string_view name) {
+    const Template look = Templates::Find(name);
+    return [look](Object& root) {
+        if (look) look(root);
+        root.Add<game::DestroyAfterTime>();
+    };
+}
+
 /// A missile with a smoke trail, which its launcher aims by where it places it.
 void BuildMissile(Object& root) {
     root.SetName("HeliMissile");
     if (const Template trail = Templates::Find("RocketTrail")) InstantiateUnder(trail, root).Show();
     auto& missile = root.Add<game::particleHoming>();
-    missile.explosionEffect = Templates::Find("RocketHit");
+    missile.explosionEffect = Passing("RocketHit");
     missile.explosionSound = AudioClip::Load("RocketHit");
     missile.speed = missileSpeed;
     missile.ignoreLayers = LayerBit(policeLayer::air);
@@ -152,7 +163,7 @@ void BuildChopper(Object& root) {
     motor.shootDistance = 45;
     motor.attackRange = 60;
     motor.eyeHeight = 1.2f;
-    motor.explosionEffectOnDeath = Templates::Find("CarExplosion");
+    motor.explosionEffectOnDeath = Passing("CarExplosion");
     health.onDamage.Add(motor, &game::HeliAIMotor::OnRecieveDamage);
     health.onDeath.Add(motor, &game::HeliAIMotor::OnDie);
     health.onDeath.Add(root, [&root] { root.Destroy(wreckTime); });

@@ -145,6 +145,8 @@ void DisableAnimator::Disabled() {
 }
 
 void DisableSound::Disabled() {
+    // Once: a pooled body that comes back to life is quiet until its next death switches this on.
+    SetEnabled(false);
     const Ref<ZAudioManager>& audio = ZAudioManager::Instance;
     if (!audio) return;
     if (isFemale) {

@@ -102,7 +102,7 @@ protected:
     void Disabled() override;
 };
 
-/// On a body: its cry when it goes away.
+/// On a body: its cry when it goes away. Switched on by the death; it cries once and switches itself off.
 class DisableSound : public Component {
 public:
     bool isFemale = false;
