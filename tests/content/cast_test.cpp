@@ -145,7 +145,7 @@ protected:
     void SeenFrames(Object& person, int count) {
         for (int frame = 0; frame < count; ++frame) {
             for (const Ref<SkinnedMeshRenderer>& part : person.GetAllInChildren<SkinnedMeshRenderer>())
-                part->onDrawn.Raise();
+                part->onSeen.Raise();
             Frames(1);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "animation_rig.h"
 #include "engine/core/fault.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
 
@@ -140,14 +141,17 @@ TEST_F(AnimationAnimatorTest, ClipEventsFireOncePerPassAtAnyFrameRateDrawnOrNot)
     }
 }
 
-TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileDrawn) {
+// Nothing draws here: what a camera sees decides, so that a run plays the same drawn or not.
+TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileACameraSeesIt) {
     auto controller = std::make_shared<AnimatorController>();
     controller->layers = {{.states = {StateOf("Sway", Hold("Sway", "Hips", {0, 0, 0}, {0, 0, 1}))}}};
-    Animator& animator = EngineTest::Spawn<Animator>([&](Animator& a) {
-        AddSkeleton(a.Self());
-        a.Self().AddChild("Body").Add<SkinnedMeshRenderer>();
-        a.SetController(controller);
-    });
+    Animator& animator = EngineTest::Spawn<Animator>(
+        [&](Animator& a) {
+            AddSkeleton(a.Self());
+            a.Self().AddChild("Body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make();
+            a.SetController(controller);
+        },
+        {{0, 0, 10}, {}});
     const auto sway = [&] { return Bone(animator, "Hips").LocalPosition().z; };
     Frames(Animator::unseenFrames);  // just shown, it counts as seen
     EXPECT_TRUE(animator.IsPosing());
@@ -158,9 +162,14 @@ TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileDrawn) {
     EXPECT_EQ(sway(), held);
     EXPECT_GT(animator.NormalizedTime(), 7.5f / 60);  // its logic went on
 
-    animator.Self().Find("Body")->Get<SkinnedMeshRenderer>()->onDrawn.Raise();
-    Frames(1);
+    Camera& camera = EngineTest::Spawn<Camera>();  // at the origin, looking at it
+    Frames(2);
+    EXPECT_TRUE(animator.IsPosing());
     EXPECT_NEAR(sway(), animator.NormalizedTime(), 1e-4f);
+
+    camera.Self().SetRotation(LookRotation(axis::back));
+    Frames(Animator::unseenFrames + 1);
+    EXPECT_FALSE(animator.IsPosing());
 }
 
 TEST_F(AnimationAnimatorTest, AClipThatEndsTellsItsLastEventOnce) {

@@ -28,13 +28,13 @@ protected:
         for (const Object* bone : bones) {
             skin->inverseBindMatrices.push_back(glm::inverse(bone->WorldMatrix()) * root.WorldMatrix());
         }
-        skin->onDrawn.Add(*skin, [this] { ++drawnCount; });
+        skin->onSeen.Add(*skin, [this] { ++seenCount; });
     }
 
     Camera* camera = nullptr;
     std::vector<Object*> bones;
     SkinnedMeshRenderer* skin = nullptr;
-    int drawnCount = 0;
+    int seenCount = 0;
 };
 
 TEST_F(RenderSkinTest, VerticesFollowTheirBones) {
@@ -91,14 +91,20 @@ TEST_F(RenderSkinTest, FartherLevelsDrawAndTheLightestCastsTheShadowNearby) {
     EXPECT_EQ(trianglesAt(50), 2) << "too far for a shadow";
 }
 
-TEST_F(RenderSkinTest, TellsWhoeverListensWhenItIsSeen) {
-    Frames(3);
-    EXPECT_EQ(drawnCount, 3);
-    EXPECT_EQ(skin->DrawnFrame(), Time::FrameCount());
+TEST_F(RenderSkinTest, TellsWhoeverListensWhenACameraSeesItDrawnOrNot) {
+    for (const bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "drawn" : "not drawn");
+        renderer->settings.drawsEachFrame = drawing;
+        camera->Self().LookAt({0, 0, 10});
+        seenCount = 0;
+        Frames(3);
+        EXPECT_EQ(seenCount, 3);
+        EXPECT_EQ(skin->SeenFrame(), Time::FrameCount());
 
-    camera->Self().SetRotation(LookRotation(axis::back));
-    Frames(2);
-    EXPECT_EQ(drawnCount, 3) << "out of view";
+        camera->Self().SetRotation(LookRotation(axis::back));
+        Frames(2);
+        EXPECT_EQ(seenCount, 3) << "out of view";
+    }
 }
 
 }  // namespace

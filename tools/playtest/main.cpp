@@ -1,4 +1,5 @@
 // Plays the game from a script, without a window and on a simulated clock. See the options' help.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
         return badScript;
     }
 
+    options.pictures = std::ranges::any_of(
+        lines, [](const Line& line) { return !line.words.empty() && line.words.front() == "shot"; });
     Session session(options);
     for (const Line& line : lines) {
         try {

@@ -71,7 +71,7 @@ void Session::Start(const std::string& scene) {
     engine.emplace(*clock, kestrun::EngineSettings{folder, options.seed});
     kestrun::Screen::SetSize(options.size);
     engine->Install<kestrun::Audio>(kestrun::Audio::Output::Memory);
-    if (options.draw || window) InstallRenderer();
+    if (options.draw || options.pictures) InstallRenderer();
     kestrun::content::RegisterGame();
     for (const auto& [key, value] : std::exchange(presets, {})) PresetSaved(key, value);
     for (const auto& [key, value] : remotePresets) kestrun::services::Services::Get().remoteConfig.Preset(key, value);
@@ -110,12 +110,11 @@ void Session::InstallRenderer() {
 
 void Session::Shot(const std::filesystem::path& file) {
     if (!engine) throw Failure("the game has not started");
-    if (!kestrun::Engine::Find<kestrun::Renderer>()) InstallRenderer();
-    kestrun::Renderer& renderer = *kestrun::Engine::Find<kestrun::Renderer>();
-    renderer.settings.drawsEachFrame = true;
-    Frame();
-    renderer.settings.drawsEachFrame = options.draw;
-    if (!kestrun::SavePng(renderer.ReadFrame(), file)) throw Failure("cannot write " + file.string());
+    kestrun::Renderer* renderer = kestrun::Engine::Find<kestrun::Renderer>();
+    if (!renderer) throw std::logic_error("a script that takes pictures draws from its start");
+    // A run that draws each frame has the last one on its screen already.
+    if (!renderer->settings.drawsEachFrame) renderer->Draw();
+    if (!kestrun::SavePng(renderer->ReadFrame(), file)) throw Failure("cannot write " + file.string());
 }
 
 void Session::Quit() {

@@ -24,7 +24,8 @@ struct Options {
     double fps = 60;
     std::filesystem::path data;  ///< empty for a temporary folder
     bool threads = false;
-    bool draw = false;  ///< draws every frame; otherwise only for `shot`
+    bool draw = false;      ///< draws every frame; otherwise only for `shot`
+    bool pictures = false;  ///< the script takes some, so what is drawn is gathered from the start
     bool stats = false;
     bool verbose = false;
     std::filesystem::path remoteConfig;  ///< empty for the tree's own
@@ -61,7 +62,7 @@ public:
     /// Runs frames until `done` holds, for at most that long; whether it came to hold.
     bool WaitUntil(const std::function<bool()>& done, double seconds);
 
-    /// Draws the current frame into a PNG file.
+    /// Draws the last frame into a PNG file, without running another.
     void Shot(const std::filesystem::path& file);
 
     void PresetSaved(const std::string& key, const std::string& value);
@@ -89,7 +90,7 @@ private:
     SimulatedDevice device;
     std::filesystem::path folder;
     bool ownsFolder = false;
-    /// Unseen, made when the first picture is wanted; it outlives every engine that draws into it.
+    /// Unseen, made at the start when anything is to be drawn; it outlives every engine that draws into it.
     std::optional<kestrun::Window> window;
     std::optional<kestrun::Engine> engine;
     void ThroughSplash();

@@ -156,15 +156,15 @@ void Animator::OverrideClip(std::string_view clipName, ClipRef replacement) {
 
 void Animator::MarkSeen() {
     seenFrame = Time::FrameCount();
-    posesDrawnBody = true;
+    posesSkinnedBody = true;
 }
 
-bool Animator::IsPosing() const { return !posesDrawnBody || Time::FrameCount() - seenFrame <= unseenFrames; }
+bool Animator::IsPosing() const { return !posesSkinnedBody || Time::FrameCount() - seenFrame <= unseenFrames; }
 
 void Animator::Created() {
     for (const Ref<SkinnedMeshRenderer>& body : Self().GetAllInChildren<SkinnedMeshRenderer>()) {
-        body->onDrawn.Add(*this, &Animator::MarkSeen);
-        posesDrawnBody = true;
+        body->onSeen.Add(*this, &Animator::MarkSeen);
+        posesSkinnedBody = true;
     }
 }
 

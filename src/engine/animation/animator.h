@@ -83,10 +83,11 @@ public:
     void SetLimbGoal(Limb limb, const LimbGoal& goal) { goals[int(limb)] = goal; }
     void ClearLimbGoal(Limb limb) { goals[int(limb)].weight = 0; }
 
-    /// For each frame in which a body that this animator poses is drawn. The skinned renderers below it when it is
-    /// first active call it themselves; from the first call on, posing waits for it.
+    /// For each frame in which a camera sees a body that this animator poses, drawn or not. The skinned renderers
+    /// below it when it is first active call it themselves; from the first call on, posing waits for it.
     void MarkSeen();
-    /// True unless it poses a drawn body that nothing has drawn for `unseenFrames`. A body just shown counts as seen.
+    /// True unless it poses a skinned body that no camera has seen for `unseenFrames`. A body just shown counts as
+    /// seen.
     bool IsPosing() const;
 
 protected:
@@ -186,7 +187,7 @@ private:
     std::vector<Note> notes;
     std::vector<ClipEvent> fired;
     int64_t seenFrame = 0;
-    bool posesDrawnBody = false;
+    bool posesSkinnedBody = false;
     bool restartWhenEnabled = false;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/render/detail/passes.h"
+#include "engine/render/detail/sight.h"
 
 namespace kestrun::detail {
 

@@ -1,6 +1,8 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/detail/enrolment.h"
+#include "engine/render/detail/sight.h"
 
 namespace kestrun {
 namespace {
@@ -69,7 +71,10 @@ void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {
     }
 }
 
-void SkinnedMeshRenderer::Enabled() { detail::Enrolment<SkinnedMeshRenderer>::Join(*this); }
+void SkinnedMeshRenderer::Enabled() {
+    detail::Enrolment<SkinnedMeshRenderer>::Join(*this);
+    SystemOf<detail::SightSystem>();
+}
 
 void SkinnedMeshRenderer::Disabled() { detail::Enrolment<SkinnedMeshRenderer>::Leave(*this); }
 

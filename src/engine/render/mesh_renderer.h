@@ -12,7 +12,7 @@
 namespace kestrun {
 
 namespace detail {
-class WorldPass;
+class SightSystem;
 }
 
 /// A simpler mesh for when the camera is at least `fromDistance` m away.
@@ -69,25 +69,26 @@ public:
     float boundsMargin = 0.5f;  ///< m around the bones
     bool castsShadows = true;
 
-    /// Raised at most once a frame, when any camera draws it: an animator poses only what is seen.
-    Event<> onDrawn;
+    /// Raised once a frame while any enabled camera sees it, whether or not anything draws: an animator poses only
+    /// what is seen.
+    Event<> onSeen;
 
     Bounds WorldBounds() const;
     /// The mesh that draws it at that distance in m from the camera, or that casts its shadow; null for none.
     const Mesh* MeshAt(float distance, bool forShadow) const;
     /// The world matrix of each bone times its inverse bind matrix; a missing bone follows this object.
     void BoneMatrices(std::vector<Mat4>& matrices) const;
-    /// The frame in which a camera last drew it, or -1.
-    int64_t DrawnFrame() const { return drawnFrame; }
+    /// The frame in which a camera last saw it, or -1.
+    int64_t SeenFrame() const { return seenFrame; }
 
 protected:
     void Enabled() override;
     void Disabled() override;
 
 private:
-    friend class detail::WorldPass;
+    friend class detail::SightSystem;
 
-    int64_t drawnFrame = -1;
+    int64_t seenFrame = -1;
 };
 
 }  // namespace kestrun

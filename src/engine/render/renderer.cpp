@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <utility>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -164,11 +165,13 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Run(Phase phase) {
+    // A frame that is not drawn keeps its flat layer until the next begins, for a picture drawn between the two.
+    if (phase == Phase::Input && std::exchange(holdsUndrawnLayer, false)) Screens().Clear();
     if (phase != Phase::Draw) return;
     if (settings.drawsEachFrame) {
         Guarded("drawing", [this] { Draw(); });
     } else {
-        Screens().Clear();
+        holdsUndrawnLayer = true;
     }
 }
 

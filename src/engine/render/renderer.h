@@ -14,7 +14,8 @@ struct RenderSettings {
     int shadowMapSize = 1024;   ///< texels along each side
     float shadowDistance = 70;  ///< m across the patch of ground near the camera that shadows cover
     bool smoothEdges = true;    ///< a pass that blends jagged edges, about 4 ms on a software renderer
-    /// Off for a run that draws only when asked (`Draw`); the flat layer is then dropped each frame.
+    /// Off for a run that draws only when asked (`Draw`), between frames: the flat layer of the last frame is kept
+    /// for it until the next frame begins.
     bool drawsEachFrame = true;
 };
 
@@ -33,7 +34,8 @@ public:
     ~Renderer() override;
 
     void Run(Phase phase) override;
-    /// Draws a frame now, as the draw phase does.
+    /// Draws a frame now, as the draw phase does. Between the frames of a run that does not draw each, it draws the
+    /// last one, flat layer and all, and so changes nothing of what the next one does.
     void Draw();
     /// What the last frame showed.
     Image ReadFrame() const;
@@ -46,6 +48,7 @@ public:
 private:
     Window& window;
     std::unique_ptr<Device> device;
+    bool holdsUndrawnLayer = false;
 };
 
 }  // namespace kestrun

@@ -1,6 +1,5 @@
 #include "engine/render/detail/enrolment.h"
 #include "engine/render/detail/passes.h"
-#include "engine/time/time.h"
 
 namespace kestrun::detail {
 namespace {
@@ -77,13 +76,7 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
     solid.clear();
     transparent.clear();
     const auto admit = [&](const Component& renderer, const Bounds& bounds, float cullDistance) {
-        const int layer = renderer.Self().Layer();
-        if (!(layerMask >> layer & 1u) || bounds.IsEmpty() || !frustum.Overlaps(bounds)) return -1.f;
-        const float distance = Distance(eye, bounds.Nearest(eye));
-        const float layerDistance = camera ? camera->layerCullDistances[layer] : 0;
-        if (layerDistance > 0 && distance > layerDistance) return -1.f;
-        if (cullDistance > 0 && distance > cullDistance) return -1.f;
-        return distance;
+        return SeenDistance(frustum, eye, layerMask, camera, renderer.Self().Layer(), bounds, cullDistance);
     };
     const auto add = [&](const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const Mat4& model,
                          const SkinnedMeshRenderer* skin, float distance, const Bounds& bounds) {
@@ -121,20 +114,12 @@ void WorldPass::Collect(const Frustum& frustum, Vec3 eye, uint32_t layerMask, co
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
         if (mesh) add(*mesh, renderer->materials, renderer->Self().WorldMatrix(), nullptr, distance, bounds);
     }
-    std::vector<SkinnedMeshRenderer*> seen;
     for (SkinnedMeshRenderer* renderer : Enrolment<SkinnedMeshRenderer>::All()) {
         if (!renderer->mesh || (forShadow && !renderer->castsShadows)) continue;
         const Bounds bounds = renderer->WorldBounds();
         const float distance = admit(*renderer, bounds, 0);
         const Mesh* mesh = distance < 0 ? nullptr : renderer->MeshAt(distance, forShadow);
-        if (!mesh) continue;
-        add(*mesh, renderer->materials, Mat4(1), renderer, distance, bounds);
-        if (!forShadow && renderer->drawnFrame != Time::FrameCount()) seen.push_back(renderer);
-    }
-    // Handlers may change the scene, so they hear of it only after the walk.
-    for (SkinnedMeshRenderer* renderer : seen) {
-        renderer->drawnFrame = Time::FrameCount();
-        renderer->onDrawn.Raise();
+        if (mesh) add(*mesh, renderer->materials, Mat4(1), renderer, distance, bounds);
     }
 
     std::sort(solid.begin(), solid.end(), DrawsBefore);

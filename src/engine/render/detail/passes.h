@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/detail/device_meshes.h"
 #include "engine/render/detail/screen_atlas.h"
+#include "engine/render/detail/sight.h"
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -17,14 +18,6 @@
 #include "engine/render/renderer.h"
 
 namespace kestrun::detail {
-
-/// Six planes that face inwards, as (normal, distance).
-struct Frustum {
-    std::array<Vec4, 6> planes;
-
-    static Frustum Of(const Mat4& viewProjection);
-    bool Overlaps(const Bounds& bounds) const;
-};
 
 /// One sub-mesh to draw with one material.
 struct DrawItem {
@@ -97,7 +90,6 @@ private:
     std::vector<Mat4> instanceBones;
     GLuint instanceBuffer = 0;
     GLuint boneBuffer = 0;
-    uint32_t drawnFrame = 0;
 };
 
 class ShadowMap {
