@@ -4,24 +4,24 @@ namespace kestrun::detail::shaders {
 
 const char* const skyVertex = R"(
 precision highp float;
-out vec2 vDevice;
+uniform mat4 uInverseViewProjection;
+// From the near plane to the far one. Both ends lie straight across the screen, as a camera's divide is the same
+// over the whole of a plane, so a corner's worth serves the pixels between.
+out vec3 vDirection;
 void main() {
     // One triangle that covers the screen, on the far plane.
-    vDevice = vec2(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0);
-    gl_Position = vec4(vDevice, 1.0, 1.0);
+    vec2 device = vec2(float(gl_VertexID == 1) * 4.0 - 1.0, float(gl_VertexID == 2) * 4.0 - 1.0);
+    vec4 far = uInverseViewProjection * vec4(device, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(device, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(device, 1.0, 1.0);
 }
 )";
 
 const char* const skyFragment = R"(
-in vec2 vDevice;
+in vec3 vDirection;
 out vec4 fragColor;
-uniform mat4 uInverseViewProjection;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(vDevice, 1.0, 1.0);
-    vec4 near = uInverseViewProjection * vec4(vDevice, -1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - near.xyz / near.w);
-    fragColor = vec4(sqrt(SkyColor(direction)), 1.0);
-}
+void main() { fragColor = vec4(sqrt(SkyColor(normalize(vDirection))), 1.0); }
 )";
 
 const char* const effectsVertex = R"(

@@ -209,12 +209,11 @@ uniform float uShadowStrength;
 in vec3 vShadow;
 
 float Shadow() {
-    vec3 at = vShadow;
-    if (any(lessThan(at, vec3(0.0))) || any(greaterThan(at, vec3(1.0)))) return 1.0;
-    // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge.
-    float light = texture(uShadowMap, at);
-    // Fade out towards the edge of the map rather than end in a line.
-    vec2 edge = abs(at.xy * 2.0 - 1.0);
+    // One comparison, filtered over the four nearest texels, softens the stair steps of a shadow's edge. Nearer the
+    // sun than the map's reach, the comparison's depth is held at the map's nearest, and lit.
+    float light = texture(uShadowMap, vShadow);
+    // Fade out towards the edge of the map rather than end in a line; beyond it, all is sun.
+    vec2 edge = abs(vShadow.xy * 2.0 - 1.0);
     return mix(light, 1.0, smoothstep(0.8, 1.0, max(edge.x, edge.y)));
 }
 
