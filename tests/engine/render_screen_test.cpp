@@ -1,5 +1,8 @@
 #include "engine/render/screen_batch.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "render_scene.h"
 
 namespace kestrun {
@@ -47,6 +50,47 @@ TEST_F(RenderScreenTest, ClearShapesAreLeftOutAndDoNotBreakTheDraw) {
     EXPECT_EQ(At(picture, {20, 20}), red);
     EXPECT_EQ(At(picture, {60, 20}), red);
     EXPECT_EQ(renderer->Stats().drawCalls, 1) << "the two red squares in one draw";
+}
+
+TEST_F(RenderScreenTest, AnOutlinedPictureLosesOnlyItsClearMargin) {
+    // A disc whose edge blends over the last pixel inside the circle that fits the square, over a clear ground, and
+    // a square inset by a quarter.
+    constexpr int side = 64;
+    Image disc(side, side, red.WithAlpha(0)), inset(side, side, blue.WithAlpha(0));
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float out = Length(Vec2{x + 0.5f, y + 0.5f} - Vec2{side / 2.f}) - side / 2.f;
+            disc.Set(x, y, red.WithAlpha(Clamp01(-out)));
+            if (std::min(x, y) >= side / 4 && std::max(x, y) < side * 3 / 4) inset.Set(x, y, blue);
+        }
+    }
+    Object& canvas = NewObject("Canvas");
+    canvas.Add<ui::Canvas>().referenceSize = pictureSize;
+    const auto add = [&](const Image& picture, Vec2 middle) -> ui::Image& {
+        Object& widget = canvas.AddChild("Picture");
+        ui::RectTransform& rect = widget.Add<ui::RectTransform>();
+        rect.Anchor({0, 0});
+        rect.position = middle;
+        rect.size = Vec2{side};
+        ui::Image& image = widget.Add<ui::Image>();
+        image.texture = Textures::Create(picture);
+        return image;
+    };
+    ui::Image& round = add(disc, {side / 2.f, side / 2.f});
+    ui::Image& box = add(inset, {pictureSize.x - side / 2.f, side / 2.f});
+    const Image whole = Draw();
+    round.outline = ui::Image::Outline::Round;
+    box.outlineShare = 0.5f;
+    const Image outlined = Draw();
+    EXPECT_EQ(At(whole, {side / 2.f, side / 2.f}), red) << "the pictures show";
+    EXPECT_EQ(At(whole, {pictureSize.x - side / 2.f, side / 2.f}), blue);
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const Color a = whole.At(x, y), b = outlined.At(x, y);
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2.f / 255)
+                << "at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(RenderScreenTest, TexturesMadeBeforeDrawingShowTheRightWayUp) {

@@ -44,7 +44,7 @@ ui::Slider& AddVolume(Object& panel) {
     auto& slider = track.Add<ui::Slider>();
     slider.fill = fill;
     Object& handle = AddIcon(track, "Handle", Icon::Coin, handleSize, palette::cream).Self();
-    handle.Get<ui::Image>()->texture = RoundButtonTexture(handleSize);
+    ShowRound(*handle.Get<ui::Image>(), RoundButtonTexture(handleSize));
     handle.Get<ui::Image>()->raycastTarget = false;
     slider.handle = handle.Get<ui::RectTransform>();
     return slider;

@@ -40,6 +40,31 @@ void AddRadial(Triangles& triangles, const Image& image, const ScreenRect& rect,
     }
 }
 
+/// A whole picture painted within its outline, as a fan about the middle.
+void AddOutlined(Triangles& triangles, const Image& image, const ScreenRect& rect, Color color) {
+    std::vector<Vec2> corners;
+    const float half = image.outlineShare / 2;
+    if (image.outline == Image::Outline::Round) {
+        // Sides about the ellipse, turned half a side so that the corners nearest the axes lie on the rectangle's
+        // edges when the share is 1.
+        constexpr int sides = 16;
+        const float reach = half / Cos(180.f / sides);
+        for (int i = 0; i < sides; ++i) {
+            const float degrees = (i + 0.5f) * 360.f / sides;
+            corners.push_back(Vec2{Sin(degrees), Cos(degrees)} * reach);
+        }
+    } else {
+        corners = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
+    }
+    const auto at = [&](Vec2 corner) {
+        return At(rect, glm::clamp(Vec2{0.5f} + corner, Vec2{0}, Vec2{1}), image.uvMin, image.uvMax, color);
+    };
+    const ScreenVertex middle = At(rect, Vec2{0.5f}, image.uvMin, image.uvMax, color);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        triangles.AddTriangle(middle, at(corners[i]), at(corners[(i + 1) % corners.size()]));
+    }
+}
+
 }  // namespace
 
 void Image::Paint(const Placement& placement) const {
@@ -49,6 +74,8 @@ void Image::Paint(const Placement& placement) const {
     Triangles triangles(placement.toScreen);
     if (fill == Fill::Radial) {
         AddRadial(triangles, *this, rect, painted);
+    } else if (fill == Fill::Whole && (outline != Outline::Box || outlineShare < 1)) {
+        AddOutlined(triangles, *this, rect, painted);
     } else if (fill == Fill::Whole || amount > 0) {
         // The kept part of the rectangle, as fractions.
         Vec2 low{0, 0}, high{1, 1};

@@ -17,6 +17,7 @@ constexpr float labelShrink = 0.75f;                  // of its size that a butt
 constexpr float counterShrink = 0.6f;                 // of its size that a counter's number shrinks to
 constexpr float iconFaceShare = 0.66f;                // of a button's face height that an icon beside words spans
 constexpr float badgeIconShare = 0.8f;                // of a badge's disc that its icon spans
+constexpr float roundShare = 1.04f;                   // of a round picture's square that is painted, about its circle
 
 Object& AddWidget(Object& parent, std::string_view name, Vec2 size) {
     Object& widget = parent.AddChild(name);
@@ -28,6 +29,12 @@ ui::Image& AddPicture(Object& widget, TextureId texture, Color color = {}) {
     ui::Image& image = widget.Add<ui::Image>();
     image.texture = texture;
     image.color = color;
+    return image;
+}
+
+ui::Image& AddRoundPicture(Object& widget, TextureId texture) {
+    ui::Image& image = widget.Add<ui::Image>();
+    ShowRound(image, texture);
     return image;
 }
 
@@ -115,7 +122,7 @@ ui::Button& AddButton(Object& parent, std::string_view name, std::string_view wo
 ui::Button& AddActionButton(Object& parent, std::string_view name, Icon icon, std::string_view key, float diameter) {
     diameter = std::max(diameter, style::thumb);
     Object& widget = AddWidget(parent, name, Vec2{diameter});
-    AddPicture(widget, RoundButtonTexture(diameter));
+    AddRoundPicture(widget, RoundButtonTexture(diameter));
     AddCenteredIcon(widget, icon, diameter * style::iconShare);
     ui::Button& button = widget.Add<ui::Button>();
     button.key = key;
@@ -136,8 +143,20 @@ ui::Button& AddIconButton(Object& parent, std::string_view name, Icon icon, std:
     return button;
 }
 
+void ShowRound(ui::Image& image, TextureId texture) {
+    image.texture = texture;
+    // The picture's edge blends inside the circle that fits its square; the margin keeps the filtered pixels
+    // about it.
+    image.outline = ui::Image::Outline::Round;
+    image.outlineShare = roundShare;
+}
+
 ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size, Color color) {
-    return AddPicture(AddWidget(parent, name, Vec2{size}), IconTexture(icon), color);
+    ui::Image& image = AddPicture(AddWidget(parent, name, Vec2{size}), IconTexture(icon), color);
+    // An icon keeps to its box, but for the pixel of its blended edge and the filtered ones about that.
+    image.outline = ui::Image::Outline::Box;
+    image.outlineShare = iconBox + 4.f / iconPixels;
+    return image;
 }
 
 Object& AddBadge(Object& parent, std::string_view name, Icon icon, float diameter, Color color) {
@@ -186,11 +205,11 @@ ui::Image& AddBar(Object& parent, std::string_view name, Vec2 size, Color color)
 TouchStick& AddStick(Object& parent, std::string_view name, float diameter) {
     diameter = std::max(diameter, style::thumb);
     Object& well = AddWidget(parent, name, Vec2{diameter});
-    AddPicture(well, StickTexture(diameter));
+    AddRoundPicture(well, StickTexture(diameter));
     TouchStick& stick = well.Add<TouchStick>();
     stick.radius = diameter * stickReach;
     const float knob = diameter * knobShare;
-    ui::Image& face = AddPicture(AddWidget(well, "Knob", Vec2{knob}), KnobTexture(knob));
+    ui::Image& face = AddRoundPicture(AddWidget(well, "Knob", Vec2{knob}), KnobTexture(knob));
     face.raycastTarget = false;
     stick.knob = face.Rect();
     return stick;
@@ -205,7 +224,7 @@ LookArea& AddLookArea(Object& parent, std::string_view name) {
 }
 
 ui::Image& AddCrossHair(Object& parent, std::string_view name, float size) {
-    ui::Image& mark = AddPicture(AddWidget(parent, name, Vec2{size}), CrossHairTexture(size));
+    ui::Image& mark = AddRoundPicture(AddWidget(parent, name, Vec2{size}), CrossHairTexture(size));
     mark.raycastTarget = false;
     return mark;
 }

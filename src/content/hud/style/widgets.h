@@ -52,6 +52,8 @@ ui::Button& AddIconButton(Object& parent, std::string_view name, Icon icon, std:
                           ButtonLook look = ButtonLook::Secondary);
 
 ui::Image& AddIcon(Object& parent, std::string_view name, Icon icon, float size, Color color = style::iconColor);
+/// Shows one of the round pictures, such as `RoundButtonTexture`, on `image` in place of what it showed.
+void ShowRound(ui::Image& image, TextureId texture);
 
 /// A light icon on a disc of `color` with a light rim, such as the tick on a chosen card: it brings its own ground,
 /// so that it reads over any picture. Touches pass through it; gives the badge.
