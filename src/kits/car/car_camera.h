@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/math/bounds.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
@@ -46,6 +47,8 @@ private:
 
     Vec3 Pivot() const;
     Vec3 Place(Vec3 pivot) const;
+    /// What the vehicle's drawn parts fill, as a box along the world's axes.
+    Bounds Body() const;
 
     Ref<Camera> view;
     float yaw = 0;        // degrees
