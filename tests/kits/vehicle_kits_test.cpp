@@ -131,6 +131,12 @@ TEST_F(CarKitTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
     const Vec3 roof = car.Self().Position() + axis::up * 1.6f;
     EXPECT_GT(view.Position().y, roof.y);
     EXPECT_LT(Distance(Flat(view.Position()), Flat(car.Self().Position())), 2.4f) << "in front of the wall";
+    // Nor does it rise into an awning over the car.
+    const float under = roof.y + 0.6f;
+    Box("awning", {view.Position().x, under + 0.1f, view.Position().z}, {6, 0.2f, 6});
+    Frames(2);
+    EXPECT_GT(view.Position().y, roof.y);
+    EXPECT_LT(view.Position().y, under);
 }
 
 class BikeKitTest : public VehicleTest {};

@@ -42,19 +42,26 @@ Bounds CarCamera::Body() const {
     return body;
 }
 
+float CarCamera::Room(Vec3 from, Vec3 way, float reach) const {
+    for (const RaycastHit& hit : RaycastAll(from, way, reach, obstructionLayers)) {
+        if (hit.object && !hit.object->IsWithin(target->Root())) return std::max(0.f, hit.distance - wallMargin);
+    }
+    return reach;
+}
+
 Vec3 CarCamera::Place(Vec3 pivot) const {
     const Vec3 wanted = pivot - Heading(yaw + lookYaw) * distance + axis::up * (height - lookHeight);
     const Vec3 toward = wanted - pivot;
-    for (const RaycastHit& hit : RaycastAll(pivot, toward, Length(toward), obstructionLayers)) {
-        if (!hit.object || hit.object->IsWithin(target->Root())) continue;
-        Vec3 at = pivot + Normalized(toward) * std::max(0.f, hit.distance - wallMargin);
-        // Backed up against something, there is no room behind: the camera rises over the roof rather than look out
-        // from inside the vehicle.
-        if (const Bounds body = Body(); Over(body.Grown(wallMargin), at))
-            at.y = std::max(at.y, body.max.y + roofClearance);
-        return at;
+    const float reach = Length(toward);
+    const float room = Room(pivot, toward, reach);
+    if (room >= reach) return wanted;
+    Vec3 at = pivot + Normalized(toward) * room;
+    // Backed up against something, there is no room behind: the camera rises over the roof, as far as what hangs
+    // above allows, rather than look out from inside the vehicle.
+    if (const Bounds body = Body(); Over(body.Grown(wallMargin), at)) {
+        if (const float rise = body.max.y + roofClearance - at.y; rise > 0) at.y += Room(at, axis::up, rise);
     }
-    return wanted;
+    return at;
 }
 
 void CarCamera::Snap() {

@@ -47,6 +47,8 @@ private:
 
     Vec3 Pivot() const;
     Vec3 Place(Vec3 pivot) const;
+    /// m that the camera can go from `from` along `way`, up to `reach`, keeping off what is not the vehicle.
+    float Room(Vec3 from, Vec3 way, float reach) const;
     /// What the vehicle's drawn parts fill, as a box along the world's axes.
     Bounds Body() const;
 
