@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "kits/car/ai_car_controller.h"
 #include "kits/car/car_camera.h"
@@ -116,12 +117,26 @@ TEST_F(CarKitTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
     car.input.braking = true;
     Advance(3);
     const Vec3 lens = view.Position();
-    NewObject("wall",
-              {(lens + car.Self().Position()) / 2.f + Vec3{0, 0, 0}, LookRotation(Flat(lens - car.Self().Position()))})
-        .Add<BoxCollider>()
-        .SetSize({8, 8, 0.4f});
+    Object& wall = NewObject("wall", {(lens + car.Self().Position()) / 2.f + Vec3{0, 0, 0},
+                                      LookRotation(Flat(lens - car.Self().Position()))});
+    wall.Add<BoxCollider>().SetSize({8, 8, 0.4f});
     Frames(2);
     EXPECT_LT(Distance(view.Position(), car.Self().Position()), Distance(lens, car.Self().Position()) - 1);
+
+    // Backed up to the wall, there is no room behind: it looks down from over the roof rather than from within the
+    // car's drawn body, which stands higher than the point it looks at.
+    car.Self().AddChild("Model", {0, 0.8f, 0}).Add<MeshRenderer>().mesh = Mesh::Box({1.8f, 1.6f, 4.2f});
+    wall.SetPosition(car.Self().Position() - Flat(car.Self().Forward()) * 2.4f);
+    Frames(2);
+    const Vec3 roof = car.Self().Position() + axis::up * 1.6f;
+    EXPECT_GT(view.Position().y, roof.y);
+    EXPECT_LT(Distance(Flat(view.Position()), Flat(car.Self().Position())), 2.4f) << "in front of the wall";
+    // Nor does it rise into an awning over the car.
+    const float under = roof.y + 0.6f;
+    Box("awning", {view.Position().x, under + 0.1f, view.Position().z}, {6, 0.2f, 6});
+    Frames(2);
+    EXPECT_GT(view.Position().y, roof.y);
+    EXPECT_LT(view.Position().y, under);
 }
 
 class BikeKitTest : public VehicleTest {};

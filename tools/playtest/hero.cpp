@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/capsule_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -99,6 +100,8 @@ std::optional<double> HeroProbe(const std::string& name) {
     if (name == "height") return HeightAboveGround(*body);
     if (name == "speed") {
         if (const auto locomotion = body->Get<walker::CharacterLocomotion>()) return Length(locomotion->Velocity());
+        // The flying body moves its capsule by hand, as the walking one does through its locomotion.
+        if (const auto mover = body->Get<CapsuleMover>()) return Length(mover->Velocity());
         if (const auto rigidbody = body->GetInChildren<Rigidbody>()) return Length(rigidbody->Velocity());
         return 0.0;
     }

@@ -21,6 +21,7 @@ namespace {
 
 constexpr float carPaintLow = 0.1f;  // of each colour component, so that no car is black
 constexpr float bikePaintLow = 0.01f;
+constexpr std::string_view fallLayer = "Death";  ///< the animator layer of a person's fall
 
 /// A point on the walkable mesh near `wanted`, or the world's origin.
 Vec3 WalkTarget(Vec3 wanted, float within) {
@@ -44,13 +45,37 @@ void Walk(Object& person, Ref<NavAgent>& agent, Ref<Rigidbody>& rigid, Vec3 dest
     agent->SetDestination(dest);
 }
 
-void StopWalking(Object& person, Ref<NavAgent>& agent, Ref<Rigidbody>& rigid, const Ref<Object>& pool) {
+/// Stands still with nothing solid left of it, so that nothing more runs into it.
+void Halt(Object& person, Ref<NavAgent>& agent, Ref<Rigidbody>& rigid) {
     if (agent) agent->SetEnabled(false);
     if (const Ref<CapsuleCollider> capsule = person.Get<CapsuleCollider>()) capsule->SetEnabled(false);
     if (rigid) rigid->Remove();
     rigid = {};
+}
+
+/// The fall of a person run down, or getting up from it.
+void Fallen(Object& person, bool down) {
+    const Ref<Animator> animator = person.GetInChildren<Animator>();
+    if (!animator) return;
+    if (const int layer = animator->LayerIndex(fallLayer); layer >= 0)
+        animator->SetLayerWeight(layer, down ? 1.f : 0.f);
+    animator->SetBool("Die", down);
+}
+
+void StopWalking(Object& person, Ref<NavAgent>& agent, Ref<Rigidbody>& rigid, const Ref<Object>& pool) {
+    Halt(person, agent, rigid);
+    Fallen(person, false);
     if (pool) person.SetParent(*pool, Object::Keep::WorldPose);
     person.Hide();
+}
+
+/// Lies where it was struck until its pool takes it back, as it would have after its walk.
+template <typename Driver>
+void KnockDown(Driver& driver) {
+    driver.StopAllRoutines();
+    Halt(driver.Self(), driver.agent, driver.rigid);
+    Fallen(driver.Self(), true);
+    if (!driver.IsCallPending(&Driver::DisableMe)) driver.CallAfter(Driver::poolDelay, &Driver::DisableMe);
 }
 
 /// The hero's capsule carries the tag itself; a driven vehicle carries it on its body, above its colliders.
@@ -105,6 +130,8 @@ void ZTrafficDriver::DisableMe() {
     SetEnabled(false);
 }
 
+void ZTrafficDriver::KnockDown() { game::KnockDown(*this); }
+
 void ZBikeTrafficDriver::Created() { animator = Self().GetInChildren<Animator>(); }
 
 void ZBikeTrafficDriver::Enabled() {
@@ -139,6 +166,8 @@ void ZBikeTrafficDriver::DisableMe() {
     StopWalking(Self(), agent, rigid, hub ? hub->bikeTrafficDriverPool : Ref<Object>());
     SetEnabled(false);
 }
+
+void ZBikeTrafficDriver::KnockDown() { game::KnockDown(*this); }
 
 void ZCarColor::Created() {
     const Color color = Paint(carPaintLow);

@@ -37,6 +37,8 @@ public:
     bool isMaleGender = true;
 
     void DisableMe();
+    /// Run down by a vehicle: falls where it stands and goes back to its pool when its walk would have ended.
+    void KnockDown();
 
 protected:
     void Enabled() override;
@@ -58,6 +60,8 @@ public:
     Ref<Rigidbody> rigid;
 
     void DisableMe();
+    /// As the car driver's.
+    void KnockDown();
 
 protected:
     void Created() override;

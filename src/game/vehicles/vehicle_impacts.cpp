@@ -15,6 +15,7 @@
 #include "game/vehicles/bike_handle_ik.h"
 #include "game/vehicles/drive_source.h"
 #include "game/vehicles/my_biker.h"
+#include "game/vehicles/traffic_drivers.h"
 #include "kits/bike/bike_control.h"
 #include "kits/car/car_controller.h"
 #include "kits/walker/health.h"
@@ -35,6 +36,12 @@ bool HurtPerson(Object& other, bool police) {
         cry = Cry::Man;
         const Ref<GameplayController>& hub = GameplayController::Instance;
         if (hub && hub->trafficDriverPool) other.SetParent(*hub->trafficDriverPool, Object::Keep::WorldPose);
+        // Out of a taken vehicle and walking off: it falls there rather than walk on in the way.
+        if (const Ref<ZTrafficDriver> driver = other.Get<ZTrafficDriver>(); driver && driver->IsEnabled()) {
+            driver->KnockDown();
+        } else if (const Ref<ZBikeTrafficDriver> rider = other.Get<ZBikeTrafficDriver>(); rider && rider->IsEnabled()) {
+            rider->KnockDown();
+        }
     } else if (police && other.HasTag("Police") && other.Layer() == CarImpacts::policeLayer) {
         cry = Cry::Man;
         Log::Error("Police Dead by Car----------->>>>>>>>>>>>>");
@@ -63,10 +70,17 @@ void CarImpacts::Collided(const Contact& contact) {
     // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
     const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
     // Only the hero's driving runs police men down: a chasing car that met its own crew would raise his wanted level.
-    if ((fast && HurtPerson(other, controller->readsControls)) || other.HasTag("Pedestrain") ||
-        other.HasTag("FemalePedestrain"))
-        return;
+    if (fast && HurtPerson(other, controller->readsControls)) return KeepWay(contact);
+    if (other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
     BreakStreetProp(*contact.other);
+}
+
+void CarImpacts::KeepWay(const Contact& contact) {
+    const Ref<Rigidbody>& body = controller->Body();
+    if (!body || body->IsKinematic()) return;
+    const Vec3 person = contact.body ? contact.body->Velocity() : Vec3{};
+    const Vec3 car = person - contact.relativeVelocity;
+    body->SetVelocity(car + (person - car) * (personMass / (body->Mass() + personMass)));
 }
 
 void CarImpacts::TriggerEntered(const Contact& contact) {

@@ -25,6 +25,7 @@ public:
     static constexpr float hitDamage = 100;  // points
     static constexpr float waterCheck = 4;   // s between looks at a car in water
     static constexpr int policeLayer = 26;
+    static constexpr float personMass = 80;  // kg of whom the car runs down
 
     bool carInWater = false;
 
@@ -37,6 +38,10 @@ protected:
     void TriggerExited(const Contact& contact) override;
 
 private:
+    /// A person's walk moves its body as if nothing could shove it, and the step stopped the car against it; a person
+    /// weighs little beside a car, which goes on with what it keeps of its speed once it has knocked the person down.
+    void KeepWay(const Contact& contact);
+
     Ref<car::CarController> controller;
 };
 

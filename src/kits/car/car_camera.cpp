@@ -4,12 +4,20 @@
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 
 namespace kestrun::car {
 namespace {
 
-constexpr float headingSpeed = 2;  // m/s above which it follows the way the vehicle moves rather than faces
+constexpr float headingSpeed = 2;      // m/s above which it follows the way the vehicle moves rather than faces
+constexpr float roofClearance = 1.2f;  // m over the vehicle's top that it looks down from when backed up to a wall
+
+/// Whether the point lies within the box seen from above.
+bool Over(const Bounds& box, Vec3 point) {
+    return !box.IsEmpty() && point.x >= box.min.x && point.x <= box.max.x && point.z >= box.min.z &&
+           point.z <= box.max.z;
+}
 
 }  // namespace
 
@@ -23,15 +31,37 @@ void CarCamera::SetTarget(Ref<Object> followed) {
 
 Vec3 CarCamera::Pivot() const { return target->Position() + axis::up * lookHeight; }
 
+Bounds CarCamera::Body() const {
+    Bounds body;
+    target->Root().ForTree([&](const Object& part) {
+        if (!part.IsActive()) return;
+        if (const Ref<MeshRenderer> renderer = part.Get<MeshRenderer>(); renderer && renderer->IsEnabled()) {
+            body.Include(renderer->WorldBounds());
+        }
+    });
+    return body;
+}
+
+float CarCamera::Room(Vec3 from, Vec3 way, float reach) const {
+    for (const RaycastHit& hit : RaycastAll(from, way, reach, obstructionLayers)) {
+        if (hit.object && !hit.object->IsWithin(target->Root())) return std::max(0.f, hit.distance - wallMargin);
+    }
+    return reach;
+}
+
 Vec3 CarCamera::Place(Vec3 pivot) const {
     const Vec3 wanted = pivot - Heading(yaw + lookYaw) * distance + axis::up * (height - lookHeight);
     const Vec3 toward = wanted - pivot;
-    for (const RaycastHit& hit : RaycastAll(pivot, toward, Length(toward), obstructionLayers)) {
-        if (hit.object && !hit.object->IsWithin(target->Root())) {
-            return pivot + Normalized(toward) * std::max(0.f, hit.distance - wallMargin);
-        }
+    const float reach = Length(toward);
+    const float room = Room(pivot, toward, reach);
+    if (room >= reach) return wanted;
+    Vec3 at = pivot + Normalized(toward) * room;
+    // Backed up against something, there is no room behind: the camera rises over the roof, as far as what hangs
+    // above allows, rather than look out from inside the vehicle.
+    if (const Bounds body = Body(); Over(body.Grown(wallMargin), at)) {
+        if (const float rise = body.max.y + roofClearance - at.y; rise > 0) at.y += Room(at, axis::up, rise);
     }
-    return wanted;
+    return at;
 }
 
 void CarCamera::Snap() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/math/bounds.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 
@@ -46,6 +47,10 @@ private:
 
     Vec3 Pivot() const;
     Vec3 Place(Vec3 pivot) const;
+    /// m that the camera can go from `from` along `way`, up to `reach`, keeping off what is not the vehicle.
+    float Room(Vec3 from, Vec3 way, float reach) const;
+    /// What the vehicle's drawn parts fill, as a box along the world's axes.
+    Bounds Body() const;
 
     Ref<Camera> view;
     float yaw = 0;        // degrees
