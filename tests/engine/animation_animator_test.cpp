@@ -17,6 +17,18 @@ protected:
             animator.SetController(controller);
         });
     }
+    /// A skinned body `ahead` m along +z, whose hips sway from 0 to 1 along z through each second.
+    Animator& SpawnSwayingBody(float ahead) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->layers = {{.states = {StateOf("Sway", Hold("Sway", "Hips", {0, 0, 0}, {0, 0, 1}))}}};
+        return EngineTest::Spawn<Animator>(
+            [&](Animator& animator) {
+                AddSkeleton(animator.Self());
+                animator.Self().AddChild("Body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make();
+                animator.SetController(controller);
+            },
+            {{0, 0, ahead}, {}});
+    }
 };
 
 TEST_F(AnimationAnimatorTest, LayersBlendByWeightWithinTheirMasks) {
@@ -143,15 +155,7 @@ TEST_F(AnimationAnimatorTest, ClipEventsFireOncePerPassAtAnyFrameRateDrawnOrNot)
 
 // Nothing draws here: what a camera sees decides, so that a run plays the same drawn or not.
 TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileACameraSeesIt) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->layers = {{.states = {StateOf("Sway", Hold("Sway", "Hips", {0, 0, 0}, {0, 0, 1}))}}};
-    Animator& animator = EngineTest::Spawn<Animator>(
-        [&](Animator& a) {
-            AddSkeleton(a.Self());
-            a.Self().AddChild("Body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make();
-            a.SetController(controller);
-        },
-        {{0, 0, 10}, {}});
+    Animator& animator = SpawnSwayingBody(10);
     const auto sway = [&] { return Bone(animator, "Hips").LocalPosition().z; };
     Frames(Animator::unseenFrames);  // just shown, it counts as seen
     EXPECT_TRUE(animator.IsPosing());
@@ -170,6 +174,30 @@ TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileACameraSeesIt) {
     camera.Self().SetRotation(LookRotation(axis::back));
     Frames(Animator::unseenFrames + 1);
     EXPECT_FALSE(animator.IsPosing());
+}
+
+TEST_F(AnimationAnimatorTest, ABodySeenOnlyFromFarIsPosedAtALowerRate) {
+    Animator& animator = SpawnSwayingBody(2 * Animator::everyFrameWithin);
+    EngineTest::Spawn<Camera>();  // at the origin, looking at it
+    const auto posings = [&](int frames) {
+        int count = 0;
+        for (int i = 0; i < frames; ++i) {
+            const float before = Bone(animator, "Hips").LocalPosition().z;
+            Frames(1);
+            count += Bone(animator, "Hips").LocalPosition().z != before;
+        }
+        return count;
+    };
+    const int frames = 4 * Animator::farPosingFrames;
+    Frames(2);
+    EXPECT_EQ(posings(frames), 4);
+    // A second camera near it sets the rate, though the first is farther.
+    Camera& near = EngineTest::Spawn<Camera>({}, {{0, 0, Animator::everyFrameWithin}, {}});
+    Frames(2);
+    EXPECT_EQ(posings(frames), frames);
+    near.Self().Destroy();
+    Frames(2);
+    EXPECT_EQ(posings(frames), 4);
 }
 
 TEST_F(AnimationAnimatorTest, AClipThatEndsTellsItsLastEventOnce) {

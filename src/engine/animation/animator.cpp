@@ -154,8 +154,10 @@ void Animator::OverrideClip(std::string_view clipName, ClipRef replacement) {
     bindings.clear();  // they are known by address, which a freed clip's successor may take
 }
 
-void Animator::MarkSeen() {
-    seenFrame = Time::FrameCount();
+void Animator::MarkSeen(float distance) {
+    const int64_t frame = Time::FrameCount();
+    seenDistance = seenFrame == frame ? std::min(seenDistance, distance) : distance;
+    seenFrame = frame;
     posesSkinnedBody = true;
 }
 
@@ -163,13 +165,14 @@ bool Animator::IsPosing() const { return !posesSkinnedBody || Time::FrameCount()
 
 void Animator::Created() {
     for (const Ref<SkinnedMeshRenderer>& body : Self().GetAllInChildren<SkinnedMeshRenderer>()) {
-        body->onSeen.Add(*this, &Animator::MarkSeen);
+        body->onSeen.Add(*this, [this, seen = body.Get()] { MarkSeen(seen->SeenDistance()); });
         posesSkinnedBody = true;
     }
 }
 
 void Animator::Enabled() {
     seenFrame = Time::FrameCount();
+    seenDistance = 0;
     if (restartWhenEnabled) Restart();
     restartWhenEnabled = false;
     SystemOf<AnimationSystem>().Join(*this);

@@ -32,6 +32,10 @@ struct LimbGoal {
 class Animator : public Component {
 public:
     static constexpr int unseenFrames = 3;  ///< frames without a `MarkSeen` after which posing stops
+    /// m from the nearest camera within which a body is posed each frame; one farther off is posed once in
+    /// `farPosingFrames` frames.
+    static constexpr float everyFrameWithin = 25;
+    static constexpr int farPosingFrames = 3;
 
     float speed = 1;  ///< times the pace of every layer
     bool applyRootMotion = false;
@@ -83,9 +87,10 @@ public:
     void SetLimbGoal(Limb limb, const LimbGoal& goal) { goals[int(limb)] = goal; }
     void ClearLimbGoal(Limb limb) { goals[int(limb)].weight = 0; }
 
-    /// For each frame in which a camera sees a body that this animator poses, drawn or not. The skinned renderers
-    /// below it when it is first active call it themselves; from the first call on, posing waits for it.
-    void MarkSeen();
+    /// For each frame in which a camera sees a body that this animator poses, drawn or not, from `distance` m. The
+    /// skinned renderers below it when it is first active call it themselves; from the first call on, posing waits
+    /// for it. A body seen only beyond `everyFrameWithin` is posed once in `farPosingFrames` frames.
+    void MarkSeen(float distance = 0);
     /// True unless it poses a skinned body that no camera has seen for `unseenFrames`. A body just shown counts as
     /// seen.
     bool IsPosing() const;
@@ -187,6 +192,8 @@ private:
     std::vector<Note> notes;
     std::vector<ClipEvent> fired;
     int64_t seenFrame = 0;
+    float seenDistance = 0;  ///< m, the nearest in `seenFrame`
+    int64_t posedFrame = -farPosingFrames;
     bool posesSkinnedBody = false;
     bool restartWhenEnabled = false;
 };

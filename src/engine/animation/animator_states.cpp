@@ -1,6 +1,7 @@
 // The animator's logic: what each layer plays, how it moves between states, and what it tells.
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 
 namespace kestrun {
 namespace {
@@ -16,7 +17,9 @@ void Animator::Advance(float seconds) {
     const float elapsed = std::isfinite(seconds * speed) ? seconds * speed : 0;
     for (int layer = 0; layer < LayerCount(); ++layer) Step(layer, elapsed, parts[layer]);
     if (applyRootMotion && !rootBone.empty() && !parts.empty()) MoveByRoot(parts[0]);
-    if (IsPosing()) {
+    const bool due = seenDistance <= everyFrameWithin || Time::FrameCount() - posedFrame >= farPosingFrames;
+    if (IsPosing() && due) {
+        posedFrame = Time::FrameCount();
         Pose(parts);
         ReachLimbs();
     }

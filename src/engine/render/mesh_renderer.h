@@ -80,6 +80,8 @@ public:
     void BoneMatrices(std::vector<Mat4>& matrices) const;
     /// The frame in which a camera last saw it, or -1.
     int64_t SeenFrame() const { return seenFrame; }
+    /// How far, in m, the nearest camera that saw it in that frame was from it.
+    float SeenDistance() const { return seenDistance; }
 
 protected:
     void Enabled() override;
@@ -89,6 +91,7 @@ private:
     friend class detail::SightSystem;
 
     int64_t seenFrame = -1;
+    float seenDistance = 0;
 };
 
 }  // namespace kestrun

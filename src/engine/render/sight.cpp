@@ -32,12 +32,15 @@ void SightSystem::Run(Phase phase) {
         if (!body->mesh) continue;
         const Bounds bounds = body->WorldBounds();
         const int layer = body->Self().Layer();
+        float nearest = -1;
         for (const View& view : views) {
-            if (SeenDistance(view.frustum, view.eye, view.camera->cullingMask, view.camera, layer, bounds, 0) >= 0) {
-                seen.push_back(body);
-                break;
-            }
+            const float distance =
+                SeenDistance(view.frustum, view.eye, view.camera->cullingMask, view.camera, layer, bounds, 0);
+            if (distance >= 0 && (nearest < 0 || distance < nearest)) nearest = distance;
         }
+        if (nearest < 0) continue;
+        body->seenDistance = nearest;
+        seen.push_back(body);
     }
     // Handlers may change the scene, so they hear of it only after the walk.
     for (SkinnedMeshRenderer* body : seen) {
