@@ -62,6 +62,30 @@ TEST_F(NpcTest, AHunterTurnsToTheHeroAndItsBurstsHurtOnlyWhatReachesHim) {
     wall.Destroy();
 }
 
+TEST_F(NpcTest, EveryShotAimsAtTheHerosBodyNearOrFarFromTheFirstSighting) {
+    struct Case {
+        Vec3 at;
+        float yaw;
+    };
+    // Within arm's length and across a street; facing him, so that the hunt's first look already fires, or away.
+    for (const Case& stand : {Case{{0, 0, 6}, 0}, Case{{0, 0, -2}, 0}, Case{{0, 0, -2}, 180}}) {
+        Object& gunman = Gunman(stand.at, stand.yaw, Hunter);
+        const auto& gun = *gunman.Get<AIFireBrain>();
+        const Vec3 body = Hero().Position() + axis::up * gunman.Get<AIPlayerMotor>()->targetEyeHeight;
+        int shots = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            const int was = gun.shotsFired;
+            Frames(1);
+            if (gun.shotsFired <= was) continue;
+            ++shots;
+            EXPECT_LT(Distance(gun.targetPos, body), 0.01f) << "from " << stand.at.z << " facing " << stand.yaw;
+        }
+        EXPECT_GT(shots, 2) << "from " << stand.at.z << " facing " << stand.yaw;
+        gunman.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(NpcTest, AWatcherHuntsOnceItSeesTheHeroButAnObstacleBeforeItBlindsIt) {
     Instantiate([](Object& root) { root.Add<BoxCollider>().SetSize({3, 4, 0.5f}); }, {{-10, 2, 1.5f}, {}});
     Object& blinded = Gunman({-10, 0, 0}, 0, [](AIPlayerMotor& motor, AIFireBrain&) { motor.ifNotPolice = true; });

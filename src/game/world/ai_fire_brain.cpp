@@ -75,13 +75,8 @@ void AIFireBrain::FireOneShot() {
         return Vec3{Random().Float(-inaccuracy, inaccuracy), Random().Float(-inaccuracy, inaccuracy),
                     Random().Float(-inaccuracy, inaccuracy)};
     };
-    const bool far = Distance(Self().Position(), seen) > exactRange;
-    if (motor.TargetAIComponent) {
-        targetPos = far ? seen + spread() : seen;
-    } else {
-        const Vec3 up = motor.possibleTarget ? motor.possibleTarget->Up() : axis::up;
-        targetPos = far ? seen + spread() + up * motor.targetEyeHeight : seen;
-    }
+    // The motor's last sight already stands at the aimed height; only the spread is the gun's own.
+    targetPos = Distance(Self().Position(), seen) > exactRange ? seen + spread() : seen;
     rayOrigin = Self().Position() + axis::up * motor.eyeHeight;
     targetDir = Normalized(targetPos - rayOrigin);
     hits = RaycastAll(rayOrigin, targetDir, Distance(targetPos, rayOrigin));

@@ -317,11 +317,9 @@ Routine AIPlayerMotor::AttackTarget() {
         target = playerTransform;
         speedAmt = runSpeed;
         if (d > shootRange && target) TravelToPoint(target->Position());
-        if (pursueTarget && possibleTarget) {
-            lastVisibleTargetPosition = possibleTarget->Position();
-        } else if (target) {
-            lastVisibleTargetPosition = TargetAim(*target);
-        }
+        // The gun aims at the body, not at the feet: of the hero once seen, else of what it hunts.
+        const Ref<Object>& aimed = pursueTarget && possibleTarget ? possibleTarget : target;
+        if (aimed) lastVisibleTargetPosition = TargetAim(*aimed);
         CanSeeTarget();
         if (targetVisible) {
             timeout = Time::Now();
