@@ -98,8 +98,8 @@ void Armed(Object& root, game::Health& health) {
     motor.huntPlayer = true;
     motor.runSpeed = cast::runSpeed;
     motor.walkSpeed = cast::walkSpeed;
-    motor.eyeHeight = 1.5f;
-    motor.targetEyeHeight = 1.2f;
+    motor.eyeHeight = shooterEyeHeight;
+    motor.targetEyeHeight = heroChestHeight;
     motor.minShootRange = 6;
     motor.maxShootRange = 12;
     motor.SetEnabled(false);

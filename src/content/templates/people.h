@@ -14,6 +14,8 @@ class Health;
 namespace kestrun::content::templates {
 
 inline constexpr int peopleLayer = 15;  ///< of everyone on foot but the hero
+/// How high above the feet an armed person's eye stands, and the hero's chest it aims at, in m.
+inline constexpr float shooterEyeHeight = 1.5f, heroChestHeight = 1.2f;
 
 /// "<cast name>Walker" for every pedestrian of the cast, and "<cast name>Fighter" for the armed ones.
 void RegisterPeople();

@@ -28,6 +28,7 @@ constexpr int officers = 3;             ///< of the cast
 constexpr float officerSpread = 0.06f;  ///< of the shot's unit direction: most shots land at 30 m, some miss
 constexpr float officerDamage = 3;      // points a shot
 constexpr float hunterDamage = 2.5f;    // points a shot: they fire in bursts
+constexpr float hunterSpread = 1;       // m on each axis: from across a street, twice the armed people's up close
 constexpr float bodyRemoval = 3;        // s of game time that a dead officer lies
 
 /// The cast's officer `n` as a police unit that the wanted level counts, seen on the minimap and gone once left far
@@ -68,6 +69,8 @@ void Hunter(Object& root, int n, bool seated) {
     motor.runSpeed = 5.5f;
     motor.attackRange = 70;
     motor.listenRange = 45;
+    motor.eyeHeight = shooterEyeHeight;
+    motor.targetEyeHeight = heroChestHeight;
     // They open fire from across a street, so that a chase is felt within seconds of the call.
     motor.minShootRange = 12;
     motor.maxShootRange = 28;
@@ -75,6 +78,7 @@ void Hunter(Object& root, int n, bool seated) {
     motor.SetEnabled(false);
     auto& brain = root.Add<game::AIFireBrain>();
     brain.damage = hunterDamage;
+    brain.inaccuracy = hunterSpread;
     brain.burstShots = 3;
     brain.randomShots = 3;
     brain.firesnd = AudioClip::Load("PistolShot");
