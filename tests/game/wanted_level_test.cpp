@@ -103,6 +103,42 @@ TEST_F(PoliceTest, AReleasePlacesMenBeyondTwentyMetresAndTakesTheListPastItsCap)
     EXPECT_EQ(wanted.currentPoliceAgents.size(), 5u);
 }
 
+TEST_F(PoliceTest, TheCapOnMenCountsOnlyThoseStillInTheChase) {
+    AddUnit("Officer", false);
+    struct Case {
+        const char* second;  ///< what became of the second of two listed men
+        std::function<void(PoliceWantedLevelController&, const Ref<Object>&)> befall;
+        size_t listed;  ///< after a release of one more
+    };
+    const Case cases[] = {
+        {"stands", [](PoliceWantedLevelController&, const Ref<Object>&) {}, 2},
+        {"fell far behind and hid", [](PoliceWantedLevelController&, const Ref<Object>& man) { man->Hide(); }, 3},
+        {"lies dead",
+         [](PoliceWantedLevelController& wanted, const Ref<Object>& man) {
+             // Every band has called already, so the death leaves the list alone.
+             wanted.Stars.assign(3, true);
+             man->Get<Health>()->deactivateOnDeath = false;
+             Kill(man);
+         },
+         3},
+        {"is gone", [](PoliceWantedLevelController&, const Ref<Object>& man) { man->Destroy(); }, 3},
+    };
+    for (const Case& with : cases) {
+        PoliceWantedLevelController& wanted = Load([](PoliceWantedLevelController& level) {
+            level.progressConfigurations = {Record(0.1f, 1, 1)};
+            level.maxAllowedPoliceAgents = 2;
+        });
+        wanted.currentPoliceAgents = {Make("Officer", {500, 0, 0}), Make("Officer", {500, 0, 0})};
+        Frames(1);
+        with.befall(wanted, wanted.currentPoliceAgents[1]);
+        Frames(1);
+        wanted.currentProgress = 0.2f;
+        wanted.InvokePatchRelease();
+        Advance(0.4f);
+        EXPECT_EQ(wanted.currentPoliceAgents.size(), with.listed) << "the second " << with.second;
+    }
+}
+
 TEST_F(PoliceTest, CarsComeOutBeyondSixtyMetresOrNotAtAll) {
     AddUnit("Cruiser", false, AgentTypes::PoliceCar);
     const auto record = [](PoliceWantedLevelController& level) { level.progressConfigurations = {CarsRecord(2, 3)}; };

@@ -9,6 +9,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/world/npc_activator.h"
+#include "kits/walker/health.h"
 
 namespace kestrun::game {
 namespace {
@@ -40,6 +41,15 @@ Object& MakeAt(const Template& source, const Collider& point) {
     if (const Ref<NpcActivator> activator = made.Get<NpcActivator>()) activator->activateOnStart = true;
     made.Show();
     return made;
+}
+
+/// The listed units still in the chase: not gone, not fallen, and not hidden, as a man is who fell far behind.
+std::ptrdiff_t InChase(const std::vector<Ref<Object>>& units) {
+    return std::ranges::count_if(units, [](const Ref<Object>& unit) {
+        if (!unit || !unit->IsActiveInScene()) return false;
+        const Ref<walker::Health> health = unit->Get<walker::Health>();
+        return !health || health->IsAlive();
+    });
 }
 
 void Unlist(std::vector<Ref<Object>>& list, const Object& object) {
@@ -181,7 +191,7 @@ void PoliceWantedLevelController::ReleasePatch() {
 }
 
 void PoliceWantedLevelController::ReleaseMen(const WantedProgressionConfiguration& record, Vec3 player) {
-    if (std::ssize(currentPoliceAgents) >= maxAllowedPoliceAgents || GameplayController::isPlayerdied ||
+    if (InChase(currentPoliceAgents) >= maxAllowedPoliceAgents || GameplayController::isPlayerdied ||
         record.npcTypes.empty() || record.minQuantity == 0) {
         return;
     }
@@ -201,7 +211,7 @@ void PoliceWantedLevelController::ReleaseMen(const WantedProgressionConfiguratio
 }
 
 void PoliceWantedLevelController::ReleaseCars(const WantedProgressionConfiguration& record, Vec3 player) {
-    if (std::ssize(currentPoliceAgentCars) >= maxAllowedPoliceCars || GameplayController::isPlayerdied ||
+    if (InChase(currentPoliceAgentCars) >= maxAllowedPoliceCars || GameplayController::isPlayerdied ||
         record.policeCars.empty() || record.minCarsQuantity == 0) {
         return;
     }
@@ -224,7 +234,7 @@ void PoliceWantedLevelController::ReleaseCars(const WantedProgressionConfigurati
 }
 
 void PoliceWantedLevelController::ReleaseChopper(const WantedProgressionConfiguration& record, Vec3 player) {
-    if (std::ssize(currentHelisAgents) >= maxAllowedPoliceHelis || GameplayController::isPlayerdied ||
+    if (InChase(currentHelisAgents) >= maxAllowedPoliceHelis || GameplayController::isPlayerdied ||
         record.choppers.empty() || record.minChopperQuantity == 0) {
         return;
     }

@@ -79,6 +79,7 @@ public:
     float minimumdistanceFromPlayer = 20;  // m
     /// The layers whose colliders are police spawn points.
     LayerMask layersToDetectPoints = 0;
+    /// Caps, tested before each release, on the listed units still in the chase: not gone, fallen or hidden.
     int maxAllowedPoliceAgents = 3;
     int maxAllowedPoliceCars = 3;
     int maxAllowedPoliceHelis = 3;
