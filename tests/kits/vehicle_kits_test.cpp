@@ -69,17 +69,25 @@ TEST_F(CarKitTest, ACarPressedAgainstATrunkBacksAwayFromIt) {
     EXPECT_LT(car.Self().Position().z, pressed - 3) << "reverse takes it away";
 }
 
-TEST_F(CarKitTest, ADriverWhoseTargetLiesBehindBacksRoundAndThenDrivesThere) {
+TEST_F(CarKitTest, ADriverWhoseTargetLiesBehindBacksRoundOrIfHeldUpTurnsForwardsAndDrivesThere) {
     Floor();
-    CarController& car = Car({0, 0.7f, 0});
-    auto& driver = car.Self().Add<car::AICarController>();
-    driver.target = NewObject("target", {{6, 0, -60}, {}});
-    car.readsControls = false;
-    car.StartEngine();
-    Advance(0.6f);
-    EXPECT_LT(car.ForwardSpeed(), -0.5f) << "it backs first, turning its nose toward the target";
-    Advance(8);
-    EXPECT_LT(FlatDistance(car.Self().Position(), driver.target->Position()), driver.arriveDistance + 4);
+    for (const bool heldUp : {false, true}) {
+        const float x = heldUp ? 40.f : 0.f;
+        // Something close behind, such as a car queued there, that it cannot back into.
+        if (heldUp) NewObject("queued", {{x, 1, -3.6f}, {}}).Add<BoxCollider>().SetSize({4, 2, 1});
+        CarController& car = Car({x, 0.7f, 0});
+        auto& driver = car.Self().Add<car::AICarController>();
+        driver.target = NewObject("target", {heldUp ? Vec3{x + 20, 0, -50} : Vec3{6, 0, -60}, {}});
+        car.readsControls = false;
+        car.StartEngine();
+        Advance(0.6f);
+        if (!heldUp) {
+            EXPECT_LT(car.ForwardSpeed(), -0.5f) << "it backs first, turning its nose toward the target";
+        }
+        Advance(12);
+        EXPECT_LT(FlatDistance(car.Self().Position(), driver.target->Position()), driver.arriveDistance + 4)
+            << (heldUp ? "held up behind" : "free behind");
+    }
 }
 
 TEST_F(CarKitTest, AStoppedEngineHoldsTheCarAndATippedCarStandsUp) {

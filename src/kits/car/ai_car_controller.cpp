@@ -22,6 +22,7 @@ void AICarController::Disabled() {
     if (controller) controller->input = {};
     path = {};
     stuckFor = reversing = 0;
+    forwardsOnly = false;
 }
 
 NavPath AICarController::PathTo(Vec3 point) const {
@@ -54,8 +55,13 @@ void AICarController::PhysicsTick() {
     const float speed = controller->ForwardSpeed();
     if (reversing > 0) {
         reversing -= seconds;
-        input = {.throttle = -1, .steer = reverseSteer};
-        return;
+        // Held up behind, as by a car queued there, it turns round forwards instead of backing into it again.
+        if (reversing > reverseTime / 2 || speed < -stillSpeed) {
+            input = {.throttle = -1, .steer = reverseSteer};
+            return;
+        }
+        reversing = 0;
+        forwardsOnly = true;
     }
     const Vec3 local = Self().DirectionToLocal(Aim(from) - from);
     const float angle = Degrees(std::atan2(local.x, local.z));
@@ -70,7 +76,8 @@ void AICarController::PhysicsTick() {
     stuckFor = input.throttle > 0 && std::abs(speed) < stillSpeed ? stuckFor + seconds : 0;
     // A way that lies behind a slow car is found by backing round, as a driver would, not by a turn that a street
     // is too narrow for.
-    const bool behind = std::abs(angle) > turnAroundAngle && speed < cornerSpeed;
+    if (std::abs(angle) <= turnAroundAngle) forwardsOnly = false;
+    const bool behind = !forwardsOnly && std::abs(angle) > turnAroundAngle && speed < cornerSpeed;
     if (stuckFor < stuckTime && !behind) return;
     stuckFor = 0;
     reversing = reverseTime;

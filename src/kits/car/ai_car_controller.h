@@ -1,6 +1,6 @@
 /// Drives a car of this kit toward a target on its own: it plans a path over the navigation mesh, steers for the
-/// path's next corner, slows for sharp turns and near the target, backs round when the way lies behind it, and backs
-/// out when it is stuck against something.
+/// path's next corner, slows for sharp turns and near the target, backs round when the way lies behind it (or turns
+/// round forwards when something behind holds it up), and backs out when it is stuck against something.
 #pragma once
 
 #include "engine/navigation/nav_mesh.h"
@@ -40,10 +40,11 @@ private:
 
     Ref<CarController> controller;
     NavPath path;
-    float sincePlan = 0;     // s
-    float stuckFor = 0;      // s
-    float reversing = 0;     // s left
-    float reverseSteer = 0;  ///< -1..1, held while it backs out
+    float sincePlan = 0;        // s
+    float stuckFor = 0;         // s
+    float reversing = 0;        // s left
+    float reverseSteer = 0;     ///< -1..1, held while it backs out
+    bool forwardsOnly = false;  ///< held up backing round, it turns forwards until the way lies ahead
 };
 
 }  // namespace kestrun::car
