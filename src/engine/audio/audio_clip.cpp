@@ -41,9 +41,10 @@ void Check(const Samples& samples, std::string_view name) {
 }
 
 /// The threads that make sounds, each taking the next sound asked for. They are few and live as long as the program,
-/// so that what they allocate stays in the same few heaps load after load; a thread for each sound spread the
-/// samples over a heap each, and those heaps only grew with every trip into the city. The program lets them finish
-/// what was asked before it ends, so that none is still at work while what it hands its sound to is torn down.
+/// so that what they allocate stays in the same few heaps load after load: many short-lived threads at once would
+/// each take a heap of its own, and those heaps grow with every scene that asks for its sounds anew. The program lets
+/// them finish what was asked before it ends, so that none is still at work while what it hands its sound to is torn
+/// down.
 class Makers {
 public:
     Makers() {
