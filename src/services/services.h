@@ -26,8 +26,6 @@ public:
 
     /// Whether everything asked of the services so far has been answered. A shown form waits for the player.
     bool IsSettled() const;
-    /// The full-screen ad on screen, of either network.
-    bool IsAdCovering() const { return firstNetwork.Covering() || secondNetwork.Covering(); }
 
     void Run(Phase phase) override;
 };

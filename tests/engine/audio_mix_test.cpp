@@ -1,5 +1,9 @@
 // Sound mixed into memory: where a source sounds from, the listener's pause and volume, and a source's life.
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
@@ -153,6 +157,27 @@ TEST_F(AudioTest, ClipsOfOneNameShareOneSoundWhileHeld) {
     bell = AudioClip::Load("bell");
     ASSERT_TRUE(AdvanceUntil([&] { return bell.IsLoaded(); }, 2));
     EXPECT_EQ(made, 4);
+}
+
+TEST_F(AudioTest, ManySoundsAskedForAtOnceAreEachMadeOnAFewThreads) {
+    constexpr int sounds = 40;
+    std::mutex lock;
+    std::set<std::thread::id> makers;
+    for (int i = 0; i < sounds; ++i) {
+        AudioClip::Add(fmt::format("note{}", i), [&, i] {
+            {
+                const std::lock_guard hold(lock);
+                makers.insert(std::this_thread::get_id());
+            }
+            return Samples{1, rate, std::vector<float>(rate / 10, float(i) / sounds)};
+        });
+    }
+    std::vector<AudioClip> notes;
+    for (int i = 0; i < sounds; ++i) notes.push_back(AudioClip::Load(fmt::format("note{}", i)));
+    ASSERT_TRUE(AdvanceUntil([&] { return std::ranges::all_of(notes, &AudioClip::IsLoaded); }, 5));
+    for (int i = 0; i < sounds; ++i) EXPECT_FLOAT_EQ(notes[i].Loaded()->values.front(), float(i) / sounds);
+    const std::lock_guard hold(lock);
+    EXPECT_LE(makers.size(), 4u) << "a thread for each sound leaves memory growing with every scene that asks anew";
 }
 
 using AudioWithoutDevice = EngineTest;

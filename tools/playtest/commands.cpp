@@ -165,6 +165,13 @@ const std::array commands{
             },
             [](Session& session, const Words& args) { session.Shot(args[0]); }},
     Command{"show", 0, 0, "show", nullptr, [](Session&, const Words&) { std::cout << Show() << '\n'; }},
+    Command{"print", 1, SIZE_MAX, "print PROBE...",
+            [](const Words& args) {
+                for (const std::string& probe : args) {
+                    if (!IsProbe(probe)) throw BadLine("\"" + probe + "\" is no probe");
+                }
+            },
+            [](Session&, const Words& args) { std::cout << Printed(args) << '\n'; }},
     Command{"measure", 0, 0, "measure", nullptr,
             [](Session& session, const Words&) {
                 session.Stats().Restart();

@@ -4,7 +4,8 @@
 #include <numeric>
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
+
+#include "playtest/memory.h"
 
 namespace playtest {
 namespace {
@@ -15,12 +16,6 @@ double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     const size_t index = std::min(values.size() - 1, size_t(share * double(values.size() - 1) + 0.5));
     return values[index];
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
 }  // namespace

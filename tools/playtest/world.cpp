@@ -15,6 +15,7 @@
 #include "kits/walker/health.h"
 #include "kits/walker/ragdoll.h"
 #include "playtest/hero.h"
+#include "playtest/memory.h"
 #include "playtest/script.h"
 
 namespace playtest {
@@ -127,7 +128,8 @@ void MarkObjects() { markedObjects = Scenes::ObjectCount(); }
 
 bool IsProbe(const std::string& name) {
     return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || name == "objects" ||
-           name == "grown" || IsHeroProbe(name) || IsTagProbe(name, countPrefix) || IsTagProbe(name, farthestPrefix);
+           name == "grown" || name == "heap" || name == "resident" || IsHeroProbe(name) ||
+           IsTagProbe(name, countPrefix) || IsTagProbe(name, farthestPrefix);
 }
 
 std::optional<double> Probe(const std::string& name) {
@@ -136,6 +138,8 @@ std::optional<double> Probe(const std::string& name) {
     if (name == "stars") return Stars();
     if (name == "objects") return Scenes::ObjectCount();
     if (name == "grown") return Scenes::ObjectCount() - markedObjects;
+    if (name == "heap") return HeapMegabytes();
+    if (name == "resident") return ResidentMegabytes();
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
     if (name.starts_with(farthestPrefix)) return Farthest(name.substr(farthestPrefix.size()));
     return HeroProbe(name);
@@ -151,10 +155,19 @@ std::string SavedValue(const std::string& key) {
     return Prefs::String(key);
 }
 
+std::string Printed(const std::vector<std::string>& probes) {
+    std::vector<std::string> printed;
+    for (const std::string& probe : probes) {
+        const std::optional<double> value = Probe(probe);
+        printed.push_back(probe + " " + (value ? Number(*value) : "none"));
+    }
+    return fmt::format("{}", fmt::join(printed, ", "));
+}
+
 std::string Show() {
     std::string shown = "scenes: " + fmt::format("{}", fmt::join(Scenes::LoadedNames(), ", "));
-    shown += fmt::format("\nprobes: timescale {}, volume {}, stars {}", Number(*Probe("timescale")),
-                         Number(*Probe("volume")), Number(Stars()));
+    shown += fmt::format("\nprobes: timescale {}, volume {}, stars {}, objects {}", Number(*Probe("timescale")),
+                         Number(*Probe("volume")), Number(Stars()), Scenes::ObjectCount());
     if (const std::string mode = HeroMode(); !mode.empty()) {
         shown += ", mode " + mode;
         for (const char* probe : {"x", "y", "z", "speed", "height", "health"}) {

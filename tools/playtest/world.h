@@ -32,6 +32,8 @@ bool IsProbe(const std::string& name);
 /// The saved value as it reads: a number, or a string; a missing key is 0.
 std::string SavedValue(const std::string& key);
 
+/// What `print` prints: each probe's name and value.
+std::string Printed(const std::vector<std::string>& probes);
 /// What `show` prints.
 std::string Show();
 

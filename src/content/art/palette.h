@@ -46,7 +46,6 @@ inline constexpr Color ash = Color::Hex(0x57504a);
 inline constexpr Color glass = Color::Hex(0x2f4a63);
 inline constexpr Color glassLight = Color::Hex(0x9cc6e4);
 inline constexpr Color screen = Color::Hex(0x4fd1c5);
-inline constexpr Color fabric = Color::Hex(0xe9e2d0);
 inline constexpr Color skin = Color::Hex(0xd9a27c);
 
 // Signals and lights.

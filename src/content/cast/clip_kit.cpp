@@ -83,12 +83,6 @@ ClipRef FromKeys(std::string name, float length, bool looping, std::vector<PoseK
         std::move(events));
 }
 
-ClipRef Cycle(std::string name, float length, std::vector<PoseKey> half) {
-    const size_t count = half.size();
-    for (size_t i = 0; i < count; ++i) half.push_back({half[i].time + length / 2, Mirror(half[i].pose)});
-    return FromKeys(std::move(name), length, true, std::move(half));
-}
-
 ClipRef Hold(std::string name, const Pose& pose, float length) {
     return Bake(std::move(name), length, true, [pose, length](float time) { return Breathe(pose, time / length); });
 }

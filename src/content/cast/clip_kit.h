@@ -26,8 +26,6 @@ ClipRef Bake(std::string name, float length, bool looping, const std::function<P
 /// reaches again at `length`; one that does not loop holds its last key to its end.
 ClipRef FromKeys(std::string name, float length, bool looping, std::vector<PoseKey> keys,
                  std::vector<ClipEvent> events = {});
-/// A loop whose second half is its first mirrored: `half` keys lie in [0, length / 2).
-ClipRef Cycle(std::string name, float length, std::vector<PoseKey> half);
 /// A clip that holds one pose, breathing a little so that it never looks frozen.
 ClipRef Hold(std::string name, const Pose& pose, float length = 3);
 

@@ -14,7 +14,6 @@ constexpr float parapetWidth = 0.45f;  // m
 constexpr float shopTop = 3.5f;        // m; the top of a shop front, above the pavement
 constexpr float fasciaHeight = 0.75f;  // m of the sign band over a shop front
 constexpr float courseHeight = 4.3f;   // m; the moulding between the shops and the storeys above
-constexpr float signHeight = 0.9f;     // m
 constexpr float awningReach = 1.6f;    // m out over the pavement
 
 namespace palette = content::palette;

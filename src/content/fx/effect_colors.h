@@ -14,7 +14,6 @@ inline constexpr Color smokeLight = Color::Hex(0x8a8580);
 inline constexpr Color dust = Color::Hex(0xb8a486);
 inline constexpr Color energyCyan = Color::Hex(0x5ce6ff);
 inline constexpr Color energyViolet = Color::Hex(0x9a6bff);
-inline constexpr Color laserRed = Color::Hex(0xff2a3c);
 inline constexpr Color spray = Color::Hex(0xd8f0fa);
 inline constexpr Color clear{1, 1, 1, 0};
 

@@ -127,10 +127,6 @@ Object& AddUnderwaterView(Object& hud) {
     return veil;
 }
 
-}  // namespace kestrun::content::hud
-
-namespace kestrun::content::hud {
-
 void AddRollButton(game::GameplayController& hub) {
     Object& walking = *hub.playerController;
     Object& panel = walking.AddChild("RollMoves");

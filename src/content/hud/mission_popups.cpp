@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "game/ads/ad_components.h"
 #include "game/core/gameplay_controller.h"
+#include "game/missions/dead_dialog_alternate.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/pausing_popups.h"

@@ -22,7 +22,6 @@ constexpr int lidLayer = 30;       ///< meets the bodies, but no camera minds it
 constexpr float lidHeight = 88;    // m: above the towers, and under 100 m over the sea floor, so flight never sticks
 constexpr float lidThickness = 2;  // m
 constexpr Vec3 splashInView{0, -1.5f, 4};  // m from the walking camera, about where the hero is
-constexpr float flightFogShare = 0.8f;     ///< of the walking view's far clip
 
 /// The flying camera: close behind while hovering, further back and wider in a sprint.
 void AddFlyCamera(game::GameplayController& hub, Object& root) {

@@ -117,10 +117,6 @@ void Animator::SetTrigger(std::string_view name) {
     if (const int i = ParameterOf(name, ParameterType::Trigger); i >= 0) values[i] = 1;
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    if (const int i = ParameterOf(name, ParameterType::Trigger); i >= 0) values[i] = 0;
-}
-
 float Animator::GetFloat(std::string_view name) const {
     const int i = ParameterOf(name, ParameterType::Float);
     return i >= 0 ? values[i] : 0;

@@ -60,7 +60,6 @@ public:
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const;
     bool GetBool(std::string_view name) const;
@@ -167,7 +166,6 @@ private:
     const AnimationClip* Resolve(const ClipRef& clip) const;
     float StateLength(int layer, const Playing& playing) const;
     void AddContributions(int layer, const Playing& playing, float weight, std::vector<Contribution>& out) const;
-    void FireEvents(const Contribution& part);
     const std::vector<int>& Binding(const AnimationClip& clip);
     bool InMask(int layer, int bone) const;
     /// Blends what a layer plays into `scratch.layer`, marking the channels it moves in `scratch.layerTouched`.

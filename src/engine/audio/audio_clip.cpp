@@ -1,11 +1,14 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -37,40 +40,62 @@ void Check(const Samples& samples, std::string_view name) {
     }
 }
 
-/// The sounds being made on other threads. The program waits for them as it ends, so that none is still at work
-/// while what it hands its sound to is torn down.
-class Workers {
+/// The threads that make sounds, each taking the next sound asked for. They are few and live as long as the program,
+/// so that what they allocate stays in the same few heaps load after load: many short-lived threads at once would
+/// each take a heap of its own, and those heaps grow with every scene that asks for its sounds anew. The program lets
+/// them finish what was asked before it ends, so that none is still at work while what it hands its sound to is torn
+/// down.
+class Makers {
 public:
-    ~Workers() {
-        std::unique_lock hold(lock);
-        idle.wait(hold, [this] { return running == 0; });
+    Makers() {
+        constexpr int mostThreads = 4;
+        const int count = std::clamp(Device::RealProcessorCount() - 1, 1, mostThreads);
+        for (int i = 0; i < count; ++i) threads.emplace_back([this] { Run(); });
     }
 
-    void Started() {
-        const std::lock_guard hold(lock);
-        ++running;
+    ~Makers() {
+        {
+            const std::lock_guard hold(lock);
+            ending = true;
+        }
+        waiting.notify_all();
     }
 
-    void Finished() {
-        const std::lock_guard hold(lock);
-        --running;
-        idle.notify_all();
+    void Add(std::function<void()> job) {
+        {
+            const std::lock_guard hold(lock);
+            jobs.push_back(std::move(job));
+        }
+        waiting.notify_one();
     }
 
 private:
+    void Run() {
+        for (;;) {
+            std::unique_lock hold(lock);
+            waiting.wait(hold, [this] { return ending || !jobs.empty(); });
+            if (jobs.empty()) return;
+            const std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            hold.unlock();
+            job();
+        }
+    }
+
     std::mutex lock;
-    std::condition_variable idle;
-    int running = 0;
+    std::condition_variable waiting;
+    std::deque<std::function<void()>> jobs;
+    bool ending = false;
+    std::vector<std::jthread> threads;  ///< last, so that they are joined before the rest goes
 };
 
-/// First made when the first sound is, so it goes before what the workers hand their sounds to.
-Workers& SoundWorkers() {
-    static Workers workers;
-    return workers;
+/// First made when the first sound is, so it goes before what the makers hand their sounds to.
+Makers& SoundMakers() {
+    static Makers makers;
+    return makers;
 }
 
-/// Takes both by value, so that they are gone by the time the worker says it has finished.
-void MakeOnWorker(std::function<Samples()> make, std::shared_ptr<AudioClip::Data> data) {
+void MakeOnWorker(const std::function<Samples()>& make, const std::shared_ptr<AudioClip::Data>& data) {
     try {
         auto made = std::make_shared<Samples>(make());
         MainThread::Post([made, data] {
@@ -112,15 +137,12 @@ AudioClip AudioClip::Load(std::string_view name) {
     // A run that must repeat exactly has it ready whenever it first looks, so in the same frame every time; it is
     // made meanwhile on the machine's other processors, as the scene goes on loading.
     if (Device::ProcessorCount() <= 1) {
-        data->making = std::async(std::launch::async, maker->second);
+        auto making = std::make_shared<std::packaged_task<Samples()>>(maker->second);
+        data->making = making->get_future();
+        SoundMakers().Add([making] { (*making)(); });
         return AudioClip(data);
     }
-    Workers& workers = SoundWorkers();
-    workers.Started();
-    std::thread([&workers, make = maker->second, data]() mutable {
-        MakeOnWorker(std::move(make), std::move(data));
-        workers.Finished();
-    }).detach();
+    SoundMakers().Add([make = maker->second, data] { MakeOnWorker(make, data); });
     return AudioClip(data);
 }
 

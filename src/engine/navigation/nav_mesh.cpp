@@ -29,7 +29,6 @@ NavMesh::~NavMesh() = default;
 
 int NavMesh::TileCount() const { return detail->tiles; }
 uint64_t NavMesh::Fingerprint() const { return detail->fingerprint; }
-Bounds NavMesh::Extent() const { return detail->extent; }
 
 NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
     NavPath path;

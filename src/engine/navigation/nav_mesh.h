@@ -70,7 +70,6 @@ public:
     int TileCount() const;
     /// A digest of the baked data, alike for alike bakes.
     uint64_t Fingerprint() const;
-    Bounds Extent() const;
 
     NavPath FindPath(Vec3 from, Vec3 to) const;
     std::optional<Vec3> NearestPoint(Vec3 point, Vec3 extents = searchExtents) const;

@@ -22,17 +22,6 @@ bool IsLayer(int layer) {
 
 Vec3 Physics::Gravity() { return detail::FromBullet(PhysicsWorld::Get().Bullet().getGravity()); }
 
-void Physics::SetGravity(Vec3 metresPerSecondSquared) {
-    if (!IsFinite(metresPerSecondSquared)) return Faults::Report("gravity must be finite");
-    btDiscreteDynamicsWorld& world = PhysicsWorld::Get().Bullet();
-    world.setGravity(detail::ToBullet(metresPerSecondSquared));
-    // Bullet passes a new gravity only to bodies that are awake.
-    for (int i = 0; i < world.getNumCollisionObjects(); ++i) {
-        btRigidBody* body = btRigidBody::upcast(world.getCollisionObjectArray()[i]);
-        if (body && !(body->getFlags() & BT_DISABLE_WORLD_GRAVITY)) body->setGravity(world.getGravity());
-    }
-}
-
 void Physics::SetLayersCollide(int a, int b, bool collide) {
     if (!IsLayer(a) || !IsLayer(b)) return;
     auto& masks = PhysicsWorld::Get().layerMasks;
@@ -49,10 +38,6 @@ void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
     const auto pair = detail::Ordered(&a, &b);
     const bool changed = ignore ? world.ignored.insert(pair).second : world.ignored.erase(pair) > 0;
     world.ignoredChanged = world.ignoredChanged || changed;
-}
-
-bool Physics::IsIgnoring(const Collider& a, const Collider& b) {
-    return PhysicsWorld::Get().ignored.contains(detail::Ordered(&a, &b));
 }
 
 }  // namespace kestrun

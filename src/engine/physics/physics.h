@@ -21,7 +21,6 @@ struct Physics {
     static constexpr Vec3 defaultGravity{0, -9.81f, 0};  // m/s²
 
     static Vec3 Gravity();
-    static void SetGravity(Vec3 metresPerSecondSquared);
 
     /// Every pair of layers meets until told otherwise. A layer outside 0..31 is a fault.
     static void SetLayersCollide(int a, int b, bool collide);
@@ -31,7 +30,6 @@ struct Physics {
 
     /// Two colliders that ignore each other neither touch nor trigger. Colliders of one body are ignored as a body.
     static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
-    static bool IsIgnoring(const Collider& a, const Collider& b);
 
     /// Appends the world-space triangles of the static, solid colliders on those layers, for baking navigation.
     /// Boxes give 12 triangles, and so do spheres and capsules, as the boxes around them. `indices` count from the

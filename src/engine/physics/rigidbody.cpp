@@ -142,24 +142,6 @@ void Rigidbody::AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode) {
     WakeUp();
 }
 
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    if (Refuses(torque, "torque") || kinematic) return;
-    Ready();
-    btRigidBody& body = *state->body;
-    switch (mode) {
-        case ForceMode::Force: body.applyTorque(ToBullet(torque)); break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(ToBullet(torque)); break;
-        // Whatever the inertia: the world inertia times the wanted angular change.
-        case ForceMode::Acceleration:
-            body.applyTorque(body.getInvInertiaTensorWorld().inverse() * ToRadians(torque));
-            break;
-        case ForceMode::VelocityChange:
-            body.applyTorqueImpulse(body.getInvInertiaTensorWorld().inverse() * ToRadians(torque));
-            break;
-    }
-    WakeUp();
-}
-
 void Rigidbody::MovePosition(Vec3 position) {
     if (Refuses(position, "position")) return;
     Self().SetPosition(position);

@@ -67,8 +67,6 @@ public:
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddForceAt(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
-    /// Torque in N·m, or for the other modes the matching angular quantity, in degrees where it has an angle.
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
     /// For a kinematic body: where it is by the end of the next step, so that what it meets feels its speed.
     void MovePosition(Vec3 position);

@@ -28,7 +28,6 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool offscreen = false;
-    bool vsync = false;
     Vec2 size;
     // An unseen window draws into these.
     GLuint framebuffer = 0;
@@ -110,7 +109,7 @@ void Window::State::Open(const WindowSettings& settings) {
         size = settings.size;
         MakeFramebuffer();
     } else {
-        vsync = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+        if (settings.vsync) SDL_GL_SetSwapInterval(1);
     }
 }
 
@@ -145,8 +144,6 @@ bool Window::IsFullScreen() const { return SDL_GetWindowFlags(state->window) & S
 void Window::SetFullScreen(bool on) {
     if (!state->offscreen) SDL_SetWindowFullscreen(state->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
-
-bool Window::HasVsync() const { return state->vsync; }
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};

@@ -46,8 +46,6 @@ public:
     Vec2 PixelsPerPoint() const;
     bool IsFullScreen() const;
     void SetFullScreen(bool on);
-    /// Whether showing a frame waits for the display; if not, the caller paces frames itself.
-    bool HasVsync() const;
     /// The display's frames a second, or 60 when it does not say.
     int RefreshRate() const;
 

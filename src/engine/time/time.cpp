@@ -60,8 +60,6 @@ void Time::SetPhysicsStep(float seconds) {
     clocks.physicsStep = seconds;
 }
 
-bool Time::InPhysicsStep() { return clocks.inPhysicsStep; }
-
 float Time::PhysicsBlend() {
     return std::clamp(static_cast<float>(clocks.unsteppedGameTime / clocks.physicsStep), 0.f, 1.f);
 }

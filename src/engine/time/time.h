@@ -33,7 +33,6 @@ struct Time {
 
     static float PhysicsStep();
     static void SetPhysicsStep(float seconds);
-    static bool InPhysicsStep();
     /// How far game time has gone from the latest physics step towards the next, in 0..1.
     static float PhysicsBlend();
 

@@ -27,7 +27,6 @@ public:
 
     const std::string& Value() const { return value; }
     void SetValue(std::string_view newValue);
-    bool IsEditing() const { return editing; }
     void EndEdit();
 
 protected:

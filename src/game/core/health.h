@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
-#include "game/missions/mission_passed_popup.h"
+#include "game/missions/dead_dialog_alternate.h"
 #include "kits/walker/health.h"
 
 namespace kestrun::game {

@@ -88,7 +88,6 @@ Vec3 FlyBehaviour::Rotating(float h, float v) {
     Rigidbody& body = manager.GetRigidBody();
     if (manager.IsMoving() && Length(direction) > 0) {
         body.MoveRotation(Slerp(body.Rotation(), LookRotation(direction), manager.turnSmoothing));
-        manager.SetLastDirection(direction);
         Show(linesCameraEffect, true);
         temp = std::max(std::abs(manager.GetV()), std::abs(manager.GetH()));
         SetWindPitch(std::max(temp, idleWindPitch));

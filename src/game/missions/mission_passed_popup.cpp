@@ -1,7 +1,6 @@
 #include "game/missions/mission_passed_popup.h"
 
 #include "engine/audio/audio_listener.h"
-#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
@@ -17,12 +16,6 @@
 #include "game/missions/mission_manager.h"
 
 namespace kestrun::game {
-namespace {
-
-constexpr const char* openDialog = "OpenLater";
-
-}  // namespace
-
 void MissionPassedPopup::Enabled() {
     nextTaken = false;
     reward = BaseGameManager::Instance().reward;
@@ -81,27 +74,6 @@ void MissionPassedPopup::Disabled() {
     if (rewardText) rewardText->Self().SetLocalScale(Vec3{1});
     Prefs::AddInt(saved::coins, reward);
     reward = 0;
-}
-
-void DeadDialogAlternate::Request() {
-    if (const Ref<DeadDialogAlternate> opener = Scenes::FindComponent<DeadDialogAlternate>())
-        opener->ActiveDeadDialog();
-}
-
-void DeadDialogAlternate::ActiveDeadDialog() {
-    StopRoutines(openDialog);
-    Run(OpenLater(), openDialog);
-}
-
-Routine DeadDialogAlternate::OpenLater() {
-    // The hub opens the popup at once on most deaths; one that was left meanwhile is not opened again.
-    const float until = Time::RealNow() + openDelay;
-    bool seenOpen = false;
-    while (Time::RealNow() < until) {
-        co_await NextFrame{};
-        if (deadDialog && deadDialog->IsActive()) seenOpen = true;
-    }
-    if (deadDialog && (!seenOpen || deadDialog->IsActive())) deadDialog->Show();
 }
 
 }  // namespace kestrun::game

@@ -1,5 +1,4 @@
-/// The popup of a passed mission, which shows the reward, doubles it for an ad and pays it as it goes; and the
-/// second opener of the death popup, a moment after the hero's death.
+/// The popup of a passed mission, which shows the reward, doubles it for an ad and pays it as it goes.
 #pragma once
 
 #include "engine/core/event.h"
@@ -52,20 +51,6 @@ private:
     void ShowReward();
 
     bool nextTaken = false;
-};
-
-class DeadDialogAlternate final : public Component {
-public:
-    static constexpr float openDelay = 2.5f;  // s of real time after the death
-
-    Ref<Object> deadDialog;
-
-    void ActiveDeadDialog();
-    /// `ActiveDeadDialog` of the scene's one opener.
-    static void Request();
-
-private:
-    Routine OpenLater();
 };
 
 }  // namespace kestrun::game

@@ -131,7 +131,6 @@ private:
     void SetAnimState(int state);
     /// The stand-watch way of keeping close to the player; false when already close.
     bool FollowPlayer();
-    void StartHunt(const char* why);
 };
 
 }  // namespace kestrun::game

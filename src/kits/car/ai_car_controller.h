@@ -27,7 +27,6 @@ public:
     NavPath PathTo(Vec3 point) const;
     /// Whether the mesh lies under the car.
     bool IsOnMesh() const;
-    const NavPath& CurrentPath() const { return path; }
 
 protected:
     void Created() override;

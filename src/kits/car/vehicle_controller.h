@@ -43,7 +43,6 @@ public:
     /// Set each step for one that does not read the controls.
     DriveInput input;
 
-    bool IsEngineRunning() const { return engineRunning; }
     void StartEngine();
     /// Also lets go of the inputs, so that it rolls to a stop.
     void KillEngine();

@@ -40,7 +40,6 @@ public:
     Vec2 move;       ///< x right, y ahead of the view, length up to 1
     float lift = 0;  ///< -1..1
 
-    bool IsMotorOn() const { return motorOn; }
     void SetMotor(bool on);
     /// m from its origin down to the ground under it, within `most`.
     float GroundDistance(float most = 200) const;

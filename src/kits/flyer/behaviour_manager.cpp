@@ -47,15 +47,6 @@ bool BehaviourManager::OverrideWithBehaviour(GenericBehaviour& behaviour) {
     return true;
 }
 
-bool BehaviourManager::RevokeOverridingBehaviour(GenericBehaviour& behaviour) {
-    const auto found =
-        std::find_if(overridingBehaviours.begin(), overridingBehaviours.end(),
-                     [&behaviour](const Ref<GenericBehaviour>& each) { return each.Get() == &behaviour; });
-    if (found == overridingBehaviours.end()) return false;
-    overridingBehaviours.erase(found);
-    return true;
-}
-
 bool BehaviourManager::IsOverriding(const GenericBehaviour* behaviour) const {
     if (!behaviour) return !overridingBehaviours.empty();
     return std::any_of(overridingBehaviours.begin(), overridingBehaviours.end(),

@@ -48,8 +48,6 @@ public:
     bool IsMoving() const { return h != 0 || v != 0; }
     bool IsSprinting() const;
     Rigidbody& GetRigidBody() const { return *rigidbody; }
-    Vec3 GetLastDirection() const { return lastDirection; }
-    void SetLastDirection(Vec3 direction) { lastDirection = direction; }
 
     void SubscribeBehaviour(GenericBehaviour& behaviour);
     void RegisterDefaultBehaviour(int code);
@@ -57,13 +55,11 @@ public:
     void RegisterBehaviour(int code);
     /// Back to the default, if it was current.
     void UnregisterBehaviour(int code);
-    int CurrentBehaviour() const { return currentBehaviour; }
     int DefaultBehaviour() const { return defaultBehaviour; }
     bool IsCurrentBehaviour(int code) const { return currentBehaviour == code; }
 
     /// False when it already overrides.
     bool OverrideWithBehaviour(GenericBehaviour& behaviour);
-    bool RevokeOverridingBehaviour(GenericBehaviour& behaviour);
     /// Any behaviour overrides, or the given one does.
     bool IsOverriding(const GenericBehaviour* behaviour = nullptr) const;
 
@@ -83,7 +79,6 @@ private:
     Ref<Rigidbody> rigidbody;
     std::vector<Ref<GenericBehaviour>> behaviours;
     std::vector<Ref<GenericBehaviour>> overridingBehaviours;
-    Vec3 lastDirection;
     float h = 0, v = 0;
     int currentBehaviour = noBehaviour;
     int defaultBehaviour = noBehaviour;

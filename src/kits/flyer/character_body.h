@@ -22,8 +22,6 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// The capsule, added with the kit's size when the object has none.
     CapsuleMover& Capsule() const;
-    /// Bits of `CapsuleMover::Blocked` of the latest move.
-    uint8_t LastBlocked() const { return blocked; }
 
 protected:
     void Created() override;

@@ -125,7 +125,6 @@ public:
     virtual bool StartSprintImmediately() = 0;
     virtual void FinishSprint() = 0;
     float CurrentMoveSpeed() const { return currentMoveSpeed; }
-    Vec3 TargetDirection() const { return targetDirection; }
     /// The body's rotation, pitch and bank included.
     Quat BodyRotation() const;
     flyer::ThirdPersonController& Motor() const { return tpInput->Motor(); }

@@ -1,7 +1,6 @@
 #include "kits/flyer/orbit_camera.h"
 
 #include "engine/input/controls.h"
-#include "engine/render/camera.h"
 #include "engine/time/time.h"
 
 namespace kestrun::flyer {
@@ -21,12 +20,6 @@ void OrbitCamera::Enabled() {
     Self().SetPose({player->Position() + pivotOffset + camOffset, Quat{}});
     angleH = player->Yaw();
     angleV = 0;
-    if (const Ref<Camera> camera = Self().Get<Camera>()) defaultFov = camera->fieldOfView;
-}
-
-void OrbitCamera::SetTargetOffsets(Vec3 newPivotOffset, Vec3 newCamOffset) {
-    targetPivotOffset = newPivotOffset;
-    targetCamOffset = newCamOffset;
 }
 
 void OrbitCamera::ResetTargetOffsets() {

@@ -23,11 +23,6 @@ public:
     std::string horizontalLookAxis = "Mouse X";
     std::string verticalLookAxis = "Mouse Y";
 
-    float HorizontalAngle() const { return angleH; }
-    float VerticalAngle() const { return angleV; }
-    float DefaultFieldOfView() const { return defaultFov; }
-    /// Until `ResetTargetOffsets`.
-    void SetTargetOffsets(Vec3 newPivotOffset, Vec3 newCamOffset);
     void ResetTargetOffsets();
     void SetMaxVerticalAngle(float degrees) { targetMaxVerticalAngle = degrees; }
     void ResetMaxVerticalAngle() { targetMaxVerticalAngle = maxVerticalAngle; }
@@ -48,7 +43,6 @@ private:
     Vec3 smoothPivotOffset, smoothCamOffset;
     float targetMaxVerticalAngle = 30;  // degrees
     float angleH = 0, angleV = 0;       // degrees
-    float defaultFov = 60;              // degrees
 };
 
 }  // namespace kestrun::flyer

@@ -64,8 +64,6 @@ public:
     virtual ~Ability() = default;
 
     bool IsActive() const { return active; }
-    /// A stop was asked for, and waits for `CanStop`.
-    bool IsStopping() const { return stopping; }
     /// Game time of its latest start, s.
     float StartTime() const { return startTime; }
     CharacterLocomotion& Locomotion() const { return *locomotion; }

@@ -39,7 +39,6 @@ public:
 
     /// The zoom input: aiming holds it.
     void SetZoom(bool zoom, bool immediate = false);
-    bool IsZoomed() const { return zoomed; }
     /// A shake of the view by up to `amplitude` degrees that fades over `duration` s, `frequency` times a second. A
     /// stronger one replaces a weaker; the lens stays where it is, so a shake never takes it into a wall.
     void Shake(float amplitude = 1.5f, float duration = 0.4f, float frequency = 18);

@@ -69,8 +69,6 @@ public:
     virtual bool TryUse(const AimRay&) { return false; }
     /// The trigger was let go of.
     virtual void StopUse() {}
-    /// Whether it is still busy with its latest use, as a punch is.
-    virtual bool IsUsing() const { return false; }
 
 protected:
     virtual void Equipped() {}

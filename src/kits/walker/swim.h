@@ -21,7 +21,6 @@ public:
     /// For whoever tells the character about water other than by its triggers.
     void EnterWater(Collider& water);
     void ExitWater();
-    bool InWater() const { return bool(water); }
     /// m from the feet up to the surface; negative above it, or with no water.
     float Depth() const;
 

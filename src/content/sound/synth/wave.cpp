@@ -73,11 +73,6 @@ Wave& Wave::FadeOut(float seconds) {
     return *this;
 }
 
-Wave& Wave::Reverse() {
-    std::reverse(values.begin(), values.end());
-    return *this;
-}
-
 Wave& Wave::Normalize(float peak) {
     const float loudest = Peak();
     return loudest > 0 ? Gain(peak / loudest) : *this;

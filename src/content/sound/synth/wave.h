@@ -37,7 +37,6 @@ public:
     Wave& Cut(float seconds);
     Wave& FadeIn(float seconds);
     Wave& FadeOut(float seconds);
-    Wave& Reverse();
     /// Scales the loudest sample to `peak`; silence stays silent.
     Wave& Normalize(float peak = safePeak);
     /// Folds the last `crossfade` seconds over the start, so that the end runs on into the start without a seam.
