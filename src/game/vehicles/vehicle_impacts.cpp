@@ -47,7 +47,7 @@ bool HurtPerson(Object& other, bool police) {
         Log::Error("Police Dead by Car----------->>>>>>>>>>>>>");
     }
     if (cry == Cry::None) return false;
-    if (const Ref<walker::Health> health = other.GetInParents<walker::Health>()) health->Damage(CarImpacts::hitDamage);
+    if (const Ref<walker::Health> health = other.GetInParents<walker::Health>()) health->Damage(RunDown::damage);
     if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) {
         if (cry == Cry::Man) {
             audio->PlayMenDieAudio();
@@ -55,6 +55,21 @@ bool HurtPerson(Object& other, bool police) {
             audio->PlayWomenDieAudio();
         }
     }
+    return true;
+}
+
+/// The vehicle goes on with its speed from before the touch, less what it gave the person.
+void KeepWay(const Ref<Rigidbody>& body, const Contact& contact) {
+    if (!body || body->IsKinematic()) return;
+    const Vec3 person = contact.body ? contact.body->Velocity() : Vec3{};
+    const Vec3 vehicle = person - contact.relativeVelocity;
+    body->SetVelocity(vehicle + (person - vehicle) * (RunDown::personMass / (body->Mass() + RunDown::personMass)));
+}
+
+/// Hurts a person the vehicle of `body` ran into and keeps the vehicle going; false for anything else.
+bool RunPersonDown(Object& other, bool police, const Ref<Rigidbody>& body, const Contact& contact) {
+    if (!HurtPerson(other, police)) return false;
+    KeepWay(body, contact);
     return true;
 }
 
@@ -70,17 +85,9 @@ void CarImpacts::Collided(const Contact& contact) {
     // Judged by the speed before the touch: the step has already stopped the car against the one it hit.
     const bool fast = Length(contact.relativeVelocity) > hurtSpeed;
     // Only the hero's driving runs police men down: a chasing car that met its own crew would raise his wanted level.
-    if (fast && HurtPerson(other, controller->readsControls)) return KeepWay(contact);
+    if (fast && RunPersonDown(other, controller->readsControls, controller->Body(), contact)) return;
     if (other.HasTag("Pedestrain") || other.HasTag("FemalePedestrain")) return;
     BreakStreetProp(*contact.other);
-}
-
-void CarImpacts::KeepWay(const Contact& contact) {
-    const Ref<Rigidbody>& body = controller->Body();
-    if (!body || body->IsKinematic()) return;
-    const Vec3 person = contact.body ? contact.body->Velocity() : Vec3{};
-    const Vec3 car = person - contact.relativeVelocity;
-    body->SetVelocity(car + (person - car) * (personMass / (body->Mass() + personMass)));
 }
 
 void CarImpacts::TriggerEntered(const Contact& contact) {
@@ -161,7 +168,7 @@ void BikeImpacts::Collided(const Contact& contact) {
     if (!bike || !bike->IsRunning() || !contact.other || contact.other->IsWithin(Self())) return;
     if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) audio->PlayBikeSound();
     Object& other = Struck(contact);
-    if (HurtPerson(other, false)) return;
+    if (RunPersonDown(other, false, bike->Body(), contact)) return;
     if (!other.HasTag("Billboard1") && !other.HasTag("Billboard2") && !other.HasTag("Billboard6")) {
         BreakStreetProp(*contact.other);
     }

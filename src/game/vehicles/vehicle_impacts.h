@@ -18,14 +18,20 @@ namespace kestrun::game {
 
 class MyBiker;
 
+/// What a car or bike does to a person it runs into: the hurt, and the speed it keeps. A person's walk moves its body
+/// as if nothing could shove it, so the step stops the vehicle against it as against a wall; but a person weighs
+/// little beside a vehicle, which goes on with all but the person's share of its speed.
+struct RunDown {
+    static constexpr float damage = 100;     // points
+    static constexpr float personMass = 80;  // kg
+};
+
 /// Next to a `car::CarController`; only while the controller runs.
 class CarImpacts : public Component {
 public:
-    static constexpr float hurtSpeed = 2;    // m/s above which the car hurts whom it hits
-    static constexpr float hitDamage = 100;  // points
-    static constexpr float waterCheck = 4;   // s between looks at a car in water
+    static constexpr float hurtSpeed = 2;   // m/s above which the car hurts whom it hits
+    static constexpr float waterCheck = 4;  // s between looks at a car in water
     static constexpr int policeLayer = 26;
-    static constexpr float personMass = 80;  // kg of whom the car runs down
 
     bool carInWater = false;
 
@@ -38,17 +44,12 @@ protected:
     void TriggerExited(const Contact& contact) override;
 
 private:
-    /// A person's walk moves its body as if nothing could shove it, and the step stopped the car against it; a person
-    /// weighs little beside a car, which goes on with what it keeps of its speed once it has knocked the person down.
-    void KeepWay(const Contact& contact);
-
     Ref<car::CarController> controller;
 };
 
-/// Next to a `bike::BikeControl`.
+/// Next to a `bike::BikeControl`. Unlike a car, a bike hurts whom it runs into at any speed.
 class BikeImpacts : public Component {
 public:
-    static constexpr float hitDamage = 100;  // points
     static constexpr const char* riderSuffix = "Driver1";
 
 protected:
