@@ -16,6 +16,7 @@
 #include "game/hero/sprint_particles.h"
 #include "game/hero/stamina.h"
 #include "game/hero/water.h"
+#include "game/vehicles/tank_wheels.h"
 #include "kits/walker/character_ik.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/foot_steps.h"
@@ -118,6 +119,8 @@ void RegisterHeroes() {
             Templates::Add(name + suffix, [other, hero, suffix](Object& root) {
                 other(root);
                 AddPowerAttack(root, hero, suffix);
+                // Shown seated in a car, the body swings the car's door open and, a moment later, shut.
+                if (suffix == "CarDriver") root.Add<game::CarDriver>();
                 root.Hide();
             });
         }
