@@ -115,11 +115,23 @@ TEST_F(CombatAttacksTest, TheLaserHoldsWhatItSweepsAndKillsItASecondLater) {
     Frames(2);
     for (Target* target : {&police, &bystander}) target->body->SetPosition(target->body->Position() - Vec3{0, 0, 4});
     Frames(3);
-    EXPECT_FALSE(police.body->GetInChildren<CapsuleCollider>()->IsEnabled());
+    const Ref<CapsuleCollider> caught = police.body->GetInChildren<CapsuleCollider>();
+    EXPECT_FALSE(caught->IsEnabled());
     EXPECT_EQ(police.deaths, 0);
     Advance(1.1f);
     EXPECT_EQ(police.deaths, 1);
     EXPECT_EQ(bystander.deaths, 0) << "the laser's kill tags leave women out";
+
+    // Taken up again, as a pool does with a walker, it comes back whole and can be caught once more.
+    police.health->ResetMe();
+    EXPECT_TRUE(caught->IsEnabled());
+    police.body->SetPosition(police.body->Position() + Vec3{0, 0, 4});
+    Frames(2);
+    police.body->SetPosition(police.body->Position() - Vec3{0, 0, 4});
+    Frames(3);
+    EXPECT_FALSE(caught->IsEnabled());
+    Advance(1.1f);
+    EXPECT_EQ(police.deaths, 2);
 }
 
 TEST_F(CombatAttacksTest, TheAreaBlastStaysLiveForAMomentAfterTheFirstEntry) {

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +15,7 @@
 #include "game/vehicles/layer_culling.h"
 #include "game/vehicles/my_biker.h"
 #include "game/vehicles/skidmarks.h"
+#include "game/vehicles/tank_wheels.h"
 #include "game/vehicles/traffic_drivers.h"
 #include "game/vehicles/vehicle_impacts.h"
 #include "kits/bike/bike_control.h"
@@ -124,6 +126,39 @@ TEST_F(FollowCameraTest, AVehicleConfigSizesTheChaseByItsDrawnBounds) {
     auto& config = vehicle.Add<VKM_CameraConfig>();
     EXPECT_NEAR(config.distance, 0.825f, 1e-4f);
     EXPECT_EQ(config.height, 1);
+}
+
+class CarDriverTest : public EngineTest {};
+
+TEST_F(CarDriverTest, ShownInACarItSwingsTheCarsDoorOpenAndShutASecondLaterEachTime) {
+    // The car's door turns over at each "OpenCloseDoor"; the driver's body sits below the seat that holds it.
+    const auto turn = [](const char* to) {
+        return AnimatorTransition{.to = to, .conditions = {{"OpenCloseDoor", Comparison::True}}, .duration = 0};
+    };
+    auto door = std::make_shared<AnimatorController>();
+    door->parameters = {{"OpenCloseDoor", ParameterType::Trigger, 0}};
+    door->layers = {
+        {.name = "Door",
+         .states = {{.name = "Shut", .transitions = {turn("Open")}}, {.name = "Open", .transitions = {turn("Shut")}}}}};
+    Object& car = NewObject("Car");
+    Animator& doorSwing = car.Add<Animator>();
+    doorSwing.SetController(door);
+    Object& body = car.AddChild("Seat").AddChild("Driver");
+    body.Hide();
+    body.Add<CarDriver>();
+    Frames(1);
+    EXPECT_TRUE(doorSwing.IsInState("Shut"));
+    for (int entry = 1; entry <= 2; ++entry) {
+        body.Show();
+        Frames(1);
+        EXPECT_TRUE(doorSwing.IsInState("Open")) << "entry " << entry;
+        Advance(0.8f);
+        EXPECT_TRUE(doorSwing.IsInState("Open")) << "entry " << entry;
+        Advance(0.3f);
+        EXPECT_TRUE(doorSwing.IsInState("Shut")) << "entry " << entry;
+        body.Hide();
+        Frames(1);
+    }
 }
 
 class BikeHandsTest : public EngineTest {};

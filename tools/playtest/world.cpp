@@ -134,7 +134,8 @@ bool IsProbe(const std::string& name) {
 
 std::optional<double> Probe(const std::string& name) {
     if (name == "timescale") return Time::Scale();
-    if (name == "volume") return AudioListener::Volume();
+    // What the player hears of the game: nothing while the listener is paused.
+    if (name == "volume") return AudioListener::IsPaused() ? 0 : AudioListener::Volume();
     if (name == "stars") return Stars();
     if (name == "objects") return Scenes::ObjectCount();
     if (name == "grown") return Scenes::ObjectCount() - markedObjects;

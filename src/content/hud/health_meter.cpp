@@ -7,9 +7,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
+#include "game/police/police_units.h"
 #include "kits/walker/health.h"
 
 namespace kestrun::content::hud {
+
+void HealthMeter::Started() {
+    if (const Ref<game::PlayerDamageNotifier>& notifier = game::PlayerDamageNotifier::instance) {
+        notifier->OnPlayerDamage.Add(*this, [this] { flashLeft = hurtFlash; });
+    }
+}
 
 void HealthMeter::Tick() {
     const Ref<game::GameplayController>& hub = game::GameplayController::Instance;
@@ -19,11 +26,13 @@ void HealthMeter::Tick() {
     const float share = health->maxHealth > 0 ? Clamp01(health->HealthValue() / health->maxHealth) : 0;
     // Real time, so that the bar still tells the truth while the game is paused.
     shown = Lerp(shown, share, Damping(1 / std::max(easeTime, 0.01f), Time::RealDelta()));
+    flashLeft = std::max(flashLeft - Time::RealDelta(), 0.f);
     if (fill) {
         fill->fillAmount = shown;
-        fill->color = share < dangerShare ? palette::signalRed
-                      : share < warnShare ? palette::signalAmber
-                                          : palette::success;
+        const Color level = share < dangerShare ? palette::signalRed
+                            : share < warnShare ? palette::signalAmber
+                                                : palette::success;
+        fill->color = Lerp(level, palette::white, flashLeft / std::max(hurtFlash, 0.01f));
     }
     if (points) points->text = fmt::format("{}", int(std::ceil(health->HealthValue())));
 }

@@ -2,6 +2,7 @@
 #include "content/hud/mission_screens.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/canvas.h"
+#include "game/ads/ad_components.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/ambulance_player.h"
 #include "game/missions/heli_mission_player.h"
@@ -163,9 +164,12 @@ Counter& AddCountdown(game::MissionManager& missions, Object& hud, Object& layer
     count.Rect().position = {0, -20};
     auto& counter = panel.Add<Counter>();
     counter.Countertext = count;
-    counter.FailPopup =
+    Object& fail =
         AddEndPopup(layer, std::string(series.name) + "FailPopup", "Mission failed", series.failWords, palette::danger)
             .Self();
+    // A mission's end is the moment for an interstitial, where the ad layer allows one.
+    fail.Add<game::Show_Admob_InterstitialAd>();
+    counter.FailPopup = fail;
     panel.Hide();
     missions.*series.msgTimer = panel;
     return counter;
@@ -187,6 +191,7 @@ Object& AddVehicleMissionScreens(game::GameplayController& hub, game::MissionMan
     game::DiablePopup& complete = AddEndPopup(layer, "VehicleCompletePopup", "Mission complete",
                                               "Well driven! The next job comes along shortly.", palette::success);
     complete.IsCompleteScreen = true;
+    complete.Self().Add<game::ShowMaxInter>();
     missions.CompleteScreen_JustPopup = complete.Self();
 
     Object& card = AddPanel(hud, "TaxiFare", fareSize);

@@ -1,6 +1,8 @@
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_screens.h"
+#include "engine/ui/image.h"
 #include "game/core/coins_manager.h"
+#include "game/frontend/menu_details.h"
 #include "game/frontend/menu_manager.h"
 #include "game/missions/small_dialogs.h"
 
@@ -18,6 +20,8 @@ constexpr Vec2 profileSize{500, 104};
 constexpr Vec2 sideButton{300, 104};
 constexpr Vec2 popupSize{940, 520};
 constexpr Vec2 popupButton{360, 112};
+constexpr float hintArrow = 96;  // across the arrow that points at the way into play
+constexpr float hintGap = 24;    // from the arrow's nearest swing to the button
 
 /// The player's name beside the exit button, in the top left.
 void AddProfileCard(game::MenuManager& menu, Object& page) {
@@ -82,6 +86,18 @@ void AddLinks(game::MenuManager& menu, Object& page) {
     }
 }
 
+/// An arrow left of the way into play that swings up to it and back, so that the first tap is plain to see.
+void AddPlayHint(Object& page) {
+    Object& lane = page.AddChild("PlayHint");
+    const float travel = game::HighLighter::swing;
+    lane.Add<ui::RectTransform>().size = {hintArrow + travel, hintArrow};
+    Place(lane, {1, 0}, {-style::margin - wayOnSize.x - hintGap, style::margin + (wayOnSize.y - hintArrow) / 2});
+    ui::Image& arrow = AddIcon(lane, "Arrow", Icon::Next, hintArrow, palette::heroGold);
+    arrow.raycastTarget = false;
+    Place(arrow.Self(), {0, 0.5f});
+    arrow.Self().Add<game::HighLighter>();
+}
+
 void AddCoinsReward(game::MenuManager& menu, Object& canvas, game::Coins_Manager& coins) {
     Object& panel = AddMenuPopup(canvas, "CoinsRewardScreen", popupSize, "Free coins");
     Object& popup = *panel.Parent();
@@ -132,6 +148,7 @@ void AddMainScreen(game::MenuManager& menu, Object& canvas) {
     AddTitle(page);
     AddLinks(menu, page);
     AddNext(page, "Play").onClick.Add(menu, &game::MenuManager::StartMainMenu);
+    AddPlayHint(page);
     AddCoinsReward(menu, canvas, coins);
     AddExit(menu, canvas);
 }

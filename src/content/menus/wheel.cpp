@@ -8,6 +8,7 @@
 #include "engine/core/static.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/flat_shape.h"
+#include "game/core/radio.h"
 #include "game/frontend/spin_wheel.h"
 
 namespace kestrun::content::menus {
@@ -132,6 +133,8 @@ void AddRewardPanel(Object& screen, game::SpinWheel& spin) {
 void AddWheel(Object& root) {
     Object& screen = root.AddChild("WheelScreen");
     screen.Add<ui::Canvas>().order = canvasOrder;
+    // The frozen city falls silent under the wheel, which alone is heard.
+    screen.Add<game::SoundController>();
     // Dims the paused city and takes every touch beneath it.
     Object& cover = screen.AddChild("Cover");
     cover.Add<ui::RectTransform>();
@@ -153,6 +156,7 @@ void AddWheel(Object& root) {
     sound.clip = AudioClip::Load(spinSound);
     sound.loop = true;
     sound.spatialBlend = 0;
+    sound.ignoreListenerPause = true;
     spin.audioSource = sound;
     Object& pointer = holder.AddChild("Pointer");
     pointer.Add<ui::RectTransform>();

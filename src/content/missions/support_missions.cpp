@@ -44,7 +44,11 @@ Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& bou
                              "Take the car and drive through the three gates down the boulevard.",
                              "Beat the clock and the pay is yours."};
     stunt.totalPointsToCapture = static_cast<int>(std::size(gatesAlong));
-    const Template gate = Templates::Find(capturePoint);
+    // An arrow leads the player to each gate until it is driven through.
+    const Template gate = [point = Templates::Find(capturePoint)](Object& root) {
+        point(root);
+        root.Add<game::SupportScreenIndicater>();
+    };
     for (size_t i = 0; i < std::size(gatesAlong); ++i) {
         Object& place =
             setUp.AddChild("SupportGate" + std::to_string(i + 1), lane.position + along * gatesAlong[i], lane.rotation);

@@ -15,6 +15,7 @@
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/sprint_store.h"
 #include "game/hero/menu_beam.h"
+#include "game/missions/small_dialogs.h"
 
 namespace kestrun::content::scenes {
 namespace {
@@ -49,6 +50,13 @@ Object& AddBody(Object& parent, std::string_view name, int hero, const ClipRef& 
     return body;
 }
 
+/// The cross-hair on the spot the beam aims at shows with the beam's preview and goes with any other.
+void SwitchAimMark(Object& preview, const Ref<Object>& mark, bool shown) {
+    auto& aimMark = preview.Add<game::HideCursorScript>();
+    aimMark.hideCursor = !shown;
+    aimMark.crossHair = mark;
+}
+
 /// The energy beam from the hero's hands, aimed at the spot of the powers page that lies over the paving.
 Object& AddBeam(Object& model, Ref<ui::RectTransform> aim) {
     Object& holder = model.AddChild("LaserPreview", beamFrom);
@@ -64,8 +72,11 @@ Object& AddBeam(Object& model, Ref<ui::RectTransform> aim) {
 }
 
 /// The beam, and a body of the hero's for each of the other powers, each holding the power's effect.
-void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore& store, Ref<ui::RectTransform> aim) {
-    store.power0.push_back(AddBeam(model, std::move(aim)));
+void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore& store, Ref<ui::RectTransform> aim,
+                   const Ref<Object>& mark) {
+    Object& beam = AddBeam(model, std::move(aim));
+    SwitchAimMark(beam, mark, true);
+    store.power0.push_back(beam);
     const cast::Clips& clips = cast::AllClips();
     const std::tuple<const ClipRef*, const char*, std::vector<Ref<Object>>*> powers[] = {
         {&clips.blast, "AreaBlast", &store.power1},
@@ -77,13 +88,15 @@ void AddHeroPowers(Object& root, Object& model, int hero, game::SuperPowersStore
         Object& body =
             AddBody(root, fmt::format("Power{}Hero{}", i + 1, hero), hero, *clip, spot, YawRotation(heroYaw));
         AddEffect(body, "Effect", look, effectAt);
+        SwitchAimMark(body, mark, false);
         list->push_back(body);
     }
 }
 
 /// A runner of each hero on a turntable, with the three effect sets on him; only the menu's hero runs.
-void AddRunners(Object& root, game::SuperPowersStore& store) {
+void AddRunners(Object& root, game::SuperPowersStore& store, const Ref<Object>& mark) {
     Object& sprint = root.AddChild("SprintPlayer", spot);
+    SwitchAimMark(sprint, mark, false);
     Object& turntable = sprint.AddChild("Turntable");
     tween::RotateBy(turntable, {0, 360, 0}, lapTime).With(Ease::Linear).Looped().Play();
     std::vector<Ref<Object>> runners;
@@ -126,11 +139,13 @@ void AddPowerPreviews(Object& root, const MenuStage& stage, game::SuperPowersSto
     Object& aim = store.Self().AddChild("BeamAim");
     aim.Add<ui::RectTransform>();
     hud::Place(aim, beamAim);
+    Object& mark = hud::AddCrossHair(aim, "BeamCrossHair").Self();
+    mark.Hide();
     store.Player = stage.heroes;
     for (int hero = 0; hero < static_cast<int>(stage.heroes.size()); ++hero) {
-        AddHeroPowers(previews, *stage.heroes[hero], hero, store, aim.Get<ui::RectTransform>());
+        AddHeroPowers(previews, *stage.heroes[hero], hero, store, aim.Get<ui::RectTransform>(), mark);
     }
-    AddRunners(previews, store);
+    AddRunners(previews, store, mark);
     store.CamView = stage.view;
     store.cam1Pos = stage.front;
     store.cam2Pos = stage.close;

@@ -12,6 +12,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/frontend/tutorial.h"
 #include "game/hero/fly_behaviour.h"
+#include "game/missions/small_dialogs.h"
 
 namespace kestrun::content::scenes {
 namespace {
@@ -132,6 +133,9 @@ void AddLessons(game::GameplayController& hub, Object& hud, game::MTutorial& tut
             ui::Button& next = AddButton(card, "Next", "Into the city", ButtonLook::Primary, wayOn);
             Place(next.Self(), {1, 0.5f}, {-style::padding, 0});
             next.onClick.Add(tutorial, &game::MTutorial::StartGame);
+            // The way on comes a little after the last words, once they have been read.
+            next.Self().Hide();
+            lesson.Add<game::EnableEndDialog>().endDialog = next.Self();
         }
         // The controls stay on; the words make way for the next lesson's.
         if (previous) lesson.Add<game::EnableCams>().OnEnableEvent.Add(lesson, [previous] { previous->Hide(); });

@@ -16,6 +16,8 @@
 #include "game/hero/sprint_particles.h"
 #include "game/hero/stamina.h"
 #include "game/hero/water.h"
+#include "game/police/police_units.h"
+#include "game/vehicles/tank_wheels.h"
 #include "kits/walker/character_ik.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/foot_steps.h"
@@ -91,7 +93,13 @@ void MakeWalker(Object& root) {
     run.footSteps = AddFootSteps(root);
     AddRunEffects(root, run);
     AddCarriedGear(root, run.Bag, run.bomb);
-    root.Add<game::CharacterHealth>();
+    auto& health = root.Add<game::CharacterHealth>();
+    // Each hurt is told to whoever listens for the player's damage, such as the HUD's health bar.
+    health.onDamage.Add(health, [] {
+        if (const Ref<game::PlayerDamageNotifier>& notifier = game::PlayerDamageNotifier::instance) {
+            notifier->DamageRecieved();
+        }
+    });
     root.Add<walker::Inventory>();
     if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
         animator->Self().Add<walker::CharacterIK>().headBone = headBone;
@@ -118,6 +126,8 @@ void RegisterHeroes() {
             Templates::Add(name + suffix, [other, hero, suffix](Object& root) {
                 other(root);
                 AddPowerAttack(root, hero, suffix);
+                // Shown seated in a car, the body swings the car's door open and, a moment later, shut.
+                if (suffix == "CarDriver") root.Add<game::CarDriver>();
                 root.Hide();
             });
         }

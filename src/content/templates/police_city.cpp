@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
+#include "game/police/police_units.h"
 #include "game/police/wanted_level.h"
 
 namespace kestrun::content::templates {
@@ -93,7 +94,9 @@ void AddCityPolice(game::GameplayController& hub, Object& root) {
     hub.policeDrivers = Family("PoliceDriver_");
     AddSpawnPoints(hub, root);
 
-    auto& wanted = root.AddChild("WantedLevel").Add<game::PoliceWantedLevelController>();
+    Object& police = root.AddChild("WantedLevel");
+    auto& wanted = police.Add<game::PoliceWantedLevelController>();
+    police.Add<game::PlayerDamageNotifier>();
     wanted.layersToDetectPoints = LayerBit(policeLayer::spawnPoints);
     wanted.DeathCounterForStars = {3, 9, 19, 1000};
     wanted.maxAllowedPoliceAgents = 6;

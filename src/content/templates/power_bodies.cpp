@@ -12,6 +12,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/hero/aim_assist.h"
 #include "game/hero/laser_beam.h"
+#include "game/hero/laser_collision.h"
 #include "game/hero/monster_fire.h"
 #include "game/hero/power_attacks.h"
 #include "game/hero/rockets.h"
@@ -33,6 +34,8 @@ constexpr float rocketSightAhead = 3;   // m ahead of the chest where the rocket
 constexpr LayerMask beamAssistTargets = LayerBit(peopleLayer) | LayerBit(vehicleLayer::parked);
 constexpr int monsterRockets = 3;   // a volley each time the monster comes out
 constexpr float rocketGap = 0.45f;  // s between them
+/// m about the beam's end that the laser holds and kills: the end stops a metre short of what the beam meets.
+constexpr float laserReach = 1.5f;
 
 /// Makes its shots at the hand each time its body is shown, turned by `turns` degrees of yaw, one after another.
 class PowerCast : public Component {
@@ -187,10 +190,21 @@ void AddPowerAttack(Object& body, int hero, std::string_view suffix) {
     }
 }
 
+/// Where the beam lands, the laser's reach: a kinematic trigger ball that holds and kills whatever it sweeps through.
+void LaserReach(Object& root) {
+    root.SetName("LaserReach");
+    root.Add<Rigidbody>().SetKinematic(true);
+    auto& reach = root.Add<SphereCollider>();
+    reach.SetRadius(laserReach);
+    reach.SetTrigger(true);
+    root.Add<game::LaserCollision>();
+}
+
 void AddEnergyBeam(Object& walker) {
     Object& spawn = walker.AddChild("BeamSpawn", hand);
     auto& beam = spawn.Add<game::MagicBeamScript>();
     if (const Template look = Templates::Find("EnergyBeam")) beam.beamLineRendererPrefab = {look};
+    beam.beamEndPrefab = {&LaserReach};
     // The look is made when the beam is first shown; it follows wherever the beam lands.
     fx::FollowLaidBeam(beam);
     auto& power = walker.Add<game::LaserBeamPower>();

@@ -40,12 +40,14 @@ constexpr float angularDrag = 0.3f;    // 1/s, against rolling over
 constexpr float doorStep = 0.75f;      // m beside the body where the hero gets in
 constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car that stops it for the hero
 constexpr float engineVolume = 0.55f;
-constexpr float engineBlend = 0.7f;  ///< heard from the car more than everywhere
-constexpr float wreckToss = 60;      // N up for each kg of a wreck, off its middle so that it rolls
-constexpr float bikeReach = 2;       // m beyond a bike's ends within which the action button takes it
-constexpr float pegSide = 0.3f;      // m out from a bike's middle to a rider's ankle on its peg
-constexpr float pegHeight = 0.36f;   // m above the ground
-constexpr float pegAhead = -0.15f;   // m ahead of the bike's origin
+constexpr float engineBlend = 0.7f;         ///< heard from the car more than everywhere
+constexpr float wreckToss = 60;             // N up for each kg of a wreck, off its middle so that it rolls
+constexpr float bikeReach = 2;              // m beyond a bike's ends within which the action button takes it
+constexpr float pegSide = 0.3f;             // m out from a bike's middle to a rider's ankle on its peg
+constexpr float pegHeight = 0.36f;          // m above the ground
+constexpr float pegAhead = -0.15f;          // m ahead of the bike's origin
+constexpr float bikeFollowDistance = 4.5f;  // m behind a bike that its follow camera keeps
+constexpr float bikeFollowHeight = 1.8f;    // m above it
 
 const char* const wheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 
@@ -405,8 +407,13 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     source.enterMove = "MountBike";
     source.exitMove = "DismountBike";
     SideMarker(root, 1.1f);
-    // Whichever bike the hero rides, the follow camera frames it.
+    // Whichever bike the hero rides, the follow camera frames it, as far behind and as high as that bike asks.
     root.Add<game::VKCData>();
+    // Sized by its bounds alone, the view would sit so close and low that the rider's head hid the road.
+    auto& framing = root.Add<game::VKM_CameraConfig>();
+    framing.automatic = false;
+    framing.distance = bikeFollowDistance;
+    framing.height = bikeFollowHeight;
     return source;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "game/core/enable_events.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/rockets.h"
 #include "game/vehicles/car_drive_source.h"
@@ -63,8 +64,14 @@ void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>&
     auto& follow = rig.Add<game::VKM_Camera>();
     follow.pivot = pivot;
     follow.playerCar = bike;
-    follow.TPSDistance = 4.5f;
-    follow.TPSHeight = 1.8f;
+    // Coming on behind a bike, it takes that bike's framing.
+    rig.Add<game::EnableCams>().OnEnableEvent.Add(follow, [&follow] {
+        const Ref<game::VKM_CameraConfig> framing =
+            follow.playerCar ? follow.playerCar->Self().Get<game::VKM_CameraConfig>() : Ref<game::VKM_CameraConfig>();
+        if (!framing) return;
+        framing->cam = follow;
+        framing->SetCameraSettings();
+    });
     hub.bikeCamera = rig;
     rig.Hide();
 

@@ -17,8 +17,8 @@ void PlayOn(const Ref<AudioSource>& source, const AudioClip& clip) {
     source->Play();
 }
 
-void PlayAnyOn(const Ref<AudioSource>& source, const std::vector<AudioClip>& clips) {
-    if (!clips.empty()) PlayOn(source, Random().Pick(clips));
+void PlayAnyOn(const Ref<AudioSource>& source, const std::vector<AudioClip>& clips, RandomSequence& draws) {
+    if (!clips.empty()) PlayOn(source, draws.Pick(clips));
 }
 
 }  // namespace
@@ -26,23 +26,24 @@ void PlayAnyOn(const Ref<AudioSource>& source, const std::vector<AudioClip>& cli
 void ZAudioManager::Created() {
     Instance = Ref(*this);
     songDraws = RandomStream(songStream);
+    clipDraws = RandomStream(clipStream);
 }
 
 void ZAudioManager::Enabled() { activeScene = Scenes::ActiveName(); }
 
-void ZAudioManager::PlayMenDieAudio() { PlayAnyOn(hitAudioSource, menDieClips); }
-void ZAudioManager::PlayWomenDieAudio() { PlayAnyOn(hitAudioSource, womenDieClips); }
+void ZAudioManager::PlayMenDieAudio() { PlayAnyOn(hitAudioSource, menDieClips, clipDraws); }
+void ZAudioManager::PlayWomenDieAudio() { PlayAnyOn(hitAudioSource, womenDieClips, clipDraws); }
 void ZAudioManager::PlayBtnClickAudio() { PlayOn(ClickAudioSource, BtnClickSound); }
 void ZAudioManager::PlayDilougOpenAudio() { PlayOn(ClickAudioSource, DilougOpenSound); }
 void ZAudioManager::PlayDilougCloseAudio() { PlayOn(ClickAudioSource, DilougCloseSound); }
-void ZAudioManager::OpenCarDoorClip() { PlayAnyOn(audioSource, doorCarOpenClips); }
-void ZAudioManager::CloseCarDoorClip() { PlayAnyOn(audioSource, doorCarCloseClips); }
-void ZAudioManager::PlayCarExplosionClip() { PlayAnyOn(audioSource, explosionClips); }
+void ZAudioManager::OpenCarDoorClip() { PlayAnyOn(audioSource, doorCarOpenClips, clipDraws); }
+void ZAudioManager::CloseCarDoorClip() { PlayAnyOn(audioSource, doorCarCloseClips, clipDraws); }
+void ZAudioManager::PlayCarExplosionClip() { PlayAnyOn(audioSource, explosionClips, clipDraws); }
 void ZAudioManager::PlayExitCarFrictionClip() { PlayOn(extraAudioSource, exitCarFrictionClip); }
 void ZAudioManager::PlayMissionCompleteAudio() { extraAudioSource->PlayOneShot(missionCompleteClip); }
 void ZAudioManager::PlayObjectCollectedAudio() { extraAudioSource->PlayOneShot(objectCollectClip); }
-void ZAudioManager::PlayCarSound() { PlayAnyOn(CillisionAudioSouce, CarSounds); }
-void ZAudioManager::PlayBikeSound() { PlayAnyOn(CillisionAudioSouce, BikeSounds); }
+void ZAudioManager::PlayCarSound() { PlayAnyOn(CillisionAudioSouce, CarSounds, clipDraws); }
+void ZAudioManager::PlayBikeSound() { PlayAnyOn(CillisionAudioSouce, BikeSounds, clipDraws); }
 
 void ZAudioManager::PlayAudioClip(const AudioClip& clip, Vec3 position) {
     if (policeAudioSourcePool.empty()) return;

@@ -75,9 +75,12 @@ protected:
 
 private:
     static constexpr uint64_t songStream = 101;  ///< any number, as long as it is the radio's alone
+    static constexpr uint64_t clipStream = 102;  ///< and the sounds' alone
 
     /// The radio's own draws: which song plays moves nothing else that the city draws.
     RandomSequence songDraws;
+    /// Which of a kind's sounds plays, such as a door's or a scream, is drawn apart from the city as well.
+    RandomSequence clipDraws;
 
     /// Loads the current song and plays it once it is there, unless another was asked for meanwhile.
     Routine LoadSong();

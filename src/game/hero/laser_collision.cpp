@@ -9,15 +9,14 @@
 namespace kestrun::game {
 
 void LaserCollision::TriggerEntered(const Contact& contact) {
-    if (!contact.other || !HasKillTag(*contact.other, killTags::laser) || IsHero(*contact.other)) return;
-    Object& struck = *contact.other;
-    if (const Ref<Rigidbody> body = struck.GetInParents<Rigidbody>()) body->SetKinematic(true);
-    if (contact.collider) contact.collider->SetEnabled(false);
-    CallAfter(Wait_2s, [target = Ref<Object>(struck), laser = Ref<Object>(Self())] {
-        if (!target || !laser) return;
-        if (const Ref<walker::Health> health = target->GetInParents<walker::Health>()) {
-            Kill(*health, laser->Position(), *laser);
-        }
+    if (!contact.other || !HasKillTag(*contact.other, killTags::laser)) return;
+    // What has no health would never die of it, so it is not held either.
+    const Ref<walker::Health> health = StruckHealth(*contact.other);
+    if (!health || !contact.collider) return;
+    const Ref<Rigidbody> body = contact.other->GetInParents<Rigidbody>();
+    health->Hold(*contact.collider, body.Get());
+    CallAfter(Wait_2s, [health, laser = Ref<Object>(Self())] {
+        if (health && laser) Kill(*health, laser->Position(), *laser);
     });
 }
 

@@ -35,7 +35,7 @@ void TankWheels::LateTick() {
     }
 }
 
-void CarDriver::Created() { anim = Self().Get<Animator>(); }
+void CarDriver::Created() { anim = Self().GetInChildren<Animator>(); }
 
 void CarDriver::Enabled() {
     if (ZAudioManager::Instance) ZAudioManager::Instance->OpenCarDoorClip();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "kits/walker/character_locomotion.h"
 #include "kits/walker/event_hub.h"
 #include "kits/walker/locomotion_handler.h"
@@ -66,11 +68,29 @@ void Health::Die(Vec3 position, Vec3 force, Ref<Object> attacker) {
 
 void Health::Deactivate() { Self().Hide(); }
 
+void Health::Hold(Collider& struck, Rigidbody* body) {
+    if (struck.IsEnabled()) {
+        heldColliders.push_back(struck);
+        struck.SetEnabled(false);
+    }
+    if (body && !heldBody) {
+        heldBody = *body;
+        heldBodyWasKinematic = body->IsKinematic();
+    }
+    if (body) body->SetKinematic(true);
+}
+
 void Health::ResetMe() {
     health = startHealth;
     shield = startShield;
     alive = true;
     if (deathLayer != 0) Self().SetLayer(aliveLayer);
+    for (const Ref<Collider>& collider : heldColliders) {
+        if (collider) collider->SetEnabled(true);
+    }
+    heldColliders.clear();
+    if (heldBody) heldBody->SetKinematic(heldBodyWasKinematic);
+    heldBody = {};
 }
 
 void CharacterHealth::Die(Vec3 position, Vec3 force, Ref<Object> attacker) {

@@ -8,6 +8,11 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 
+namespace kestrun {
+class Collider;
+class Rigidbody;
+}  // namespace kestrun
+
 namespace kestrun::walker {
 
 class Health : public Component {
@@ -45,7 +50,11 @@ public:
     virtual void Die(Vec3 position, Vec3 force, Ref<Object> attacker);
     /// After a death with `deactivateOnDeath`: hides the object.
     virtual void Deactivate();
-    /// Back to the start values, and from the death layer to the layer it had alive. Raises nothing and stays put.
+    /// Holds it for a kill on its way: the struck collider leaves the world and the body stops, until the reset
+    /// gives both back, so that a pooled walker or car comes back whole.
+    void Hold(Collider& struck, Rigidbody* body);
+    /// Back to the start values, from the death layer to the layer it had alive, and out of any hold. Raises nothing
+    /// and stays put.
     void ResetMe();
 
     void Received(std::string_view message) override;
@@ -58,6 +67,10 @@ private:
     float shield = 0;
     bool alive = true;
     int aliveLayer = 0;
+    std::vector<Ref<Collider>> heldColliders;
+    /// The held body, and whether it was kinematic before.
+    Ref<Rigidbody> heldBody;
+    bool heldBodyWasKinematic = false;
 };
 
 /// The health of a character: death also stops its abilities and its input, and can start its ragdoll.
