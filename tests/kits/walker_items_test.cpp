@@ -130,6 +130,19 @@ TEST_F(WalkerItemsTest, ShotsHitTheHealthTheCrosshairPointsAtAtTheFireRate) {
     EXPECT_NEAR(hero->Self().Yaw(), 0, 1);
 }
 
+TEST_F(WalkerItemsTest, AMuzzlePressedIntoWhatTheCrosshairShowsStillHitsIt) {
+    Arm(0, 10);
+    Object& camera = NewObject("camera", {{0, 1.5f, -3}, {}});
+    hero->lookSource = camera;
+    // The rifle's muzzle, 0.5 m before the hero, lies inside the box, whose near face is 0.3 m before him.
+    Object& target = Box("car", {0, 1, 1.3f}, {2, 2, 2});
+    Health& health = target.Add<Health>();
+    gun->spread = 0;
+    Pull();
+    EXPECT_EQ(gun->ClipRemaining(), 9);
+    EXPECT_FLOAT_EQ(health.HealthValue(), 100 - gun->damage);
+}
+
 TEST_F(WalkerItemsTest, TheSlotMonitorFollowsEquippingAndRepeatsItsLatestNotification) {
     Arm(30, 10);
     Object& display = NewObject("display");

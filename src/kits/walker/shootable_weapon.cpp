@@ -75,28 +75,46 @@ void ShootableWeapon::DryFire() {
     if (!isAmmoRefilled && OnAmmoEmpty) OnAmmoEmpty();
 }
 
+std::optional<RaycastHit> ShootableWeapon::FirstHit(const Vec3& from, const Vec3& direction) {
+    Object& carrier = Carrier();
+    for (const RaycastHit& hit : RaycastAll(from, direction, range, hitLayers)) {
+        if (!hit.object->IsWithin(carrier)) return hit;
+    }
+    return std::nullopt;
+}
+
 void ShootableWeapon::Shoot(const AimRay& aim) {
     --clip;
     const Vec3 from = (muzzle ? *muzzle : Self()).Position();
-    Object& carrier = Carrier();
+    // A muzzle pressed against what the crosshair shows starts inside it, where a ray passes through unseen: such a
+    // bullet flies instead along the crosshair's own line.
+    const float aimed = Distance(from, aim.target) + passedBy;
     for (int bullet = 0; bullet < bulletsPerShot; ++bullet) {
         // Aimed from the muzzle at what the crosshair shows, within the spread.
-        const Vec3 straight = Normalized(aim.target - from);
         const Vec2 off = Random().InUnitCircle() * spread;
-        const Vec3 across = Normalized(Cross(straight, axis::up));
-        const Vec3 direction = AngleAxis(off.x, axis::up) * (AngleAxis(off.y, across) * straight);
-        for (const RaycastHit& hit : RaycastAll(from, direction, range, hitLayers)) {
-            if (hit.object->IsWithin(carrier)) continue;
-            onHit.Raise(hit);
-            if (const Ref<Health> health = hit.object->GetInParents<Health>()) {
-                health->Damage(damage, hit.point, direction * impactForce, carrier);
+        const auto turned = [&](const Vec3& origin) {
+            const Vec3 straight = Normalized(aim.target - origin);
+            const Vec3 across = Normalized(Cross(straight, axis::up));
+            return AngleAxis(off.x, axis::up) * (AngleAxis(off.y, across) * straight);
+        };
+        Vec3 direction = turned(from);
+        std::optional<RaycastHit> hit = FirstHit(from, direction);
+        if (!hit || hit->distance > aimed) {
+            const Vec3 closer = turned(aim.origin);
+            if (std::optional<RaycastHit> near = FirstHit(aim.origin, closer)) {
+                hit = near;
+                direction = closer;
             }
-            break;
+        }
+        if (!hit) continue;
+        onHit.Raise(*hit);
+        if (const Ref<Health> health = hit->object->GetInParents<Health>()) {
+            health->Damage(damage, hit->point, direction * impactForce, Carrier());
         }
     }
     onFire.Raise();
     onRecoil.Raise(recoil);
-    EventHub::Of(carrier).Raise<Ref<Item>>(event::itemUse, Ref<Item>(*this));
+    EventHub::Of(Carrier()).Raise<Ref<Item>>(event::itemUse, Ref<Item>(*this));
 }
 
 }  // namespace kestrun::walker

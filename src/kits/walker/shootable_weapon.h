@@ -66,7 +66,12 @@ protected:
 private:
     void FinishReload();
     void Shoot(const AimRay& aim);
+    /// What a bullet from `from` along `direction` meets first, beyond the carrier.
+    std::optional<RaycastHit> FirstHit(const Vec3& from, const Vec3& direction);
     void DryFire();
+
+    /// m beyond the crosshair's point that a bullet's first hit may lie before it counts as having passed through.
+    static constexpr float passedBy = 0.5f;
 
     int clip = 0;
     float nextUseTime = 0;  ///< s of game time
