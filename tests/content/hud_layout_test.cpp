@@ -163,6 +163,22 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     }
 }
 
+TEST_F(HudLayout, AMissionsStatementStandsClearOfTheWalkingButtonsOnEveryScreen) {
+    hub->dialogPanel->Show();
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect box = Bounds("MissionStatement");
+        const ScreenRect whole{{0, 0}, screen};
+        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y) << screen.x << "x" << screen.y;
+        for (const Ref<Object>& widget : ShownWidgets()) {
+            if (widget->IsWithin(*hub->dialogPanel)) continue;
+            EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                << "the statement overlaps " << widget->Name() << " on " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
