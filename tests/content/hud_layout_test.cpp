@@ -130,6 +130,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     InputFeed::KeyUp("X");
     // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
     hub->EnableActionButton(true);
+    Widget("Ammunition").Show();  // as a gun in hand shows it
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
     Widget("BustedBar").Show();
