@@ -101,6 +101,11 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
             EXPECT_EQ(Overlap(box, middle), 0) << where << " is in the middle";
         }
         for (size_t j = i + 1; j < widgets.size(); ++j) {
+            // One key presses every shown button that answers to it.
+            const Ref<ui::Button> mine = widget.Get<ui::Button>(), theirs = widgets[j]->Get<ui::Button>();
+            if (mine && theirs && !mine->key.empty()) {
+                EXPECT_NE(mine->key, theirs->key) << where << " shares its key with " << widgets[j]->Name();
+            }
             if (widgets[j]->IsWithin(widget) || widget.IsWithin(*widgets[j])) continue;
             EXPECT_LT(Overlap(box, widgets[j]->Get<ui::RectTransform>()->ScreenBounds()), 1)
                 << where << " overlaps " << widgets[j]->Name();
