@@ -101,6 +101,11 @@ void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std:
             EXPECT_EQ(Overlap(box, middle), 0) << where << " is in the middle";
         }
         for (size_t j = i + 1; j < widgets.size(); ++j) {
+            // One key presses every shown button that answers to it.
+            const Ref<ui::Button> mine = widget.Get<ui::Button>(), theirs = widgets[j]->Get<ui::Button>();
+            if (mine && theirs && !mine->key.empty()) {
+                EXPECT_NE(mine->key, theirs->key) << where << " shares its key with " << widgets[j]->Name();
+            }
             if (widgets[j]->IsWithin(widget) || widget.IsWithin(*widgets[j])) continue;
             EXPECT_LT(Overlap(box, widgets[j]->Get<ui::RectTransform>()->ScreenBounds()), 1)
                 << where << " overlaps " << widgets[j]->Name();
@@ -130,6 +135,7 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     InputFeed::KeyUp("X");
     // The cards that come and go, all at once, and the way into a vehicle that stops beside the hero.
     hub->EnableActionButton(true);
+    Widget("Ammunition").Show();  // as a gun in hand shows it
     Widget("StaminaPanel").Show();
     Widget("PreAdPanel").Show();
     Widget("BustedBar").Show();
@@ -160,6 +166,22 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
         EXPECT_NE(ui::Interface::Get().WhyNotTappable(Widget("Jump")), "") << "the offer covers the game";
         Tap(*Widget("CoinOffer").Find("Close"));
         EXPECT_FALSE(Widget("CoinOffer").IsActiveInScene());
+    }
+}
+
+TEST_F(HudLayout, AMissionsStatementStandsClearOfTheWalkingButtonsOnEveryScreen) {
+    hub->dialogPanel->Show();
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect box = Bounds("MissionStatement");
+        const ScreenRect whole{{0, 0}, screen};
+        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y) << screen.x << "x" << screen.y;
+        for (const Ref<Object>& widget : ShownWidgets()) {
+            if (widget->IsWithin(*hub->dialogPanel)) continue;
+            EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                << "the statement overlaps " << widget->Name() << " on " << screen.x << "x" << screen.y;
+        }
     }
 }
 

@@ -32,6 +32,29 @@ protected:
         return store;
     }
     static std::string Counter(const OwnershipStore& store) { return store.watchToUnock_CounterText->text; }
+    /// The city's copy, hidden as built and shown once, with gun i priced at 100 i.
+    WeaponSelection& AddCityStore() {
+        WeaponSelection& store = Spawn<WeaponSelection>([](WeaponSelection& made) {
+            made.isGameplayScene = true;
+            Object& root = made.Self();
+            made.BuyComponents = root.AddChild("BuyComponents");
+            made.SelectBtn = root.AddChild("SelectBtn");
+            made.OwnedMark = root.AddChild("OwnedMark");
+            made.OwnedMark->Hide();
+            made.PriceCash = root.AddChild("Price").Add<ui::Text>();
+            for (int gun = 0; gun < 4; ++gun) {
+                made.Guns.push_back(root.AddChild("Gun" + std::to_string(gun)));
+                auto& specs = root.AddChild("Specs" + std::to_string(gun)).Add<UnlockingSpecs>();
+                specs.weaponSelection = made;
+                specs.price = 100 * gun;
+                made.gunSpecs.push_back(specs);
+            }
+            made.Self().Hide();
+        });
+        store.Self().Show();
+        Frames(2);
+        return store;
+    }
 };
 
 TEST_F(StoreTest, GunsZeroAndOneAreOwnedOnEveryStartAndGunOneIsChosen) {
@@ -49,29 +72,21 @@ TEST_F(StoreTest, GunsZeroAndOneAreOwnedOnEveryStartAndGunOneIsChosen) {
 TEST_F(StoreTest, TheCitysStoreOpensOnTheCarriedGunAndLeavesItChosen) {
     Prefs::SetInt("guns3", 1);
     BaseGameManager::Instance().GunNumber = 3;
-    WeaponSelection& store = Spawn<WeaponSelection>([](WeaponSelection& made) {
-        made.isGameplayScene = true;
-        Object& root = made.Self();
-        made.BuyComponents = root.AddChild("BuyComponents");
-        made.SelectBtn = root.AddChild("SelectBtn");
-        made.PriceCash = root.AddChild("Price").Add<ui::Text>();
-        for (int gun = 0; gun < 4; ++gun) {
-            made.Guns.push_back(root.AddChild("Gun" + std::to_string(gun)));
-            auto& specs = root.AddChild("Specs" + std::to_string(gun)).Add<UnlockingSpecs>();
-            specs.weaponSelection = made;
-            specs.price = 100 * gun;
-            made.gunSpecs.push_back(specs);
-        }
-        made.Self().Hide();
-    });
-    store.Self().Show();
-    Frames(2);
+    WeaponSelection& store = AddCityStore();
     EXPECT_EQ(BaseGameManager::Instance().GunNumber, 3) << "looking in the store changes the hero's gun";
     EXPECT_EQ(store.PriceCash->text, "PRICE: $300");
     EXPECT_TRUE(store.Guns[3]->IsActive());
     EXPECT_FALSE(store.Guns[1]->IsActive());
     EXPECT_TRUE(store.SelectBtn->IsActive());
     EXPECT_EQ(Prefs::Int("guns1"), 1);
+}
+
+TEST_F(StoreTest, TheCitysStoreOpenedFirstOnAFreshSaveShowsTheGivenGunOwned) {
+    BaseGameManager::Instance().GunNumber = 1;
+    WeaponSelection& store = AddCityStore();
+    EXPECT_TRUE(store.SelectBtn->IsActive());
+    EXPECT_TRUE(store.OwnedMark->IsActive());
+    EXPECT_FALSE(store.BuyComponents->IsActive());
 }
 
 TEST_F(StoreTest, OnlyTheChosenGunStandsOnTheTurntable) {

@@ -23,6 +23,7 @@ protected:
             made.worldSize = 100;
             made.mapCorner = {-500, -500};
             made.mapSpan = {1000, 1000};
+            made.mapTexture = TextureId{7};
         });
     }
 
@@ -34,9 +35,10 @@ protected:
     MinimapRenderer* map = nullptr;
 };
 
-TEST_F(MinimapTest, ItShowsTheSquareAboutItsTargetNorthUp) {
-    Frames(1);
+TEST_F(MinimapTest, ItShowsTheSquareAboutItsTargetNorthUpFromItsFirstFrame) {
+    // Before any frame has run: the frame it is switched on in draws it already.
     const ui::Image& picture = *map->Self().Get<ui::Image>();
+    EXPECT_EQ(picture.texture, map->mapTexture);
     // x from 0 to 100 m and z from 0 to 100 m; the picture's rows run from the north down.
     EXPECT_NEAR(picture.uvMin.x, 0.5f, 1e-4f);
     EXPECT_NEAR(picture.uvMax.x, 0.6f, 1e-4f);

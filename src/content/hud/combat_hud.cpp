@@ -60,13 +60,18 @@ ui::Text& Badge(ui::Button& button) {
     return count;
 }
 
-/// The rounds in the gun and in hand, along the top right beside the coins.
+/// The rounds in the gun and in hand, along the top right beside the coins, shown only while a gun is held.
+/// What watches the gun stands beside the counter, so that it goes on watching while the counter is hidden.
 void AddAmmunitionCounter(Object& hud, game::AmmoHandler& ammunition) {
     ui::Text& rounds = AddCounter(hud, "Ammunition", Icon::Fire, palette::heroGold, "");
-    Place(*rounds.Self().Parent(), layout::topRight, layout::ammunitionCorner);
-    auto& monitor = rounds.Self().Add<walker::SlotItemMonitor>();
-    monitor.onChanged.Add(rounds, [&rounds, &monitor] {
-        rounds.text = monitor.Shown() ? fmt::format("{} / {}", monitor.LoadedCount(), monitor.UnloadedCount()) : "";
+    Object& counter = *rounds.Self().Parent();
+    Place(counter, layout::topRight, layout::ammunitionCorner);
+    counter.Hide();
+    auto& monitor = hud.AddChild("AmmunitionWatch").Add<walker::SlotItemMonitor>();
+    const Ref<Object> shown = counter;
+    monitor.onChanged.Add(rounds, [&rounds, &monitor, shown] {
+        if (monitor.Shown()) rounds.text = fmt::format("{} / {}", monitor.LoadedCount(), monitor.UnloadedCount());
+        if (shown) shown->SetActive(static_cast<bool>(monitor.Shown()));
     });
     ammunition.inventoryMonitor = monitor;
 }

@@ -29,7 +29,7 @@ struct Roll {
 };
 
 constexpr Roll rollButtons[] = {
-    {"RollLeft", "Z", Icon::Roll, true}, {"RollUp", "X", Icon::Up, false}, {"RollRight", "C", Icon::Roll, false}};
+    {"RollLeft", "Z", Icon::Roll, true}, {"RollUp", "X", Icon::Up, false}, {"RollRight", "V", Icon::Roll, false}};
 
 /// Flips the button's icon left for right.
 void Mirror(ui::Button& button) {

@@ -126,7 +126,9 @@ inline constexpr Spot minimapSpot{
 
 /// The statement, which comes on foot at a mission's start, in the middle under the minimap: on a 4:3 screen the
 /// gauges, the stars and the minimap reach in under the top row from either side, far enough to leave no room there.
-inline constexpr Vec2 statementSize{760, 150};
+/// It is no wider than the room left of the powers' row on a 4:3 screen, the narrowest.
+inline constexpr float narrowestScreen = 1440;
+inline constexpr Vec2 statementSize{2 * (narrowestScreen / 2 + power3.middle.x - small / 2 - style::spacing), 180};
 inline constexpr float underMinimap = minimapSpot.middle.y - minimap / 2 - style::spacing;
 inline constexpr Spot statement{topMiddle, {0, underMinimap - statementSize.y / 2}};
 

@@ -51,7 +51,7 @@ void AddClock(game::GameplayController& hub, Object& hud) {
 void AddStatement(game::GameplayController& hub, Object& hud) {
     Object& box = Hidden(AddPanel(hud, "MissionStatement", layout::statementSize));
     layout::PlaceAt(box, layout::statement);
-    hub.dialogText = FillWith(box, "Line", style::bodyText, skipSize.x + style::spacing);
+    hub.dialogText = FillWith(box, "Line", style::smallText, skipSize.x + style::spacing);
     ui::Button& skip = AddButton(box, "Skip", "Skip", ButtonLook::Secondary, skipSize);
     Place(skip.Self(), {1, 0.5f}, {-style::padding / 2, 0});
     skip.Self().Hide();

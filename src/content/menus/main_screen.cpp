@@ -109,7 +109,7 @@ void AddCoinsReward(game::MenuManager& menu, Object& canvas, game::Coins_Manager
     ui::Button& watch = AddButton(panel, "WatchAd", "Watch ad", ButtonLook::Reward, popupButton);
     Place(watch.Self(), {0.5f, 0}, {0, style::padding});
     watch.onClick.Add(coins, &game::Coins_Manager::watchad);
-    ui::Button& close = AddIconButton(panel, "Close", Icon::Close);
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
     close.onClick.Add(menu, [&menu] { menu.EnableDisableCoinsRewardScreen(false); });
 }

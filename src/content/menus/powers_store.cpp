@@ -100,7 +100,7 @@ void AddRewardPopup(game::MenuManager& menu, game::SuperPowersStore& store, Obje
             game::Ads_Manager::instance->ShowRewardedVideo({*dispatch, &game::MenuManager::RewardedMethod});
         }
     });
-    ui::Button& close = AddIconButton(panel, "Close", Icon::Close);
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
     close.onClick.Add(store, &game::SuperPowersStore::DisableRewardPopup);
     store.RewardPopup = *panel.Parent();

@@ -74,7 +74,7 @@ void AddSettingsScreen(game::MenuManager& menu, Object& canvas) {
     settings.voulmeslider = volume;
     volume.onValueChanged.Add(settings, &game::settingpanel::volumesetting);
 
-    ui::Button& close = AddIconButton(panel, "Close", Icon::Close);
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
     close.onClick.Add(menu, &game::MenuManager::CloseSettingScreen);
 }

@@ -71,7 +71,7 @@ Object& AddBuyBlock(Object& column, game::OwnershipStore& store) {
 }
 
 /// `words` by a tick, where the buy block stands for a locked item.
-void AddOwnedMark(Object& column, Object& block, std::string_view words) {
+void AddOwnedMark(Object& column, game::OwnershipStore& store, std::string_view words) {
     Object& mark = column.AddChild("Owned");
     mark.Add<ui::RectTransform>().size = {sideWidth, 100};
     Place(mark, {0, 0}, {0, (blockHeight - 100) / 2});
@@ -79,7 +79,8 @@ void AddOwnedMark(Object& column, Object& block, std::string_view words) {
     ui::Text& label = AddLabel(mark, "Words", words, style::bodyText, style::text, ui::Align::Start);
     label.Rect().size = {sideWidth - 100, 60};
     Place(label.Self(), {0, 0.5f}, {100, 0});
-    Follow(block, mark, false);
+    mark.Hide();
+    store.OwnedMark = mark;
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ StoreCard AddStoreCard(Object& column, game::OwnershipStore& store, const std::a
     Place(card.buy->Self(), {0, 0.5f}, {0, -10});
     card.unlockByAds = AddButton(block, "UnlockByAds", "Watch ad", ButtonLook::Reward, offerButton);
     Place(card.unlockByAds->Self(), {1, 0.5f}, {0, -10});
-    AddOwnedMark(column, block, owned);
+    AddOwnedMark(column, store, owned);
     return card;
 }
 

@@ -151,7 +151,7 @@ game::WeaponSelection& AddCityWeaponStore(game::GameplayController& hub, Object&
         if (city->equipWeapon) city->equipWeapon->EquipSelectedWeapon();
     });
     store.SelectBtn = next.Self();
-    ui::Button& close = AddIconButton(panel, "Close", Icon::Close);
+    ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
     close.onClick.Add(store, [city] { city->DisbleWeaponSelectionScreen(); });
     screen.Hide();

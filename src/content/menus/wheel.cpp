@@ -169,7 +169,7 @@ void AddWheel(Object& root) {
     ui::Text& hint = AddLabel(screen, "TapHint", "Tap the wheel to spin", style::headingText, palette::coin);
     Place(hint.Self(), {0.5f, 0}, {0, style::margin});
     spin.spinWheelTapText = hint.Self();
-    ui::Button& close = AddIconButton(screen, "Close", Icon::Close);
+    ui::Button& close = AddIconButton(screen, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::margin, -style::margin});
     close.onClick.Add(spin, &game::SpinWheel::CloseButton);
     AddRewardPanel(screen, spin);

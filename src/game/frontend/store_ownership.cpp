@@ -33,6 +33,7 @@ void OwnershipStore::CheckOwnership() {
     const bool owned = IsOwned();
     Show(BuyComponents, !owned);
     Show(SelectBtn, owned);
+    Show(OwnedMark, owned);
     if (owned) Choose();
 }
 
@@ -75,6 +76,7 @@ void OwnershipStore::Own() {
     Prefs::SetInt(OwnedKey(Shown()), 1);
     Show(BuyComponents, false);
     Show(SelectBtn, true);
+    Show(OwnedMark, true);
     Choose();
 }
 

@@ -24,8 +24,9 @@ public:
 
     std::vector<Ref<ui::Image>> myslider;  ///< the stat bars, scaled along x from 0 to 1
     float tweentime = 0.7f;                // s of real time that a bar takes to its value
-    /// Price, buy and watch buttons and the counter, shown for a locked item; `SelectBtn` for an owned one.
-    Ref<Object> BuyComponents, SelectBtn;
+    /// Price, buy and watch buttons and the counter, shown for a locked item; `SelectBtn` and `OwnedMark`, which
+    /// says so, for an owned one.
+    Ref<Object> BuyComponents, SelectBtn, OwnedMark;
     Ref<ui::Text> PriceCash, watchToUnock_CounterText;
     int WeaponPrice = 0;      ///< coins for the item shown
     int WatchVideoCount = 0;  ///< ads that unlock it

@@ -12,13 +12,17 @@
 
 namespace kestrun::game {
 
+// Before the first showing, which reads them: the city's copy shows the carried gun as it opens.
+void WeaponSelection::Created() {
+    Prefs::SetInt(OwnedKey(0), 1);
+    Prefs::SetInt(OwnedKey(firstGun), 1);
+}
+
 void WeaponSelection::Enabled() {
     if (isGameplayScene) ShowCarriedGun();
 }
 
 void WeaponSelection::Started() {
-    Prefs::SetInt(OwnedKey(0), 1);
-    Prefs::SetInt(OwnedKey(firstGun), 1);
     // The menu's copy starts every visit on the first gun; the city's shows the hero's own already.
     if (isGameplayScene) return;
     BaseGameManager::Instance().GunNumber = firstGun;

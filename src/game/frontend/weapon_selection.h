@@ -46,6 +46,7 @@ public:
     void EnableRewardedWeaponScreen(bool on);
 
 protected:
+    void Created() override;
     void Enabled() override;
     void Started() override;
     int Shown() const override { return GunNumer; }

@@ -47,6 +47,20 @@ Vec2 SpreadFrom(Vec2 at, Vec2 size, const std::vector<Placed>& placed) {
 void MinimapRenderer::Created() {
     map = Self().Get<ui::Image>();
     if (!map) map = Self().Add<ui::Image>();
+    // Drawn in the frame it is switched on in, before its first late tick: the picture, not a blank square.
+    FramePicture();
+}
+
+void MinimapRenderer::FramePicture() {
+    if (!target || !map) return;
+    const Vec3 centre = target->Position();
+    const float half = worldSize / 2;
+    const auto u = [&](float x) { return (x - mapCorner.x) / mapSpan.x; };
+    // The picture's rows run from the north down.
+    const auto v = [&](float z) { return 1 - (z - mapCorner.y) / mapSpan.y; };
+    map->texture = mapTexture;
+    map->uvMin = {u(centre.x - half), v(centre.z + half)};
+    map->uvMax = {u(centre.x + half), v(centre.z - half)};
 }
 
 Vec2 MinimapRenderer::MapPoint(Vec3 world) const {
@@ -124,14 +138,7 @@ void MinimapRenderer::Draw(Marker& marker, Vec2 at) {
 
 void MinimapRenderer::LateTick() {
     if (!target || !map) return;
-    const Vec3 centre = target->Position();
-    const float half = worldSize / 2;
-    const auto u = [&](float x) { return (x - mapCorner.x) / mapSpan.x; };
-    // The picture's rows run from the north down.
-    const auto v = [&](float z) { return 1 - (z - mapCorner.y) / mapSpan.y; };
-    map->texture = mapTexture;
-    map->uvMin = {u(centre.x - half), v(centre.z + half)};
-    map->uvMax = {u(centre.x + half), v(centre.z - half)};
+    FramePicture();
 
     // The markers of items that are gone go with them; those of items switched off wait hidden.
     std::erase_if(markers, [](Marker& marker) {

@@ -58,6 +58,8 @@ private:
     };
 
     void LateTick() override;
+    /// The square of the picture about the target.
+    void FramePicture();
     Marker& MarkerOf(MinimapItem& item);
     void Draw(Marker& marker, Vec2 at);
 

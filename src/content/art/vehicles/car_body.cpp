@@ -1,5 +1,7 @@
 #include "content/art/vehicles/car_body.h"
 
+#include <algorithm>
+
 #include "content/art/kit/modelling.h"
 #include "content/art/vehicles/vehicle_parts.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr float archClearance = 0.07f;  // m between a tyre and its arch
 constexpr float doorLength = 1.05f;     // m
+constexpr float seatedHeadroom = 0.9f;  // m from a seated driver's hips up to over his hair
 
 /// The side view of the lower body, wheel arches cut out, as (z, y).
 std::vector<Vec2> SideOutline(const CarShape& c) {
@@ -123,7 +126,9 @@ void BuildCar(const CarShape& c, Object& root) {
                  {c.width / 2, 0, hinge});
 
     const float driverX = -c.width / 4 + 0.05f, seatZ = (c.cabinRear + c.cabinFront) / 2 - 0.1f;
-    AddDriverSeat(body, {driverX, c.floor + 0.25f, seatZ}, c.burnt ? ash : charcoal);
+    // Low enough under a low roof that the driver's hair stays inside.
+    const float seatHeight = std::min(c.floor + 0.25f, c.roof - seatedHeadroom);
+    AddDriverSeat(body, {driverX, seatHeight, seatZ}, c.burnt ? ash : charcoal);
     if (!c.burnt) AddSteeringWheel(body, {driverX, c.belt + 0.02f, seatZ + 0.55f});
     if (c.addParts) c.addParts(root, c);
 }
