@@ -116,7 +116,9 @@ void PlaceHero(Vec3 position, float yaw) {
     if (const auto locomotion = body->Get<walker::CharacterLocomotion>()) {
         locomotion->SetPositionAndRotation(position, facing);
     } else if (const auto rigidbody = body->Get<Rigidbody>()) {
+        // At rest where it is put: a vehicle still spinning from a crash would turn off the way it was set.
         rigidbody->SetVelocity({});
+        rigidbody->SetAngularVelocity({});
         body->SetPose({position, facing});
     } else {
         body->SetPose({position, facing});
