@@ -174,6 +174,18 @@ TEST_F(AnimationAnimatorTest, ASkinnedBodyIsPosedOnlyWhileACameraSeesIt) {
     camera.Self().SetRotation(LookRotation(axis::back));
     Frames(Animator::unseenFrames + 1);
     EXPECT_FALSE(animator.IsPosing());
+
+    // A body switched off in full view, as a driver in his car is, is posed in the very frame it is switched on
+    // again, not first drawn in the pose it held.
+    camera.Self().SetRotation({});
+    SkinnedMeshRenderer& body = *animator.Self().GetInChildren<SkinnedMeshRenderer>();
+    body.SetEnabled(false);
+    Frames(Animator::unseenFrames + 1);
+    EXPECT_FALSE(animator.IsPosing());
+    body.SetEnabled(true);
+    Frames(1);
+    EXPECT_TRUE(animator.IsPosing());
+    EXPECT_NEAR(sway(), animator.NormalizedTime(), 1e-4f);
 }
 
 TEST_F(AnimationAnimatorTest, ABodySeenOnlyFromFarIsPosedAtALowerRate) {

@@ -162,6 +162,7 @@ bool Animator::IsPosing() const { return !posesSkinnedBody || Time::FrameCount()
 void Animator::Created() {
     for (const Ref<SkinnedMeshRenderer>& body : Self().GetAllInChildren<SkinnedMeshRenderer>()) {
         body->onSeen.Add(*this, [this, seen = body.Get()] { MarkSeen(seen->SeenDistance()); });
+        body->onShown.Add(*this, [this] { MarkSeen(); });
         posesSkinnedBody = true;
     }
 }

@@ -90,8 +90,8 @@ public:
     /// skinned renderers below it when it is first active call it themselves; from the first call on, posing waits
     /// for it. A body seen only beyond `everyFrameWithin` is posed once in `farPosingFrames` frames.
     void MarkSeen(float distance = 0);
-    /// True unless it poses a skinned body that no camera has seen for `unseenFrames`. A body just shown counts as
-    /// seen.
+    /// True unless it poses a skinned body that no camera has seen for `unseenFrames`. A body just shown or switched on
+    /// counts as seen.
     bool IsPosing() const;
 
 protected:

@@ -74,6 +74,7 @@ void SkinnedMeshRenderer::BoneMatrices(std::vector<Mat4>& matrices) const {
 void SkinnedMeshRenderer::Enabled() {
     detail::Enrolment<SkinnedMeshRenderer>::Join(*this);
     SystemOf<detail::SightSystem>();
+    onShown.Raise();
 }
 
 void SkinnedMeshRenderer::Disabled() { detail::Enrolment<SkinnedMeshRenderer>::Leave(*this); }

@@ -72,6 +72,9 @@ public:
     /// Raised once a frame while any enabled camera sees it, whether or not anything draws: an animator poses only
     /// what is seen.
     Event<> onSeen;
+    /// Raised as it is switched on, before any camera has looked: its animator poses it in that frame, so that it is
+    /// not first drawn in the pose it held while off.
+    Event<> onShown;
 
     Bounds WorldBounds() const;
     /// The mesh that draws it at that distance in m from the camera, or that casts its shadow; null for none.
