@@ -1,6 +1,7 @@
 #include "content/art/kit/parts.h"
 #include "content/art/models.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
 
@@ -246,6 +247,36 @@ TEST_F(ArtPartsTest, FarVehiclesDrawFewerTrianglesInTheSameOutline) {
             EXPECT_THAT(far.min, IsNear(near.min, 0.02f)) << name << " " << part.Name();
             EXPECT_THAT(far.max, IsNear(near.max, 0.02f)) << name << " " << part.Name();
         });
+    }
+}
+
+TEST_F(ArtPartsTest, ATreesCrownStopsTheViewAloneUntilItIsFelled) {
+    RegisterModels();
+    Object& ground = NewObject("ground", {{0, -0.5f, 0}, {}});
+    ground.Add<BoxCollider>().SetSize({40, 1, 40});
+    for (const char* kind : {"TreeRound", "TreeConifer", "TreePalm"}) {
+        SCOPED_TRACE(kind);
+        Object& tree = Instantiate(Templates::Find(kind));
+        const BoxCollider& crown = *tree.Find("Crown")->Get<BoxCollider>();
+        const Bounds leaves{crown.Center() - crown.Size() / 2.f, crown.Center() + crown.Size() / 2.f};  // standing at 0
+        const Vec3 side{leaves.min.x - 1, leaves.Center().y, leaves.Center().z + 0.3f};
+        const auto View = [&] {
+            return SphereCast(side, 0.2f, axis::right, 20, LayerBit(art::crownLayer), Triggers::Include);
+        };
+        EXPECT_FALSE(Raycast(side, axis::right, 20)) << "a shot passes through the leaves";
+        EXPECT_TRUE(View()) << "the camera's check meets them";
+        Object& ball = NewObject("ball", {{leaves.Center().x + 0.8f, leaves.max.y + 1, leaves.Center().z + 0.8f}, {}});
+        ball.Add<SphereCollider>().SetRadius(0.2f);
+        ball.Add<Rigidbody>().SetMass(1);
+        Advance(3);
+        EXPECT_LT(ball.Position().y, 0.5f) << "a body falls through the leaves";
+        tree.Find("Intact")->Hide();
+        tree.Find("Broken")->Show();
+        Frames(1);
+        EXPECT_FALSE(View()) << "a felled tree has no crown";
+        tree.Destroy();
+        ball.Destroy();
+        Frames(1);
     }
 }
 

@@ -42,6 +42,24 @@ TEST_F(WalkerCameraTest, NeverEntersAWallWhileItCirclesTheCharacter) {
         << "out again, facing the wall";
 }
 
+TEST_F(WalkerCameraTest, KeepsOutOfTriggersOnlyOnItsScreenLayers) {
+    constexpr int leaves = 5, water = 6;
+    Floor();
+    Object& volume = Box("volume", {0, 2, -3}, {10, 4, 2});
+    volume.Get<BoxCollider>()->SetTrigger(true);
+    CharacterLocomotion& hero = Character();
+    CameraController& camera = Follow(hero);
+    camera.screenLayers = LayerBit(leaves);
+    camera.SetYawPitch(0, 10);
+    volume.SetLayer(water);
+    Advance(1);
+    EXPECT_NEAR(Distance(camera.Self().Position(), camera.Pivot()), Length(camera.viewOffset), 0.01f)
+        << "through a trigger on another layer";
+    volume.SetLayer(leaves);
+    Advance(1);
+    EXPECT_LT(Distance(camera.Self().Position(), camera.Pivot()), 2.2f) << "held short of the leaves";
+}
+
 TEST_F(WalkerCameraTest, TrailsARunningCharacterByTheSameDistanceAtAnyFrameRate) {
     std::vector<float> distances;
     for (double rate : {20.0, 120.0}) {

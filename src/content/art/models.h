@@ -29,7 +29,13 @@ struct PropKind {
     float mass = 0;  ///< kg; above 0 the prop is loose and gets knocked about
     /// Adds parts that move on their own to the broken form, such as a hydrant's jet of water.
     void (*addToBroken)(Object& broken) = nullptr;
+    /// m above the ground where a tree's leaves begin; above 0 the intact form gets a crown, a trigger box from there
+    /// to the top of the mesh on `crownLayer`, which the cameras keep out of and nothing else meets.
+    float leavesFrom = 0;
 };
+
+/// Of the trees' crowns: it meets no layer, so that people, cars and bullets pass through the leaves.
+inline constexpr int crownLayer = 29;
 
 const std::vector<PropKind>& PropKinds();
 void BuildProp(const PropKind& kind, Object& root);

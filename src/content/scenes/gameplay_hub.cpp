@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/models.h"
 #include "content/cast/cast.h"
 #include "content/hud/beacon_look.h"
 #include "content/hud/combat_hud.h"
@@ -141,6 +142,7 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     follow.viewOffset = {0.55f, 0.4f, -4.2f};
     follow.anchorOffset = hub.angle1 = templates::viewAnchor;
     follow.SetYawPitch(0, followPitch);
+    follow.screenLayers = LayerBit(art::crownLayer);
     hub.cameraController = follow;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/hero_flight.h"
 
+#include "content/art/models.h"
 #include "content/city/sea.h"
 #include "content/hud/flight_hud.h"
 #include "engine/audio/audio_source.h"
@@ -52,6 +53,7 @@ void AddFlyCamera(game::GameplayController& hub, Object& root) {
     };
     follow.startPitch = 0;  // level: a sprint goes where the view points
     follow.obstructionLayers = everyLayer & ~LayerBit(lidLayer) & ~LayerBit(waterLayer);
+    follow.screenLayers = LayerBit(art::crownLayer);
     view.Add<drone::TeleportEffect>();
     view.Hide();
     hub.cam = view;

@@ -37,6 +37,8 @@ public:
     float followReferenceSpeed = 10;  // m/s at which the heading follow is at its full rate
     float collisionRadius = 0.25f;    // m kept between the lens and walls
     LayerMask obstructionLayers = everyLayer;
+    /// Layers whose triggers the lens keeps out of as well, such as leaves that stop nothing but the view.
+    LayerMask screenLayers = 0;
 
     Ref<Object> Target() const { return target; }
     /// Follows it from now on, placed behind it.

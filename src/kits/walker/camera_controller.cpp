@@ -103,7 +103,10 @@ Vec3 CameraController::PivotTarget() const { return character->Position() + YawR
 float CameraController::ClearDistance(Vec3 from, Vec3 direction, float wanted) const {
     LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer());
     if (character) layers &= ~LayerBit(character->Layer());
-    const auto hit = SphereCast(from, collisionRadius, direction, wanted, layers);
+    auto hit = SphereCast(from, collisionRadius, direction, wanted, layers);
+    const float reach = hit ? hit->distance : wanted;
+    if (auto screen = SphereCast(from, collisionRadius, direction, reach, screenLayers, Triggers::Include))
+        hit = screen;
     return hit ? std::min(hit->distance, wanted) : wanted;
 }
 

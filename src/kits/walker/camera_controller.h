@@ -27,6 +27,8 @@ public:
     float collisionRadius = 0.2f;          // m kept between the lens and walls
     float returnTime = 0.35f;              // s in which it eases back out once a wall is gone
     LayerMask obstructionLayers = everyLayer;
+    /// Layers whose triggers the lens keeps out of as well, such as leaves that stop nothing but the view.
+    LayerMask screenLayers = 0;
     std::string horizontalLookAxis = "Mouse X";
     std::string verticalLookAxis = "Mouse Y";
 

@@ -2,6 +2,8 @@
 #include "content/art/kit/parts.h"
 #include "content/art/models.h"
 #include "content/art/props/prop_meshes.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
 namespace kestrun::content::art {
@@ -13,6 +15,16 @@ void AddWaterJet(Object& broken) { kit::AddPart(broken, "WaterJet", kit::Shared(
 Bounds SolidBox(Vec3 size, const Mesh& mesh) {
     if (size == Vec3{0}) return mesh.LocalBounds();
     return {{-size.x / 2, 0, -size.z / 2}, {size.x / 2, size.y, size.z / 2}};
+}
+
+/// The leaves' box, from `leavesFrom` up, as wide as the whole tree, on a child so that it keeps its own layer.
+void AddCrown(Object& intact, float leavesFrom, Bounds tree) {
+    for (int layer = 0; layer < Object::layerCount; ++layer) Physics::SetLayersCollide(crownLayer, layer, false);
+    Object& crown = kit::AddPart(intact, "Crown", nullptr);
+    crown.SetLayer(crownLayer);
+    tree.min.y = leavesFrom;
+    kit::AddBoxCollider(crown, tree);
+    crown.Get<BoxCollider>()->SetTrigger(true);
 }
 
 }  // namespace
@@ -44,9 +56,9 @@ const std::vector<PropKind>& PropKinds() {
         {"Wire_Fence_Type1", "Breakable", 15, &ChainLinkFence, &ChainLinkFenceFlat},
         {"Wire_Fence_Type2", "Breakable", 16, &BarbedFence, &BarbedFenceFlat},
         {"Wire_Fence_Type3", "Breakable", 17, &SiteFence, &SiteFenceFlat},
-        {"TreeRound", "Tree", 0, &RoundTree, &RoundTreeFelled, {0.5f, 3, 0.5f}},
-        {"TreeConifer", "Tree", 1, &Conifer, &ConiferFelled, {0.5f, 4, 0.5f}},
-        {"TreePalm", "Tree", 2, &Palm, &PalmFelled, {0.5f, 4, 0.5f}},
+        {"TreeRound", "Tree", 0, &RoundTree, &RoundTreeFelled, {0.5f, 3, 0.5f}, {}, 0, nullptr, 2.4f},
+        {"TreeConifer", "Tree", 1, &Conifer, &ConiferFelled, {0.5f, 4, 0.5f}, {}, 0, nullptr, 1},
+        {"TreePalm", "Tree", 2, &Palm, &PalmFelled, {0.5f, 4, 0.5f}, {}, 0, nullptr, 5},
         {"Hurdle", "Hurdle", 0, &StripedHurdle, &StripedHurdleDown},
         {"ConcreteBarrier", "Hurdle", 1, &JerseyBarrier, &JerseyBarrierCracked},
         {"TrafficCone", "Loose", 0, &TrafficCone, &TrafficConeSquashed, {}, {}, 4},
@@ -59,7 +71,9 @@ const std::vector<PropKind>& PropKinds() {
 void BuildProp(const PropKind& kind, Object& root) {
     root.SetTag(kind.tag);
     const auto& intactMesh = kit::Shared(kind.intact);
-    kit::AddBoxCollider(kit::AddPart(root, "Intact", intactMesh), SolidBox(kind.solid, *intactMesh));
+    Object& intact = kit::AddPart(root, "Intact", intactMesh);
+    kit::AddBoxCollider(intact, SolidBox(kind.solid, *intactMesh));
+    if (kind.leavesFrom > 0) AddCrown(intact, kind.leavesFrom, intactMesh->LocalBounds());
     const auto& brokenMesh = kit::Shared(kind.broken);
     Object& broken = kit::AddPart(root, "Broken", brokenMesh);
     kit::AddBoxCollider(broken, SolidBox(kind.brokenSolid, *brokenMesh));
