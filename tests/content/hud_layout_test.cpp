@@ -2,6 +2,7 @@
 
 #include "content/game.h"
 #include "content/hud/ad_panels.h"
+#include "content/missions/stunts.h"
 #include "content/scenes/gameplay_hub.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/touch_stick.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
 #include "game/frontend/intro_cut_scene.h"
+#include "game/missions/stunts.h"
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
 #include "kits/walker/camera_controller.h"
@@ -244,6 +246,23 @@ TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
         Frames(1);
         ASSERT_TRUE(Widget("Brake").IsActiveInScene());
         ExpectTidy(ShownWidgets(), screen, "in a car");
+    }
+}
+
+TEST_F(HudLayout, TheStuntCountsSlideInClearOfTheCarsRadioAndButtons) {
+    for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
+    hub->carController->SetActive(true);
+    hub->radio->SetActive(true);
+    missions::AddStunts(hub->Self().AddChild("Checkpoints"), *hub->canvasGroup);
+    Object& popup = Widget("StuntPopup");
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        popup.Show();
+        Advance(game::StuntPopup::secondDelay + game::StuntPopup::slideTime + 0.1f);
+        std::vector<Ref<Object>> widgets = ShownWidgets();
+        widgets.insert(widgets.end(), {popup.Find("Collected"), popup.Find("NotCollected")});
+        ExpectTidy(widgets, screen, "stunt counts", true);
+        popup.Hide();
     }
 }
 

@@ -64,6 +64,12 @@ protected:
     }
 };
 
+float RightEdge(const ui::Text& text) {
+    float right = -1e9f;
+    for (const ui::PlacedGlyph& glyph : text.Glyphs()) right = std::max(right, glyph.rect.min.x + glyph.rect.size.x);
+    return right;
+}
+
 TEST_F(TextTest, BreaksLinesAtEachKindOfBreak) {
     ASSERT_TRUE(ui::GlyphAtlas::Get().HasFonts());
     const ui::Text& text = AddText("a\nb\rc\r\nd");
@@ -86,6 +92,19 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsWithinItsWidth) {
     EXPECT_EQ(Lines(text).back(), 0);
 }
 
+TEST_F(TextTest, WrappingLeavesNoWordAloneOnTheLastLine) {
+    // Wide enough for all but the last word on the first line.
+    ui::Text& text = AddText("watch an ad for more 1:11.", {480, 400});
+    text.style.wrap = false;
+    const float whole = RightEdge(text) - text.Glyphs().front().rect.min.x;
+    text.Rect().size.x = whole * 0.85f;
+    text.style.wrap = true;
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.back(), 1);
+    EXPECT_GT(std::count(lines.begin(), lines.end(), 1), int(std::string_view("1:11.").size()))
+        << "more than the last word goes down";
+}
+
 TEST_F(TextTest, AlignsEachLine) {
     ui::Text& text = AddText("ab");
     const ScreenRect box = text.Rect().LocalRect();
@@ -95,12 +114,6 @@ TEST_F(TextTest, AlignsEachLine) {
     const ui::PlacedGlyph last = text.Glyphs().back();
     EXPECT_NEAR(left, box.min.x, 5);
     EXPECT_NEAR(last.rect.min.x + last.rect.size.x, box.min.x + box.size.x, 5);
-}
-
-float RightEdge(const ui::Text& text) {
-    float right = -1e9f;
-    for (const ui::PlacedGlyph& glyph : text.Glyphs()) right = std::max(right, glyph.rect.min.x + glyph.rect.size.x);
-    return right;
 }
 
 TEST_F(TextTest, ALineTooWideEndsInAnEllipsisWithinItsBox) {

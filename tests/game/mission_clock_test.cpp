@@ -10,6 +10,7 @@ constexpr Color white{1, 1, 1, 1};
 TEST_F(MissionTest, TheClockCountsDownAndReportsTheEnd) {
     GameplayController& hub = LoadCity();
     hub.SetTime(0, 5);
+    EXPECT_EQ(ClockText(), "00:05") << "the starting time shows before the first tick";
     for (const char* shown : {"00:04", "00:03", "00:02", "00:01"}) {
         Advance(1);
         EXPECT_EQ(ClockText(), shown);

@@ -13,10 +13,11 @@ using namespace hud;
 
 constexpr float reach = 4;  // m about a checkpoint's middle that touches it, enough for a car's roof or a rotor
 constexpr Vec2 panelSize{560, 72};
-/// Under the gauges at the top left; parked off the screen's left edge.
+/// Under the gauges and the radio of the car that the stunts are driven in, at the top left; parked off the screen's
+/// left edge.
 constexpr float shownX = style::margin;
 constexpr float parkedX = -panelSize.x - style::margin;
-constexpr float firstY = layout::staminaCorner.y - layout::gaugeStep;
+constexpr float firstY = layout::radio.middle.y - layout::radioSize.y / 2 - style::spacing;
 constexpr float secondY = firstY - panelSize.y - style::spacing;
 /// The reward's "+50" stands under the coins.
 constexpr Vec2 rewardCorner{layout::coinsCorner.x, layout::coinsCorner.y - layout::gauge - style::spacing};

@@ -70,6 +70,26 @@ std::vector<Line> BreakLines(const std::vector<MarkedCharacter>& characters, con
     return lines;
 }
 
+/// The last line holds one word alone, left there by wrapping rather than by a break.
+bool EndsInLoneWord(const std::vector<Line>& lines, const std::vector<MarkedCharacter>& characters) {
+    const Line& last = lines.back();
+    if (lines.size() < 2 || last.begin == 0 || IsBreak(characters[last.begin - 1].code)) return false;
+    return std::none_of(characters.begin() + long(last.begin), characters.begin() + long(last.end),
+                        [](const MarkedCharacter& each) { return each.code == ' '; });
+}
+
+/// Wrapped to the narrowest width that keeps the same number of lines, so that they come out even and the last one
+/// takes a share of the words.
+std::vector<Line> EvenLines(const std::vector<MarkedCharacter>& characters, const std::vector<float>& advances,
+                            float width, size_t count) {
+    float narrow = 0, wide = width;
+    for (int step = 0; step < 16; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(characters, advances, middle, true).size() == count ? wide : narrow) = middle;
+    }
+    return BreakLines(characters, advances, wide, true);
+}
+
 /// Shortens each line wider than `width` until it and the ellipsis fit, leaving no space before the ellipsis.
 void CutLines(std::vector<Line>& lines, const std::vector<MarkedCharacter>& characters,
               const std::vector<float>& advances, float width, float ellipsisAdvance) {
@@ -106,6 +126,8 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
         }
     }
     std::vector<Line> lines = BreakLines(characters, advances, box.size.x, style.wrap);
+    if (style.wrap && EndsInLoneWord(lines, characters))
+        lines = EvenLines(characters, advances, box.size.x, lines.size());
     if (style.ellipsis) {
         CutLines(lines, characters, advances, box.size.x,
                  atlas.Find(ellipsisCode, pixels, style.bold).advance / perUnit);

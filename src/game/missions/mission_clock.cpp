@@ -31,6 +31,8 @@ void ZTimer::StartTime(int min, int sec) {
     seconds_prefix.clear();
     current_time = WholeGameSeconds();
     isTimeStart = true;
+    // The time it starts from shows at once, so the box is never empty while the first second passes.
+    Show(seconds);
     ticking = Run(LoadTimer());
 }
 
@@ -57,15 +59,20 @@ void ZTimer::Timer() {
         seconds = 59;
         remaining = 59;
     }
-    CalculatePrefix(remaining);
+    Show(remaining);
     if (!mission_time_text) return;
-    mission_time_text->text = fmt::format("{}{}:{}{}", minutes_prefix, minutes, seconds_prefix, remaining);
     if (remaining == warningSeconds && minutes == 0) {
         EndBlink();
         blink = tween::Fade(*mission_time_text, 0, blinkTime).PingPong().InRealTime().Play();
         mission_time_text->color = warning;
         if (beepAudioSource) beepAudioSource->Play();
     }
+}
+
+void ZTimer::Show(int remaining) {
+    CalculatePrefix(remaining);
+    if (mission_time_text)
+        mission_time_text->text = fmt::format("{}{}:{}{}", minutes_prefix, minutes, seconds_prefix, remaining);
 }
 
 void ZTimer::CalculatePrefix(int temp_seconds) {

@@ -42,6 +42,7 @@ private:
     static int WholeGameSeconds();
     Routine LoadTimer();
     void EndBlink();
+    void Show(int remaining);
 
     RoutineHandle ticking;
     TweenHandle blink;
