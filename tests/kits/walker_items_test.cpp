@@ -32,6 +32,14 @@ protected:
         use = &hero->AddAbility<Use>();
     }
 
+    /// Armed with a full clip that shoots dead straight, looking from behind the hero at a box ahead.
+    Health& AimedAt(Vec3 centre, Vec3 size) {
+        Arm(0, 10);
+        hero->lookSource = NewObject("camera", {{0, 1.5f, -3}, {}});
+        gun->spread = 0;
+        return Box("target", centre, size).Add<Health>();
+    }
+
     /// One pull of the trigger, let go of again.
     void Pull() {
         hero->TryStartAbility(*use);
@@ -114,12 +122,7 @@ TEST_F(WalkerItemsTest, TheLastRoundReloadsFromTheInventoryThoughTheTriggerIsLet
 }
 
 TEST_F(WalkerItemsTest, ShotsHitTheHealthTheCrosshairPointsAtAtTheFireRate) {
-    Arm(0, 10);
-    Object& camera = NewObject("camera", {{0, 1.5f, -3}, {}});
-    hero->lookSource = camera;
-    Object& target = Box("target", {0, 1, 10}, {1, 2, 1});
-    Health& health = target.Add<Health>();
-    gun->spread = 0;
+    Health& health = AimedAt({0, 1, 10}, {1, 2, 1});
     gun->fireRate = 10;
     hero->TryStartAbility(*use);
     Advance(0.55f);
@@ -131,13 +134,8 @@ TEST_F(WalkerItemsTest, ShotsHitTheHealthTheCrosshairPointsAtAtTheFireRate) {
 }
 
 TEST_F(WalkerItemsTest, AMuzzlePressedIntoWhatTheCrosshairShowsStillHitsIt) {
-    Arm(0, 10);
-    Object& camera = NewObject("camera", {{0, 1.5f, -3}, {}});
-    hero->lookSource = camera;
     // The rifle's muzzle, 0.5 m before the hero, lies inside the box, whose near face is 0.3 m before him.
-    Object& target = Box("car", {0, 1, 1.3f}, {2, 2, 2});
-    Health& health = target.Add<Health>();
-    gun->spread = 0;
+    Health& health = AimedAt({0, 1, 1.3f}, {2, 2, 2});
     Pull();
     EXPECT_EQ(gun->ClipRemaining(), 9);
     EXPECT_FLOAT_EQ(health.HealthValue(), 100 - gun->damage);
