@@ -75,7 +75,7 @@ void AddWater(game::GameplayController& hub, Object& root) {
         if (!first) first = volume;
     }
     auto& water = sea.Add<game::waterTrigger>();
-    hub.waterCollider = sea;
+    hub.WaterCollider = sea;
     // The splash as the hero goes in, or starts to run across, is thrown up before the walking view.
     Object& splash = hub.playerCamera->AddChild("WaterSplash", splashInView);
     if (const Template build = Templates::Find("WaterSplash")) build(splash);

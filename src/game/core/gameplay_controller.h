@@ -186,8 +186,8 @@ public:
     Ref<Object> WaterSplashes;
     /// The walking camera's pivot offsets: normal play, a hurdle crash, and running on water.
     Vec3 angle1{0, 1.6f, 0}, angle2{0, 1.1f, 0}, SprintAngle{0, 2.2f, 0};
-    /// Is a trigger while walking, and solid while the hero runs on water.
-    Ref<Object> waterCollider;
+    /// Holds the sea's and the rivers' volumes: triggers while walking, solid while the hero runs on water.
+    Ref<Object> WaterCollider;
 
     void FlyingHeroMethod();
     void DisableFlyPlayer();

@@ -26,7 +26,10 @@ Ref<Animator> AnimatorOf(const Object& hero) { return hero.GetInChildren<Animato
 
 }  // namespace
 
-void SprintParticles::Created() { locomotion = Self().Get<walker::CharacterLocomotion>(); }
+void SprintParticles::Created() {
+    locomotion = Self().Get<walker::CharacterLocomotion>();
+    playerHealth = Self().Get<walker::Health>();
+}
 
 void SprintParticles::Disabled() {
     if (const Ref<GameplayController> hub = GameplayController::Instance) {
@@ -49,7 +52,7 @@ void SprintParticles::StartStopSprintParticles(bool on) {
     if (TriggerCollider) TriggerCollider->SetEnabled(on);
     Show(Weapons, !on);
     const Ref<GameplayController> hub = GameplayController::Instance;
-    const Ref<Object> water = hub ? hub->waterCollider : Ref<Object>();
+    const Ref<Object> water = hub ? hub->WaterCollider : Ref<Object>();
     if (water) {
         for (const Ref<Collider>& volume : water->GetAllInChildren<Collider>()) volume->SetTrigger(!on);
         water->SetLayer(on ? 0 : waterLayer);
@@ -127,7 +130,7 @@ void SprintParticles::CrashOnHurdle() {
 }
 
 void SprintParticles::FallInCrash() {
-    if (const Ref<walker::Health> health = Self().Get<walker::Health>()) health->Damage(crashDamage);
+    if (playerHealth) playerHealth->Damage(crashDamage);
     if (locomotion) {
         if (const Ref<walker::Ragdoll> ragdoll = locomotion->GetAbility<walker::Ragdoll>()) {
             locomotion->TryStartAbility(*ragdoll, true);

@@ -11,6 +11,7 @@
 namespace kestrun::walker {
 class CharacterLocomotion;
 class FootSteps;
+class Health;
 }  // namespace kestrun::walker
 
 namespace kestrun::game {
@@ -64,6 +65,8 @@ private:
     void GetUpFromCrash();
 
     Ref<walker::CharacterLocomotion> locomotion;
+    /// The hero's own, which the hurdle crash hurts.
+    Ref<walker::Health> playerHealth;
     bool crashing = false;
 };
 
