@@ -100,6 +100,7 @@ protected:
 
     HelicopterPlayer& Heli() const { return *named.at("Helicopter")->Get<HelicopterPlayer>(); }
     Object& Named(const std::string& name) const { return *named.at(name); }
+    minimap::MinimapItem& MapIcon() const { return *Named("Helicopter").GetInChildren<minimap::MinimapItem>(); }
     CheckpointController& RouteOf(int number) const {
         return *Named("Route" + std::to_string(number)).Get<CheckpointController>();
     }
@@ -136,7 +137,7 @@ TEST_F(HeliMissionTest, TheSearchWidensUntilItFindsTheNearestRouteAndKeepsItsRea
     EXPECT_FALSE(Named("Route1").IsActive());
     EXPECT_EQ(Heli().checkpointController.Get(), &RouteOf(2));
     EXPECT_FALSE(StoryMissionsOn());
-    EXPECT_FALSE(Named("Helicopter").Find("MapIcon")->IsActive()) << "off the map while it flies a route";
+    EXPECT_FALSE(MapIcon().IsEnabled()) << "off the map while it flies a route";
 }
 
 TEST_F(HeliMissionTest, TheCounterCountsEachCheckpointAndTheLastCompletesTheRoute) {
@@ -185,7 +186,7 @@ TEST_F(HeliMissionTest, GettingBackInTimeGoesOnAndStayingAwayFails) {
     EXPECT_TRUE(Logged("HelicopterMsgTimer: 2"));
     EXPECT_TRUE(Named("HeliCountdown").IsActive());
     EXPECT_EQ(manager->MsgText->text, "Get back into Helicopter before Count Down end");
-    EXPECT_TRUE(Named("Helicopter").Find("MapIcon")->IsActive());
+    EXPECT_TRUE(MapIcon().IsEnabled());
     Advance(5);
     Heli().StartMission();
     EXPECT_TRUE(Logged("HelicopterMsgTimer: 1"));

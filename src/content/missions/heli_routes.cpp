@@ -84,6 +84,7 @@ void DressHelicopter(const game::GameplayController& hub) {
         source->EnterHelicopterEvent.Add(heli, &game::HelicopterPlayer::StartMission);
         source->ExitHelicopterEvent.Add(heli, &game::HelicopterPlayer::OnLeaveHelicopterDuringMission);
         Object& icon = vehicle->AddChild("HelicopterIcon");
+        source->heliIcon = icon;
         auto& item = icon.Add<minimap::MinimapItem>();
         item.icon = hud::IconTexture(hud::Icon::Fly);
         item.color = palette::sky;

@@ -62,9 +62,7 @@ void VehiclePlayer::ClearPolice() {
 }
 
 void VehiclePlayer::ShowOnMap(bool shown) {
-    if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) {
-        item->Self().SetActive(shown);
-    }
+    if (const Ref<minimap::MinimapItem> item = Self().GetInChildren<minimap::MinimapItem>()) item->SetEnabled(shown);
 }
 
 void VehiclePlayer::LeaveDuringMission() {

@@ -110,6 +110,7 @@ void JetDriveSource::EnableDisableVehicle(bool on) {
         SwapControls(hub->droneControls, on);
         Show(hub->playerCamera, !on);
     }
+    Show(heliIcon, !on);
     if (rigid && on) rigid->SetKinematic(false);
     if (m_DroneController) {
         m_DroneController->SetEnabled(on);

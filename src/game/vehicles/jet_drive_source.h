@@ -43,6 +43,8 @@ public:
     Ref<AudioSource> flyingAudioSource;
     Ref<Object> jetPackInitPosition;
     Ref<Object> heliBlade;
+    /// Its icon on the maps, hidden while it is flown: the hero's own arrow shows where it is then.
+    Ref<Object> heliIcon;
     int mycounter = 0;
     bool IsEnterHelicopterEvent = false;
     Event<> EnterHelicopterEvent;
