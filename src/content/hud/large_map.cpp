@@ -154,8 +154,7 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
     }
     ui::Button& watch = AddButton(offer, "WatchToStart", "Start", ButtonLook::Reward);
     Place(watch.Self(), {0.5f, 0}, {0, style::padding});
-    watch.onClick.Add(map, [&map] {
-        map.CloseLargeMap();
+    watch.onClick.Add(map, [] {
         if (const Ref<game::MissionManager>& missions = game::MissionManager::instance)
             missions->StartMissionByReward();
     });
@@ -222,6 +221,7 @@ void AddLargeMap(game::GameplayController& hub, Object& root) {
     screen.Add<ui::RectTransform>().Stretch();
     auto& map = screen.Add<game::LargeMap>();
     map.playerControls = hub.playerControls;
+    if (const Ref<game::MissionManager> missions = root.GetInChildren<game::MissionManager>()) missions->largeMap = map;
 
     // Plain, to the screen's very corners: a bar's rounded ends would let the HUD's top row show at the sides.
     Object& cloth = screen.AddChild("LargeMapView");

@@ -12,6 +12,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
+#include "game/missions/large_map.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_passed_popup.h"
@@ -114,6 +115,7 @@ void MissionManager::MissionByReward() {
         TempPosMission = start;
         hub->playerLocomotion->SetPositionAndRotation(TempPosMission->Position(), TempPosMission->Rotation());
     }
+    if (largeMap) largeMap->CloseLargeMap();
     Show(RewardScreen, false);
     CallAfter(flyOffClearDelay, &MissionManager::LoadFlySuddenOff);
 }

@@ -18,6 +18,8 @@ class Text;
 
 namespace kestrun::game {
 
+class LargeMap;
+
 /// The kinds of story mission.
 class DecideMissionType {
 public:
@@ -55,6 +57,8 @@ public:
     bool isMainStreamMissions = false;
     DecideMissionType::MissionType mission_type = DecideMissionType::MissionType::Support;
     Ref<Object> TempPosMission;
+    /// The full-screen map, which stays open under the ad for a mission picked on it and closes once it is granted.
+    Ref<LargeMap> largeMap;
     Ref<Object> OpenStoreBtn;
     /// What carried the hero in the vehicle that the latest `DefaultAbility` stopped.
     Ref<Object> ParentObj;
