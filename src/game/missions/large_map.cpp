@@ -48,9 +48,12 @@ void LargeMap::OpenLargeMap() {
     ShowMap(true);
 }
 
-void LargeMap::CloseLargeMap() { ShowMap(false); }
+void LargeMap::CloseLargeMap() {
+    if (open) ShowMap(false);
+}
 
-void LargeMap::ShowMap(bool open) {
+void LargeMap::ShowMap(bool shown) {
+    open = shown;
     Show(cam, !open);
     Show(playerControls, !open);
     Show(largeCamera, open);

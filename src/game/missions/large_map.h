@@ -40,10 +40,13 @@ public:
     Ref<Object> playerControls;
 
     void OpenLargeMap();
+    /// Nothing while it is closed: the view it would bring back may belong to a mode the player has left.
     void CloseLargeMap();
 
 private:
-    void ShowMap(bool open);
+    void ShowMap(bool shown);
+
+    bool open = false;
 };
 
 /// On an item of the full-screen map: what a tap on it tells.

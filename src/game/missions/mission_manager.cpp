@@ -103,6 +103,8 @@ void MissionManager::StartMissionByReward() {
 
 void MissionManager::MissionByReward() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
+    // Before the hero leaves his vehicle or flight: closing brings back the view of the mode the map was opened in.
+    if (largeMap) largeMap->CloseLargeMap();
     for (const Ref<Object>& offer : {AmbuMissionPopup, TaxiMissionPopup, HelicopterMissionPopup}) Show(offer, false);
     if (hub) hub->isFlyPlayerSuddenlyOff = true;
     DefaultAbility();
@@ -115,7 +117,6 @@ void MissionManager::MissionByReward() {
         TempPosMission = start;
         hub->playerLocomotion->SetPositionAndRotation(TempPosMission->Position(), TempPosMission->Rotation());
     }
-    if (largeMap) largeMap->CloseLargeMap();
     Show(RewardScreen, false);
     CallAfter(flyOffClearDelay, &MissionManager::LoadFlySuddenOff);
 }
