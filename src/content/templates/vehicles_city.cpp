@@ -66,6 +66,7 @@ void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>&
     Camera(lens, hub.Camera_Bike);
     auto& follow = rig.Add<game::VKM_Camera>();
     follow.pivot = pivot;
+    follow.screenLayers = LayerBit(art::crownLayer);
     follow.playerCar = bike;
     // Coming on behind a bike, it takes that bike's framing.
     rig.Add<game::EnableCams>().OnEnableEvent.Add(follow, [&follow] {
