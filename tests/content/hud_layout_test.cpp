@@ -6,16 +6,19 @@
 #include "content/scenes/gameplay_hub.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/touch_stick.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_batch.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
 #include "game/frontend/intro_cut_scene.h"
+#include "game/missions/indicator.h"
 #include "game/missions/stunts.h"
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
@@ -67,6 +70,13 @@ protected:
                     each.Name() == "WantedStars" || each.Name() == "BustedBar" || each.Name() == "Radio" ||
                     (each.Name() == "Health" && each.Get<ui::Text>()));
         });
+    }
+
+    /// Seated, as a car's drive source leaves the controls.
+    void SitInACar() {
+        for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
+        hub->carController->SetActive(true);
+        hub->radio->SetActive(true);
     }
 
     void Tap(const Object& widget) {
@@ -236,10 +246,7 @@ TEST_F(HudLayout, TheOffersOfPowerGrenadesAndRoundsHoldTheirWordsClearOfTheirBut
 }
 
 TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
-    // Seated, as a car's drive source leaves the controls.
-    for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
-    hub->carController->SetActive(true);
-    hub->radio->SetActive(true);
+    SitInACar();
     hub->bustedObj->SetActive(true);
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
@@ -250,9 +257,7 @@ TEST_F(HudLayout, InACarWithTheRadioAndTheBustedBarNothingOverlaps) {
 }
 
 TEST_F(HudLayout, TheStuntCountsSlideInClearOfTheCarsRadioAndButtons) {
-    for (const Ref<Object>& walking : {hub->playerController, hub->flyBtn}) walking->SetActive(false);
-    hub->carController->SetActive(true);
-    hub->radio->SetActive(true);
+    SitInACar();
     missions::AddStunts(hub->Self().AddChild("Checkpoints"), *hub->canvasGroup);
     Object& popup = Widget("StuntPopup");
     for (const Vec2& screen : screens) {
@@ -263,6 +268,60 @@ TEST_F(HudLayout, TheStuntCountsSlideInClearOfTheCarsRadioAndButtons) {
         widgets.insert(widgets.end(), {popup.Find("Collected"), popup.Find("NotCollected")});
         ExpectTidy(widgets, screen, "stunt counts", true);
         popup.Hide();
+    }
+}
+
+TEST_F(HudLayout, AnIndicatorAtTheBorderStandsClearOfWhatTheHudShowsOnFootFlyingAndInACar) {
+    Object& target = hub->Self().Root().AddChild("Target");
+    hub->InitScreenIndicator(target);
+    auto& indicator = *hub->indicatorHolder.back()->Get<game::IndicatorBase>();
+    const Object& view = indicator.cam->Self();
+    // What a mark may not cover: the widgets checked for overlaps, and every pinned picture and line of words.
+    const auto shown = [&] {
+        std::vector<Ref<Object>> found = ShownWidgets();
+        for (const Ref<Object>& each : Scenes::FindAll([&](const Object& each) {
+                 const Ref<ui::RectTransform> rect = each.Get<ui::RectTransform>();
+                 const Ref<ui::Graphic> graphic = each.Get<ui::Graphic>();
+                 return each.IsActiveInScene() && each.IsWithin(*hub->canvasGroup) &&
+                        !each.IsWithin(indicator.Self()) && rect && rect->anchorMin == rect->anchorMax && graphic &&
+                        graphic->IsRunning() && !graphic->IsClear();
+             })) {
+            found.push_back(each);
+        }
+        return found;
+    };
+    struct Mode {
+        const char* name;
+        std::function<void()> enter;
+    } modes[] = {{"on foot", [] {}},
+                 {"flying", [&] { hub->FlyingHeroMethod(); }},
+                 {"in a car", [&] {
+                      hub->FlyingHeroMethod();
+                      Advance(GameplayController::flyPlayerOffDelay + 0.1f);
+                      SitInACar();
+                  }}};
+    for (const Mode& mode : modes) {
+        mode.enter();
+        for (const Vec2& screen : screens) {
+            Screen::SetSize(screen);
+            Frames(1);
+            const std::vector<Ref<Object>> widgets = shown();
+            // All round the view, above, level and below.
+            for (int yaw = 0; yaw < 360; yaw += 15) {
+                for (const float pitch : {-60.f, -30.f, 0.f, 30.f, 60.f}) {
+                    target.SetPosition(view.Position() +
+                                       view.Rotation() * Euler(pitch, float(yaw), 0) * Vec3{0, 0, 30});
+                    Frames(2);
+                    if (indicator._isElementOnScreen) continue;
+                    const ScreenRect mark = indicator.indicator->ScreenBounds();
+                    for (const Ref<Object>& widget : widgets) {
+                        EXPECT_LT(Overlap(mark, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                            << "toward " << yaw << ", " << pitch << " it covers " << widget->Name() << " on "
+                            << screen.x << "x" << screen.y << " " << mode.name;
+                    }
+                }
+            }
+        }
     }
 }
 

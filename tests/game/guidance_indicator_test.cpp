@@ -127,7 +127,7 @@ TEST_F(IndicatorTest, AMarkLargerThanTheBorderStaysWholeOnTheScreenInViewAndOut)
     }
 }
 
-TEST_F(IndicatorTest, AtTheBorderItKeepsClearOfPinnedPanelsAsOfButtonsButNotOfAStretchedCover) {
+TEST_F(IndicatorTest, AtTheBorderItKeepsAGapFromPinnedPanelsWordsAndButtonsButNotFromAStretchedCover) {
     Object& target = NewObject("Target", {{10, 0, -5}, {}});
     ScreenIndicator& indicator = Indicate(target);
     // Under everything, as a dimmed backdrop would be: were it counted, no place would be clear.
@@ -138,31 +138,61 @@ TEST_F(IndicatorTest, AtTheBorderItKeepsClearOfPinnedPanelsAsOfButtonsButNotOfAS
     Frames(1);
     ASSERT_FALSE(indicator._isElementOnScreen);
     const Vec2 free = Middle(indicator);
-    for (const bool button : {true, false}) {
-        // Over the indicator's place on the border: a button, or a panel such as the clock.
-        Object& widget = hud->AddChild(button ? "Fire" : "Clock");
+    enum class Kind { Button, Panel, Words };
+    for (const Kind kind : {Kind::Button, Kind::Panel, Kind::Words}) {
+        // Over the indicator's place on the border: a button, a panel such as the clock, or the health's number.
+        Object& widget = hud->AddChild(kind == Kind::Button ? "Fire" : kind == Kind::Panel ? "Clock" : "Health");
         ui::RectTransform& rect = widget.Add<ui::RectTransform>();
         rect.Anchor({0, 0});
         rect.size = {240, 300};
         rect.position = free - rect.size / 2.f;
-        widget.Add<ui::Image>();
-        if (button) widget.Add<ui::Button>();
+        ui::Graphic& shown =
+            kind == Kind::Words ? static_cast<ui::Graphic&>(widget.Add<ui::Text>()) : widget.Add<ui::Image>();
+        if (kind == Kind::Words) widget.Get<ui::Text>()->text = "100";
+        if (kind == Kind::Button) widget.Add<ui::Button>();
         Frames(1);
         const ScreenRect mark = indicator.indicator->ScreenBounds(), blocker = rect.ScreenBounds();
-        EXPECT_TRUE(mark.min.y >= blocker.min.y + blocker.size.y || mark.min.y + mark.size.y <= blocker.min.y ||
-                    mark.min.x >= blocker.min.x + blocker.size.x || mark.min.x + mark.size.x <= blocker.min.x)
-            << widget.Name() << " is covered, at " << Middle(indicator).x << ", " << Middle(indicator).y;
-        // A button switched off with its picture, or a panel faded out, stands in the way no more.
-        if (button) {
+        const float gap =
+            std::max({blocker.min.y - (mark.min.y + mark.size.y), mark.min.y - (blocker.min.y + blocker.size.y),
+                      blocker.min.x - (mark.min.x + mark.size.x), mark.min.x - (blocker.min.x + blocker.size.x)});
+        EXPECT_GT(gap, mark.size.x / 10) << widget.Name() << " is covered or touched, at " << Middle(indicator).x
+                                         << ", " << Middle(indicator).y;
+        // A button switched off with its picture, a panel faded out or words emptied stand in the way no more.
+        if (kind == Kind::Button) {
             widget.Get<ui::Button>()->SetEnabled(false);
-            widget.Get<ui::Image>()->SetEnabled(false);
+            shown.SetEnabled(false);
+        } else if (kind == Kind::Panel) {
+            shown.color.a = 0;
         } else {
-            widget.Get<ui::Image>()->color.a = 0;
+            widget.Get<ui::Text>()->text.clear();
         }
         Frames(1);
         EXPECT_NEAR(Distance(Middle(indicator), free), 0, 0.5f) << widget.Name();
         widget.Hide();
     }
+}
+
+TEST_F(IndicatorTest, TheNearerTargetsIndicatorIsPaintedOverTheFartherOnes) {
+    // Down the view one behind the other, as gates along a road, with a button made between them.
+    Object& far = NewObject("Far", {{0, 5, 60}, {}});
+    ScreenIndicator& farMark = Indicate(far);
+    controls->AddChild("Fire").Add<ui::RectTransform>();
+    Object& near = NewObject("Near", {{0, 5, 20}, {}});
+    ScreenIndicator& nearMark = Indicate(near);
+    Object& middle = NewObject("Middle", {{0, 5, 40}, {}});
+    ScreenIndicator& middleMark = Indicate(middle);
+    const auto order = [&] {
+        return std::vector{farMark.Self().SiblingIndex(), middleMark.Self().SiblingIndex(),
+                           nearMark.Self().SiblingIndex()};
+    };
+    const auto increasing = [](const std::vector<int>& indices) { return std::ranges::is_sorted(indices); };
+    Frames(3);
+    EXPECT_TRUE(increasing(order())) << "the nearest is painted last";
+    // The far one drives past the others.
+    far.SetPosition({0, 5, 10});
+    Frames(3);
+    EXPECT_GT(farMark.Self().SiblingIndex(), nearMark.Self().SiblingIndex());
+    EXPECT_GT(nearMark.Self().SiblingIndex(), middleMark.Self().SiblingIndex());
 }
 
 TEST_F(IndicatorTest, ItFollowsTheCameraAndTheBodyOfThePlayersMode) {

@@ -119,6 +119,22 @@ TEST_F(FollowCameraTest, TheChaseViewPullsInWithSpeedAndFollowsFromTheFrontWhenT
     EXPECT_GT(rig.Self().Position().z, 0) << "from the front";
 }
 
+TEST_F(FollowCameraTest, TheChaseViewPullsInBeforeTriggersOnlyOnItsScreenLayers) {
+    constexpr int leaves = 5, water = 6;
+    VKM_Camera& rig = Rig(false, false, false);
+    rig.screenLayers = LayerBit(leaves);
+    // Across the way from the bike to the view, as a tree's crown over the road.
+    Object& volume = NewObject("volume", {{0, rig.TPSHeight / 2, -rig.TPSDistance / 2}, {}});
+    volume.Add<BoxCollider>().SetSize({6, 6, 1});
+    volume.Get<BoxCollider>()->SetTrigger(true);
+    for (const int layer : {water, leaves}) {
+        volume.SetLayer(layer);
+        Frames(2);
+        EXPECT_EQ(rig.Self().Position().z < -rig.TPSDistance / 2, layer == water)
+            << (layer == water ? "through a trigger on another layer" : "held short of the leaves");
+    }
+}
+
 TEST_F(FollowCameraTest, AVehicleConfigSizesTheChaseByItsDrawnBounds) {
     Object& vehicle = NewObject("small");
     vehicle.Add<MeshRenderer>().Set(Mesh::Box(Vec3{0.6f}), Material::Make());

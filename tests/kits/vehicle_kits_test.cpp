@@ -147,6 +147,35 @@ TEST_F(CarKitTest, TheCameraSwingsBehindTheCarAndKeepsOutOfWalls) {
     EXPECT_LT(view.Position().y, under);
 }
 
+TEST_F(CarKitTest, TheCameraKeepsOutOfTriggersOnlyOnItsScreenLayers) {
+    constexpr int leaves = 5, water = 6;
+    Floor();
+    CarController& car = Car({0, 0.7f, 0});
+    Object& view = NewObject("view");
+    auto& camera = view.Add<car::CarCamera>();
+    camera.screenLayers = LayerBit(leaves);
+    // Over the way from the car to where the camera wants to be, as a tree's crown over the road.
+    Object& volume = NewObject("volume", {car.Self().Position() + Vec3{0, camera.height, -camera.distance / 2}, {}});
+    volume.Add<BoxCollider>().SetSize({6, 1.5f, 1});
+    volume.Get<BoxCollider>()->SetTrigger(true);
+    const float away = Length(Vec2{camera.distance, camera.height - camera.lookHeight});
+    struct Case {
+        int layer;
+        bool held;
+    } cases[] = {{water, false}, {leaves, true}};
+    for (const Case& test : cases) {
+        volume.SetLayer(test.layer);
+        camera.SetTarget(car.Self());
+        Frames(1);
+        const float distance = Distance(view.Position(), car.Self().Position() + axis::up * camera.lookHeight);
+        if (test.held) {
+            EXPECT_LT(distance, away / 2) << "held short of the leaves";
+        } else {
+            EXPECT_NEAR(distance, away, 0.05f) << "through a trigger on another layer";
+        }
+    }
+}
+
 class BikeKitTest : public VehicleTest {};
 
 TEST_F(BikeKitTest, ABikeLeansIntoTurnsAndNeverFalls) {

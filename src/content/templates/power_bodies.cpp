@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/art/models.h"
 #include "content/fx/beam.h"
 #include "content/templates/people.h"
 #include "content/templates/vehicles.h"
@@ -99,6 +100,8 @@ Shot& Projectile(Object& root, float radius, float speed, const char* look) {
 void FireBall(Object& root) {
     auto& ball = Projectile<game::FireBallHandler>(root, 0.5f, 20, "FireBall");
     ball.radius = 5;
+    // The trees' leaves are there for the eye alone: the blast has nothing to say to them.
+    ball.ExplosionTriggerLayers = everyLayer & ~LayerBit(art::crownLayer);
     ball.Explosion = Templates::Find("FireBallExplosion");
 }
 

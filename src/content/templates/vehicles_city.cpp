@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/art/models.h"
 #include "content/cast/cast.h"
 #include "content/city/city_lanes.h"
 #include "content/city/street_plan.h"
@@ -54,7 +55,9 @@ void Camera(Object& object, Ref<kestrun::Camera>& hubCamera) {
 void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>& bike) {
     Object& car = root.AddChild("CarCamera");
     Camera(car, hub.Camera_Car);
-    hub.vkcCamera = car.Add<car::CarCamera>();
+    car::CarCamera& chase = car.Add<car::CarCamera>();
+    chase.screenLayers = LayerBit(art::crownLayer);
+    hub.vkcCamera = chase;
     car.Hide();
 
     Object& rig = root.AddChild("BikeCamera");
@@ -63,6 +66,7 @@ void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>&
     Camera(lens, hub.Camera_Bike);
     auto& follow = rig.Add<game::VKM_Camera>();
     follow.pivot = pivot;
+    follow.screenLayers = LayerBit(art::crownLayer);
     follow.playerCar = bike;
     // Coming on behind a bike, it takes that bike's framing.
     rig.Add<game::EnableCams>().OnEnableEvent.Add(follow, [&follow] {

@@ -2,6 +2,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/physics/detail/casts.h"
+#include "engine/scene/object.h"
 
 namespace kestrun {
 
@@ -30,6 +31,20 @@ std::optional<RaycastHit> First(std::vector<RaycastHit> hits) {
     return std::move(hits.front());
 }
 
+std::vector<RaycastHit> SphereCasts(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                    const QueryFilter& filter, bool nearestOnly) {
+    const auto segment = Segment(origin, direction, maxDistance);
+    if (!segment) return {};
+    if (!(radius > 0) || !std::isfinite(radius)) {
+        Faults::Report(fmt::format("a sphere cast's radius must be positive, not {}", radius));
+        return {};
+    }
+    const btSphereShape sphere(radius);
+    const btTransform from(btQuaternion::getIdentity(), segment->first),
+        to(btQuaternion::getIdentity(), segment->second);
+    return detail::CastShape(sphere, from, to, filter, nearestOnly);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers) {
@@ -51,16 +66,26 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers, Trigger
 
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, LayerMask layers,
                                      Triggers triggers) {
-    const auto segment = Segment(origin, direction, maxDistance);
-    if (!segment) return std::nullopt;
-    if (!(radius > 0) || !std::isfinite(radius)) {
-        Faults::Report(fmt::format("a sphere cast's radius must be positive, not {}", radius));
+    return First(SphereCasts(origin, radius, direction, maxDistance, {layers, triggers}, true));
+}
+
+std::optional<RaycastHit> ViewCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, ViewStops stops,
+                                   const Object* own) {
+    const auto nearest = [&](LayerMask layers, Triggers triggers, float reach) -> std::optional<RaycastHit> {
+        if (layers == 0) return std::nullopt;
+        // Only the nearest matters unless some of what lies on the way is to be passed by.
+        const bool nearestOnly = own == nullptr;
+        std::vector<RaycastHit> hits =
+            radius > 0 ? SphereCasts(origin, radius, direction, reach, {layers, triggers}, nearestOnly)
+                       : RaycastAll(origin, direction, reach, layers, triggers);
+        for (RaycastHit& hit : hits) {
+            if (hit.object && (!own || !hit.object->IsWithin(*own))) return std::move(hit);
+        }
         return std::nullopt;
-    }
-    const btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), segment->first),
-        to(btQuaternion::getIdentity(), segment->second);
-    return First(detail::CastShape(sphere, from, to, {layers, triggers}, true));
+    };
+    std::optional<RaycastHit> stop = nearest(stops.solid, Triggers::Ignore, maxDistance);
+    if (auto screen = nearest(stops.screens, Triggers::Include, stop ? stop->distance : maxDistance)) stop = screen;
+    return stop;
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {

@@ -36,6 +36,18 @@ std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = everyL
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                      LayerMask layers = everyLayer, Triggers triggers = Triggers::Ignore);
 
+/// What stops a camera's view: solid colliders on `solid`, and on `screens` triggers as well, which stand for what
+/// only the eye minds, such as a tree's leaves.
+struct ViewStops {
+    LayerMask solid = everyLayer;
+    LayerMask screens = 0;
+};
+
+/// The nearest thing that stops a view along a sphere's sweep, or along a ray when `radius` is 0, passing by what lies
+/// within `own`, such as the vehicle that the view follows.
+std::optional<RaycastHit> ViewCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, ViewStops stops,
+                                   const Object* own = nullptr);
+
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = everyLayer,
                                          Triggers triggers = Triggers::Ignore);
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {}, LayerMask layers = everyLayer,

@@ -22,6 +22,8 @@ public:
     /// Laid out for the widget's rectangle on the present screen, in the widget's own space.
     const std::vector<PlacedGlyph>& Glyphs() const;
 
+    /// No words are as clear as no colour.
+    bool IsClear() const override { return text.empty() || Graphic::IsClear(); }
     void Paint(const Placement& placement) const override;
 
 private:

@@ -14,6 +14,11 @@
 #include "game/missions/indicator_edge.h"
 
 namespace kestrun::game {
+namespace {
+
+constexpr float clearance = 0.15f;  // of the mark's size kept between it and what it stays clear of
+
+}  // namespace
 
 void RotationHelperZDirection::EnableAnimation() {
     tween::RotateBy(Self(), {0, 0, float(rotation)}, duration).With(Ease::Linear).PingPong(2).Play();
@@ -86,6 +91,7 @@ void IndicatorBase::Tick() {
     }
     UpdateLabel();
     MoveTo(point);
+    PaintOverFartherOnes();
 }
 
 void IndicatorBase::MoveTo(Vec2 point) {
@@ -108,11 +114,11 @@ void IndicatorBase::CollectObstacles(const Object& object, std::vector<Obstacle>
     if (const Ref<ui::RectTransform> rect = object.Get<ui::RectTransform>()) {
         const Ref<ui::PointerTarget> widget = object.Get<ui::PointerTarget>();
         // The look area lies under the whole screen, and so would a stretched cover.
-        const Ref<ui::Image> image = object.Get<ui::Image>();
+        const Ref<ui::Graphic> shown = object.Get<ui::Graphic>();
         if (widget && widget->IsRunning() && !object.Get<LookArea>()) {
             found.push_back({rect, {}});
-        } else if (image && image->IsRunning()) {
-            found.push_back({rect, image});
+        } else if (shown && shown->IsRunning()) {
+            found.push_back({rect, shown});
         }
     }
     for (int i = 0; i < object.ChildCount(); ++i) CollectObstacles(object.Child(i), found);
@@ -130,10 +136,23 @@ Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) {
     for (const Obstacle& obstacle : obstacles) {
         const ui::RectTransform* rect = obstacle.rect.Get();
         if (!rect) continue;
-        const bool seen = !obstacle.panel || (obstacle.panel->color.a > 0 && rect->anchorMin == rect->anchorMax);
+        const bool seen = !obstacle.shown || (!obstacle.shown->IsClear() && rect->anchorMin == rect->anchorMax);
         if (seen) blocked.push_back(rect->ScreenBounds());
     }
-    return ClearAlongEdge(point, indicator->ScreenBounds().size, screen, BorderIn(screen), blocked);
+    // A gap between, so that it does not read as part of a button that it would touch.
+    const Vec2 size = indicator->ScreenBounds().size;
+    return ClearAlongEdge(point, size + 2 * clearance * std::max(size.x, size.y), screen, BorderIn(screen), blocked);
+}
+
+void IndicatorBase::PaintOverFartherOnes() {
+    const Ref<Object> parent = Self().Parent();
+    if (!parent) return;
+    for (int i = Self().SiblingIndex() - 1; i >= 0; --i) {
+        const Ref<IndicatorBase> before = parent->Child(i).Get<IndicatorBase>();
+        if (!before || !before->Self().IsActiveInScene()) continue;
+        if (before->_distance < _distance) Self().SetSiblingIndex(i);
+        return;
+    }
 }
 
 float IndicatorBase::BorderIn(Vec2 screen) const {

@@ -1,7 +1,8 @@
 /// What the screen indicators share: an interface element that follows one target in the world. While the camera
 /// sees the target it stands on it in the on-screen look; otherwise it stands at the screen's border toward the
-/// target in the off-screen look, clear of the HUD's buttons. It follows the player's camera through every change of
-/// mode, and goes when its target does. The eight kinds differ in their looks and label (indicator_kinds.h).
+/// target in the off-screen look, clear of the HUD's buttons, panels and words. Of several, the nearer target's is
+/// drawn over the farther ones'. It follows the player's camera through every change of mode, and goes when its
+/// target does. The eight kinds differ in their looks and label (indicator_kinds.h).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace kestrun {
 class Camera;
 namespace ui {
+class Graphic;
 class Image;
 class RectTransform;
 class Text;
@@ -42,8 +44,8 @@ public:
     Ref<ui::RectTransform> indicator;
     /// Tinted with the two colours.
     Ref<ui::Image> IndicatorImage;
-    /// The shown pointer targets (buttons, sticks, sliders) and pinned panels below it that it stays clear of at the
-    /// border; the hub's HUD when empty.
+    /// The shown pointer targets (buttons, sticks, sliders), pinned panels and words below it that it stays clear of
+    /// at the border; the hub's HUD when empty.
     Ref<Object> keepClearOf;
 
     bool _isElementOnScreen = false;
@@ -68,8 +70,9 @@ private:
     /// A widget below `keepClearOf` that may stand in the way.
     struct Obstacle {
         Ref<ui::RectTransform> rect;
-        /// What it shows, which blocks while seen and pinned; none for a pointer target, which always blocks.
-        Ref<ui::Image> panel;
+        /// What it shows, a picture or words, which blocks while seen and pinned; none for a pointer target, which
+        /// always blocks.
+        Ref<ui::Graphic> shown;
     };
 
     void Tick() override;
@@ -79,8 +82,12 @@ private:
     /// Pixels in from the edge that its middle keeps: the border, or more, so that the whole mark stays on the screen.
     float BorderIn(Vec2 screen) const;
     /// What the HUD shows at or below `object` that an indicator must not cover: the running pointer targets and the
-    /// shown pictures, of which the pinned ones count, such as the clock, the gauges and the radio's.
+    /// shown pictures and words, of which the pinned ones count, such as the clock, the gauges, the health's number
+    /// and the radio's panel.
     static void CollectObstacles(const Object& object, std::vector<Obstacle>& found);
+    /// Moves it before the indicator painted just before it when that one's target is nearer, so that over a few
+    /// frames the nearest comes out on top.
+    void PaintOverFartherOnes();
 
     /// Found again only when the tree below `keepClearOf` changes: the HUD is large, and mostly stays as it is.
     std::vector<Obstacle> obstacles;

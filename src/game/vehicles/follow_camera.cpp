@@ -106,14 +106,11 @@ void VKM_Camera::LateTick() {
 
 bool VKM_Camera::Occluded(LayerMask layers, Vec3& hit) const {
     const Object& target = playerCar->Self();
-    for (const RaycastHit& found : RaycastAll(target.Position(), Self().Position() - target.Position(),
-                                              Distance(Self().Position(), target.Position()), layers)) {
-        if (found.object && !found.object->IsWithin(target)) {
-            hit = found.point + found.normal * occlusionMargin;
-            return true;
-        }
-    }
-    return false;
+    const Vec3 way = Self().Position() - target.Position();
+    const auto found = ViewCast(target.Position(), 0, way, Length(way), {layers, screenLayers}, &target);
+    if (!found) return false;
+    hit = found->point + found->normal * occlusionMargin;
+    return true;
 }
 
 void VKM_Camera::Chase() {

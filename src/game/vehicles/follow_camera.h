@@ -46,6 +46,8 @@ public:
     bool useOrthoForTopCamera = false;
     bool useOcclusion = true;
     LayerMask occlusionLayerMask = everyLayer;
+    /// Layers whose triggers occlude as well, such as leaves that stop nothing but the view.
+    LayerMask screenLayers = 0;
     bool useAutoChangeCamera = false;
     float autoChangeCameraTimer = 0;  // s
     Vec3 topCameraAngle{45, 45, 0};   // degrees

@@ -43,10 +43,8 @@ Bounds CarCamera::Body() const {
 }
 
 float CarCamera::Room(Vec3 from, Vec3 way, float reach) const {
-    for (const RaycastHit& hit : RaycastAll(from, way, reach, obstructionLayers)) {
-        if (hit.object && !hit.object->IsWithin(target->Root())) return std::max(0.f, hit.distance - wallMargin);
-    }
-    return reach;
+    const auto hit = ViewCast(from, 0, way, reach, {obstructionLayers, screenLayers}, &target->Root());
+    return hit ? std::max(0.f, hit->distance - wallMargin) : reach;
 }
 
 Vec3 CarCamera::Place(Vec3 pivot) const {

@@ -1,5 +1,5 @@
 /// The camera behind a vehicle: it trails it from above, swings round behind its heading, can be turned with the
-/// look axes (and springs back), pulls in before walls, and widens its view with speed.
+/// look axes (and springs back), pulls in before walls and leaves, and widens its view with speed.
 #pragma once
 
 #include <string>
@@ -33,6 +33,8 @@ public:
     float fastSpeed = 35;        // m/s
     float wallMargin = 0.3f;     // m kept from walls
     LayerMask obstructionLayers = everyLayer;
+    /// Layers whose triggers it keeps out of as well, such as leaves that stop nothing but the view.
+    LayerMask screenLayers = 0;
     std::string lookAxis = "Mouse X";
 
     /// Follows a new target from where it should be, without easing.

@@ -89,10 +89,8 @@ void ThirdPersonCamera::LateTick() {
     const Quat view = Euler(pitch, yaw, 0);
     const Vec3 offset = view * Vec3{current.right, 0, -current.distance};
     const float wantedDistance = Length(offset);
-    LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer()) & ~LayerBit(target->Layer());
-    auto hit = SphereCast(pivot, collisionRadius, offset, wantedDistance, layers);
-    const float reach = hit ? hit->distance : wantedDistance;
-    if (auto screen = SphereCast(pivot, collisionRadius, offset, reach, screenLayers, Triggers::Include)) hit = screen;
+    const LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer()) & ~LayerBit(target->Layer());
+    const auto hit = ViewCast(pivot, collisionRadius, offset, wantedDistance, {layers, screenLayers});
     const float clear = hit ? std::min(hit->distance, wantedDistance) : wantedDistance;
     clearDistance = clear < clearDistance ? clear : Lerp(clearDistance, clear, Damping(returnRate, seconds));
     Self().SetPose({pivot + Normalized(offset) * clearDistance, view});

@@ -103,10 +103,7 @@ Vec3 CameraController::PivotTarget() const { return character->Position() + YawR
 float CameraController::ClearDistance(Vec3 from, Vec3 direction, float wanted) const {
     LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer());
     if (character) layers &= ~LayerBit(character->Layer());
-    auto hit = SphereCast(from, collisionRadius, direction, wanted, layers);
-    const float reach = hit ? hit->distance : wanted;
-    if (auto screen = SphereCast(from, collisionRadius, direction, reach, screenLayers, Triggers::Include))
-        hit = screen;
+    const auto hit = ViewCast(from, collisionRadius, direction, wanted, {layers, screenLayers});
     return hit ? std::min(hit->distance, wanted) : wanted;
 }
 
