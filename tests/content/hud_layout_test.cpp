@@ -271,12 +271,13 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    // A tapped icon's name shows under the square, and a mission's offer in its place.
+    // A tapped icon's name shows under the square, and a mission's offer under the legend, clear of the square's
+    // icons: the others stay there to tap instead.
     view.Find("IconDescription")->Show();
     Object& offer = *view.Find("MissionDescription");
     offer.Show();
     const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
-                                         view.Find("IconDescription")};
+                                         view.Find("IconDescription"), offer};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
