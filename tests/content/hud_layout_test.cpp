@@ -187,6 +187,21 @@ TEST_F(HudLayout, AMissionsStatementStandsClearOfTheWalkingButtonsOnEveryScreen)
     }
 }
 
+TEST_F(HudLayout, TheHintToTakeAGunStandsClearOfTheButtonsBesideTheWeaponsButton) {
+    Object& hint = Widget("StoreHint");
+    hint.Show();
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect box = Bounds("StoreHint");
+        for (const Ref<Object>& widget : ShownWidgets()) {
+            if (hint.IsWithin(*widget)) continue;
+            EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                << "the hint covers " << widget->Name() << " on " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
