@@ -197,6 +197,21 @@ TEST_F(HudLayout, AMissionsStatementStandsClearOfTheWalkingButtonsOnEveryScreen)
     }
 }
 
+TEST_F(HudLayout, TheHintToTakeAGunStandsClearOfTheButtonsBesideTheWeaponsButton) {
+    Object& hint = Widget("StoreHint");
+    hint.Show();
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const ScreenRect box = Bounds("StoreHint");
+        for (const Ref<Object>& widget : ShownWidgets()) {
+            if (hint.IsWithin(*widget)) continue;
+            EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                << "the hint covers " << widget->Name() << " on " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(HudLayout, TheHealthNumberStandsAPanelsPaddingClearOfItsBar) {
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
@@ -330,12 +345,13 @@ TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen)
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());
     // Not the minimap's view of the same name.
     Object& view = Widget("LargeMapView");
-    // A tapped icon's name shows under the square, and a mission's offer in its place.
+    // A tapped icon's name shows under the square, and a mission's offer under the legend, clear of the square's
+    // icons: the others stay there to tap instead.
     view.Find("IconDescription")->Show();
     Object& offer = *view.Find("MissionDescription");
     offer.Show();
     const std::vector<Ref<Object>> parts{view.Find("Legend"), view.Find("MapView"), Widget("CloseMap"),
-                                         view.Find("IconDescription")};
+                                         view.Find("IconDescription"), offer};
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);

@@ -32,6 +32,15 @@ TEST_F(ControlsTest, TheStickFollowsAFingerAndTheKeysStandInForIt) {
     Frames();
     EXPECT_NEAR(Controls::Axis("Vertical"), 0.7071f, 1e-3f);
     EXPECT_NEAR(Controls::Axis("Horizontal"), -0.7071f, 1e-3f);
+
+    // A popup over the stick stops it, though the keys are still down, as it would stop a finger.
+    Object& popup = Add<ui::Image>("Popup", {300, 300}, {400, 400}).Self();
+    Frames();
+    EXPECT_EQ(Controls::Axis("Vertical"), 0);
+    EXPECT_EQ(Controls::Axis("Horizontal"), 0);
+    popup.Hide();
+    Frames();
+    EXPECT_NEAR(Controls::Axis("Vertical"), 0.7071f, 1e-3f);
 }
 
 TEST_F(ControlsTest, TwoFingersWorkTheStickAndTheLookAreaTogether) {

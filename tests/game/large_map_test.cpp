@@ -67,6 +67,7 @@ TEST_F(LargeMapTest, AMissionIconOffersItsKindAndOtherIconsTellWhatTheyAreForASe
     icons.Self().Hide();
     icons.Self().Show();
     EXPECT_FALSE(icons.IconDescripObj->IsActive()) << "a closed map takes its note along";
+    EXPECT_FALSE(icons.MissionDescriptObj->IsActive()) << "and its offer, which the next visit has not asked for";
 }
 
 TEST_F(LargeMapTest, OpeningHidesTheViewOfTheModeAndClosingBringsItBack) {

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/storage/prefs.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/remote_configuration.h"
 #include "game/police/wanted_level.h"
 #include "kits/walker/ragdoll.h"
 #include "mission_fixture.h"
@@ -108,11 +110,26 @@ TEST_F(MissionTest, MoreTimeRestartsTheClockAtOneMinuteEleven) {
     EXPECT_FALSE(hub.outOfTimeDialog->IsActive());
 }
 
-TEST_F(MissionTest, ThePauseShowsItsButtonsAfterTheAdvertisementOrAtOnceOffline) {
+TEST_F(MissionTest, ThePauseShowsItsButtonsAfterTheAdvertisementOrAtOnceWithoutOne) {
     LoadCity();
     PausePopup& pause = *named.at("PausePopup")->Get<PausePopup>();
     phone.online = true;
+    // No rectangle ad to show: the frame would stand empty, so the buttons come at once.
     pause.Self().Show();
+    EXPECT_TRUE(pause.PauseScreen->IsActive());
+    Advance(1.2f);
+    EXPECT_FALSE(pause.AdvertisementScreen->IsActive());
+    pause.ResumeGam();
+    Advance(1.2f);
+
+    Object& ads = NewObject("AdsManager");
+    RemoteConfigurationSetting& remote = ads.Add<RemoteConfigurationSetting>();
+    ads.Add<Ads_Manager>().remoteSetting = remote;
+    // Once the remote values are in, rectangles switched on.
+    Advance(1);
+    remote.AdMrec = true;
+    pause.Self().Show();
+    EXPECT_FALSE(pause.PauseScreen->IsActive());
     Advance(1.2f);
     EXPECT_TRUE(pause.AdvertisementScreen->IsActive());
     EXPECT_FALSE(pause.PauseScreen->IsActive());

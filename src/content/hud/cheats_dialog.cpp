@@ -50,8 +50,9 @@ void AddCheats(game::GameplayController& hub, Object& hud, Object& layer) {
 
     Object& choose = Dialog(layer, "CheatsDialog", "Cheats", "Which ride shall we bring you?");
     cheats.cheatdialouge = *choose.Parent();
-    FootButton(choose, "Close", "Close", ButtonLook::Secondary, -choiceGap)
-        .onClick.Add(cheats, &game::MyCheatsSystem::CloseCheatDialog);
+    ui::Button& close = FootButton(choose, "Close", "Close", ButtonLook::Secondary, -choiceGap);
+    close.key = "Escape";
+    close.onClick.Add(cheats, &game::MyCheatsSystem::CloseCheatDialog);
     FootButton(choose, "CheatCar", "Car", ButtonLook::Primary, 0)
         .onClick.Add(cheats, &game::MyCheatsSystem::EnableCheatsRewardScreen, game::MyCheatsSystem::car);
     FootButton(choose, "CheatTank", "Tank", ButtonLook::Primary, choiceGap)
@@ -60,6 +61,7 @@ void AddCheats(game::GameplayController& hub, Object& hud, Object& layer) {
     Object& offer = Dialog(layer, "CheatsOffer", "Watch an ad", "Watch an ad and it stands right next to you.");
     cheats.CheatsRewardScreen = *offer.Parent();
     ui::Button& back = FootButton(offer, "Back", "Back", ButtonLook::Secondary, -choiceGap / 2);
+    back.key = "Escape";
     back.onClick.Add(cheats, &game::MyCheatsSystem::DisableCheatsRewardScreen);
     FootButton(offer, "WatchAd", "Watch ad", ButtonLook::Reward, choiceGap / 2)
         .onClick.Add(cheats, &game::MyCheatsSystem::watchad);

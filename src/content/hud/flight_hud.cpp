@@ -6,6 +6,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/roll_moves.h"
+#include "game/hero/sprint_particles.h"
 #include "game/hero/stamina.h"
 #include "game/hero/water.h"
 #include "kits/drone/teleport_effect.h"
@@ -166,9 +167,12 @@ void AddRespawnDialog(game::GameplayController& hub, game::UnderwaterEffect& wat
     info.onClick.Add(dialog, &Object::Show);
     info.onClick.Add(info.Self(), &Object::Hide);
     dialog.Hide();
-    // A swim that a flight ends in the water is a fall; a walk into the sea is not.
+    // A swim that a flight or a run across the water ends in it is a fall, maybe far out at sea; a walk into the sea
+    // is not.
     water.OnStartSwimAbility.Add(dialog, [&hub, &dialog] {
-        if (hub.EnteredInWater) dialog.Show();
+        const Ref<game::SprintParticles> run =
+            hub.player ? hub.player->Get<game::SprintParticles>() : Ref<game::SprintParticles>();
+        if (hub.EnteredInWater || (run && run->droppedInWater)) dialog.Show();
     });
     water.OnStopSwimAbility.Add(dialog, &Object::Hide);
     water.OnStopSwimAbility.Add(info.Self(), &Object::Hide);

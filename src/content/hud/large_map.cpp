@@ -32,9 +32,14 @@ constexpr float legendRow = 56;
 /// Reference px right of the screen's middle that the square's middle stands: in the middle of the room between the
 /// legend and the column of the close button.
 constexpr float squareShift = (style::margin + legendSize.x - (-layout::pauseCorner.x + layout::iconButton)) / 2;
-constexpr float offerWords = 110;  // reference px: two lines, the offer and the mission's kind
-constexpr Vec2 offerSize{620,
-                         style::padding / 2 + offerWords + style::spacing / 2 + style::buttonSize.y + style::padding};
+constexpr float offerWords = 120;  // reference px: up to three lines, the offer and the mission's kind
+constexpr float offerKind = 64;    // reference px across the kind's star, over the words
+constexpr float offerGap = 16;     // reference px between the star, the words and the button
+/// In the column under the legend and as wide as it, so that it leaves the whole square to tap, on a 4:3 screen too.
+constexpr Vec2 offerSize{
+    legendSize.x, style::padding + offerKind + offerGap + offerWords + offerGap + style::buttonSize.y + style::padding};
+static_assert(style::margin + legendSize.y + style::spacing + offerSize.y + style::margin <= 1080,
+              "the offer fits under the legend");
 /// Under the square, in the band that the square leaves at the foot of the screen.
 constexpr Vec2 noteSize{480, 84};
 constexpr Color cover = Color::Hex(0x10141d);  // opaque: the HUD's buttons under it would read as clutter
@@ -135,11 +140,11 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
     icons.IconDescription->Rect().Stretch(style::padding / 2);
 
     Object& offer = Hidden(AddPanel(screen, "MissionDescription", offerSize));
-    Place(offer, {0.5f, 0}, {0, style::margin});
+    Place(offer, layout::bottomLeft, {style::margin, style::margin});
     icons.MissionDescriptObj = offer;
     ui::Text& words = AddLabel(offer, "Words", "", style::bodyText);
-    words.Rect().size = {offerSize.x - 2 * style::padding - 80, offerWords};
-    Place(words.Self(), {0.5f, 1}, {40, -style::padding / 2});
+    words.Rect().size = {offerSize.x - 2 * style::padding, offerWords};
+    Place(words.Self(), {0.5f, 1}, {0, -(style::padding + offerKind + offerGap)});
     icons.MissionDescript = words;
     const std::pair<Ref<Object> game::LargeMapIcons::*, Color> kindIcons[] = {
         {&game::LargeMapIcons::SupportIcon, palette::orange},
@@ -147,12 +152,13 @@ void AddDescriptions(game::GameplayController& hub, Object& screen, game::LargeM
         {&game::LargeMapIcons::RescueIcon, Color::Hex(0x007fff)},
     };
     for (const auto& [member, color] : kindIcons) {
-        ui::Image& icon = AddIcon(offer, "Kind", Icon::Star, 64, color);
-        Place(icon.Self(), {0, 1}, {style::padding, -style::padding});
+        ui::Image& icon = AddIcon(offer, "Kind", Icon::Star, offerKind, color);
+        Place(icon.Self(), {0.5f, 1}, {0, -style::padding});
         icon.Self().Hide();
         icons.*member = icon.Self();
     }
-    ui::Button& watch = AddButton(offer, "WatchToStart", "Start", ButtonLook::Reward);
+    ui::Button& watch = AddButton(offer, "WatchToStart", "Start", ButtonLook::Reward,
+                                  {offerSize.x - 2 * style::padding, style::buttonSize.y});
     Place(watch.Self(), {0.5f, 0}, {0, style::padding});
     watch.onClick.Add(map, [] {
         if (const Ref<game::MissionManager>& missions = game::MissionManager::instance)

@@ -81,9 +81,11 @@ void AddStoreHint(game::MissionManager& missions, Object& hud) {
     const Ref<Object> weapons = hud.Find("Weapons");
     if (!weapons) return;
     Object& words = AddPanel(*weapons, "StoreHint", hintSize);
-    // The manager shows the button's first child for the hint.
+    // The manager shows the button's first child for the hint. It stands beyond the Grenade button at the left,
+    // which it would cover right beside.
     words.SetSiblingIndex(0);
-    Place(words, {0, 0.5f}, {-hintGap, 0}).pivot = {1, 0.5f};
+    const float beyondGrenade = layout::weapons.middle.x - layout::grenade.middle.x;
+    Place(words, {0, 0.5f}, {-(beyondGrenade + hintGap), 0}).pivot = {1, 0.5f};
     AddLabel(words, "Words", "Take a gun", style::bodyText, palette::coin).style.bold = true;
     words.Hide();
     weapons->Add<TweenPreset>(

@@ -61,6 +61,16 @@ void LineUp(const std::vector<Ref<Object>>& buttons) {
     }
 }
 
+/// Lines its buttons up again each time its panel shows: one that was offered may be gone, as the double of a reward
+/// once taken, or one added, as giving up once a mission runs.
+class FootRow final : public Component {
+public:
+    std::vector<Ref<Object>> buttons;
+
+protected:
+    void Enabled() override { LineUp(buttons); }
+};
+
 /// A row of buttons along the panel's foot, the main way on at the right; gives them in that order.
 std::vector<Ref<Object>> Foot(Object& panel, std::initializer_list<Choice> choices) {
     std::vector<Ref<Object>> buttons;
@@ -70,6 +80,7 @@ std::vector<Ref<Object>> Foot(Object& panel, std::initializer_list<Choice> choic
         buttons.push_back(button.Self());
     }
     LineUp(buttons);
+    panel.Add<FootRow>().buttons = buttons;
     return buttons;
 }
 
@@ -120,6 +131,8 @@ void AddPausePopup(game::MissionManager& missions, Object& root, Object& layer) 
         Foot(panel, {{"Restart", "Restart", ButtonLook::Secondary, [&pause] { pause.Restart(); }},
                      {"GiveUp", "Give up", ButtonLook::Danger, [&pause] { pause.CloseDialog(); }},
                      {"Resume", "Resume", ButtonLook::Primary, [&pause] { pause.ResumeGam(); }}});
+    // The key that paused the game takes it on again.
+    buttons.back()->Get<ui::Button>()->key = "Escape";
     panel.Hide();
     pause.PauseScreen = panel;
     Object& advertisement = AddPanel(popup, "Advertisement", advertisementSize);
@@ -128,9 +141,8 @@ void AddPausePopup(game::MissionManager& missions, Object& root, Object& layer) 
     pause.AdvertisementScreen = advertisement;
     if (const Ref<Object> button = root.Find("Pause")) {
         const Ref<Object> giveUp = panel.Find("GiveUp");
-        button->Get<ui::Button>()->onClick.Add(popup, [&popup, &missions, buttons, giveUp] {
+        button->Get<ui::Button>()->onClick.Add(popup, [&popup, &missions, giveUp] {
             giveUp->SetActive(missions.AnyMissionRunning());
-            LineUp(buttons);
             popup.Show();
         });
     }

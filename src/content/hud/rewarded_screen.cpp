@@ -21,6 +21,7 @@ Object& AddRewardedScreen(Object& over, const RewardedOffer& offer) {
     Place(watch.Self(), {0.5f, 0}, {buttonsApart, style::padding});
     watch.onClick.Add(offer.owner, offer.watch);
     ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, buttonSize);
+    close.key = "Escape";
     Place(close.Self(), {0.5f, 0}, {-buttonsApart, style::padding});
     close.onClick.Add(offer.owner, offer.close);
     Object& screen = *panel.Parent();

@@ -25,7 +25,8 @@ constexpr float hintGap = 24;    // from the arrow's nearest swing to the button
 
 /// The player's name beside the exit button, in the top left.
 void AddProfileCard(game::MenuManager& menu, Object& page) {
-    ui::Button& exit = AddIconButton(page, "Exit", Icon::Close);
+    // Escape asks to leave, as a phone's back key does, and Escape again stays.
+    ui::Button& exit = AddIconButton(page, "Exit", Icon::Close, "Escape");
     Place(exit.Self(), {0, 1}, {style::margin, -style::margin});
     exit.onClick.Add(menu, &game::MenuManager::OpenExitScreen);
     Object& card = AddPanel(page, "Profile", profileSize);
@@ -125,6 +126,7 @@ void AddExit(game::MenuManager& menu, Object& canvas) {
     note.Rect().size.x = popupSize.x - 2 * style::padding;
     Place(note.Self(), {0.5f, 0.5f}, {0, 30});
     ui::Button& stay = AddButton(panel, "Back", "Stay", ButtonLook::Secondary, popupButton);
+    stay.key = "Escape";
     Place(stay.Self(), {0.5f, 0}, {-(popupButton.x + style::spacing) / 2, style::padding});
     stay.onClick.Add(asking, &game::ExitPopup::NoButton);
     stay.onClick.Add(menu, [&menu] {

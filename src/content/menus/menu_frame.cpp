@@ -59,6 +59,7 @@ ui::Button& AddNext(Object& page, std::string_view words) {
 
 ui::Button& AddBack(Object& page) {
     ui::Button& back = AddButton(page, "Back", "Back", ButtonLook::Secondary, wayOnSize);
+    back.key = "Escape";
     Place(back.Self(), {0, 0}, Vec2{style::margin});
     return back;
 }

@@ -122,6 +122,7 @@ void AddRewardPanel(Object& screen, game::SpinWheel& spin) {
     watch.onClick.Add(reward, &game::SpinWheelRewardPanel::WatchAd);
     reward.WatchBtn = watch.Self();
     ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, panelButton);
+    close.key = "Escape";
     Place(close.Self(), {0.5f, 0}, {-(panelButton.x + style::spacing) / 2, style::padding});
     close.onClick.Add(spin, &game::SpinWheel::CloseButton);
     panel.Parent()->Hide();

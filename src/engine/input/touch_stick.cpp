@@ -2,6 +2,7 @@
 
 #include "engine/input/controls.h"
 #include "engine/input/input.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 
 namespace kestrun {
@@ -22,7 +23,10 @@ void TouchStick::Released(const ui::Pointer&, bool) {
 void TouchStick::Update() {
     if (IsHeld()) return;
     const auto pushed = [](const std::string& key) { return Input::KeyHeld(key) ? 1.f : 0.f; };
-    Set(ClampLength(Vec2{pushed(rightKey) - pushed(leftKey), pushed(upKey) - pushed(downKey)}, 1));
+    const Vec2 keys{pushed(rightKey) - pushed(leftKey), pushed(upKey) - pushed(downKey)};
+    // As a button's key, only while a finger could reach it: a popup over the stick stops the hero, keys held or not.
+    const bool reachable = keys == Vec2{} || ui::Interface::Get().WhyNotTappable(Self()).empty();
+    Set(reachable ? ClampLength(keys, 1) : Vec2{});
 }
 
 void TouchStick::Disabled() {

@@ -1,4 +1,5 @@
-/// The on-screen move stick. A finger pushes it from its middle, and the keys stand in for it while no finger does.
+/// The on-screen move stick. A finger pushes it from its middle, and the keys stand in for it while no finger does
+/// and one could.
 #pragma once
 
 #include <string>

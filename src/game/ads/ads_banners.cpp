@@ -38,6 +38,8 @@ void Ads_Manager::ShowMediumBanner() {
     }
 }
 
+bool Ads_Manager::MediumBannersOn() const { return Online() && Is(&Remote::AdMrec); }
+
 void Ads_Manager::HideMediumBanner() {
     if (!Online()) return;
     if (Is(&Remote::AdmobMediumBanner)) {

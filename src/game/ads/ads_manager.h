@@ -133,6 +133,8 @@ public:
     void HideSmallBannerGameplay();
     void ShowMediumBanner();
     void HideMediumBanner();
+    /// Whether `ShowMediumBanner` may put one on the screen now: online, with medium rectangles switched on.
+    bool MediumBannersOn() const;
     void SetBannerPos(int position);
     void SetBanner2Pos(int position);
     void ShowAdmobSmallBanner(int position);

@@ -59,6 +59,7 @@ void SprintParticles::StartStopSprintParticles(bool on) {
     }
     if (locomotion) locomotion->gravityAmount = on ? -1.f : 0.f;
     if (const Ref<Animator> animator = AnimatorOf(Self())) animator->SetLayerWeight(weaponLayer, on ? 0.f : 1.f);
+    if (on || isOnWater) droppedInWater = !on;
     if (!on) {
         Show(WaterSplashes, false);
         OffSprintOnWaterEffect();

@@ -41,6 +41,9 @@ public:
     Ref<Object> Bag, bomb;
     bool isOnGround = true;
     bool isOnWater = false;
+    /// The last run ended out on the water, which the hero went into, maybe far out at sea; until a new run, or the
+    /// hero is out of the water.
+    bool droppedInWater = false;
     /// The walking camera's pivot offsets: normal play and the hurdle crash.
     Vec3 angle1{0, 1.6f, 0}, angle2{0, 1.1f, 0};
 

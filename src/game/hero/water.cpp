@@ -57,7 +57,10 @@ void waterTrigger::OnStopSwimAbility() {
     hub.CanPlayerSprint = true;
     hub.EnableDisableControllerBtns(true);
     if (hub.isSprinting) hub.PlaySprintParticles(true);
-    if (const Ref<SprintParticles> effects = HeroEffects(hub)) effects->EquipWeapons(true);
+    if (const Ref<SprintParticles> effects = HeroEffects(hub)) {
+        effects->EquipWeapons(true);
+        effects->droppedInWater = false;
+    }
     hub.SetDefaultSwimCredentials();
 }
 

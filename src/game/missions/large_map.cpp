@@ -108,6 +108,8 @@ void LargeMapIcons::Disabled() {
     // Its hide would otherwise never come, and the note would greet the next opening.
     CancelCalls(&LargeMapIcons::DisableIconDescription);
     DisableIconDescription();
+    // An offer answers the tap of one visit: by the next the mission may be done, and its icon gone.
+    Show(MissionDescriptObj, false);
 }
 
 }  // namespace kestrun::game

@@ -184,16 +184,26 @@ void OutOfTimePopup::Restart() {
     loading::LoadingScreen::LoadScene(cityScene);
 }
 
+namespace {
+
+/// Online with medium rectangles on, one shows in the advertisement's frame before the buttons; else the frame would
+/// stand empty, and keep the player from the buttons for nothing.
+bool AdvertisementFirst() {
+    return Device::IsOnline() && Ads_Manager::instance && Ads_Manager::instance->MediumBannersOn();
+}
+
+}  // namespace
+
 void PausePopup::Enabled() {
     PausingPopup::Enabled();
     Show(AdvertisementScreen, false);
-    Show(PauseScreen, !Device::IsOnline());
+    Show(PauseScreen, !AdvertisementFirst());
 }
 
 void PausePopup::PauseGame() {
     PausingPopup::PauseGame();
     // Reachability may have dropped since the popup opened: then the buttons come at once.
-    if (!Device::IsOnline()) {
+    if (!AdvertisementFirst()) {
         Show(PauseScreen, true);
         return;
     }
