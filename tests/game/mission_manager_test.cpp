@@ -114,6 +114,18 @@ TEST_F(MissionTest, StartedFromTheMapTheHeroStandsOnThatMissionsStartPad) {
         const Vec3 pad = Mission(kind, 0).Find("Start")->Position();
         EXPECT_LT(Distance(hub.player->Position(), pad), 0.5f) << "not the place the mission's start sends him to";
     }
+    // An offer left from before a mission started: neither the running one nor a kind it sent off moves the hero.
+    StartMission(Kind::FBI);
+    const Vec3 playing = hub.player->Position();
+    for (Kind kind : {Kind::FBI, Kind::Support}) {
+        SCOPED_TRACE(int(kind));
+        manager->mission_type = kind;
+        manager->MissionByReward();
+        Frames(1);
+        EXPECT_LT(Distance(hub.player->Position(), playing), 0.5f);
+        EXPECT_TRUE(manager->isCurrentMissionActive);
+        EXPECT_TRUE(Mission(Kind::FBI, 0).Find("SetUp")->IsActive());
+    }
 }
 
 TEST_F(MissionTest, EachBannerMessageStaysItsWholeTime) {
