@@ -46,8 +46,12 @@ void MissionController::Enabled() {
 }
 
 void MissionController::Disabled() {
-    if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
+    MissionManager* manager = Manager();
+    if (manager) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
+    // Given up before its last enemy fell.
+    if (counting && manager) Show(manager->EnemyCounterObj, false);
+    counting = false;
     // What the hero carried for the mission goes with it, and a blank screen would stay up without its end.
     KillGunAnim();
     EnableShoulderBag(false);
@@ -77,7 +81,14 @@ void MissionController::EndCutscene() {
         ShowCamera(hub->Camera_Player, true);
         Show(hub->player, true);
     }
-    if (IsEnemiesToKill && Manager()) Manager()->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+    if (IsEnemiesToKill) ShowEnemiesLeft();
+}
+
+void MissionController::ShowEnemiesLeft() {
+    if (MissionManager* manager = Manager()) {
+        manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+        counting = true;
+    }
 }
 
 void MissionController::MissionComplete(float duration) {
@@ -121,10 +132,13 @@ void MissionController::RemovingEnemiesFromList(Object& enemy) {
     if (!IsRunning()) return;
     std::erase_if(Enemies, [&enemy](const Ref<Object>& listed) { return !listed || listed.Get() == &enemy; });
     Log::Info("Enemies.Count: {}", Enemies.size());
-    if (MissionManager* manager = Manager()) manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+    ShowEnemiesLeft();
     if (!Enemies.empty()) return;
     OnLastCutScene.Raise();
-    if (IsEnemiesToKill && Manager()) Show(Manager()->EnemyCounterObj, false);
+    if (IsEnemiesToKill && Manager()) {
+        Show(Manager()->EnemyCounterObj, false);
+        counting = false;
+    }
 }
 
 void MissionController::AddEnemy(Object& enemy) {

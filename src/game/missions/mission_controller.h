@@ -65,6 +65,9 @@ private:
     /// The authored active state of each object below the root.
     std::vector<std::pair<Ref<Object>, bool>> authored;
     std::vector<Ref<Object>> authoredEnemies;
+    /// The manager's enemy counter shows this mission's count, and goes with the mission.
+    bool counting = false;
+    void ShowEnemiesLeft();
 };
 
 /// Tells the mission above an enemy that the enemy is beaten. An enemy that goes because its mission was given up,
