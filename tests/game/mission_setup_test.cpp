@@ -27,7 +27,7 @@ TEST_F(MissionTest, TheStatementShowsLineByLineAndGivesTheControlsBackAtItsEnd) 
                                         : static_cast<MissionSetUp&>(root.Add<CSMission>());
             setUp.missionStatment = lines;
         };
-        Instantiate(source);
+        Object& made = Instantiate(source);
         const Ref<Object> box = hub.dialogText->Self().Parent();
         EXPECT_TRUE(box->IsActive());
         EXPECT_TRUE(Clock().Self().IsActive()) << "the clock starts with the set-up";
@@ -41,6 +41,12 @@ TEST_F(MissionTest, TheStatementShowsLineByLineAndGivesTheControlsBackAtItsEnd) 
         Advance(each.lineTimes.back() - now);
         EXPECT_FALSE(box->IsActive());
         EXPECT_TRUE(hub.playerControls->IsActive());
+        // Tried again, as after a give-up: the whole statement once more, at the same pace.
+        made.Hide();
+        made.Show();
+        EXPECT_EQ(hub.dialogText->text, lines[0]);
+        Advance(each.lineTimes[1] + 0.05f);
+        EXPECT_EQ(hub.dialogText->text, lines[1]);
     }
 }
 
