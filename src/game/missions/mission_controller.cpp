@@ -49,9 +49,10 @@ void MissionController::Disabled() {
     MissionManager* manager = Manager();
     if (manager) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
-    // Given up before its last enemy fell.
+    // Given up before its last enemy fell, or before its opening ended.
     if (counting && manager) Show(manager->EnemyCounterObj, false);
     counting = false;
+    if (heroTaken) GiveHeroBack();
     // What the hero carried for the mission goes with it, and a blank screen would stay up without its end.
     KillGunAnim();
     EnableShoulderBag(false);
@@ -76,12 +77,17 @@ void MissionController::OrvaneEvent_StartMission() {
 
 void MissionController::EndCutscene() {
     OnCutsceneEnd.Raise();
+    GiveHeroBack();
+    if (IsEnemiesToKill) ShowEnemiesLeft();
+}
+
+void MissionController::GiveHeroBack() {
+    heroTaken = false;
     if (MissionManager* manager = Manager()) manager->EnableDisabelActiveUi(true);
     if (const Ref<GameplayController>& hub = GameplayController::Instance) {
         ShowCamera(hub->Camera_Player, true);
         Show(hub->player, true);
     }
-    if (IsEnemiesToKill) ShowEnemiesLeft();
 }
 
 void MissionController::ShowEnemiesLeft() {
@@ -189,6 +195,7 @@ void PlayerTrigger::TriggerAction1() {
     if (manager) manager->DefaultAbility();
     if (const Ref<MissionController> mission = Self().GetInParents<MissionController>()) {
         mission->ChangePlayerLocationToMission();
+        mission->TakeHero();
     }
     if (manager) {
         manager->isCurrentMissionActive = true;

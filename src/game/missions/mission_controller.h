@@ -40,6 +40,9 @@ public:
     void StartTimer(int minuts);
     void ChangePlayerLocationToMission();
     void ChangePlayerPos(Object& place);
+    /// The start took the hero, its camera and the HUD for the opening: its end gives them back, as does the
+    /// mission's going before that.
+    void TakeHero() { heroTaken = true; }
     /// A screen indicator that points at `target`.
     void initializeScreenIndicaters(Object& target);
     /// Takes the hero out of the car it drives.
@@ -68,6 +71,8 @@ private:
     /// The manager's enemy counter shows this mission's count, and goes with the mission.
     bool counting = false;
     void ShowEnemiesLeft();
+    bool heroTaken = false;
+    void GiveHeroBack();
 };
 
 /// Tells the mission above an enemy that the enemy is beaten. An enemy that goes because its mission was given up,
