@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
+#include "game/missions/indicator_kinds.h"
 #include "mission_fixture.h"
 
 namespace kestrun::game {
@@ -86,8 +87,12 @@ TEST_F(MissionTest, AGivenUpMissionIsOfferedAgainFromItsStart) {
         Advance(1);
         StartMission(Kind::Support);
         hub.SetTime(1, 0);
+        hub.screenIndicator = [](Object& root) { root.Add<ScreenIndicator>(); };
+        hub.InitScreenIndicator(Mission(Kind::Support, 0).AddChild("Objective"));
+        ASSERT_EQ(hub.indicatorHolder.size(), 1u);
         event->Raise();
         Object& mission = Mission(Kind::Support, 0);
+        EXPECT_TRUE(hub.indicatorHolder.empty()) << "no arrow leads to what the mission left";
         EXPECT_FALSE(mission.IsActive());
         EXPECT_FALSE(manager->isMainStreamMissions);
         EXPECT_FALSE(manager->isCurrentMissionActive);

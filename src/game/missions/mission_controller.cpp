@@ -20,9 +20,6 @@ constexpr int timerSeconds = 59;  ///< that `StartTimer` starts each of its minu
 
 MissionManager* Manager() { return MissionManager::instance ? MissionManager::instance.Get() : nullptr; }
 
-Event<>* const missionGiveUps[] = {&OutOfTimePopup::OnMissionFailed, &DeadPopup::OnMissionFailed,
-                                   &PausePopup::OnMissionRestart};
-
 void ShowCamera(const Ref<Camera>& camera, bool shown) {
     if (camera) camera->Self().SetActive(shown);
 }

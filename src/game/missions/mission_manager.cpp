@@ -67,15 +67,11 @@ void MissionManager::Started() {
 }
 
 void MissionManager::Enabled() {
-    DeadPopup::OnMissionFailed.Add(*this, &MissionManager::MissionGivenUp);
-    OutOfTimePopup::OnMissionFailed.Add(*this, &MissionManager::MissionGivenUp);
-    PausePopup::OnMissionRestart.Add(*this, &MissionManager::MissionGivenUp);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &MissionManager::MissionGivenUp);
 }
 
 void MissionManager::Disabled() {
-    DeadPopup::OnMissionFailed.Remove(*this);
-    OutOfTimePopup::OnMissionFailed.Remove(*this);
-    PausePopup::OnMissionRestart.Remove(*this);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
 }
 
 Ref<Object> MissionManager::CurrentMission(Kind kind) const {
@@ -155,7 +151,10 @@ void MissionManager::MissionGivenUp() {
     SetKind(mission_type, false);
     isMainStreamMissions = false;
     isCurrentMissionActive = false;
-    if (const Ref<GameplayController>& hub = GameplayController::Instance; hub && hub->timer) hub->timer->Self().Hide();
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) {
+        hub->DestroyIndicators();
+        if (hub->timer) hub->timer->Self().Hide();
+    }
     CallAfter(retryDelay, &MissionManager::LoadMission);
 }
 
