@@ -276,8 +276,8 @@ TEST_F(HeliMissionTest, LeavingBeforeTheStartAfterTheLastRouteStillBringsTheStor
     FlyRoute(1);
     Advance(0.6f + popupTime + 6);
     Heli().OnLeaveHelicopterDuringMission();
-    // The series' next start comes before the story missions' return, finds nothing and must not put it off.
-    Advance(4.1f);
+    // The series' next start, due before the story missions' return, lapses and does not put it off.
+    Advance(9.1f);
     EXPECT_TRUE(StoryMissionsOn());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
+#include "game/missions/indicator_kinds.h"
 #include "mission_fixture.h"
 
 namespace kestrun::game {
@@ -86,8 +87,12 @@ TEST_F(MissionTest, AGivenUpMissionIsOfferedAgainFromItsStart) {
         Advance(1);
         StartMission(Kind::Support);
         hub.SetTime(1, 0);
+        hub.screenIndicator = [](Object& root) { root.Add<ScreenIndicator>(); };
+        hub.InitScreenIndicator(Mission(Kind::Support, 0).AddChild("Objective"));
+        ASSERT_EQ(hub.indicatorHolder.size(), 1u);
         event->Raise();
         Object& mission = Mission(Kind::Support, 0);
+        EXPECT_TRUE(hub.indicatorHolder.empty()) << "no arrow leads to what the mission left";
         EXPECT_FALSE(mission.IsActive());
         EXPECT_FALSE(manager->isMainStreamMissions);
         EXPECT_FALSE(manager->isCurrentMissionActive);
@@ -113,6 +118,18 @@ TEST_F(MissionTest, StartedFromTheMapTheHeroStandsOnThatMissionsStartPad) {
         Frames(1);
         const Vec3 pad = Mission(kind, 0).Find("Start")->Position();
         EXPECT_LT(Distance(hub.player->Position(), pad), 0.5f) << "not the place the mission's start sends him to";
+    }
+    // An offer left from before a mission started: neither the running one nor a kind it sent off moves the hero.
+    StartMission(Kind::FBI);
+    const Vec3 playing = hub.player->Position();
+    for (Kind kind : {Kind::FBI, Kind::Support}) {
+        SCOPED_TRACE(int(kind));
+        manager->mission_type = kind;
+        manager->MissionByReward();
+        Frames(1);
+        EXPECT_LT(Distance(hub.player->Position(), playing), 0.5f);
+        EXPECT_TRUE(manager->isCurrentMissionActive);
+        EXPECT_TRUE(Mission(Kind::FBI, 0).Find("SetUp")->IsActive());
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(MissionTest, TheStatementShowsLineByLineAndGivesTheControlsBackAtItsEnd) 
                                         : static_cast<MissionSetUp&>(root.Add<CSMission>());
             setUp.missionStatment = lines;
         };
-        Instantiate(source);
+        Object& made = Instantiate(source);
         const Ref<Object> box = hub.dialogText->Self().Parent();
         EXPECT_TRUE(box->IsActive());
         EXPECT_TRUE(Clock().Self().IsActive()) << "the clock starts with the set-up";
@@ -41,6 +41,12 @@ TEST_F(MissionTest, TheStatementShowsLineByLineAndGivesTheControlsBackAtItsEnd) 
         Advance(each.lineTimes.back() - now);
         EXPECT_FALSE(box->IsActive());
         EXPECT_TRUE(hub.playerControls->IsActive());
+        // Tried again, as after a give-up: the whole statement once more, at the same pace.
+        made.Hide();
+        made.Show();
+        EXPECT_EQ(hub.dialogText->text, lines[0]);
+        Advance(each.lineTimes[1] + 0.05f);
+        EXPECT_EQ(hub.dialogText->text, lines[1]);
     }
 }
 
@@ -112,33 +118,23 @@ TEST_F(CapturePointTest, OnlyADrivenOrFlownPassCountsAndTheLastCompletesTheMissi
 }
 
 TEST_F(CapturePointTest, GivingUpClearsWhatTheRunLeftBehind) {
-    // Out of time the points go; a death or the pause leaves them, but they complete nothing afterwards.
-    struct Case {
-        const char* name;
-        Event<>* giveUp;
-        bool pointsStay;
-    };
-    const Case cases[] = {{"out of time", &OutOfTimePopup::OnMissionFailed, false},
-                          {"death", &DeadPopup::OnMissionFailed, true},
-                          {"pause", &PausePopup::OnMissionRestart, true}};
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.name);
+    // However the run is given up, its points and markers go, and a try after it starts clean.
+    const std::pair<const char*, Event<>*> giveUps[] = {{"out of time", &OutOfTimePopup::OnMissionFailed},
+                                                        {"death", &DeadPopup::OnMissionFailed},
+                                                        {"pause", &PausePopup::OnMissionRestart}};
+    for (const auto& [name, giveUp] : giveUps) {
+        SCOPED_TRACE(name);
         Restart();
         CStuntMission& setUp = StartRun();
         ZMissionCompleteEvent& marker = Spawn<ZMissionCompleteEvent>();
         const Ref<Object> markerObject = marker.Self();
-        each.giveUp->Raise();
+        giveUp->Raise();
         Frames(1);
-        EXPECT_FALSE(markerObject) << "the objective marker goes on every give-up";
+        EXPECT_FALSE(markerObject);
         EXPECT_FALSE(setUp.Self().IsActive());
-        std::vector<Ref<StuntPoint>> points = Points();
-        EXPECT_EQ(points.size(), each.pointsStay ? 3u : 0u);
-        if (points.empty()) continue;
+        EXPECT_TRUE(Points().empty());
         setUp.Self().Show();  // played again
-        BaseGameManager::Instance().totalPointsToCapture = 1;
-        GameplayController::Instance->isPlayerInCar = true;
-        DriveThrough(*points[0]);
-        EXPECT_FALSE(GameplayController::Instance->missionCompleteDialog->IsActive());
+        EXPECT_EQ(Points().size(), 3u);
     }
 }
 

@@ -29,11 +29,12 @@ TEST_F(MissionTest, EnemiesCountOnceAndThoseOfAGivenUpMissionAreNotBeaten) {
     Frames(1);
     EXPECT_EQ(manager->EnemyCounterText->text, "1");
 
-    // Given up with one left: it goes with the mission, and nothing counts it as beaten.
+    // Given up with one left: it goes with the mission, as does its count, and nothing counts it as beaten.
     DeadPopup::OnMissionFailed.Raise();
     Frames(2);
     EXPECT_EQ(cleared, 0);
     EXPECT_TRUE(controller.Enemies.empty());
+    EXPECT_FALSE(manager->EnemyCounterObj->IsActive());
 
     // Played again from its start, both of the new guards must fall before it is cleared.
     ASSERT_TRUE(AdvanceUntil([&] { return mission.IsActiveInScene(); }, 5));

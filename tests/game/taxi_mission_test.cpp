@@ -90,20 +90,26 @@ TEST_F(TaxiMissionTest, ThePassengerRidesToTheDropAndTheNextFareFollows) {
 }
 
 TEST_F(TaxiMissionTest, LeavingAfterTheDropStopsQuietlyAndTheStoryMissionsWin) {
-    LoadJobsCity();
-    StartTaxi();
-    PickUp();
-    Touch(Taxi(), Named("TaxiMission0").Find("Drop"));
-    Advance(5);
-    Taxi().OnLeaveTaxiDuringMission();
-    EXPECT_FALSE(Named("TaxiCountdown").IsActive());
-    EXPECT_FALSE(manager->isTaxiMissions);
-    Advance(8.8f);
-    EXPECT_FALSE(StoryMissionsOn());
-    Advance(0.3f);
-    EXPECT_TRUE(StoryMissionsOn());
-    Advance(10);
-    EXPECT_FALSE(Named("TaxiMission1").IsActive()) << "the pending start came later and lapsed";
+    // Out while the complete popup shows, and out just before the next fare would have started.
+    for (const float leftAfter : {5.f, popupTime + 12.f}) {
+        SCOPED_TRACE(leftAfter);
+        Restart();
+        LoadJobsCity();
+        StartTaxi();
+        PickUp();
+        Touch(Taxi(), Named("TaxiMission0").Find("Drop"));
+        Advance(leftAfter);
+        Taxi().OnLeaveTaxiDuringMission();
+        EXPECT_FALSE(Named("TaxiCountdown").IsActive());
+        EXPECT_FALSE(manager->isTaxiMissions);
+        Advance(8.8f);
+        EXPECT_FALSE(StoryMissionsOn());
+        EXPECT_FALSE(Named("TaxiMission1").IsActive()) << "no fare starts with the player gone";
+        Advance(0.3f);
+        EXPECT_TRUE(StoryMissionsOn());
+        Advance(10);
+        EXPECT_FALSE(Named("TaxiMission1").IsActive());
+    }
 }
 
 TEST_F(TaxiMissionTest, StayingAwayWithThePassengerAboardFails) {

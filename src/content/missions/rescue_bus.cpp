@@ -15,6 +15,7 @@
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
 #include "kits/timeline/timeline.h"
+#include "kits/walker/character_locomotion.h"
 
 namespace kestrun::content::missions {
 namespace {
@@ -86,8 +87,10 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
     auto& haltPlay = *halt.Get<timeline::Timeline>();
     haltPlay.onFinished.Add(script, &game::Mission02::PlayBlankScreen);
     haltPlay.onFinished.Add(script, &game::Mission02::MissionComplete);
-    // Stopped in time, the bus leaves no clock running to fail it later.
-    haltPlay.onFinished.Add(script, [hubRef = Ref<game::GameplayController>(hub)] {
+    // Stopped in time, the bus leaves no clock running to fail it later, and the mission is no longer given up.
+    const auto running = std::make_shared<bool>(false);
+    haltPlay.onFinished.Add(script, [running, hubRef = Ref<game::GameplayController>(hub)] {
+        *running = false;
         if (hubRef && hubRef->timer) hubRef->timer->Self().Hide();
     });
 
@@ -99,7 +102,6 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
     AddStartMark(start, rescueColor);
     auto& trigger = start.Add<game::PlayerTrigger>();
     trigger.ObjectToBeActivate = {race};
-    const auto running = std::make_shared<bool>(false);
     const Ref<game::GameplayController> hubRef = hub;
     trigger.PlayEvents.Add(script, &game::Mission02::OrvaneEvent_StartMission);
     trigger.PlayEvents.Add(trigger, &game::PlayerTrigger::TriggerAction1);
@@ -112,17 +114,23 @@ Ref<Object> AddRunawayBus(game::GameplayController& hub, Object& root) {
         }
     });
 
-    // Given up half way, the hero comes back and the bus waits at the top of the road for the next try.
+    // Given up half way, the hero comes back beside the start, out of its reach until he walks in again, and the
+    // bus waits at the top of the road for the next try.
     const Ref<Object> busRef = bus;
-    mission.Add<game::OnDisableEvent>().OnDisableObject.Add(script, [&script, &mission, &start, running, busRef] {
-        if (mission.IsSceneUnloading() || !*running) return;
-        *running = false;
-        script.ActivePlayerUiCamera(true);
-        for (const Ref<Object>& shown : {script.Clip01, script.Clip02, script.PressBtn, busRef}) shown->Hide();
-        for (const Ref<game::RotationHelper>& tire : script.Tires) tire->SetEnabled(false);
-        start.Show();
-        script.MissionLocation->Show();
-    });
+    mission.Add<game::OnDisableEvent>().OnDisableObject.Add(
+        script, [&script, &mission, &start, running, busRef, hubRef] {
+            if (mission.IsSceneUnloading() || !*running) return;
+            *running = false;
+            if (hubRef && hubRef->playerLocomotion) {
+                hubRef->playerLocomotion->SetPositionAndRotation(script.MissionLocation->Position(),
+                                                                 script.MissionLocation->Rotation());
+            }
+            script.ActivePlayerUiCamera(true);
+            for (const Ref<Object>& shown : {script.Clip01, script.Clip02, script.PressBtn, busRef}) shown->Hide();
+            for (const Ref<game::RotationHelper>& tire : script.Tires) tire->SetEnabled(false);
+            start.Show();
+            script.MissionLocation->Show();
+        });
     mission.Hide();
     return mission;
 }

@@ -32,14 +32,7 @@ void HelicopterPlayer::Disabled() {
 }
 
 void HelicopterPlayer::LoadHelicopterMission() {
-    if (!LoadReserved()) {
-        // Left already, the player waits for the story missions no longer: this start put off their return.
-        if (const Ref<MissionManager>& manager = MissionManager::instance; manager && !isStartMission) {
-            manager->LoadMission();
-        }
-        return;
-    }
-    CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
+    if (LoadReserved()) CallAfter(checkpointDelay, &HelicopterPlayer::GetCheckpoint);
 }
 
 void HelicopterPlayer::GetCheckpoint() {

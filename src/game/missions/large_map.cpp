@@ -108,8 +108,9 @@ void LargeMapIcons::Disabled() {
     // Its hide would otherwise never come, and the note would greet the next opening.
     CancelCalls(&LargeMapIcons::DisableIconDescription);
     DisableIconDescription();
-    // An offer answers the tap of one visit: by the next the mission may be done, and its icon gone.
+    // An offer is made for a mission waiting at its start: by the next opening it may be under way, or gone.
     Show(MissionDescriptObj, false);
+    for (const Ref<Object>& kind : {SupportIcon, FbiIcon, RescueIcon}) Show(kind, false);
 }
 
 }  // namespace kestrun::game

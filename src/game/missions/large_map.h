@@ -78,7 +78,7 @@ public:
     void DisableIconDescription();
 
 protected:
-    /// Closing the map takes an icon's description with it.
+    /// Closing the map takes an icon's description and a mission's offer with it.
     void Disabled() override;
 };
 

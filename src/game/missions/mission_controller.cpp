@@ -20,9 +20,6 @@ constexpr int timerSeconds = 59;  ///< that `StartTimer` starts each of its minu
 
 MissionManager* Manager() { return MissionManager::instance ? MissionManager::instance.Get() : nullptr; }
 
-Event<>* const missionGiveUps[] = {&OutOfTimePopup::OnMissionFailed, &DeadPopup::OnMissionFailed,
-                                   &PausePopup::OnMissionRestart};
-
 void ShowCamera(const Ref<Camera>& camera, bool shown) {
     if (camera) camera->Self().SetActive(shown);
 }
@@ -46,8 +43,13 @@ void MissionController::Enabled() {
 }
 
 void MissionController::Disabled() {
-    if (MissionManager* manager = Manager()) manager->isCurrentMissionActive = false;
+    MissionManager* manager = Manager();
+    if (manager) manager->isCurrentMissionActive = false;
     if (Self().IsSceneUnloading()) return;
+    // Given up before its last enemy fell, or before its opening ended.
+    if (counting && manager) Show(manager->EnemyCounterObj, false);
+    counting = false;
+    if (heroTaken) GiveHeroBack();
     // What the hero carried for the mission goes with it, and a blank screen would stay up without its end.
     KillGunAnim();
     EnableShoulderBag(false);
@@ -72,12 +74,24 @@ void MissionController::OrvaneEvent_StartMission() {
 
 void MissionController::EndCutscene() {
     OnCutsceneEnd.Raise();
+    GiveHeroBack();
+    if (IsEnemiesToKill) ShowEnemiesLeft();
+}
+
+void MissionController::GiveHeroBack() {
+    heroTaken = false;
     if (MissionManager* manager = Manager()) manager->EnableDisabelActiveUi(true);
     if (const Ref<GameplayController>& hub = GameplayController::Instance) {
         ShowCamera(hub->Camera_Player, true);
         Show(hub->player, true);
     }
-    if (IsEnemiesToKill && Manager()) Manager()->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+}
+
+void MissionController::ShowEnemiesLeft() {
+    if (MissionManager* manager = Manager()) {
+        manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+        counting = true;
+    }
 }
 
 void MissionController::MissionComplete(float duration) {
@@ -121,10 +135,13 @@ void MissionController::RemovingEnemiesFromList(Object& enemy) {
     if (!IsRunning()) return;
     std::erase_if(Enemies, [&enemy](const Ref<Object>& listed) { return !listed || listed.Get() == &enemy; });
     Log::Info("Enemies.Count: {}", Enemies.size());
-    if (MissionManager* manager = Manager()) manager->EnableAndUpdateEnemyCounter(static_cast<int>(Enemies.size()));
+    ShowEnemiesLeft();
     if (!Enemies.empty()) return;
     OnLastCutScene.Raise();
-    if (IsEnemiesToKill && Manager()) Show(Manager()->EnemyCounterObj, false);
+    if (IsEnemiesToKill && Manager()) {
+        Show(Manager()->EnemyCounterObj, false);
+        counting = false;
+    }
 }
 
 void MissionController::AddEnemy(Object& enemy) {
@@ -175,6 +192,7 @@ void PlayerTrigger::TriggerAction1() {
     if (manager) manager->DefaultAbility();
     if (const Ref<MissionController> mission = Self().GetInParents<MissionController>()) {
         mission->ChangePlayerLocationToMission();
+        mission->TakeHero();
     }
     if (manager) {
         manager->isCurrentMissionActive = true;

@@ -40,6 +40,9 @@ public:
     void StartTimer(int minuts);
     void ChangePlayerLocationToMission();
     void ChangePlayerPos(Object& place);
+    /// The start took the hero, its camera and the HUD for the opening: its end gives them back, as does the
+    /// mission's going before that.
+    void TakeHero() { heroTaken = true; }
     /// A screen indicator that points at `target`.
     void initializeScreenIndicaters(Object& target);
     /// Takes the hero out of the car it drives.
@@ -65,6 +68,11 @@ private:
     /// The authored active state of each object below the root.
     std::vector<std::pair<Ref<Object>, bool>> authored;
     std::vector<Ref<Object>> authoredEnemies;
+    /// The manager's enemy counter shows this mission's count, and goes with the mission.
+    bool counting = false;
+    void ShowEnemiesLeft();
+    bool heroTaken = false;
+    void GiveHeroBack();
 };
 
 /// Tells the mission above an enemy that the enemy is beaten. An enemy that goes because its mission was given up,

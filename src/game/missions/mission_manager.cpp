@@ -67,15 +67,11 @@ void MissionManager::Started() {
 }
 
 void MissionManager::Enabled() {
-    DeadPopup::OnMissionFailed.Add(*this, &MissionManager::MissionGivenUp);
-    OutOfTimePopup::OnMissionFailed.Add(*this, &MissionManager::MissionGivenUp);
-    PausePopup::OnMissionRestart.Add(*this, &MissionManager::MissionGivenUp);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &MissionManager::MissionGivenUp);
 }
 
 void MissionManager::Disabled() {
-    DeadPopup::OnMissionFailed.Remove(*this);
-    OutOfTimePopup::OnMissionFailed.Remove(*this);
-    PausePopup::OnMissionRestart.Remove(*this);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
 }
 
 Ref<Object> MissionManager::CurrentMission(Kind kind) const {
@@ -105,19 +101,21 @@ void MissionManager::MissionByReward() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
     // Before the hero leaves his vehicle or flight: closing brings back the view of the mode the map was opened in.
     if (largeMap) largeMap->CloseLargeMap();
+    Show(RewardScreen, false);
+    // The hero is put on the mission's start pad, which starts it; its own location is where the start sends him,
+    // which may lie far from the pad. A mission under way, or sent off by another one, waits at no pad, and the
+    // hero stays in what he is playing.
+    const Ref<Object> mission = CurrentMission(mission_type);
+    const Ref<Object> start = mission ? StartPad(*mission) : nullptr;
+    if (!start || !start->IsActiveInScene()) return;
     for (const Ref<Object>& offer : {AmbuMissionPopup, TaxiMissionPopup, HelicopterMissionPopup}) Show(offer, false);
     if (hub) hub->isFlyPlayerSuddenlyOff = true;
     DefaultAbility();
     Log::Info("Mission is Starting.........");
-    // The hero is put on the mission's start pad, which starts it; its own location is where the start sends him,
-    // which may lie far from the pad.
-    const Ref<Object> mission = CurrentMission(mission_type);
-    const Ref<Object> start = mission ? StartPad(*mission) : nullptr;
-    if (start && hub && hub->playerLocomotion) {
+    if (hub && hub->playerLocomotion) {
         TempPosMission = start;
         hub->playerLocomotion->SetPositionAndRotation(TempPosMission->Position(), TempPosMission->Rotation());
     }
-    Show(RewardScreen, false);
     CallAfter(flyOffClearDelay, &MissionManager::LoadFlySuddenOff);
 }
 
@@ -153,7 +151,10 @@ void MissionManager::MissionGivenUp() {
     SetKind(mission_type, false);
     isMainStreamMissions = false;
     isCurrentMissionActive = false;
-    if (const Ref<GameplayController>& hub = GameplayController::Instance; hub && hub->timer) hub->timer->Self().Hide();
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) {
+        hub->DestroyIndicators();
+        if (hub->timer) hub->timer->Self().Hide();
+    }
     CallAfter(retryDelay, &MissionManager::LoadMission);
 }
 

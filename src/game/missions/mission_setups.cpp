@@ -49,6 +49,7 @@ void MissionSetUp::Enabled() {
         }
     }
     CallAfter(skipButtonDelay, &MissionSetUp::ActivateSkipButton);
+    index = 0;
     UpdateMissionStatment();
     introRunning = true;
     statement = Component::Run(Statement());
@@ -73,11 +74,12 @@ void MissionSetUp::UpdateMissionStatment() {
 }
 
 Routine MissionSetUp::Statement() {
+    float wait = delay;
     while (introRunning) {
-        co_await Seconds{delay};
+        co_await Seconds{wait};
         if (index >= static_cast<int>(missionStatment.size())) break;
         UpdateMissionStatment();
-        delay = LaterDelay();
+        wait = LaterDelay();
     }
     EndIntro();
 }

@@ -20,7 +20,7 @@ public:
     float delay = 3;                // s of game time before the second line
     int reward = 1000;              // coins the mission pays
     int minutes = 1, seconds = 30;  ///< of the clock at the start
-    /// The next line to show; lines are shown once in a scene.
+    /// The next line to show; each start, also a retry after a give-up, begins at the first.
     int index = 0;
 
     void SkipIntro();

@@ -26,9 +26,13 @@ void StuntPoint::Belong(CStuntMission& setUp) {
     ownerRun = setUp.RunCount();
 }
 
-void StuntPoint::Enabled() { OutOfTimePopup::OnMissionFailed.Add(*this, &StuntPoint::OnDisableMe); }
+void StuntPoint::Enabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &StuntPoint::OnDisableMe);
+}
 
-void StuntPoint::Disabled() { OutOfTimePopup::OnMissionFailed.Remove(*this); }
+void StuntPoint::Disabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
+}
 
 void StuntPoint::OnDisableMe() { Self().Destroy(); }
 
@@ -46,15 +50,11 @@ void StuntPoint::TriggerEntered(const Contact& contact) {
 
 void ZMissionCompleteEvent::Enabled() {
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->InitScreenIndicator(Self());
-    OutOfTimePopup::OnMissionFailed.Add(*this, &ZMissionCompleteEvent::DestroyMe);
-    DeadPopup::OnMissionFailed.Add(*this, &ZMissionCompleteEvent::DestroyMe);
-    PausePopup::OnMissionRestart.Add(*this, &ZMissionCompleteEvent::DestroyMe);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &ZMissionCompleteEvent::DestroyMe);
 }
 
 void ZMissionCompleteEvent::Disabled() {
-    OutOfTimePopup::OnMissionFailed.Remove(*this);
-    DeadPopup::OnMissionFailed.Remove(*this);
-    PausePopup::OnMissionRestart.Remove(*this);
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
 }
 
 void ZMissionCompleteEvent::MissionDone() {

@@ -8,7 +8,8 @@ namespace kestrun::game {
 
 class CStuntMission;
 
-/// Counts when driven or flown through, and completes its mission with the last of them.
+/// Counts when driven or flown through, and completes its mission with the last of them. A run given up takes its
+/// points with it.
 class StuntPoint final : public Component {
 public:
     /// The set-up run that made it; a point left over from an earlier run completes nothing.

@@ -106,4 +106,8 @@ private:
     Routine ShowPauseScreenLater();
 };
 
+/// Each way of giving a mission up, for what goes with a mission however it was given up.
+inline Event<>* const missionGiveUps[] = {&OutOfTimePopup::OnMissionFailed, &DeadPopup::OnMissionFailed,
+                                          &PausePopup::OnMissionRestart};
+
 }  // namespace kestrun::game

@@ -30,7 +30,12 @@ bool ReservedVehiclePlayer::StopReserved() {
     if (!isStartMission) return false;
     isStartMission = false;
     StopMission();
-    if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMissionAfterDuration();
+    if (const Ref<MissionManager>& manager = MissionManager::instance) {
+        // A completed mission's next one would start with the player gone: the series waits until he gets in again.
+        manager->CancelCalls(kind.start);
+        manager.Get()->*resetNext = false;
+        manager->LoadMissionAfterDuration();
+    }
     return true;
 }
 

@@ -72,6 +72,21 @@ void Robbery::StartEnemies() {
     if (const Ref<path::PathFollower> follower = FollowerOf(SplineCar)) follower->Pause();
 }
 
+void Robbery::Disabled() {
+    CancelAllCalls();
+    if (Self().IsSceneUnloading()) return;
+    Show(LoadingScreen, false);
+    Show(DilogScreen, false);
+    if (const Ref<path::PathFollower> follower = FollowerOf(SplineCar)) {
+        follower->SetEnabled(false);
+        follower->Restart();
+    }
+    if (enim) {
+        enim->SetEnabled(false);
+        enim->isActive = false;
+    }
+}
+
 void EnableEnmies::Tick() {
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (isActive || !hub || !hub->player) return;

@@ -36,8 +36,8 @@ public:
 
 protected:
     void Started() override { GundasRun(); }
-    /// A mission that goes takes its pending steps with it.
-    void Disabled() override { CancelAllCalls(); }
+    /// A mission that goes takes its pending steps and its screens with it, and its car waits at the start again.
+    void Disabled() override;
 
 private:
     void Board();
