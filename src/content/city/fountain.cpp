@@ -131,7 +131,7 @@ Image SheetPicture() {
     std::vector<float> strength(size);
     for (float& each : strength) each = streaks.Float(0.3f, 1);
     for (int row = 0; row < size; ++row) {
-        const float band = 0.75f + 0.25f * Sin(360.f * static_cast<float>(row) / size * 2);
+        const float band = 0.6f + 0.4f * Sin(360.f * static_cast<float>(row) / size * 2);
         for (int column = 0; column < size; ++column) {
             const float alpha = Lerp(0.35f, 0.8f, strength[column] * band);
             image.Set(column, row, palette::waterFoam.WithAlpha(alpha));
