@@ -247,9 +247,10 @@ TEST_F(CastTest, NobodyStandsInTheBindPoseWhenIdle) {
 TEST_F(CastTest, PeopleAnswerTheGamesAnimatorVocabulary) {
     Object& officer = Instantiate(Templates::Find("Police_1"));
     Animator& animator = *officer.Child(1).Child(0).Get<Animator>();
-    const std::pair<std::string_view, int> layers[] = {
-        {"Base", 0}, {"Death", 1}, {"CarExit", 2}, {"Seated", 3}, {"Hurt", 4}};
+    const std::pair<std::string_view, int> layers[] = {{"Base", 0},   {"Death", 1}, {"CarExit", 2},
+                                                       {"Seated", 3}, {"Hurt", 4},  {"Thug", 5}};
     for (const auto& [name, index] : layers) EXPECT_EQ(animator.LayerIndex(name), index) << name;
+    EXPECT_EQ(animator.LayerWeight(5), 0) << "arms folded only while a thug asks for it";
     const std::pair<int, std::string_view> states[] = {{1, "Walk"}, {2, "Run"}, {3, "Shoot"}, {0, "Locomotion"}};
     for (const auto& [state, name] : states) {
         animator.SetInteger("AnimState", state);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/core/enable_events.h"
@@ -75,6 +77,42 @@ TEST_F(HubTest, ShowingAndHidingRaiseTheBoundLists) {
     Object& object = Instantiate(cams);
     object.Hide();
     EXPECT_THAT(heard, testing::ElementsAre("shown", "hidden", "off"));
+}
+
+TEST_F(HubTest, AScrollingTextureRunsWithGameTimeOnItsOwnCopyOfTheMaterial) {
+    const auto shared = Material::Make();
+    Object& other = NewObject("Other");
+    other.Add<MeshRenderer>().Set(Mesh::Box(Vec3{1}), shared);
+    Object& scrolled = Instantiate([&](Object& root) {
+        root.Add<MeshRenderer>().Set(Mesh::Box(Vec3{1}), shared);
+        root.Add<MoveOffset>();
+    });
+    Advance(2);
+    const Material& own = *scrolled.Get<MeshRenderer>()->materials[0];
+    EXPECT_NEAR(own.textureOffset.y, Time::Now() * 0.5f, 0.02f);
+    EXPECT_EQ(own.textureOffset.x, 0);
+    EXPECT_EQ(shared->textureOffset, Vec2(0)) << "what shares the material stays still";
+}
+
+TEST_F(HubTest, SpeedLinesJitterAlongTheirDepthOnlyAndMoveNothingInTheWorld) {
+    RandomSequence world = Random();
+    SpeedEffect& effect = Spawn<SpeedEffect>([](SpeedEffect& lines) {
+        for (float x : {-3.f, 0.f, 3.f}) lines.lines.push_back(lines.Self().AddChild("Line", {x, 2, 0}));
+    });
+    float least = 1e9f, most = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        for (const Ref<Object>& line : effect.lines) {
+            const Vec3 at = line->LocalPosition();
+            EXPECT_EQ(at.y, 2);
+            least = std::min(least, at.z);
+            most = std::max(most, at.z);
+        }
+    }
+    EXPECT_GE(least, 9.5f);
+    EXPECT_LE(most, 10.5f);
+    EXPECT_GT(most - least, 0.5f) << "they jitter";
+    EXPECT_EQ(Random().Int(0, 1 << 30), world.Int(0, 1 << 30)) << "the world's draws are its own";
 }
 
 TEST_F(HubTest, APresentationWalksOutTurnsBackAndFacesTheViewer) {

@@ -234,9 +234,16 @@ std::shared_ptr<const AnimatorController> PersonController() {
         AnimatorLayer exit{.name = "CarExit",
                            .weight = 0,
                            .states = {Empty({To("CarExit", {Is("ExitFromCar")}, 0)}), Play(c.carExit)}};
-        made->layers = {std::move(base), std::move(death),
-                        std::move(exit), Pose("Seated", Play(c.seated)),
-                        Hurt(),          Overlay("Actions", c.punch, Is("Attack"), 1, true)};
+        // A thug's stance: arms folded over the chest, above whatever the legs do.
+        AnimatorLayer thug = Pose("Thug", Play(c.hoverCrossArms));
+        thug.mask = upperBody;
+        made->layers = {std::move(base),
+                        std::move(death),
+                        std::move(exit),
+                        Pose("Seated", Play(c.seated)),
+                        Hurt(),
+                        std::move(thug),
+                        Overlay("Actions", c.punch, Is("Attack"), 1, true)};
         return std::shared_ptr<const AnimatorController>(made);
     }();
     return controller;

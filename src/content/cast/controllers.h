@@ -14,8 +14,8 @@
 /// in m/s; floats "WalkAnimSpeed", "RunAnimSpeed", "ShootAnimSpeed" as paces (a walk of v m/s wants v / `walkSpeed`);
 /// trigger "Attack"; layer 1 "Death" (bool "Die", the state "Falling Back Death", with the clip event "Fallen"), layer
 /// 2 "CarExit" (trigger "ExitFromCar", with the clip events "OnCloseDoor" and "OnCarExit"), layer 3 "Seated", layer 4
-/// "Hurt" (int "Damage"); triggers "Driver" (sit at the wheel), "Exit" (get out and walk), "GetOnBike" (ride, steered
-/// by the float "right").
+/// "Hurt" (int "Damage"), layer 5 "Thug" (arms folded, faded in by weight); triggers "Driver" (sit at the wheel),
+/// "Exit" (get out and walk), "GetOnBike" (ride, steered by the float "right").
 ///
 /// A taxi passenger: triggers "Walk", "CarEnter", "CarExit".
 ///

@@ -1,9 +1,15 @@
 #include "content/city/fountain.h"
 
+#include <span>
+#include <vector>
+
 #include "content/art/kit/parts.h"
 #include "content/fx/blast.h"
 #include "content/fx/effect_parts.h"
+#include "engine/core/static.h"
+#include "engine/math/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/small_motions.h"
 
 namespace kestrun::city {
 namespace {
@@ -27,6 +33,10 @@ constexpr int sides = 40;
 constexpr int curtainSpouts = 18;  // round the lower bowl's lip
 constexpr int trickleSpouts = 10;  // round the upper bowl's
 constexpr int rimJets = 8;
+constexpr float sheetStreaks = 12;   // times round that the sheets' texture repeats
+constexpr float sheetRipple = 0.8f;  // m of fall for each repeat of it down the sheets
+
+Static<std::shared_ptr<Material>> sheetMaterial;
 
 constexpr Color stone = look::trim;
 constexpr Color stoneShade = Lerp(palette::cream, palette::sand, 0.6f);
@@ -82,17 +92,63 @@ std::shared_ptr<Mesh> WaterMesh() {
     return s.Finish();
 }
 
-/// The sheets of water that pour over each bowl's lip, thinning as they fall, which the spray's drops break up.
+/// The sheets of water that pour over each bowl's lip, thinning as they fall, which the spray's drops break up. The
+/// texture runs down them: u goes round, v up.
 std::shared_ptr<Mesh> SheetMesh() {
-    Sculpt s;
-    s.Paint(palette::waterFoam.WithAlpha(0.55f), content::kit::Surface::Water);
+    auto mesh = Mesh::Make();
     const Vec2 lower[] = {
         {lowerBowl + 0.02f, lowerLip}, {lowerBowl + 0.18f, lowerLip - 0.35f}, {lowerBowl + 0.32f, poolLevel + 0.02f}};
-    s.Lathe(lower, sides, true);
     const Vec2 upper[] = {
         {upperBowl + 0.02f, upperLip}, {upperBowl + 0.12f, upperLip - 0.3f}, {upperBowl + 0.2f, lowerLip - 0.05f}};
-    s.Lathe(upper, sides, true);
-    return s.Finish();
+    for (const std::span<const Vec2> profile : {std::span<const Vec2>(lower), std::span<const Vec2>(upper)}) {
+        const auto first = static_cast<uint32_t>(mesh->vertices.size());
+        const auto rows = static_cast<uint32_t>(profile.size());
+        // One column more than there are sides, so that the texture closes round without a seam.
+        for (int side = 0; side <= sides; ++side) {
+            const float turn = static_cast<float>(side) / sides;
+            const Vec3 radial{Cos(360 * turn), 0, Sin(360 * turn)};
+            for (const Vec2& point : profile) {
+                mesh->AddVertex(radial * point.x + axis::up * point.y, radial, palette::white,
+                                {turn * sheetStreaks, point.y / sheetRipple});
+            }
+        }
+        for (uint32_t column = 0; column < static_cast<uint32_t>(sides); ++column) {
+            for (uint32_t row = 0; row + 1 < rows; ++row) {
+                const uint32_t at = first + column * rows + row;
+                mesh->AddQuad(at, at + 1, at + rows + 1, at + rows);
+            }
+        }
+    }
+    mesh->Refresh();
+    return mesh;
+}
+
+/// Streaks of foam down a sheet of clear water, in bands that the scroll carries down.
+Image SheetPicture() {
+    constexpr int size = 64;
+    Image image(size, size);
+    RandomSequence streaks(sheetStreaks);
+    std::vector<float> strength(size);
+    for (float& each : strength) each = streaks.Float(0.3f, 1);
+    for (int row = 0; row < size; ++row) {
+        const float band = 0.6f + 0.4f * Sin(360.f * static_cast<float>(row) / size * 2);
+        for (int column = 0; column < size; ++column) {
+            const float alpha = Lerp(0.35f, 0.8f, strength[column] * band);
+            image.Set(column, row, palette::waterFoam.WithAlpha(alpha));
+        }
+    }
+    return image;
+}
+
+std::shared_ptr<Material> SheetMaterial() {
+    std::shared_ptr<Material>& made = sheetMaterial;
+    if (!made) {
+        made = Material::Make(Color{1, 1, 1, 0.8f}, ShaderKind::Unlit);
+        made->texture = Textures::Create(SheetPicture());
+        made->transparent = true;
+        made->castsShadows = false;
+    }
+    return made;
 }
 
 /// Drops that leave along the emitter's forward and fall, pale as the light through them.
@@ -189,8 +245,10 @@ void RoundWall(Geometry& chunk, Vec2 middle, float radius, float bottom, float t
 void AddFountain(Object& parent, Vec3 at) {
     Object& fountain = parent.AddChild("Fountain", at);
     content::kit::AddPart(fountain, "Stone", content::kit::Shared(StoneMesh));
-    content::kit::AddPart(fountain, "Sheets", content::kit::Shared(SheetMesh)).Get<MeshRenderer>()->castsShadows =
-        false;
+    Object& sheets = fountain.AddChild("Sheets");
+    MeshRenderer& falling = sheets.Add<MeshRenderer>().Set(content::kit::Shared(SheetMesh), SheetMaterial());
+    falling.castsShadows = false;
+    sheets.Add<game::MoveOffset>();
     Object& water = fountain.AddChild("Water");
     MeshRenderer& still = water.Add<MeshRenderer>().Set(content::kit::Shared(WaterMesh), look::Water());
     still.castsShadows = false;

@@ -3,6 +3,8 @@
 #include "content/fx/effect_parts.h"
 #include "content/fx/effects.h"
 #include "content/fx/lightning.h"
+#include "engine/math/random.h"
+#include "game/core/small_motions.h"
 
 namespace kestrun::content::fx {
 namespace {
@@ -72,12 +74,32 @@ void BuildSprintRainbow(Object& root) {
               .sizes = {0.4f, 1, 0.2f}});
 }
 
+/// Streaks that rush past the edges of the view: made to be carried by the camera, with its forward as theirs.
+void BuildSprintLines(Object& root) {
+    constexpr int count = 24;
+    constexpr Vec2 ring{6.5f, 3.6f};  // m from the view's middle at the lines' depth, across and up: its edges
+    constexpr float length = 4.5f;    // m along the view
+    RandomSequence spread(count);
+    auto& effect = root.Add<game::SpeedEffect>();
+    for (int i = 0; i < count; ++i) {
+        const float angle = 360.f * static_cast<float>(i) / count + spread.Float(-8, 8);
+        const float out = spread.Float(1, 1.35f);
+        LineRenderer& line = AddLine(root, "Line", EffectTexture::Strip, Blend::Light, spread.Float(0.08f, 0.14f),
+                                     palette::white.WithAlpha(0.15f), palette::white.WithAlpha(0.85f));
+        line.inWorldSpace = false;
+        line.points = {{0, 0, length / 2}, {0, 0, -length / 2}};
+        line.Self().SetLocalPosition({Cos(angle) * ring.x * out, Sin(angle) * ring.y * out, effect.lineLocalZPos});
+        effect.lines.push_back(line.Self());
+    }
+}
+
 }  // namespace
 
 void AddSprintEffects(std::vector<Effect>& list) {
     list.push_back({"SprintLightning", &BuildSprintLightning, true});
     list.push_back({"SprintFlame", &BuildSprintFlame, true});
     list.push_back({"SprintRainbow", &BuildSprintRainbow, true});
+    list.push_back({"SprintLines", &BuildSprintLines, true});
 }
 
 }  // namespace kestrun::content::fx

@@ -8,7 +8,9 @@
 #include "engine/core/static.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/flat_shape.h"
+#include "game/core/enable_events.h"
 #include "game/core/radio.h"
+#include "game/frontend/menu_details.h"
 #include "game/frontend/spin_wheel.h"
 
 namespace kestrun::content::menus {
@@ -174,6 +176,13 @@ void AddWheel(Object& root) {
     Place(close.Self(), {1, 1}, {-style::margin, -style::margin});
     close.onClick.Add(spin, &game::SpinWheel::CloseButton);
     AddRewardPanel(screen, spin);
+    // No leaving while the wheel turns: from the tap, as the hint goes, until it has named the prize or may spin again.
+    auto& lock = close.Self().Add<game::EnableDisableClickable>();
+    const auto unlock = [&lock] { lock.EnableButtonInteractable(true); };
+    auto& standing = hint.Self().Add<game::EnableCams>();
+    standing.OnEnableEvent.Add(lock, unlock);
+    standing.OnDisableEvent.Add(lock, [&lock] { lock.EnableButtonInteractable(false); });
+    spin.rewardPanel->Add<game::EnableCams>().OnEnableEvent.Add(lock, unlock);
 }
 
 }  // namespace kestrun::content::menus

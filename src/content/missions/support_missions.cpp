@@ -1,19 +1,25 @@
+#include <optional>
+
 #include "content/art/palette.h"
+#include "content/cast/clips.h"
 #include "content/missions/mission_marks.h"
 #include "content/missions/missions.h"
 #include "content/missions/story_missions.h"
 #include "content/missions/story_parts.h"
 #include "content/templates/gang_enemies.h"
 #include "content/templates/vehicle_bodies.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/colliders.h"
 #include "engine/scene/template.h"
 #include "game/core/enable_events.h"
+#include "game/core/small_motions.h"
 #include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_scripts.h"
 #include "game/missions/mission_setups.h"
 #include "game/vehicles/stand_return.h"
 #include "game/world/dealers.h"
+#include "game/world/small_npc_behaviours.h"
 #include "game/world/waypoint_group.h"
 
 namespace kestrun::content::missions {
@@ -23,6 +29,7 @@ constexpr const char* startName = "SupportStart";
 constexpr const char* carTemplate = "Car_SportsCar";
 constexpr Vec3 startBeside{0, 0, -10};  // m behind the first spawn point, on the open plaza
 constexpr const char* carName = "SupportCar";
+constexpr const char* corneredLook = "Pedestrian_Woman_2";
 constexpr float runAlong = 30;       // m along the boulevard where the run starts, clear of the boulevard's own start
 constexpr float carAhead = 15;       // m along the boulevard from where the run starts, between two street trees
 constexpr float carKerbside = 4.2f;  // m right of the lane's middle: parked on the pavement, out of the traffic's way
@@ -80,6 +87,12 @@ struct Guard {
     std::vector<Vec3> route;
 };
 
+/// Someone the gang had cornered, who runs off as the hero comes: where she stands and where she runs to, about the
+/// middle of the ground.
+struct Cornered {
+    Vec3 at, runTo;
+};
+
 /// A mission of guards to beat: the statement, the clock, the guards on their routes, and the cut scene over them.
 struct Fight {
     const char* name;
@@ -89,6 +102,7 @@ struct Fight {
     std::vector<Guard> guards;
     std::vector<Guard> secondWave;
     float secondWaveDelay;  // s of game time from the start
+    std::optional<Cornered> cornered;
 };
 
 const Fight corner{
@@ -102,7 +116,8 @@ const Fight corner{
      {{-6, 0, 6}, {{-6, 0, 6}, {-10, 0, 0}}},
      {{0, 0, 14}, {{0, 0, 14}, {6, 0, 18}, {-4, 0, 18}}}},
     {},
-    0};
+    0,
+    Cornered{{1, 0, 8}, {-20, 0, 2}}};
 
 const Fight yard{"SupportDealersYard",
                  {"The dealers work out of a yard at the docks.",
@@ -124,6 +139,25 @@ constexpr float completeDelay = 1.5f;                   // s from the last enemy
 // The yard lies on the open quay behind the docks' mark, facing inland: ahead of the mark there is only the pier.
 constexpr Vec3 yardFromDocks{0, 0, -12};  // m in the docks' frame
 constexpr float yardTurn = 180;           // degrees of yaw from the docks' facing
+
+/// The cornered passer-by, shown with the set-up: back on her spot each time, she runs for it and is soon gone.
+Object& AddCornered(Object& mission, const Pose& ground, const Cornered& cornered) {
+    const auto world = [&ground](Vec3 local) { return ground.position + ground.rotation * local; };
+    // Facing her back to the wall of the gang, towards the hero on his way in.
+    const Quat facing = ground.rotation * YawRotation(180);
+    Object& spot = mission.AddChild("CorneredPlace", world(cornered.at), facing);
+    Object& runner = mission.AddChild("Cornered", world(cornered.at), facing);
+    if (const Template look = Templates::Find(corneredLook)) look(runner);
+    runner.SetName("Cornered");
+    // Put back before the agent joins the crowd there.
+    runner.Add<game::SwitchPosition>().PosElement = spot;
+    auto& agent = runner.Add<NavAgent>();
+    agent.radius = 0.4f;
+    agent.speed = cast::runSpeed;
+    runner.Add<game::RunGirl>().target = mission.AddChild("CorneredRunTo", world(cornered.runTo));
+    runner.Hide();
+    return runner;
+}
 
 /// The guards' places and routes under `holder`, for the set-up to fill.
 void AddGuards(game::CSMission& setUp, Object& holder, const Pose& ground, const std::vector<Guard>& guards,
@@ -183,6 +217,7 @@ Ref<Object> AddFight(game::GameplayController& hub, Object& root, const Fight& f
                                                        fight.secondWaveDelay);
         started.push_back(call);
     }
+    if (fight.cornered) started.push_back(AddCornered(mission, ground, *fight.cornered));
     Object& cut = AddCutScene(hub, mission, controller, world(cutFrom), world(cutTo), world({0, 1, 8}), cutLength);
     started.push_back(cut);
     AddStart(mission, startName, {world(fightStart), ground.rotation}, controller, started, palette::orange, false);

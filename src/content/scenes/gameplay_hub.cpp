@@ -144,6 +144,13 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     follow.SetYawPitch(0, followPitch);
     follow.screenLayers = LayerBit(art::crownLayer);
     hub.cameraController = follow;
+    // Streaks rush past the edges of the view while the hero runs at super speed.
+    if (const Template lines = Templates::Find("SprintLines")) {
+        Object& nitro = InstantiateUnder(lines, view);
+        nitro.SetName("NitroEffect");
+        nitro.Hide();
+        hub.NitroEffectPlayerCam = nitro;
+    }
 }
 
 void AddGameplayHub(Object& root) {

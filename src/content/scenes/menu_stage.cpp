@@ -10,6 +10,8 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/scene/template.h"
+#include "game/core/small_motions.h"
 #include "game/frontend/menu_cameras.h"
 
 namespace kestrun::content::scenes {
@@ -33,6 +35,8 @@ constexpr float driftRadius = 0.25f;  // m: the hero stays framed wherever the v
 constexpr float driftSpeed = 0.35f;   // per s: a leg of the drift takes a few seconds
 constexpr float heroYaw = 180;        // degrees: facing the camera
 constexpr uint64_t skylineSeed = 7;
+constexpr const char* strollerLook = "Pedestrian_Man_3";
+constexpr Vec3 strollerFrom{24, 0, 28};  // m: right of the hero and behind him, walking out to the right at first
 
 std::shared_ptr<Mesh> FloorMesh() {
     Sculpt sculpt;
@@ -93,6 +97,16 @@ void AddLamps(Object& root) {
     }
 }
 
+/// A passer-by behind the hero, who strolls across the square and back, then turns to look this way.
+void AddStroller(Object& root) {
+    const Template look = Templates::Find(strollerLook);
+    if (!look) return;
+    Object& stroller = root.AddChild("Stroller", strollerFrom, YawRotation(180));
+    // Facing its walk, which runs along its own -x.
+    look(stroller.AddChild("Body", {}, YawRotation(-90)));
+    stroller.Add<game::Presentation>();
+}
+
 /// Hero `number` on the plinth; only hero 0 stands there at first.
 Ref<Object> AddHero(Object& root, int number) {
     Object& hero = root.AddChild(fmt::format("Kestrun_0{}", number + 1), {0, plinthHeight, 0}, YawRotation(heroYaw));
@@ -137,6 +151,7 @@ MenuStage BuildMenuStage(Object& root) {
     kit::AddPart(stage, "Floor", kit::Shared(FloorMesh));
     kit::AddPart(stage, "Skyline", kit::Shared(SkylineMesh));
     AddLamps(stage);
+    AddStroller(stage);
     Object& sun = root.AddChild("Sun");
     sun.Add<Light>();
     sun.Add<city::DaylightKeeper>();

@@ -140,8 +140,13 @@ void Loiterer(Object& root) {
     watch.lookSpeed = loiterLookSpeed;
     const Ref<game::NpcActivator> activator = root.Get<game::NpcActivator>();
     health.onDamage.Add(*activator, &game::NpcActivator::ActivateNPCBehavior);
-    // From then on the motor turns it.
-    activator->onEventsActivation.Add(watch, [&watch] { watch.SetEnabled(false); });
+    // Arms folded while it watches.
+    auto& stance = root.Add<game::GundaAnimCustomise>();
+    // From then on the motor turns it, and its arms are free for the gun.
+    activator->onEventsActivation.Add(watch, [&watch, &stance] {
+        watch.SetEnabled(false);
+        stance.SetEnabled(false);
+    });
 }
 
 /// Each direction of each pavement as a lane keeping right, and a short lane round each corner between them.

@@ -1,9 +1,13 @@
 #include "content/templates/vehicle_bodies.h"
 
+#include "content/art/kit/parts.h"
+#include "content/art/palette.h"
 #include "content/templates/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
 #include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -42,6 +46,9 @@ constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car
 constexpr float engineVolume = 0.55f;
 constexpr float engineBlend = 0.7f;         ///< heard from the car more than everywhere
 constexpr float wreckToss = 60;             // N up for each kg of a wreck, off its middle so that it rolls
+constexpr int debrisPieces = 6;             // thrown out of a car that blows up
+constexpr float debrisMass = 15;            // kg of each
+constexpr int debrisLayer = 20;             ///< of the thrown bits, which meet only the ground and the buildings
 constexpr float bikeReach = 2;              // m beyond a bike's ends within which the action button takes it
 constexpr float pegSide = 0.3f;             // m out from a bike's middle to a rider's ankle on its peg
 constexpr float pegHeight = 0.36f;          // m above the ground
@@ -152,16 +159,48 @@ Object& Model(Object& root, const Template& model, float lift) {
     return look;
 }
 
-/// What is left of a car that blew up: its body thrown up in a blast, burning until it goes.
-Template Wreck(const CarSpec& carKind) {
-    return [carKind](Object& root) {
+/// Bits of the body thrown out by the blast, which fall about the wreck and are gone in a moment. They land on the
+/// ground and the buildings alone: a flying bit moves nobody.
+void BuildWreckDebris(Object& root) {
+    root.SetName("WreckDebris");
+    for (int layer = 0; layer < Object::layerCount; ++layer) Physics::SetLayersCollide(debrisLayer, layer, layer == 0);
+    // A panel, a lump and a strip, of burnt paint and bare metal.
+    static constexpr Vec3 sizes[] = {{0.6f, 0.06f, 0.45f}, {0.3f, 0.15f, 0.25f}, {0.5f, 0.05f, 0.15f}};
+    for (int i = 0; i < debrisPieces; ++i) {
+        const size_t kind = static_cast<size_t>(i) % std::size(sizes);
+        const Vec3 size = sizes[kind];
+        const Color paint = i % 2 ? palette::soot : palette::steelDark;
+        const std::shared_ptr<Mesh>& mesh = kit::Shared(fmt::format("WreckDebris/{}/{}", kind, i % 2),
+                                                        [size, paint] { return Mesh::Box(size, paint); });
+        Object& piece = kit::AddPart(root, "Debris", mesh, {0, 1, 0}, YawRotation(Random().Float(0, 360)));
+        piece.SetLayer(debrisLayer);
+        piece.Add<BoxCollider>().SetSize(size);
+        auto& body = piece.Add<Rigidbody>();
+        body.SetMass(debrisMass);
+        const float out = Random().Float(0, 360);
+        body.SetVelocity(YawRotation(out) * Vec3{0, Random().Float(5, 8), Random().Float(2, 5)});
+        body.SetAngularVelocity({Random().Float(-400, 400), Random().Float(-400, 400), Random().Float(-400, 400)});
+        piece.Add<game::ZTRigid>();
+    }
+    root.Add<game::ZDestroyAfterTime>();
+}
+
+/// What is left of a car that blew up: its body thrown up in a blast, burning until it goes. A traffic car's wreck
+/// clears the road sooner than one the hero could have driven.
+Template Wreck(const CarSpec& carKind, bool traffic) {
+    return [carKind, traffic](Object& root) {
         root.SetName("Wreck");
         Model(root, carKind.model, carKind.lift);
         Chassis(root, carKind.mass);
         for (const char* effect : {"CarExplosion", "WreckFire"}) {
             if (const Template look = Templates::Find(effect)) InstantiateUnder(look, root);
         }
-        root.Add<game::ZDestroyedCars>().force = carKind.mass * wreckToss;
+        const float toss = carKind.mass * wreckToss;
+        if (traffic) {
+            root.Add<game::MDestroyedCars>().force = toss;
+        } else {
+            root.Add<game::ZDestroyedCars>().force = toss;
+        }
     };
 }
 
@@ -186,7 +225,7 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     auto& health = root.Add<game::Health>();
-    health.spawnedOnDeath = {Wreck(carKind)};
+    health.spawnedOnDeath = {Wreck(carKind, !wheelsOn), BuildWreckDebris};
     health.deactivateOnDeath = true;
     const Vec3 size = BodySize(root);
     // Reaches the hero who stopped a traffic car by standing in its way.

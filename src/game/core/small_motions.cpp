@@ -1,6 +1,6 @@
 #include "game/core/small_motions.h"
 
-#include "engine/math/random.h"
+#include "engine/animation/animator.h"
 #include "engine/math/scalar.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
@@ -30,15 +30,20 @@ void MoveOffset::Tick() {
 void SpeedEffect::Tick() {
     for (const Ref<Object>& line : lines) {
         Vec3 at = line->LocalPosition();
-        at.z = lineLocalZPos + Random().Float(-deltaZ, deltaZ);
+        at.z = lineLocalZPos + jitter.Float(-deltaZ, deltaZ);
         line->SetLocalPosition(at);
     }
 }
 
 void SwitchPosition::Enabled() { Self().SetPose(PosElement->WorldPose()); }
 
+void Presentation::Started() { animator = Self().GetInChildren<Animator>(); }
+
 void Presentation::Tick() {
-    const auto walk = [&] { Self().Move(Self().Right() * (-walkSpeed * Time::Delta())); };
+    const auto walk = [&] {
+        Self().Move(Self().Right() * (-walkSpeed * Time::Delta()));
+        if (animator) animator->SetFloat("Speed", walkSpeed);
+    };
     const float x = Self().Position().x;
     if (left && x < turnX) return walk();
     if (!rotated) {
@@ -51,6 +56,7 @@ void Presentation::Tick() {
     if (!move) {
         Self().SetRotation(YawRotation(-90) * Self().Rotation());
         move = true;
+        if (animator) animator->SetFloat("Speed", 0);
     }
 }
 

@@ -5,12 +5,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace kestrun {
+class Animator;
 class MeshRenderer;
-}
+}  // namespace kestrun
 
 namespace kestrun::game {
 
@@ -48,8 +50,15 @@ public:
     float lineLocalZPos = 10;  ///< m ahead, locally
     float deltaZ = 0.5f;       ///< m either way
 
+protected:
+    void Created() override { jitter = RandomStream(jitterStream); }
+
 private:
     void Tick() override;
+
+    /// A look only: its draws move nothing in the world.
+    static constexpr uint64_t jitterStream = 307;  ///< any number, as long as it is the lines' alone
+    RandomSequence jitter;
 };
 
 /// Takes the pose of another object when shown.
@@ -61,7 +70,8 @@ protected:
     void Enabled() override;
 };
 
-/// A scripted walk along world x: out to the left, back, then a turn to face the viewer.
+/// A scripted walk along world x: out to the left, back, then a turn to face the viewer. It walks along its own -x,
+/// so a body below it faces that way; the body's animator, if any, is told its "Speed" in m/s.
 class Presentation : public Component {
 public:
     static constexpr float walkSpeed = 0.75f;  // m/s of game time
@@ -72,8 +82,13 @@ public:
     bool rotated = false;
     bool move = false;
 
+protected:
+    void Started() override;
+
 private:
     void Tick() override;
+
+    Ref<Animator> animator;
 };
 
 /// Makes one full turn about the vertical, then rests, again and again.
