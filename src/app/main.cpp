@@ -5,7 +5,6 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 
 #include "app/offline_device.h"
 #include "content/game.h"
@@ -93,9 +92,6 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Without this, returning memory to the system costs some runs two to three times their frame time.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-
     Options options;
     std::string size;
     CLI::App app{"Kestrun: a super-hero in an open city."};

@@ -159,6 +159,29 @@ TEST_F(AudioTest, ClipsOfOneNameShareOneSoundWhileHeld) {
     EXPECT_EQ(made, 4);
 }
 
+TEST_F(AudioTest, ASoundThatWasPlayedIsLetGoOnceItEndsAndNobodyHoldsIt) {
+    int made = 0;
+    AudioClip::Add("horn", [&made] {
+        ++made;
+        return Samples{1, rate, std::vector<float>(rate / 10, 0.25f)};
+    });
+    AudioClip horn = AudioClip::Load("horn");
+    ASSERT_TRUE(AdvanceUntil([&] { return horn.IsLoaded(); }, 2));
+    AudioSource& source = NewObject("Horn").Add<AudioSource>();
+    source.clip = horn;
+    source.Play();
+    EXPECT_GT(Hear().left, 0);
+    horn = {};
+    Advance(0.2f);
+    EXPECT_EQ(AudioClip::Load("horn").Loaded(), source.clip.Loaded()) << "the source still holds it";
+
+    source.clip = {};
+    Frames();
+    horn = AudioClip::Load("horn");
+    ASSERT_TRUE(AdvanceUntil([&] { return horn.IsLoaded(); }, 2));
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(AudioTest, ManySoundsAskedForAtOnceAreEachMadeOnAFewThreads) {
     constexpr int sounds = 40;
     std::mutex lock;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "combat_world.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +40,14 @@ TEST_F(CombatGrenadeTest, ChargesAreSpentAddedAndRefilledAndShown) {
     EXPECT_EQ(Prefs::Int("power1"), 4);
     EXPECT_EQ(Prefs::Int("power3"), 5);
     EXPECT_EQ(charges.PowerCounter[2]->text, "5");
+    // Counts saved at the limits of an int stay there.
+    Prefs::SetInt("power1", std::numeric_limits<int>::max());
+    Prefs::SetInt("power2", std::numeric_limits<int>::min());
+    charges.IncreamentSuperPower(1);
+    charges.DecreamentSuperPower(2);
+    EXPECT_EQ(Prefs::Int("power1"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Prefs::Int("power2"), std::numeric_limits<int>::min());
+    EXPECT_EQ(charges.PowerCounter[0]->text, "2147483647");
 
     // The refill offer is taken while paused, whatever the power held.
     GameplayController::Instance->RewardedPanel->Show();

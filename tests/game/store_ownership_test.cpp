@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
@@ -135,6 +137,29 @@ TEST_F(StoreTest, BuyingTakesThePriceOnlyFromEnoughCoinsForALockedGun) {
         EXPECT_EQ(store.LowCashPopup->IsActive(), c.lowCash) << c.coins;
         Advance(2.1f);
         EXPECT_FALSE(store.LowCashPopup->IsActive()) << "it stays for 2 s";
+    }
+}
+
+TEST_F(StoreTest, AnAdCountSavedOutOfRangeReadsAsNoneOrAsOneShortOfTheCount) {
+    const struct {
+        int saved;
+        const char* shown;
+        int savedAfter;
+        bool owned;
+    } cases[] = {
+        {std::numeric_limits<int>::min(), "WATCH 3 ADs TO UNLOCK ", 1, false},
+        {-5, "WATCH 3 ADs TO UNLOCK ", 1, false},
+        {std::numeric_limits<int>::max(), "WATCH 1 ADs TO UNLOCK ", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Restart();
+        Prefs::SetInt("watchtounock3", c.saved);
+        WeaponSelection& store = AddStore();
+        EXPECT_EQ(Counter(store), c.shown);
+        store.WatchToUnlock();
+        EXPECT_EQ(Prefs::Int("watchtounock3"), c.savedAfter);
+        EXPECT_EQ(Prefs::Int("guns3"), c.owned ? 1 : 0);
     }
 }
 

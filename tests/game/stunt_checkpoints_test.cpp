@@ -1,3 +1,6 @@
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/contact.h"
@@ -92,6 +95,26 @@ TEST_F(StuntTest, EachTouchedCheckpointComesBackOnItsOwnTimeAndTheRemainingCount
     stunts->Self().Show();
     Touch(points[1]);
     EXPECT_EQ(Remaining(), "0 Checkpoints Remaining");
+}
+
+TEST_F(StuntTest, ACountSavedOutOfRangeNeitherGoesNegativeNorWrapsAround) {
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const struct {
+        int saved, after;
+        const char* remaining;
+    } cases[] = {{lowest, 1, "19"}, {-5, 1, "19"}, {highest, highest, "0"}};
+    Build();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.saved);
+        Prefs::SetInt("collected", each.saved);
+        stunts->Self().Hide();
+        stunts->Self().Show();
+        Advance(11);
+        Touch(points[0]);
+        EXPECT_EQ(Prefs::Int("collected"), each.after);
+        EXPECT_EQ(Collected(), std::to_string(each.after) + " Checkpoints Collected");
+        EXPECT_EQ(Remaining(), std::string(each.remaining) + " Checkpoints Remaining");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "playtest/fingers.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/look_area.h"
@@ -21,6 +23,9 @@ constexpr int dragSteps = 4;                ///< frames that a drag is spread ov
 constexpr float monkeyHoldLongest = 1;      ///< s
 constexpr float monkeyPauseLongest = 0.4f;  ///< s between the monkey's moves
 constexpr float monkeyDragLongest = 300;    ///< pixels
+/// s with nothing at all to touch, after which the game is stuck: longer than any loading, ad or scene that plays
+/// itself out.
+constexpr double monkeyStuckLongest = 60;
 
 Vec2 CenterOf(const ui::PointerTarget& widget) { return widget.Self().Get<ui::RectTransform>()->ScreenCenter(); }
 
@@ -109,8 +114,14 @@ void Drag(Session& session, Vec2 pixels) {
 void Monkey(Session& session, double seconds) {
     RandomSequence& random = session.Random();
     const double end = session.Now() + seconds;
+    double lastTouchable = session.Now();
     while (session.Now() < end) {
         std::vector<std::string> names = TappableNames();
+        if (!names.empty()) {
+            lastTouchable = session.Now();
+        } else if (session.Now() - lastTouchable > monkeyStuckLongest) {
+            throw Failure(fmt::format("stuck: nothing has been tappable for {:g} s", monkeyStuckLongest));
+        }
         std::erase_if(names, Quits);
         const int move = random.Int(0, 4);
         if (move <= 1 && !names.empty()) {

@@ -109,6 +109,17 @@ struct Audio::Mixer {
         return buffer;
     }
 
+    /// Lets go of the buffers of sounds that nothing but the mixer holds any more, so that a sound stays in memory
+    /// only while the game can still play it.
+    void ForgetUnheldBuffers() {
+        std::erase_if(buffers, [](auto& entry) {
+            auto& [clip, buffer] = entry.second;
+            if (clip.IsShared()) return false;
+            alDeleteBuffers(1, &buffer);
+            return true;
+        });
+    }
+
     void Begin(VoiceState& voice) {
         voice.started = true;
         if (!IsLive()) return;
@@ -205,6 +216,7 @@ void Audio::Run(Phase phase) {
         mixer->Release(voice);
         return true;
     });
+    mixer->ForgetUnheldBuffers();
 }
 
 Audio::Voice Audio::Start(AudioSource& owner, const AudioClip& clip, float volumeScale, bool oneShot) {

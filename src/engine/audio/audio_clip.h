@@ -34,6 +34,8 @@ public:
     float Length() const;
     /// Null until loaded. Main thread only.
     const Samples* Loaded() const;
+    /// Whether another handle shares this one's sound.
+    bool IsShared() const { return data.use_count() > 1; }
 
     bool operator==(const AudioClip&) const = default;
 

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/core/fault.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/static.h"
@@ -29,6 +31,10 @@ void Engine::ClearFrameState() {
 Engine::Engine(const ClockSource& clock, const EngineSettings& settings) {
     if (current) throw std::logic_error("only one engine may run at a time");
     current = this;
+    // Freed memory is kept for what comes next rather than handed back to the system at once, which costs some runs
+    // two to three times their frame time. With the limit fixed, large blocks also keep pages of their own, which go
+    // back as soon as they are freed, so that a long game does not hold on to every song it has played.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     Resettable::ResetAll();
     detail::FrameClock::Start(clock);
     SeedRandom(settings.seed);

@@ -1,5 +1,7 @@
 #include "game/frontend/store_ownership.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/storage/prefs.h"
@@ -27,7 +29,11 @@ void OwnershipStore::UpdateSpecs(float first, float second, float third) {
 
 bool OwnershipStore::IsOwned() const { return Prefs::Int(OwnedKey(Shown())) == 1; }
 
-int OwnershipStore::Counted() const { return Prefs::Int(CountKey(Shown())); }
+// Ads are never counted below none, nor up to the count without the item having been unlocked: a damaged save may
+// hold any number.
+int OwnershipStore::Counted() const {
+    return std::clamp(Prefs::Int(CountKey(Shown())), 0, std::max(WatchVideoCount - 1, 0));
+}
 
 void OwnershipStore::CheckOwnership() {
     const bool owned = IsOwned();
@@ -54,10 +60,10 @@ void OwnershipStore::RefreshCounter(bool trailing) {
 
 void OwnershipStore::CountWatchedAd() {
     const std::string counted = CountKey(Shown());
-    if (Prefs::AddInt(counted, 1) >= WatchVideoCount) {
-        Own();
-        Prefs::AddInt(counted, -WatchVideoCount);
-    }
+    const int watched = Counted() + 1;
+    const bool unlocked = watched >= WatchVideoCount;
+    Prefs::SetInt(counted, unlocked ? watched - WatchVideoCount : watched);
+    if (unlocked) Own();
     RefreshCounter(false);
 }
 

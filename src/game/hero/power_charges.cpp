@@ -35,9 +35,10 @@ void SuperPowersRewardedHandler::SetCharges(int power, int charges) {
     }
 }
 
-void SuperPowersRewardedHandler::DecreamentSuperPower(int power) { SetCharges(power, Charges(power) - 1); }
+// A count saved at the limits of an int stays there rather than wrapping around.
+void SuperPowersRewardedHandler::DecreamentSuperPower(int power) { SetCharges(power, Prefs::AddInt(Key(power), -1)); }
 
-void SuperPowersRewardedHandler::IncreamentSuperPower(int power) { SetCharges(power, Charges(power) + 1); }
+void SuperPowersRewardedHandler::IncreamentSuperPower(int power) { SetCharges(power, Prefs::AddInt(Key(power), 1)); }
 
 void SuperPowersRewardedHandler::WatchVideo() {
     GameplayRewardedHandler::rewardType = GameplayRewardedHandler::RewardType::Superpowers;

@@ -1,6 +1,7 @@
 #include "game/missions/stunts.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,8 @@ void Park(const Ref<Object>& panel, const Ref<Object>& at) {
 
 void StuntsManager::Created() { instance = Ref(*this); }
 
-void StuntsManager::Enabled() { CollectedCount = Prefs::Int(collectedKey); }
+// A negative count, as a damaged save may hold, starts again from none.
+void StuntsManager::Enabled() { CollectedCount = std::max(Prefs::Int(collectedKey), 0); }
 
 void StuntsManager::AddInList(Object& checkpoint) {
     if (std::find(StuntsCheckpoints.begin(), StuntsCheckpoints.end(), Ref(checkpoint)) == StuntsCheckpoints.end()) {
@@ -44,7 +46,8 @@ void StuntsManager::AddInList(Object& checkpoint) {
 void StuntsManager::RemoveFromList(Object& checkpoint) {
     TempObj = checkpoint;
     std::erase(StuntsCheckpoints, Ref(checkpoint));
-    Prefs::SetInt(collectedKey, ++CollectedCount);
+    if (CollectedCount < std::numeric_limits<int>::max()) ++CollectedCount;
+    Prefs::SetInt(collectedKey, CollectedCount);
     NotCollectedCount = std::max(0, TotalCount - CollectedCount);
     // Shown anew, so that a touch while it still shows puts up the new counts.
     Show(StuntScreenPopup, false);
