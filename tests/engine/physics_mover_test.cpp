@@ -111,6 +111,33 @@ TEST_F(PhysicsMoverTest, ClimbsAStepItStandsAgainstHoweverShortEachMoveIs) {
     }
 }
 
+TEST_F(PhysicsMoverTest, LandedAgainstAKerbItStandsOnTheStreetAndStepsUp) {
+    // Come down beside a kerb, its round foot rests on the kerb's edge as well as on the street; walking into the kerb
+    // straight or at a slant along it takes it up.
+    const float kerb = 0.15f, face = 3;
+    for (const Vec3& walk : {Vec3{0, 0, 1}, Vec3{3, 0, 0.5f}}) {
+        Restart();
+        // The street and its kerb in one mesh, as the city's chunks are.
+        auto mesh = std::make_shared<TriangleMesh>();
+        mesh->vertices = {{-20, 0, -20},     {-20, 0, face},   {20, 0, face},   {20, 0, -20},
+                          {-20, kerb, face}, {20, kerb, face}, {-20, kerb, 20}, {20, kerb, 20}};
+        mesh->indices = {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2, 4, 6, 7, 4, 7, 5};
+        NewObject("street").Add<MeshCollider>().SetMesh(mesh);
+        // A walker's slim capsule, its foot a skin above the street and the kerb's edge a little nearer below its
+        // round side: too high on the foot to stand on.
+        const float radius = 0.35f, foot = 0.02f, edgeBelow = 0.005f;
+        const float centreOverEdge = radius + foot - kerb - edgeBelow;
+        const float across = std::sqrt(radius * radius - centreOverEdge * centreOverEdge);
+        CapsuleMover& mover = Mover({0, foot, face - across}, walk);
+        mover.SetRadius(radius);
+        Frames(2);
+        EXPECT_TRUE(mover.IsGrounded()) << walk.x;
+        Advance(1);
+        EXPECT_NEAR(mover.Self().Position().y, kerb, 0.03f) << walk.x;
+        EXPECT_TRUE(mover.IsGrounded()) << walk.x;
+    }
+}
+
 TEST_F(PhysicsMoverTest, KnowsItsGroundAndHowFarBelowItLies) {
     Floor();
     CapsuleMover& mover = Mover({0, 3, 0});

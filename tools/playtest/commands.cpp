@@ -172,6 +172,9 @@ const std::array commands{
                 }
             },
             [](Session&, const Words& args) { std::cout << Printed(args) << '\n'; }},
+    // What was logged so far is no longer heard, so that a `log` condition after it sees what a later step brings
+    // about and not the same line from earlier on.
+    Command{"forget", 0, 0, "forget", nullptr, [](Session& session, const Words&) { session.ForgetLog(); }},
     Command{"measure", 0, 0, "measure", nullptr,
             [](Session& session, const Words&) {
                 session.Stats().Restart();

@@ -71,7 +71,9 @@ public:
     void SetFocus(bool focused);
 
     int NewFinger() { return ++lastFinger; }
+    /// The lines logged since the start, or since the latest `ForgetLog`.
     const std::vector<std::string>& LogLines() const { return logLines; }
+    void ForgetLog() { logLines.clear(); }
     kestrun::RandomSequence& Random() { return random; }
     FrameStats& Stats() { return stats; }
     double FrameLength() const { return 1 / options.fps; }

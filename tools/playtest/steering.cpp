@@ -44,7 +44,9 @@ constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver w
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
 constexpr float sideWatch = 1;         // m to each side of a vehicle's middle that its driver watches ahead of
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
+constexpr float bendWatch = 30;        // m along the road ahead within which a driver slows for a bend
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
+constexpr float rejoinRoad = 40;       // m from the goal beyond which a driver who left the road takes it again
 constexpr float backUpAngle = 120;     // degrees off the heading beyond which a near goal is backed up to
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
@@ -103,14 +105,14 @@ private:
     double nextPlan = 0;
 };
 
-/// m to the nearest thing ahead of the driven vehicle, out to `lookAhead`, leaving out what it is driven at. Its
-/// sides are watched as well as its middle, for a car parked half in the lane is run into all the same.
-float ClearAhead(const Object& vehicle, const Object& target) {
-    const Vec3 forward = Flat(vehicle.Forward()), right = Normalized(Vec3{forward.z, 0, -forward.x});
-    float clear = lookAhead;
+/// m to the nearest thing from the driven vehicle along a level direction, out to `reach`, leaving out what it is
+/// driven at. Its sides are watched as well as its middle, for a car parked half in the lane is run into all the same.
+float ClearAlong(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
+    const Vec3 way = Normalized(Flat(direction)), right = Vec3{way.z, 0, -way.x};
+    float clear = reach;
     for (const float aside : {-sideWatch, 0.f, sideWatch}) {
         const Vec3 from = vehicle.Position() + axis::up * 0.7f + right * aside;
-        for (const RaycastHit& hit : RaycastAll(from, forward, clear)) {
+        for (const RaycastHit& hit : RaycastAll(from, way, clear)) {
             if (hit.object->IsWithin(vehicle) || hit.object->IsWithin(target)) continue;
             clear = std::min(clear, hit.distance);
             break;
@@ -193,7 +195,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
-    bool backingUp = false, turnsRound = false;
+    bool backingUp = false, turnsRound = false, leftRoad = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -256,15 +258,26 @@ void Go(Session& session, const std::string& name, double seconds) {
             const float offBack = DeltaAngle(body->Yaw() + 180, YawOf(goal - at));
             if (distance < offRoad && std::abs(offBack) < 180 - backUpAngle && !turnsRound) backingUp = true;
             if (distance >= offRoad || std::abs(offBack) > 90) backingUp = false;
-            const Vec3 corner =
-                road.IsEmpty() || distance < offRoad || road.Finished(at) ? goal : road.Lead(at, leadDistance);
+            // Near the goal it leaves the road once nothing stands between, as a tree on the pavement would, or to
+            // back up to it; and it keeps off the road while it turns round for it, unless that takes it well away.
+            if (distance >= rejoinRoad) leftRoad = false;
+            if (distance < offRoad && !leftRoad) {
+                leftRoad = backingUp || turnsRound || ClearAlong(*body, *target, goal - at, distance) >= distance;
+            }
+            const bool onRoad = !road.IsEmpty() && !leftRoad && !road.Finished(at);
+            const Vec3 corner = onRoad ? road.Lead(at, leadDistance) : goal;
             const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
             const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0));
             lastOff = off;
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
-            const float clear = ClearAhead(*body, *target);
-            float wanted = std::abs(off) > turnAngle ? turnSpeed : cruiseSpeed;
+            const float clear = ClearAlong(*body, *target, body->Forward(), lookAhead);
+            // Slowed for a bend while still on the straight before it, for taken at cruise speed it runs wide onto the
+            // pavement; and slowed near a place it is to stop at, though not near what it is to run into.
+            const bool bendAhead = onRoad && std::abs(DeltaAngle(YawOf(corner - at),
+                                                                 YawOf(road.Lead(at, bendWatch) - corner))) > turnAngle;
+            const bool arriving = distance < offRoad && !solid;
+            float wanted = std::abs(off) > turnAngle || bendAhead || arriving ? turnSpeed : cruiseSpeed;
             // Behind slower traffic it hangs back rather than running into it.
             if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
             const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;

@@ -146,11 +146,25 @@ Vec3 CapsuleMover::Slide(Vec3 from, Vec3 motion, uint8_t& blocked) {
 }
 
 void CapsuleMover::FindGround(Vec3 at) {
-    const Sweep below = Cast(at, axis::down * groundReach, false);
+    Sweep below = Cast(at, axis::down * groundReach, false);
+    // Against a kerb the round foot meets the kerb's edge, too high on it to stand on, before the street it rests on:
+    // what lies right under the foot is its ground then.
+    if (below.hit && !StandsOn(below, at)) below = UnderFoot(at).value_or(below);
     grounded = StandsOn(below, at);
     groundNormal = grounded ? SurfaceNormal(below) : axis::up;
     ground = grounded ? below.collider : nullptr;
     if (ground) groundPose = ground->Self().WorldPose();
+}
+
+std::optional<CapsuleMover::Sweep> CapsuleMover::UnderFoot(Vec3 at) const {
+    detail::QueryFilter filter{Physics::CollisionMask(Self().Layer())};
+    filter.skip = PhysicsWorld::ObjectOf(*this);
+    const Vec3 foot{Middle(at).x, Foot(at), Middle(at).z};
+    const Vec3 from = foot + axis::up * skinWidth, to = foot + axis::down * (groundReach + skinWidth);
+    const auto hits = detail::CastRay(ToBullet(from), ToBullet(to), filter, true);
+    if (hits.empty()) return std::nullopt;
+    const RaycastHit& hit = hits.front();
+    return Sweep{at, true, hit.normal, hit.collider, hit.point, hit.distance - skinWidth};
 }
 
 Vec3 CapsuleMover::Middle(Vec3 at) const { return FromBullet(PhysicsWorld::ShapePose(*this, at).getOrigin()); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/physics/colliders.h"
 
@@ -54,6 +55,8 @@ private:
     Vec3 Slide(Vec3 from, Vec3 motion, uint8_t& blocked);
     void NotePassedTriggers(Vec3 from, Vec3 to);
     void FindGround(Vec3 at);
+    /// What a ray straight down from the lowest point of the capsule meets within its ground's reach.
+    std::optional<Sweep> UnderFoot(Vec3 at) const;
     /// The face that the capsule's round foot met on an edge, which its sweep sees as a slant.
     Vec3 SurfaceNormal(const Sweep& sweep) const;
     bool WalkableHit(const Sweep& sweep) const { return sweep.hit && Walkable(SurfaceNormal(sweep)); }
