@@ -3,6 +3,7 @@
 #include "content/templates/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheel_collider.h"
@@ -99,6 +100,17 @@ Vec3 BodySize(const Object& root) {
     return box ? box->Size() : Vec3{1.8f, 1.4f, 4.2f};
 }
 
+/// The body's box, which walkers go round while the hero drives; its drive source switches it on.
+void AddObstacle(Object& root) {
+    auto& obstacle = root.Add<NavObstacle>();
+    obstacle.size = BodySize(root);
+    // Built at the origin: world positions are the body's own.
+    if (const Ref<BoxCollider> box = root.GetInChildren<BoxCollider>()) {
+        obstacle.center = box->Self().PointToWorld(box->Center());
+    }
+    obstacle.SetEnabled(false);
+}
+
 float WheelRadius(const Object& wheel) {
     const Ref<MeshRenderer> renderer = wheel.Get<MeshRenderer>();
     return renderer && renderer->mesh ? renderer->mesh->LocalBounds().Size().y / 2 : 0.35f;
@@ -188,6 +200,7 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
     auto& health = root.Add<game::Health>();
     health.spawnedOnDeath = {Wreck(carKind)};
     health.deactivateOnDeath = true;
+    AddObstacle(root);
     const Vec3 size = BodySize(root);
     // Reaches the hero who stopped a traffic car by standing in its way.
     AddActionZone(root, size.z / 2 + 3.5f);
@@ -344,6 +357,7 @@ void BuildTank(Object& root, const Template& model) {
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     root.Add<game::Health>();
+    AddObstacle(root);
     AddActionZone(root, 8);
     auto& framing = root.Add<car::CarCameraConfig>();
     framing.distance = 10;
@@ -400,6 +414,7 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     bike.SetEnabled(false);
     root.Add<game::BikeImpacts>();
     root.Add<game::Health>();
+    AddObstacle(root);
     // Reached from the hero's feet to the bike's middle, half a metre up: from behind its tail as from its side.
     AddActionZone(root, BodySize(root).z / 2 + bikeReach);
     auto& source = root.Add<game::MotobikeDriveSource>();
