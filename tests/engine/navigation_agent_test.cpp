@@ -17,6 +17,33 @@ protected:
         return Spawn<NavAgent>(setUp, {at, {}});
     }
 
+    /// A car's box, its length along z, standing on the ground at `at`.
+    NavObstacle& Car(Vec3 at) {
+        return Spawn<NavObstacle>([](NavObstacle& car) { car.size = carSize; }, {at + axis::up * (carSize.y / 2), {}});
+    }
+
+    /// Walks an agent from `from` to `to` and tells how close its middle came to the car's side, in m: negative
+    /// once it stood in the car.
+    float Pass(Vec3 from, Vec3 to, const NavObstacle& car, const std::function<void()>& eachFrame = {}) {
+        NavAgent& agent = Walker(from);
+        EXPECT_TRUE(agent.SetDestination(to));
+        float closest = 100;
+        const bool arrived = AdvanceUntil(
+            [&] {
+                if (eachFrame) eachFrame();
+                const Vec3 offset = glm::abs(car.Self().PointToLocal(agent.Self().Position()));
+                const float gap = std::max(offset.x - carSize.x / 2, offset.z - carSize.z / 2);
+                closest = std::min(closest, gap);
+                return agent.HasArrived();
+            },
+            20);
+        EXPECT_TRUE(arrived) << "stuck " << agent.RemainingDistance() << " m short";
+        agent.Self().Destroy();
+        return closest;
+    }
+
+    static constexpr Vec3 carSize{1.8f, 1.4f, 4.2f};
+
     static std::shared_ptr<NavMesh> Square() {
         static const std::shared_ptr<NavMesh> baked = NavMesh::Bake(TownSquare());
         return baked;
@@ -109,6 +136,53 @@ TEST_F(NavigationAgentTest, BadInputIsRefusedWithoutHarmingTheCrowd) {
     ASSERT_TRUE(lost.Warp({-10, 0, -10}));
     EXPECT_TRUE(lost.IsOnMesh());
     EXPECT_THAT(lost.Self().Position(), IsNear({-10, 0, -10}));
+}
+
+TEST_F(NavigationAgentTest, WalkersGoRoundAnObstacleAcrossTheirWay) {
+    NavObstacle& car = Car({0, 0, 15});
+    Frames(1);
+    EXPECT_TRUE(car.IsOnMesh());
+    // Straight across, past its end at an angle, and to a spot close by its far side.
+    EXPECT_GT(Pass({-10, 0, 15}, {10, 0, 15}, car), 0.5f);
+    EXPECT_GT(Pass({-10, 0, 12}, {10, 0, 19}, car), 0.5f);
+    EXPECT_GT(Pass({-10, 0, 15}, {1.6f, 0, 16}, car), 0.5f);
+    car.Self().SetRotation(YawRotation(90));
+    EXPECT_GT(Pass({0, 0, 8}, {0, 0, 22}, car), 0.5f);
+    car.SetEnabled(false);
+    EXPECT_LT(Pass({-10, 0, 15}, {10, 0, 15}, car), 0);
+    // Switched off while a walker goes round it: the walker goes straight on.
+    car.Self().SetRotation({});
+    car.SetEnabled(true);
+    int frames = 0;
+    EXPECT_LT(Pass({-10, 0, 15}, {10, 0, 15}, car, [&] { car.SetEnabled(++frames < 90); }), 0);
+}
+
+TEST_F(NavigationAgentTest, AnObstacleStandsWhereverItsObjectIsOnTheMesh) {
+    NavObstacle& car = Car({0, 0, 100});
+    Frames(1);
+    EXPECT_FALSE(car.IsOnMesh());
+    car.Self().SetPosition({0, 0.7f, 0});  // in the building
+    Frames(1);
+    EXPECT_FALSE(car.IsOnMesh());
+    // Driven into the way of a walker.
+    car.Self().SetPosition({0, 0.7f, 25});
+    Frames(1);
+    EXPECT_TRUE(car.IsOnMesh());
+    EXPECT_GT(Pass({-10, 0, 15}, {10, 0, 15}, car,
+                   [&] {
+                       const Vec3 at = car.Self().Position();
+                       if (at.z > 15) car.Self().SetPosition({0, at.y, std::max(at.z - 0.1f, 15.f)});
+                   }),
+              0.5f);
+    // A new mesh, and none, leave it standing wherever the mesh is.
+    auto& navigation = SystemOf<NavigationSystem>();
+    navigation.Use(nullptr);
+    EXPECT_FALSE(car.IsOnMesh());
+    navigation.Use(Square());
+    EXPECT_TRUE(car.IsOnMesh());
+    car.Self().SetPosition({0, 0.7f, 100});
+    Frames(1);
+    EXPECT_FALSE(car.IsOnMesh());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/gameplay_controller.h"
@@ -151,6 +152,25 @@ TEST_F(DriveMoveTest, AVehicleThatIsWreckedPutsTheHeroOutBesideItRatherThanTakeH
         source.Self().Destroy();
         Frames(1);
     }
+}
+
+TEST_F(DriveMoveTest, WalkersGoRoundACarFromWhenTheHeroGetsInUntilHeIsOut) {
+    Object& car = NewObject("car");
+    auto& obstacle = car.Add<NavObstacle>();
+    obstacle.SetEnabled(false);
+    auto& source = car.Add<VKC_CarControllerDriveSource>();
+    source.isTrafficCar = false;
+    Object& hero = NewObject("hero");
+    Frames(1);
+    source.EnterVehicle(hero);
+    EXPECT_TRUE(obstacle.IsEnabled()) << "getting in";
+    source.EnteredVehicle(hero);
+    Frames(1);
+    EXPECT_TRUE(obstacle.IsEnabled()) << "driving";
+    source.ExitVehicle(hero);
+    EXPECT_TRUE(obstacle.IsEnabled()) << "getting out";
+    source.ExitedVehicle(hero);
+    EXPECT_FALSE(obstacle.IsEnabled()) << "out";
 }
 
 /// A hero who gets on a bike and off again by its moves, and a bike that fell on its side against a wall: its

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/math/random.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -104,6 +105,17 @@ void AddActionZone(Object& root, float radius) {
 Vec3 BodySize(const Object& root) {
     const Ref<BoxCollider> box = root.GetInChildren<BoxCollider>();
     return box ? box->Size() : Vec3{1.8f, 1.4f, 4.2f};
+}
+
+/// The body's box, which walkers go round while the hero drives; its drive source switches it on.
+void AddObstacle(Object& root) {
+    auto& obstacle = root.Add<NavObstacle>();
+    obstacle.size = BodySize(root);
+    // Built at the origin: world positions are the body's own.
+    if (const Ref<BoxCollider> box = root.GetInChildren<BoxCollider>()) {
+        obstacle.center = box->Self().PointToWorld(box->Center());
+    }
+    obstacle.SetEnabled(false);
 }
 
 float WheelRadius(const Object& wheel) {
@@ -227,6 +239,7 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
     auto& health = root.Add<game::Health>();
     health.spawnedOnDeath = {Wreck(carKind, !wheelsOn), BuildWreckDebris};
     health.deactivateOnDeath = true;
+    AddObstacle(root);
     const Vec3 size = BodySize(root);
     // Reaches the hero who stopped a traffic car by standing in its way.
     AddActionZone(root, size.z / 2 + 3.5f);
@@ -383,6 +396,7 @@ void BuildTank(Object& root, const Template& model) {
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     root.Add<game::Health>();
+    AddObstacle(root);
     AddActionZone(root, 8);
     auto& framing = root.Add<car::CarCameraConfig>();
     framing.distance = 10;
@@ -439,6 +453,7 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
     bike.SetEnabled(false);
     root.Add<game::BikeImpacts>();
     root.Add<game::Health>();
+    AddObstacle(root);
     // Reached from the hero's feet to the bike's middle, half a metre up: from behind its tail as from its side.
     AddActionZone(root, BodySize(root).z / 2 + bikeReach);
     auto& source = root.Add<game::MotobikeDriveSource>();

@@ -44,13 +44,15 @@ float NavAgent::RemainingDistance() const {
     if (!state || !hasDestination) return 0;
     Vec3 from = FromRaw(state->npos);
     if (state->targetState != DT_CROWDAGENT_TARGET_VALID || state->ncorners == 0) return Distance(from, destination);
-    float length = 0;
+    // Round an obstacle, the way goes by the corner it heads for.
+    const Vec3 target = detour.on ? detour.corner : destination;
+    float length = detour.on ? Distance(detour.corner, destination) : 0;
     for (int i = 0; i < state->ncorners; ++i) {
         const Vec3 corner = FromRaw(&state->cornerVerts[i * 3]);
         length += Distance(from, corner);
         from = corner;
     }
-    if (!(state->cornerFlags[state->ncorners - 1] & DT_STRAIGHTPATH_END)) length += Distance(from, destination);
+    if (!(state->cornerFlags[state->ncorners - 1] & DT_STRAIGHTPATH_END)) length += Distance(from, target);
     return length;
 }
 

@@ -1,6 +1,7 @@
 /// A walker that finds its way over the navigation mesh and steers round others and walls.
 #pragma once
 
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/scene/component.h"
 
 namespace kestrun {
@@ -48,8 +49,17 @@ protected:
 private:
     friend class NavigationSystem;
 
+    /// Its way round an obstacle that stood in its way: corner by corner, before it goes on.
+    struct Detour {
+        bool on = false;  ///< false while it heads straight for its destination
+        Ref<NavObstacle> around;
+        Vec3 corner;  ///< the point past the corner that it heads for
+        Vec3 beyond;  ///< where it was heading when the obstacle stood in the way
+    };
+
     int slot = -1;  ///< in the crowd; -1 while off the mesh
     Vec3 destination;
+    Detour detour;
     bool hasDestination = false;
     bool stopped = false;
     bool arrived = false;

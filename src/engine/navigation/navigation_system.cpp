@@ -1,5 +1,9 @@
 #include "engine/navigation/navigation_system.h"
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/core/fault.h"
 #include "engine/navigation/detail/crowd_detail.h"
@@ -16,6 +20,10 @@ constexpr float slowestTurn = 0.1f;   // m/s under which an agent keeps its head
 constexpr float smallestAgent = 0.05f;  // m of radius or height
 constexpr float tallestAgent = 20;      // m
 constexpr float fastestAgent = 200;     // m/s, and m/s² of acceleration
+constexpr float groundReach = 1;        // m below an obstacle's box within which the mesh counts as under it
+constexpr float passingRoom = 0.3f;     // m between an agent's side and an obstacle's that it goes round
+constexpr float innerStep = 0.05f;      // m inside where an agent stands of the outline it goes round, when closer
+constexpr float hopChange = 0.25f;      // m that the point it heads for round one moves before it is sent anew
 
 /// Clamped, so that a slip such as a speed that is not a number stays with its agent and spoils no other.
 dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
@@ -47,6 +55,9 @@ void NavigationSystem::Use(std::shared_ptr<NavMesh> newMesh) {
     for (const Ref<NavAgent>& agent : agents) {
         if (agent) Unplace(*agent);
     }
+    for (const Ref<NavObstacle>& obstacle : obstacles) {
+        if (obstacle) obstacle->onMesh = false;
+    }
     crowd.reset();
     mesh = std::move(newMesh);
     if (!mesh) return;
@@ -59,6 +70,9 @@ void NavigationSystem::Use(std::shared_ptr<NavMesh> newMesh) {
     crowd->crowd->getEditableFilter(0)->setIncludeFlags(walkableFlag);
     for (const Ref<NavAgent>& agent : std::vector(agents)) {
         if (agent) PlaceWhereItStands(*agent);
+    }
+    for (const Ref<NavObstacle>& obstacle : obstacles) {
+        if (obstacle) Stand(*obstacle);
     }
 }
 
@@ -94,6 +108,7 @@ void NavigationSystem::PlaceWhereItStands(NavAgent& agent) {
 void NavigationSystem::Unplace(NavAgent& agent) {
     if (crowd && agent.slot >= 0) crowd->crowd->removeAgent(agent.slot);
     agent.slot = -1;
+    agent.detour = {};
 }
 
 bool NavigationSystem::Steer(NavAgent& agent) {
@@ -103,7 +118,9 @@ bool NavigationSystem::Steer(NavAgent& agent) {
     agent.destination = goal.point;
     agent.arrived = false;
     if (agent.stopped) return true;
-    return crowd->crowd->requestMoveTarget(agent.slot, goal.polygon, Raw(goal.point));
+    const NavPlace toward = agent.detour.on ? Locate(mesh->Internals(), agent.detour.corner) : goal;
+    if (!toward.polygon) return false;
+    return crowd->crowd->requestMoveTarget(agent.slot, toward.polygon, Raw(toward.point));
 }
 
 void NavigationSystem::Halt(NavAgent& agent) {
@@ -121,6 +138,83 @@ void NavigationSystem::Follow(NavAgent& agent) {
     }
 }
 
+void NavigationSystem::GoRound(NavAgent& agent) {
+    if (!agent.hasDestination || agent.arrived || agent.stopped) return;
+    const dtCrowdAgent* state = crowd->crowd->getAgent(agent.slot);
+    const Vec3 at = FromRaw(state->npos);
+    NavAgent::Detour& detour = agent.detour;
+    if (detour.on) {
+        // Round an obstacle that is gone, or went off the mesh, it goes on as if it had never been there.
+        const std::optional<Vec3> hop = detour.around && detour.around->IsOnMesh()
+                                            ? NextHop(*detour.around, at, detour.beyond, state->params.radius)
+                                            : std::nullopt;
+        if (!hop) {
+            detour = {};
+            Steer(agent);
+        } else if (FlatDistance(*hop, detour.corner) > hopChange) {
+            // The obstacle moved, or the agent came round a corner and can see the next.
+            detour.corner = *hop;
+            Steer(agent);
+        }
+        return;
+    }
+    if (state->targetState != DT_CROWDAGENT_TARGET_VALID || state->ncorners == 0) return;
+    const Vec3 next = FromRaw(state->cornerVerts);
+    for (const Ref<NavObstacle>& obstacle : obstacles) {
+        if (!obstacle || !obstacle->IsOnMesh()) continue;
+        if (const std::optional<Vec3> hop = NextHop(*obstacle, at, next, state->params.radius)) {
+            detour = {.on = true, .around = obstacle, .corner = *hop, .beyond = next};
+            Steer(agent);
+            return;
+        }
+    }
+}
+
+std::optional<Vec3> NavigationSystem::NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond, float radius) const {
+    const NavObstacle::Outline body = obstacle.OutlineOf(0);
+    // Wide enough for the agent to pass, or narrower for one that stands, or is heading, closer than that.
+    const float margin = std::min({radius + passingRoom, body.Gap(at), body.Gap(beyond)}) - innerStep;
+    if (margin <= 0) return std::nullopt;
+    const NavObstacle::Outline outline = obstacle.OutlineOf(margin);
+    if (!outline.Crosses(at, beyond)) return std::nullopt;
+
+    // The shortest way over the outline's corners, of those on the mesh, from where the agent stands to beyond.
+    constexpr int start = 4, goal = 5, points = 6;
+    const std::array<Vec3, 4> corners = outline.Corners();
+    std::array<Vec3, points> point{corners[0], corners[1], corners[2], corners[3], at, beyond};
+    std::array<bool, points> usable{}, done{};
+    std::array<float, points> way;
+    std::array<int, points> from;
+    for (int i = 0; i < points; ++i) {
+        usable[i] =
+            i >= start || Locate(mesh->Internals(), point[i], {radius, NavMesh::searchExtents.y, radius}).polygon;
+        way[i] = std::numeric_limits<float>::infinity();
+        from[i] = -1;
+    }
+    way[start] = 0;
+    for (;;) {
+        int nearest = -1;
+        for (int i = 0; i < points; ++i) {
+            if (usable[i] && !done[i] && std::isfinite(way[i]) && (nearest < 0 || way[i] < way[nearest])) nearest = i;
+        }
+        if (nearest < 0 || nearest == goal) break;
+        done[nearest] = true;
+        for (int i = 0; i < points; ++i) {
+            if (!usable[i] || done[i] || outline.Crosses(point[nearest], point[i])) continue;
+            const float through = way[nearest] + FlatDistance(point[nearest], point[i]);
+            if (through < way[i]) {
+                way[i] = through;
+                from[i] = nearest;
+            }
+        }
+    }
+    if (from[goal] < 0) return std::nullopt;
+    int hop = goal;
+    while (from[hop] != start) hop = from[hop];
+    // Aimed past the corner, so that the agent sees the way on before it would slow down there.
+    return point[hop] + Normalized(Flat(point[hop] - outline.middle)) * radius;
+}
+
 void NavigationSystem::Settle(NavAgent& agent, float seconds) {
     const dtCrowdAgent* state = crowd->crowd->getAgent(agent.slot);
     if (agent.hasDestination && !agent.arrived && !agent.stopped && agent.HasArrived()) {
@@ -136,9 +230,28 @@ void NavigationSystem::Settle(NavAgent& agent, float seconds) {
     body.SetRotation(YawRotation(yaw));
 }
 
+void NavigationSystem::Join(NavObstacle& obstacle) {
+    obstacles.push_back(obstacle);
+    if (crowd) Stand(obstacle);
+}
+
+void NavigationSystem::Leave(NavObstacle& obstacle) {
+    obstacle.onMesh = false;
+    std::erase_if(obstacles, [&](const Ref<NavObstacle>& other) { return !other || other.Get() == &obstacle; });
+}
+
+void NavigationSystem::Stand(NavObstacle& obstacle) {
+    const NavObstacle::Outline outline = obstacle.OutlineOf(0);
+    const float height = std::abs(obstacle.size.y * obstacle.Self().WorldScale().y);
+    const Vec3 under{outline.halfAcross, height / 2 + groundReach, outline.halfAlong};
+    obstacle.onMesh = Locate(mesh->Internals(), outline.middle, under).polygon != 0;
+}
+
 void NavigationSystem::Run(Phase phase) {
     const float seconds = Time::Delta();
     if (phase != Phase::Navigation || !crowd || seconds <= 0) return;
+    std::erase_if(obstacles, [](const Ref<NavObstacle>& obstacle) { return !obstacle; });
+    for (const Ref<NavObstacle>& obstacle : obstacles) Stand(*obstacle);
     std::erase_if(agents, [](const Ref<NavAgent>& agent) { return !agent; });
     for (const Ref<NavAgent>& agent : agents) {
         if (agent->slot < 0) continue;
@@ -148,7 +261,9 @@ void NavigationSystem::Run(Phase phase) {
     }
     crowd->crowd->update(seconds, nullptr);
     for (const Ref<NavAgent>& agent : std::vector(agents)) {
-        if (agent && agent->slot >= 0) Guarded("a navigation agent", [&] { Settle(*agent, seconds); });
+        if (!agent || agent->slot < 0) continue;
+        GoRound(*agent);
+        Guarded("a navigation agent", [&] { Settle(*agent, seconds); });
     }
 }
 

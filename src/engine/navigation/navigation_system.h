@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/system.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_obstacle.h"
 
 namespace kestrun {
 
@@ -18,7 +20,8 @@ public:
     NavigationSystem();
     ~NavigationSystem() override;
 
-    /// Puts every agent on the new mesh; an agent off it is a fault. An empty mesh takes them all off.
+    /// Puts every agent on the new mesh; an agent off it is a fault. An empty mesh takes them all off. Obstacles count
+    /// wherever the new mesh lies under them.
     void Use(std::shared_ptr<NavMesh> mesh);
     /// Null before a mesh is in use.
     const NavMesh* Mesh() const { return mesh.get(); }
@@ -27,6 +30,7 @@ public:
 
 private:
     friend class NavAgent;
+    friend class NavObstacle;
     struct Crowd;
 
     void Join(NavAgent& agent);
@@ -40,10 +44,21 @@ private:
     void Halt(NavAgent& agent);
     void Follow(NavAgent& agent);
     void Settle(NavAgent& agent, float seconds);
+    /// An agent whose way to its next corner runs through an obstacle heads for the obstacle's corners in turn.
+    void GoRound(NavAgent& agent);
+    /// Where an agent of that radius at `at` heads next on its way round the obstacle to `beyond`: a point just past
+    /// one of its corners. None when the way runs clear of it, or there is no way round on the mesh.
+    std::optional<Vec3> NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond, float radius) const;
+
+    void Join(NavObstacle& obstacle);
+    void Leave(NavObstacle& obstacle);
+    /// Finds whether the mesh lies under it where it is now.
+    void Stand(NavObstacle& obstacle);
 
     std::shared_ptr<NavMesh> mesh;
     std::unique_ptr<Crowd> crowd;
     std::vector<Ref<NavAgent>> agents;
+    std::vector<Ref<NavObstacle>> obstacles;
 };
 
 }  // namespace kestrun

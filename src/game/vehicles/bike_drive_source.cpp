@@ -25,6 +25,7 @@ void Show(const Ref<Object>& object, bool on) {
 }  // namespace
 
 void MotobikeDriveSource::Created() {
+    DriveSource::Created();
     rigid = Self().Get<Rigidbody>();
     if (!m_BikeController) m_BikeController = Self().Get<bike::BikeControl>();
     if (isTrafficCar) {
@@ -70,6 +71,7 @@ void MotobikeDriveSource::EnterVehicle(Object& character) {
     Log::Info("Going For Bike");
     StopReturnWatch();
     TagPlayer(driverTag);
+    Obstruct(true);
     // Its traffic mind would otherwise drive on under the hero.
     if (isTrafficCar) LeaveTraffic(Self(), *this);
     if (m_BikeController) {
@@ -152,6 +154,7 @@ void MotobikeDriveSource::ExitVehicle(Object&) {
 
 void MotobikeDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
+    Obstruct(false);
     Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);

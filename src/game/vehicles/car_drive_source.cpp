@@ -46,6 +46,7 @@ const char* CarKitDriveSource::MissingController() const {
 }
 
 void CarKitDriveSource::Created() {
+    DriveSource::Created();
     rigid = Self().Get<Rigidbody>();
     if (!m_Animator) m_Animator = Self().Get<Animator>();
     if (!m_CarController) m_CarController = Self().Get<car::CarController>();
@@ -169,6 +170,7 @@ void VKC_CarControllerDriveSource::EnterVehicle(Object& character) {
     GameplayController* hub = Hub();
     StopReturnWatch();
     if (activeScene == GameplayController::gameplayScene) TagPlayer(driverTag);
+    Obstruct(true);
     if (rigid) {
         rigid->FreezePosition(Rigidbody::none);
         rigid->FreezeRotation(Rigidbody::none);
@@ -240,6 +242,7 @@ void VKC_CarControllerDriveSource::ExitVehicle(Object&) {
 
 void VKC_CarControllerDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
+    Obstruct(false);
     if (!IsEnterVehicleEvent) Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);
@@ -263,6 +266,7 @@ void VKC_CarControllerDriveSource::ReturnToPool() {
 
 void VKC_CarControllerDriveSource::AddToTrafficSpawner() {
     Log::Info("Back to traffic");
+    Obstruct(false);
     JoinTraffic(Self(), *this);
     SwitchWheels(false);
     Switch(m_Animator, false);

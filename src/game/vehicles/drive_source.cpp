@@ -1,5 +1,6 @@
 #include "game/vehicles/drive_source.h"
 
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/queries.h"
 #include "game/core/gameplay_controller.h"
 #include "game/hero/sprint_particles.h"
@@ -29,6 +30,14 @@ GameplayController* DriveSource::Hub() {
     return hub.Get();
 }
 
+void DriveSource::Created() {
+    if (!m_NaveMeshObstacle) m_NaveMeshObstacle = Self().Get<NavObstacle>();
+}
+
+void DriveSource::Obstruct(bool on) {
+    if (m_NaveMeshObstacle) m_NaveMeshObstacle->SetEnabled(on);
+}
+
 void DriveSource::StopSprint() {
     GameplayController* hub = Hub();
     if (!hub) return;
@@ -50,6 +59,7 @@ void DriveSource::DeReservedPos() {
 }
 
 void DriveSource::GaveUpVehicle() {
+    if (!m_Character) Obstruct(false);
     GameplayController* hub = Hub();
     if (!m_Character && hub && hub->player && hub->player->HasTag(driverTag)) hub->player->SetTag(drivenTag);
 }

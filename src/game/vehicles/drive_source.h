@@ -9,6 +9,10 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 
+namespace kestrun {
+class NavObstacle;
+}
+
 namespace kestrun::game {
 
 class GameplayController;
@@ -43,6 +47,8 @@ public:
     Ref<Object> reservedPos;
     /// The seated hero, or empty.
     Ref<Object> m_Character;
+    /// On while the hero drives, so that walkers go round the vehicle; a flier has none.
+    Ref<NavObstacle> m_NaveMeshObstacle;
 
     const Ref<Object>& DriverLocation() const { return m_DriverLocation; }
     int AnimatorID() const { return m_AnimatorID; }
@@ -66,6 +72,11 @@ public:
 
 protected:
     static GameplayController* Hub();
+
+    /// Finds the navigation obstacle on the vehicle when none is given.
+    void Created() override;
+    /// Walkers go round the vehicle, or through where it stands.
+    void Obstruct(bool on);
 
     void IgnoreCharacter(Object& character, bool ignore);
     /// The walking controls, flight's among them, give way to a vehicle's `controls`, or come back.

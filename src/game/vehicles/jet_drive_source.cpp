@@ -24,6 +24,7 @@ void Kill(walker::Health& health, Object& vehicle) { health.Die(vehicle.Position
 }  // namespace
 
 void JetDriveSource::Created() {
+    DriveSource::Created();
     rigid = Self().Get<Rigidbody>();
     if (!health) health = Self().Get<Health>();
     m_IgnoreColliders = Self().GetAllInChildren<Collider>();

@@ -36,6 +36,7 @@ void ArmedTankDriveSource::GoingForVehicle(Object&) {
         if (GameplayController* hub = Hub()) hub->firePoint = firingPoint;
         TagPlayer(driverTag);
     }
+    Obstruct(true);
     if (!m_CarController) return;
     for (const car::CarWheel& wheel : m_CarController->wheels) {
         if (wheel.collider) wheel.collider->SetEnabled(true);
@@ -94,6 +95,7 @@ void ArmedTankDriveSource::ExitVehicle(Object&) {
 
 void ArmedTankDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
+    Obstruct(false);
     Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);
