@@ -1,5 +1,6 @@
 #include "content/art/kit/parts.h"
 #include "content/art/models.h"
+#include "content/city/far_shapes.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
@@ -247,6 +248,26 @@ TEST_F(ArtPartsTest, FarVehiclesDrawFewerTrianglesInTheSameOutline) {
             EXPECT_THAT(far.min, IsNear(near.min, 0.02f)) << name << " " << part.Name();
             EXPECT_THAT(far.max, IsNear(near.max, 0.02f)) << name << " " << part.Name();
         });
+    }
+}
+
+TEST(FarTrees, KeepTheirCrownOverTheLeavesOnAStraightOrALeaningTrunk) {
+    for (const PropKind& kind : PropKinds()) {
+        if (kind.leavesFrom <= 0) continue;
+        SCOPED_TRACE(kind.name);
+        const auto tree = kind.intact();
+        const auto far = city::FarTree(*tree, kind.leavesFrom);
+        ASSERT_TRUE(far);
+        const Bounds near = tree->LocalBounds(), stand = far->LocalBounds();
+        EXPECT_NEAR(stand.max.y, near.max.y, 0.01f);
+        EXPECT_NEAR(stand.Center().x, near.Center().x, 0.5f);
+        EXPECT_NEAR(stand.Center().z, near.Center().z, 0.5f);
+        // Above the trunk's foot, nothing lies lower than the crown's underside.
+        float underside = near.max.y;
+        for (const Vec3& point : far->vertices) {
+            if (point.y > 0.01f) underside = std::min(underside, point.y);
+        }
+        EXPECT_GE(underside, kind.leavesFrom - 0.01f);
     }
 }
 

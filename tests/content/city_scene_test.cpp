@@ -84,6 +84,18 @@ TEST_F(CityScene, TheGroundIsSolidWhereThePlanSaysItIs) {
     }
 }
 
+TEST_F(CityScene, TheBanksColumnsStandInTheWay) {
+    // The hero walks and the cameras look into them no more than into its wall behind them.
+    const auto& buildings = CityPlan().buildings;
+    const auto bank = std::ranges::find(buildings, Style::Bank, &Building::style);
+    ASSERT_NE(bank, buildings.end());
+    const Vec2 along = RightOf(-bank->front);
+    const Vec2 from = bank->Door() + bank->front * 1.5f - along * 12.f;
+    const auto column = Raycast(Lift(from, 1.5f), Lift(along, 0), 24);
+    ASSERT_TRUE(column);
+    EXPECT_NEAR(column->distance, 1.5f, 0.05f);
+}
+
 TEST_F(CityScene, PathsOnFootJoinEveryPlaceOnLand) {
     const NavMesh* mesh = SystemOf<NavigationSystem>().Mesh();
     ASSERT_NE(mesh, nullptr);

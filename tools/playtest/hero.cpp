@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/core/gameplay_controller.h"
@@ -86,8 +87,26 @@ float HeightAboveGround(const Object& body) {
 }
 
 bool IsHeroProbe(const std::string& name) {
-    return name == "x" || name == "y" || name == "z" || name == "speed" || name == "height" || name == "health";
+    return name == "x" || name == "y" || name == "z" || name == "speed" || name == "height" || name == "health" ||
+           name == "hidden";
 }
+
+namespace {
+
+constexpr float chestHeight = 1;  // m above the body's feet that the view should see
+
+/// Whether something still, such as a wall or a roof, stands between the view and the body's chest.
+bool HiddenFromView(const Object& body) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 eye = camera->Self().Position(), chest = body.Position() + axis::up * chestHeight;
+    for (const RaycastHit& hit : RaycastAll(eye, chest - eye, Distance(eye, chest))) {
+        if (!hit.body && !hit.object->IsWithin(body)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<double> HeroProbe(const std::string& name) {
     if (!IsHeroProbe(name)) return std::nullopt;
@@ -98,6 +117,7 @@ std::optional<double> HeroProbe(const std::string& name) {
     if (name == "y") return at.y;
     if (name == "z") return at.z;
     if (name == "height") return HeightAboveGround(*body);
+    if (name == "hidden") return HiddenFromView(*body) ? 1 : 0;
     if (name == "speed") {
         if (const auto locomotion = body->Get<walker::CharacterLocomotion>()) return Length(locomotion->Velocity());
         // The flying body moves its capsule by hand, as the walking one does through its locomotion.

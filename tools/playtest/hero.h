@@ -14,7 +14,7 @@ namespace playtest {
 std::string HeroMode();
 /// Empty while there is no hero.
 kestrun::Ref<kestrun::Object> HeroBody();
-/// The probes `x`, `y`, `z`, `speed`, `height` and `health`; none for another name.
+/// The probes `x`, `y`, `z`, `speed`, `height`, `health` and `hidden`; none for another name.
 std::optional<double> HeroProbe(const std::string& name);
 bool IsHeroProbe(const std::string& name);
 

@@ -210,13 +210,15 @@ void InnerWalls(Geometry& geometry, const Area& area, float bottom, float top, C
 void AddWaterTank(Geometry& geometry, Vec2 at, float y) {
     constexpr int sides = 8;
     constexpr float radius = 1.6f, stand = 1.8f, height = 3.2f, cap = 1.1f;  // m
-    geometry.Block({at - radius * 0.8f, at + radius * 0.8f}, y, y + stand, palette::iron, look::surfaces, nearOnly);
+    geometry.Block({at - radius * 0.8f, at + radius * 0.8f}, y, y + stand, palette::iron, look::surfaces, nearAndSolid);
     const float bottom = y + stand, top = bottom + height;
     const auto rim = [&](int i) { return at + Ground(Heading(360.f * static_cast<float>(i) / sides)) * radius; };
     for (int i = 0; i < sides; ++i) {
         const Vec2 a = rim(i + 1), b = rim(i);
-        geometry.Face(Lift(a, bottom), Lift(a, top), Lift(b, top), Lift(b, bottom), tankWood, look::surfaces, nearOnly);
-        geometry.Triangle(Lift(a, top), Lift(at, top + cap), Lift(b, top), palette::woodDark, look::surfaces, nearOnly);
+        geometry.Face(Lift(a, bottom), Lift(a, top), Lift(b, top), Lift(b, bottom), tankWood, look::surfaces,
+                      nearAndSolid);
+        geometry.Triangle(Lift(a, top), Lift(at, top + cap), Lift(b, top), palette::woodDark, look::surfaces,
+                          nearAndSolid);
     }
 }
 
@@ -240,7 +242,7 @@ void AddRoofTop(Geometry& geometry, const Building& building, const Area& top, f
     if (std::min(size.x, size.y) > 3) {
         const Vec2 at = corner(0.18f);
         geometry.Block({at - size / 2.f, at + size / 2.f}, y, y + random.Float(2.6f, 4), plant, look::surfaces,
-                       nearOnly);
+                       nearAndSolid);
     }
     // Air handlers: small boxes in a row along one side.
     const int units = random.Int(1, 4);
@@ -249,7 +251,7 @@ void AddRoofTop(Geometry& geometry, const Building& building, const Area& top, f
         const Vec2 at = row + Vec2{static_cast<float>(i) * 2.4f * (row.x > top.Center().x ? -1.f : 1.f), 0};
         if (!top.Inset(1).Contains(at)) break;
         geometry.Block({at - Vec2{0.9f, 0.7f}, at + Vec2{0.9f, 0.7f}}, y, y + 1.2f, palette::steel, look::surfaces,
-                       nearOnly);
+                       nearAndSolid);
     }
     if (building.style == Style::Office && building.Height() < 45 && std::min(top.Size().x, top.Size().y) > 12 &&
         random.Chance(0.5f)) {
@@ -257,7 +259,7 @@ void AddRoofTop(Geometry& geometry, const Building& building, const Area& top, f
     }
     if (building.Height() > 60) {
         const Vec2 mast = top.min + top.Size() * 0.25f;
-        geometry.Block({mast - 0.25f, mast + 0.25f}, y, y + 9, look::steelDark, look::surfaces, nearOnly);
+        geometry.Block({mast - 0.25f, mast + 0.25f}, y, y + 9, look::steelDark, look::surfaces, nearAndSolid);
     }
 }
 
@@ -281,11 +283,11 @@ void AddLandmarkSigns(Geometry& geometry, const Building& building) {
             for (float across = -10; across <= 10; across += 4) {
                 const Vec2 at = door + right * across + building.front * 1.2f;
                 geometry.Block({at - 0.5f, at + 0.5f}, StreetPlan::kerbHeight, building.Height() - 3, look::trim,
-                               look::surfaces, farToo);
+                               look::surfaces, everywhere);
             }
             geometry.Block({door - glm::abs(right) * 11.f - glm::abs(building.front) * 0.2f,
                             door + glm::abs(right) * 11.f + glm::abs(building.front) * 2.f},
-                           building.Height() - 3, building.Height() - 1.5f, look::trim, look::surfaces, farToo);
+                           building.Height() - 3, building.Height() - 1.5f, look::trim, look::surfaces, everywhere);
             break;
         default: break;
     }

@@ -1,5 +1,6 @@
 #include "content/city/city_scene.h"
 
+#include "content/art/models.h"
 #include "content/city/city_lanes.h"
 #include "content/city/city_navigation.h"
 #include "content/city/far_shapes.h"
@@ -88,6 +89,13 @@ void AddMarkers(Object& root, const StreetPlan& plan) {
     root.AddChild("CityLanes").Add<CityLanes>();
 }
 
+/// m above the ground where the leaves of a kind of tree begin.
+float LeavesFrom(std::string_view kind) {
+    const auto& kinds = content::art::PropKinds();
+    const auto found = std::ranges::find(kinds, kind, &content::art::PropKind::name);
+    return found != kinds.end() ? found->leavesFrom : 0;
+}
+
 void AddProps(Object& root, const StreetPlan& plan) {
     Object& props = root.AddChild("Props");
     std::map<std::string, Template> found;
@@ -104,9 +112,9 @@ void AddProps(Object& root, const StreetPlan& plan) {
             renderer->cullDistance = reach.cullDistance;
             renderer->shadowDistance = reach.shadowDistance;
             if (!tree || !renderer->mesh) continue;
-            auto& far = farTrees[renderer->mesh.get()];
-            if (!far) far = FarTree(*renderer->mesh);
-            renderer->levels = {{farTreeFrom, far}};
+            auto [far, first] = farTrees.try_emplace(renderer->mesh.get());
+            if (first) far->second = FarTree(*renderer->mesh, LeavesFrom(prop.kind));
+            if (far->second) renderer->levels = {{farTreeFrom, far->second}};
         }
     }
 }

@@ -10,8 +10,9 @@
 
 namespace kestrun::city {
 
-/// Where a face goes: any of these together.
-enum Detail : unsigned { nearOnly = 1, farToo = 3, solidToo = 4, everywhere = 7 };
+/// Where a face goes: any of these together. What stands out in the way, where a hero may walk, fly or look, is
+/// solid however small it is drawn.
+enum Detail : unsigned { nearOnly = 1, farToo = 3, solidToo = 4, nearAndSolid = 5, everywhere = 7 };
 
 struct Geometry {
     std::shared_ptr<Mesh> near = Mesh::Make();

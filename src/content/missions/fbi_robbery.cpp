@@ -26,11 +26,12 @@ constexpr Color fbiColor = Color::Hex(0xda00ff);
 constexpr const char* carModel = "Sedan";
 // m from the bank's place on the pavement, which lies on the west side of the avenue at x -55. The getaway car
 // waits in the southbound lane and drives south.
-constexpr float laneOut = 3.75f;                               // m east of the pavement's middle: the lane's middle
-constexpr float carAhead = -12;                                // m north of the bank's door, where the car waits
-constexpr float startAhead = 14;                               // m north of the bank's door, the start pad
-constexpr float getawayLength = 95;                            // m south
-constexpr float getawaySpeed = 14;                             // m/s
+constexpr float laneOut = 3.75f;     // m east of the pavement's middle: the lane's middle
+constexpr float carAhead = -12;      // m north of the bank's door, where the car waits
+constexpr float startAhead = 14;     // m north of the bank's door, the start pad
+constexpr float heroAhead = 12;      // m north of the bank's door, where the hero watches from: clear of its columns
+constexpr float getawayLength = 95;  // m south
+constexpr float getawaySpeed = 14;   // m/s
 constexpr Vec3 seats[] = {{1.6f, 0, 0.6f}, {1.6f, 0, -0.9f}};  // m from where the car stops, on the pavement's side
 constexpr Vec3 chaseView{0, 3.2f, -8};                         // m behind the car
 constexpr float chasePitch = 12;                               // degrees down
@@ -55,7 +56,7 @@ Ref<Object> AddBankRobbery(game::GameplayController& hub, Object& root, const Ob
     const Vec3 lane{door.x + laneOut, 0, door.z};
     const Quat south = YawRotation(180);
     game::MissionController& controller = AddStoryRoot(
-        root, "FbiBankRobbery", game::DecideMissionType::MissionType::FBI, {door + Vec3{0, 0, startAhead - 4}, south});
+        root, "FbiBankRobbery", game::DecideMissionType::MissionType::FBI, {door + Vec3{0, 0, heroAhead}, south});
     controller.IsEnemiesToKill = true;
     controller.isLastCutScene = true;
     Object& mission = controller.Self();

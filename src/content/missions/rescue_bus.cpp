@@ -26,10 +26,11 @@ constexpr const char* busModel = "Bus";
 constexpr Vec3 startAt{-62, 0.15f, -324.25f};
 constexpr Vec3 locationAt{-68, 0.15f, -324.25f};
 constexpr Vec3 raceFrom{95, 0, -328}, raceTo{-5, 0, -328}, haltAt{-44, 0, -328};
-constexpr float raceTime = 5;        // s of the first clip
-constexpr float haltTime = 3;        // s of the second
-constexpr Vec3 chase{10, 4, 12};     // m from the bus, behind and beside it
-constexpr Vec3 ahead{-16, 2.5f, 6};  // m from where it halts, ahead of it on the pavement
+constexpr float raceTime = 5;     // s of the first clip
+constexpr float haltTime = 3;     // s of the second
+constexpr Vec3 chase{10, 4, 12};  // m from the bus, behind and beside it
+// m from where it halts, ahead of it over the pavement, high enough to look over the traffic lights at the corner
+constexpr Vec3 ahead{-16, 4.8f, 6};
 constexpr const char* wheels[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 constexpr float wheelTurn = 0.3f;            // s for each turn of a tyre
 constexpr int reward = 2000;                 ///< coins
