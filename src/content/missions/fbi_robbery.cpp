@@ -26,9 +26,10 @@ constexpr Color fbiColor = Color::Hex(0xda00ff);
 constexpr const char* carModel = "Sedan";
 // m from the bank's place on the pavement, which lies on the west side of the avenue at x -55. The getaway car
 // waits in the southbound lane and drives south.
-constexpr float laneOut = 3.75f;     // m east of the pavement's middle: the lane's middle
-constexpr float carAhead = -12;      // m north of the bank's door, where the car waits
-constexpr float startAhead = 14;     // m north of the bank's door, the start pad
+constexpr float laneOut = 3.75f;  // m east of the pavement's middle: the lane's middle
+constexpr float carAhead = -12;   // m north of the bank's door, where the car waits
+constexpr float startAhead =
+    16;  // m north of the bank's door, the start pad: beyond the reach of the hero left at his watch
 constexpr float heroAhead = 12;      // m north of the bank's door, where the hero watches from: clear of its columns
 constexpr float getawayLength = 95;  // m south
 constexpr float getawaySpeed = 14;   // m/s
