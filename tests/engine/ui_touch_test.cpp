@@ -178,6 +178,30 @@ TEST_F(TouchTest, ButtonsShowTheirKeysOnceAKeyboardIsUsed) {
     EXPECT_TRUE(label->IsActiveInScene());
 }
 
+TEST_F(TouchTest, ALockedOrHeldButtonTintsItsWholeFaceButNotAButtonWithinIt) {
+    ui::Button& close = Add("Close", {500, 500});
+    ui::Image& icon = Add<ui::Image>("Icon", {500, 500}, {50, 50}, &close.Self());
+    icon.raycastTarget = false;
+    ui::Button& inner = Add("Inner", {560, 500}, {40, 40}, &close.Self());
+    const auto alpha = [](ui::Button& button) { return button.Self().Get<ui::Graphic>()->TintedColor().a; };
+
+    close.interactable = false;
+    Frames();
+    EXPECT_FLOAT_EQ(alpha(close), ui::Button::lockedAlpha);
+    EXPECT_FLOAT_EQ(icon.TintedColor().a, ui::Button::lockedAlpha) << "the icon stays bright on a locked button";
+    EXPECT_FLOAT_EQ(alpha(inner), 1) << "the button within keeps its own tint";
+
+    close.interactable = true;
+    InputFeed::FingerDown(1, {460, 500});
+    Frames();
+    ASSERT_TRUE(close.IsHeld());
+    EXPECT_FLOAT_EQ(icon.TintedColor().a, 1);
+    EXPECT_LT(icon.TintedColor().r, 1) << "the icon darkens with the held button";
+    InputFeed::FingerUp(1, {460, 500});
+    Frames();
+    EXPECT_EQ(icon.TintedColor(), icon.color);
+}
+
 TEST_F(TouchTest, LosingFocusLetsGoWithoutClicks) {
     ui::Button& button = Add("Aim", {500, 500});
     button.key = "Q";

@@ -52,6 +52,14 @@ protected:
         return target;
     }
 
+    /// Built as the traffic's cars are: the tag and the health on the car, the collider on its untagged body.
+    Target& Car(Vec3 at) {
+        Target& car = Person("TrafficCar", at, false);
+        car.body->SetTag("TrafficCar");
+        car.body->Find("Part")->SetTag("");
+        return car;
+    }
+
     GameplayController* hub = nullptr;
     std::vector<std::unique_ptr<Target>> targets;
 };
@@ -132,6 +140,40 @@ TEST_F(CombatAttacksTest, TheLaserHoldsWhatItSweepsAndKillsItASecondLater) {
     EXPECT_FALSE(caught->IsEnabled());
     Advance(1.1f);
     EXPECT_EQ(police.deaths, 2);
+}
+
+TEST_F(CombatAttacksTest, APowerKillsACarStruckOnItsUntaggedBodyButNotTheDriverSeatedInIt) {
+    Target& beamed = Car({0, 1, 10});
+    MagicBeamScript& beam = Spawn<MagicBeamScript>([](MagicBeamScript& made) { made.isGamePlay = true; });
+    beam.ShootBeamInDir({0, 1, 0}, axis::forward);
+    EXPECT_TRUE(beamed.health->isGoingDead) << "the beam picks the car";
+    beam.SetEnabled(false);
+
+    Object& laser = NewObject("Laser", {{20, 1, 0}, {}});
+    laser.Add<BoxCollider>().SetTrigger(true);
+    laser.Add<LaserCollision>();
+    Target& swept = Car({20, 1, 4});
+    Target& driver = Person("TDriverMale", {20, 1, 4});
+    driver.body->SetParent(*swept.body);
+    Frames(2);
+    swept.body->SetPosition({20, 1, 0});
+    Frames(3);
+
+    Object& blast = NewObject("Blast", {{-20, 1, 0}, {}});
+    auto& sphere = blast.Add<SphereCollider>();
+    sphere.SetRadius(3);
+    sphere.SetTrigger(true);
+    blast.Add<Superpower1Collision>().sc = sphere;
+    Target& blasted = Car({-20, 1, 10});
+    Frames(1);
+    blasted.body->SetPosition({-20, 1, 1});
+    Frames(2);
+
+    Advance(2.1f);
+    EXPECT_EQ(beamed.deaths, 1);
+    EXPECT_EQ(swept.deaths, 1);
+    EXPECT_EQ(blasted.deaths, 1);
+    EXPECT_EQ(driver.deaths, 0) << "a driver is tagged as one, whatever car he sits in";
 }
 
 TEST_F(CombatAttacksTest, TheAreaBlastStaysLiveForAMomentAfterTheFirstEntry) {

@@ -90,6 +90,7 @@ TEST_F(MissionTest, AGivenUpMissionIsOfferedAgainFromItsStart) {
         hub.screenIndicator = [](Object& root) { root.Add<ScreenIndicator>(); };
         hub.InitScreenIndicator(Mission(Kind::Support, 0).AddChild("Objective"));
         ASSERT_EQ(hub.indicatorHolder.size(), 1u);
+        hub.currentActiveMisson = "MCarStollenDealer";
         event->Raise();
         Object& mission = Mission(Kind::Support, 0);
         EXPECT_TRUE(hub.indicatorHolder.empty()) << "no arrow leads to what the mission left";
@@ -97,6 +98,7 @@ TEST_F(MissionTest, AGivenUpMissionIsOfferedAgainFromItsStart) {
         EXPECT_FALSE(manager->isMainStreamMissions);
         EXPECT_FALSE(manager->isCurrentMissionActive);
         EXPECT_FALSE(hub.timer->Self().IsActive());
+        EXPECT_EQ(hub.currentActiveMisson, "") << "a later completion would count for the mission given up";
         Advance(3.1f);
         EXPECT_TRUE(mission.IsActive());
         EXPECT_TRUE(Mission(Kind::FBI, 0).IsActive());

@@ -159,6 +159,12 @@ std::string SavedValue(const std::string& key) {
 std::string Printed(const std::vector<std::string>& probes) {
     std::vector<std::string> printed;
     for (const std::string& probe : probes) {
+        // The mode is a word, where every other probe is a number.
+        if (probe == "mode") {
+            const std::string mode = HeroMode();
+            printed.push_back(probe + " " + (mode.empty() ? "none" : mode));
+            continue;
+        }
         const std::optional<double> value = Probe(probe);
         printed.push_back(probe + " " + (value ? Number(*value) : "none"));
     }

@@ -9,6 +9,18 @@
 
 namespace kestrun::ui {
 
+namespace {
+
+/// Gives the tint to every graphic of the object and below it, but for those of another button within it, which
+/// tints its own.
+void TintTree(Object& object, const Button& owner, Color tint) {
+    if (const Ref<Button> button = object.Get<Button>(); button && &*button != &owner) return;
+    if (const Ref<Graphic> graphic = object.Get<Graphic>()) graphic->SetTint(tint);
+    for (Object* child : object.Children()) TintTree(*child, owner, tint);
+}
+
+}  // namespace
+
 void Button::MakeKeyLabel() {
     // Astride the top edge at the right: clear of whatever the button's face shows in its middle, and no further
     // right than the button, so that one at the screen's edge keeps its key on the screen. It sits over the world as
@@ -50,11 +62,11 @@ void Button::Released(const Pointer&, bool over) {
 }
 
 void Button::Update() {
-    if (const Ref<Graphic> graphic = Self().Get<Graphic>()) {
-        graphic->SetTint(!IsInteractable() ? Color{1, 1, 1, lockedAlpha}
-                         : IsHeld()        ? Color{1, 1, 1, 1}.Shaded(heldShade)
-                                           : Color{});
-    }
+    // The whole face, its icon and labels as well as its ground, so that a locked button reads as locked.
+    TintTree(Self(), *this,
+             !IsInteractable() ? Color{1, 1, 1, lockedAlpha}
+             : IsHeld()        ? Color{1, 1, 1, 1}.Shaded(heldShade)
+                               : Color{});
     if (!key.empty() && !keyLabel) MakeKeyLabel();
     if (!keyLabel) return;
     keyLabel->text = key;

@@ -17,8 +17,8 @@ public:
     static constexpr float keyChipPadding = 12;  ///< reference pixels of chip beside the name, both sides together
     static constexpr Color keyChipColor{0.05f, 0.07f, 0.1f, 0.6f};
     static constexpr float keyLabelShrink = 0.6f;  ///< of its size that a longer key's name shrinks to
-    static constexpr float heldShade = 0.75f;      ///< how dark its graphic turns while held
-    static constexpr float lockedAlpha = 0.5f;     ///< how faint it turns while not interactable
+    static constexpr float heldShade = 0.75f;      ///< how dark its graphics turn while held
+    static constexpr float lockedAlpha = 0.5f;     ///< how faint its graphics turn while not interactable
 
     Event<> onPress;
     Event<> onRelease;

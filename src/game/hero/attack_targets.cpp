@@ -10,7 +10,10 @@
 namespace kestrun::game {
 
 bool HasKillTag(const Object& object, KillTags tags) {
-    return std::ranges::any_of(tags, [&](std::string_view tag) { return object.HasTag(tag); });
+    // A part with no tag of its own, such as the body of a car under the car, is struck as what it belongs to.
+    const Object* tagged = &object;
+    while (tagged->Tag().empty() && tagged->Parent()) tagged = tagged->Parent().Get();
+    return std::ranges::any_of(tags, [&](std::string_view tag) { return tagged->HasTag(tag); });
 }
 
 bool IsHero(Object& object) {

@@ -31,6 +31,7 @@ inline constexpr std::string_view rocket[] = {"Enemy",      "Pedestrain", "Femal
 inline constexpr std::string_view tankTarget[] = {"TrafficCar", "Pedestrain", "FemalePedestrain", "Enemy"};
 }  // namespace killTags
 
+/// Whether the object bears one of the tags: its own, or where it has none, the nearest one above it.
 bool HasKillTag(const Object& object, KillTags tags);
 
 /// Any of the hero's bodies, what it drives, or a part of them.

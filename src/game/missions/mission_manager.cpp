@@ -154,6 +154,8 @@ void MissionManager::MissionGivenUp() {
     if (const Ref<GameplayController>& hub = GameplayController::Instance) {
         hub->DestroyIndicators();
         if (hub->timer) hub->timer->Self().Hide();
+        // The mission given up is no longer the one that a later completion counts.
+        hub->currentActiveMisson.clear();
     }
     CallAfter(retryDelay, &MissionManager::LoadMission);
 }
