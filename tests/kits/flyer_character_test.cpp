@@ -81,6 +81,19 @@ TEST_F(FlyerCharacterTest, StandsUpFromACrouchOnlyWhereThereIsRoomAndTheCameraSh
     EXPECT_FALSE(body.isCrouching);
 }
 
+TEST_F(FlyerCharacterTest, TheCameraStaysOnTheNearSideOfAWallBehindOnTheCharactersOwnLayer) {
+    Floor();
+    Flight& flight = Flyer();
+    // The city's walls share a layer with the hero; the camera's view must stop at them all the same.
+    Object& wall = Box("wall", {0, 2, -2}, {10, 6, 0.3f});
+    wall.SetLayer(characterLayer);
+    camera->Self().SetLayer(characterLayer);
+    Look(0, 10);
+    Advance(1);
+    EXPECT_GT(camera->Self().Position().z, -2 + camera->collisionRadius * 0.9f) << "behind the wall";
+    EXPECT_GT(Distance(camera->Self().Position(), flight.Self().Position()), 0.3f) << "not on the hero";
+}
+
 TEST_F(FlyerCharacterTest, TellsOfAChangedGreatestHealthAndKeepsTheShareOfIt) {
     Flight& flight = Flyer();
     ThirdPersonController& body = flight.Motor();

@@ -23,9 +23,12 @@ protected:
 TEST_F(WalkerCameraTest, NeverEntersAWallWhileItCirclesTheCharacter) {
     Floor();
     Object& wall = Box("wall", {0, 2, -1.2f}, {10, 4, 0.3f});
-    wall.SetLayer(3);
     CharacterLocomotion& hero = Character();
     CameraController& camera = Follow(hero);
+    // The city's walls share a layer with the hero and with the camera itself.
+    hero.Self().SetLayer(3);
+    camera.Self().SetLayer(3);
+    wall.SetLayer(3);
     float nearest = 10;
     for (int step = 0; step < 72; ++step) {
         camera.SetYawPitch(step * 5.f, step % 2 ? -30.f : 40.f);

@@ -89,8 +89,8 @@ void ThirdPersonCamera::LateTick() {
     const Quat view = Euler(pitch, yaw, 0);
     const Vec3 offset = view * Vec3{current.right, 0, -current.distance};
     const float wantedDistance = Length(offset);
-    const LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer()) & ~LayerBit(target->Layer());
-    const auto hit = ViewCast(pivot, collisionRadius, offset, wantedDistance, {layers, screenLayers});
+    const auto hit =
+        ViewCast(pivot, collisionRadius, offset, wantedDistance, {obstructionLayers, screenLayers}, target.Get());
     const float clear = hit ? std::min(hit->distance, wantedDistance) : wantedDistance;
     clearDistance = clear < clearDistance ? clear : Lerp(clearDistance, clear, Damping(returnRate, seconds));
     Self().SetPose({pivot + Normalized(offset) * clearDistance, view});

@@ -101,9 +101,8 @@ void CameraController::EaseFieldOfView(float seconds) {
 Vec3 CameraController::PivotTarget() const { return character->Position() + YawRotation(yaw) * anchorOffset; }
 
 float CameraController::ClearDistance(Vec3 from, Vec3 direction, float wanted) const {
-    LayerMask layers = obstructionLayers & ~LayerBit(Self().Layer());
-    if (character) layers &= ~LayerBit(character->Layer());
-    const auto hit = ViewCast(from, collisionRadius, direction, wanted, {layers, screenLayers});
+    const auto hit =
+        ViewCast(from, collisionRadius, direction, wanted, {obstructionLayers, screenLayers}, character.Get());
     return hit ? std::min(hit->distance, wanted) : wanted;
 }
 

@@ -14,8 +14,8 @@ namespace kestrun::walker {
 /// On the object of a `Camera`.
 class CameraController : public Component {
 public:
-    /// Followed; its locomotion takes this camera as its look source. The camera's own layer and the character's are
-    /// left out of `obstructionLayers`.
+    /// Followed; its locomotion takes this camera as its look source. Its own colliders never stop the view, whatever
+    /// layer they share with the walls.
     Ref<Object> character;
     Vec3 anchorOffset{0, 1.6f, 0};         // m from the character's feet to the pivot, in the view's level frame
     Vec3 viewOffset{0.45f, 0.15f, -3.2f};  // m right, up and ahead of the pivot, in the view's frame
