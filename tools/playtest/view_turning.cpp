@@ -56,7 +56,8 @@ bool TurnView(Session& session, const std::function<Vec2()>& wanted, float toler
             const float measured = sign * turned[axis] / pixels[axis];
             if (measured > 0) gain[axis] = measured;
         }
-        if (!moved) return false;
+        // A view that no longer turns may still have come near enough with its last small drag.
+        if (!moved) break;
     }
     const Vec2 error = Error(wanted());
     return std::abs(error.x) <= tolerance && std::abs(error.y) <= tolerance;
