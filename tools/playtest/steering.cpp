@@ -14,6 +14,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/tags.h"
 #include "game/vehicles/drive_abilities.h"
 #include "playtest/fingers.h"
 #include "playtest/hero.h"
@@ -57,6 +58,11 @@ constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
 constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
+constexpr float sideStep = 3;          // m to the side of a stopped vehicle that the hero steps to, out of its way
+constexpr float onSpot = 0.3f;         // m from where he means to stand that counts as there
+constexpr float letBy = 8;             // m from his spot that a vehicle let by has gone before he steps back
+constexpr float restSlack = 0.05f;     // m that a vehicle standing for the hero may sway
+constexpr double restFor = 0.5;        // s within that of one spot after which it counts as standing
 
 /// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
 Ref<Object> NeedLiving(const std::string& name) {
@@ -300,6 +306,50 @@ void Go(Session& session, const std::string& name, double seconds) {
         }
     }
     HoldStick(session, {});
+}
+
+void Hail(Session& session, const std::string& name, double seconds) {
+    const Ref<Object> hero = HeroBody();
+    if (!hero || HeroMode() != "foot") throw Failure("the hero hails a vehicle on foot");
+    const Vec3 spot = hero->Position();
+    const double end = session.Now() + seconds;
+    // What stopped for him and is let by, and where he stands aside from it; and the nearest vehicle, where it has
+    // stood since when.
+    Ref<Object> letting, candidate;
+    Vec3 aside{}, candidateWas{};
+    double candidateSince = 0;
+    bool offSpot = false;
+    while (session.Now() < end) {
+        const Ref<Object> body = HeroBody();
+        if (!body || HeroMode() != "foot") throw Failure("the hero left his feet while hailing " + name);
+        const Vec3 at = body->Position();
+        // Out of the way of what he lets by until it has gone, then back to where he stood.
+        if (letting && (!letting->IsActiveInScene() || FlatDistance(letting->Position(), spot) > letBy)) letting = {};
+        if (letting || offSpot) {
+            const Vec3 goal = letting ? aside : spot;
+            HoldStick(session, FlatDistance(at, goal) > onSpot ? StickFor(goal - at) : Vec2{});
+            offSpot = letting || FlatDistance(at, spot) > onSpot;
+            continue;
+        }
+        const Ref<ui::PointerTarget> action = FindWidget("Action");
+        const Ref<Object> stopped = FindObject(std::string("tag:") + game::tag::trafficCar);
+        // Still coming up, it may yet stop elsewhere than where it is now.
+        if (stopped != candidate || (stopped && FlatDistance(stopped->Position(), candidateWas) > restSlack)) {
+            candidate = stopped;
+            candidateWas = stopped ? stopped->Position() : Vec3{};
+            candidateSince = session.Now();
+        }
+        const bool standing = stopped && session.Now() - candidateSince >= restFor;
+        if (action && standing && ui::Interface::Get().WhyNotTappable(action->Self()).empty()) {
+            // The action button takes the nearest: one of another kind is let by.
+            if (stopped->Name() == name) return HoldStick(session, {});
+            letting = stopped;
+            aside = spot + Flat(stopped->Right()) * sideStep;
+            offSpot = true;
+        }
+        HoldStick(session, {});
+    }
+    throw Failure(fmt::format("no {} stopped for the hero in {:g} s", name, seconds));
 }
 
 void Aim(Session& session, const std::string& name) {
