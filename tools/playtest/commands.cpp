@@ -152,6 +152,13 @@ const std::array commands{
             [](Session& session, const Words& args) {
                 Go(session, args[0], args.size() == 2 ? NeedNumber(args[1]) : defaultGoSeconds);
             }},
+    Command{"hail", 1, 2, "hail NAME [SECONDS]",
+            [](const Words& args) {
+                if (args.size() == 2) NeedSeconds({args[1]});
+            },
+            [](Session& session, const Words& args) {
+                Hail(session, args[0], args.size() == 2 ? NeedNumber(args[1]) : defaultGoSeconds);
+            }},
     Command{"aim", 1, 1, "aim OBJECT", nullptr, [](Session& session, const Words& args) { Aim(session, args[0]); }},
     Command{"pitch", 1, 1, "pitch DEGREES", [](const Words& args) { NeedNumber(args[0]); },
             [](Session& session, const Words& args) { Pitch(session, float(NeedNumber(args[0]))); }},

@@ -1,6 +1,7 @@
 #include "playtest/steering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/tags.h"
 #include "game/vehicles/drive_abilities.h"
 #include "playtest/fingers.h"
 #include "playtest/hero.h"
@@ -43,6 +45,7 @@ constexpr float brakeMargin = 3;       // m/s over the wanted speed before the s
 constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver watches for what is in the way
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
 constexpr float sideWatch = 1;         // m to each side of a vehicle's middle that its driver watches ahead of
+constexpr float edgeAngle = 15;        // degrees off the way at which it edges round what stands in one side of it
 constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
 constexpr float bendWatch = 30;        // m along the road ahead within which a driver slows for a bend
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
@@ -57,6 +60,11 @@ constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
 constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
+constexpr float sideStep = 3;          // m to the side of a stopped vehicle that the hero steps to, out of its way
+constexpr float onSpot = 0.3f;         // m from where he means to stand that counts as there
+constexpr float letBy = 8;             // m from his spot that a vehicle let by has gone before he steps back
+constexpr float restSlack = 0.05f;     // m that a vehicle standing for the hero may sway
+constexpr double restFor = 0.5;        // s within that of one spot after which it counts as standing
 
 /// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
 Ref<Object> NeedLiving(const std::string& name) {
@@ -105,20 +113,40 @@ private:
     double nextPlan = 0;
 };
 
-/// m to the nearest thing from the driven vehicle along a level direction, out to `reach`, leaving out what it is
-/// driven at. Its sides are watched as well as its middle, for a car parked half in the lane is run into all the same.
-float ClearAlong(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
+/// Whether the part belongs to a car, bike or tank, driven or not.
+bool IsVehicle(Ref<Object> part) {
+    for (; part; part = part->Parent()) {
+        if (part->HasTag(game::tag::trafficCar)) return true;
+    }
+    return false;
+}
+
+/// What the driver sees along a ray ahead: m to the nearest thing, and whether that is a vehicle.
+struct Seen {
+    float clear;
+    bool vehicle = false;
+};
+
+/// What lies nearest the driven vehicle along a level direction, out to `reach`, leaving out what it is driven at:
+/// from its left side, its middle and its right side, for a car parked half in the lane is run into all the same.
+std::array<Seen, 3> ClearRays(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
     const Vec3 way = Normalized(Flat(direction)), right = Vec3{way.z, 0, -way.x};
-    float clear = reach;
-    for (const float aside : {-sideWatch, 0.f, sideWatch}) {
-        const Vec3 from = vehicle.Position() + axis::up * 0.7f + right * aside;
-        for (const RaycastHit& hit : RaycastAll(from, way, clear)) {
+    std::array<Seen, 3> seen{Seen{reach}, Seen{reach}, Seen{reach}};
+    for (size_t ray = 0; ray < seen.size(); ++ray) {
+        const Vec3 from = vehicle.Position() + axis::up * 0.7f + right * (float(ray) - 1) * sideWatch;
+        for (const RaycastHit& hit : RaycastAll(from, way, reach)) {
             if (hit.object->IsWithin(vehicle) || hit.object->IsWithin(target)) continue;
-            clear = std::min(clear, hit.distance);
+            seen[ray] = {hit.distance, IsVehicle(hit.object)};
             break;
         }
     }
-    return clear;
+    return seen;
+}
+
+float Nearest(const std::array<Seen, 3>& seen) { return std::ranges::min(seen, {}, &Seen::clear).clear; }
+
+float ClearAlong(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
+    return Nearest(ClearRays(vehicle, target, direction, reach));
 }
 
 /// The shapes of the object that stand in the world and stop what runs into them.
@@ -267,11 +295,16 @@ void Go(Session& session, const std::string& name, double seconds) {
             const bool onRoad = !road.IsEmpty() && !leftRoad && !road.Finished(at);
             const Vec3 corner = onRoad ? road.Lead(at, leadDistance) : goal;
             const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
-            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0));
+            // A vehicle in one side of the way only, such as a car parked half in the lane, is edged round on the other
+            // side rather than waited behind.
+            const std::array<Seen, 3> rays = ClearRays(*body, *target, body->Forward(), lookAhead);
+            const bool edging = !passing && rays[1].clear >= lookAhead && rays[0].vehicle != rays[2].vehicle;
+            const float edge = edging ? (rays[0].vehicle ? edgeAngle : -edgeAngle) : 0;
+            const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0) + edge);
             lastOff = off;
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
             const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
-            const float clear = ClearAlong(*body, *target, body->Forward(), lookAhead);
+            const float clear = edging ? lookAhead : Nearest(rays);
             // Slowed for a bend while still on the straight before it, for taken at cruise speed it runs wide onto the
             // pavement; and slowed near a place it is to stop at, though not near what it is to run into.
             const bool bendAhead = onRoad && std::abs(DeltaAngle(YawOf(corner - at),
@@ -300,6 +333,50 @@ void Go(Session& session, const std::string& name, double seconds) {
         }
     }
     HoldStick(session, {});
+}
+
+void Hail(Session& session, const std::string& name, double seconds) {
+    const Ref<Object> hero = HeroBody();
+    if (!hero || HeroMode() != "foot") throw Failure("the hero hails a vehicle on foot");
+    const Vec3 spot = hero->Position();
+    const double end = session.Now() + seconds;
+    // What stopped for him and is let by, and where he stands aside from it; and the nearest vehicle, where it has
+    // stood since when.
+    Ref<Object> letting, candidate;
+    Vec3 aside{}, candidateWas{};
+    double candidateSince = 0;
+    bool offSpot = false;
+    while (session.Now() < end) {
+        const Ref<Object> body = HeroBody();
+        if (!body || HeroMode() != "foot") throw Failure("the hero left his feet while hailing " + name);
+        const Vec3 at = body->Position();
+        // Out of the way of what he lets by until it has gone, then back to where he stood.
+        if (letting && (!letting->IsActiveInScene() || FlatDistance(letting->Position(), spot) > letBy)) letting = {};
+        if (letting || offSpot) {
+            const Vec3 goal = letting ? aside : spot;
+            HoldStick(session, FlatDistance(at, goal) > onSpot ? StickFor(goal - at) : Vec2{});
+            offSpot = letting || FlatDistance(at, spot) > onSpot;
+            continue;
+        }
+        const Ref<ui::PointerTarget> action = FindWidget("Action");
+        const Ref<Object> stopped = FindObject(std::string("tag:") + game::tag::trafficCar);
+        // Still coming up, it may yet stop elsewhere than where it is now.
+        if (stopped != candidate || (stopped && FlatDistance(stopped->Position(), candidateWas) > restSlack)) {
+            candidate = stopped;
+            candidateWas = stopped ? stopped->Position() : Vec3{};
+            candidateSince = session.Now();
+        }
+        const bool standing = stopped && session.Now() - candidateSince >= restFor;
+        if (action && standing && ui::Interface::Get().WhyNotTappable(action->Self()).empty()) {
+            // The action button takes the nearest: one of another kind is let by.
+            if (stopped->Name() == name) return HoldStick(session, {});
+            letting = stopped;
+            aside = spot + Flat(stopped->Right()) * sideStep;
+            offSpot = true;
+        }
+        HoldStick(session, {});
+    }
+    throw Failure(fmt::format("no {} stopped for the hero in {:g} s", name, seconds));
 }
 
 void Aim(Session& session, const std::string& name) {
