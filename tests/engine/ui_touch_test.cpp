@@ -1,6 +1,7 @@
 // Touches and keys reaching the widgets: what lies on top, several fingers, and holds that end.
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/interface.h"
@@ -219,6 +220,36 @@ TEST_F(TouchTest, LosingFocusLetsGoWithoutClicks) {
     EXPECT_EQ(aims.releases, 1);
     EXPECT_EQ(fires.releases, 1);
     EXPECT_EQ(aims.clicks + fires.clicks, 0);
+}
+
+/// Shows its page as it starts, as a menu shows its first screen.
+class ShowsOnStart : public Component {
+public:
+    Ref<Object> page;
+
+protected:
+    void Started() override { page->Show(); }
+};
+
+TEST_F(TouchTest, ATapInAScenesFirstFrameFindsWhatTheSceneShowsAsItStarts) {
+    Ref<ui::Button> play;
+    Scenes::Add("Menu", [this, &play](Object& root) {
+        Object& menu = root.AddChild("Canvas");
+        menu.Add<ui::Canvas>();
+        Object& page = menu.AddChild("Page");
+        page.Add<ui::RectTransform>().Stretch();
+        play = Add("Play", {500, 500}, {200, 100}, &page);
+        page.Hide();
+        menu.Add<ShowsOnStart>().page = page;
+    });
+    Scenes::Load("Menu");
+    Frames();
+    const Counts& counts = Watch(*play);
+    // The tap came while the scene was loading: the first frame of the scene meets it.
+    InputFeed::FingerDown(1, {500, 500});
+    InputFeed::FingerUp(1, {500, 500});
+    Frames();
+    EXPECT_EQ(counts.clicks, 1);
 }
 
 TEST_F(TouchTest, ALaterCanvasOfHigherOrderLiesOnTop) {

@@ -56,6 +56,9 @@ Engine::~Engine() {
 void Engine::RunFrame() {
     const int physicsSteps = detail::FrameClock::BeginFrame();
     RunPhase(Phase::Input);
+    // What came on since the last frame, a scene just loaded above all, starts before a touch can reach it: a
+    // page that shows its buttons as it starts takes a tap of its first frame.
+    Lifecycle::StartPending();
     RunPhase(Phase::Interface);
     MainThread::RunPosted();
     Lifecycle::StartPending();
