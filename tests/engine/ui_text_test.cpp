@@ -1,6 +1,8 @@
-// Texts: colour marks, broken marks and bytes, line breaks, wrapping and the fallback font.
+// Texts: colour marks, broken marks and bytes, line breaks, wrapping, cutting, the fallback font and a field.
+#include "engine/input/input_feed.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "ui_fixture.h"
 
 namespace kestrun {
@@ -136,6 +138,30 @@ TEST_F(TextTest, ALineTooWideEndsInAnEllipsisWithinItsBox) {
     text.text = "WWW " + name;
     text.style.horizontal = ui::Align::End;
     EXPECT_NEAR(RightEdge(text), box.min.x + box.size.x, 4);
+}
+
+TEST_F(TextTest, AFieldKeepsALongValueWithinItsBoxShowingItsEndWhileTyped) {
+    ui::TextField& field = Add<ui::TextField>("Field", {960, 540}, {400, 60});
+    ui::Text& view = Add<ui::Text>("Value", {200, 30}, {400, 60}, &field.Self());
+    view.style.size = 40;
+    view.style.horizontal = ui::Align::Start;
+    field.textView = view;
+    field.SetValue(std::string(40, 'W') + " end");
+    const ScreenRect box = view.Rect().LocalRect();
+    EXPECT_EQ(view.Glyphs().front().code, U'W');
+    EXPECT_EQ(view.Glyphs().back().code, U'\u2026');
+    EXPECT_LE(RightEdge(view), box.min.x + box.size.x + 1);
+
+    InputFeed::FingerDown(1, {960, 540});
+    InputFeed::FingerUp(1, {960, 540});
+    Frames();
+    std::u32string shown;
+    for (const ui::PlacedGlyph& glyph : view.Glyphs()) {
+        if (glyph.code != U'|') shown += glyph.code;
+    }
+    EXPECT_EQ(shown.front(), U'\u2026');
+    EXPECT_TRUE(shown.ends_with(U"end")) << "the caret's end of it";
+    EXPECT_LE(RightEdge(view), box.min.x + box.size.x + 1);
 }
 
 float Tallest(const ui::Text& text) {

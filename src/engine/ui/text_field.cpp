@@ -73,6 +73,10 @@ void TextField::Show() {
     if (textView) {
         // What was typed shows as typed: a "<color=red>" in a name is no mark.
         textView->style.marks = false;
+        // On one line within the field, however long: its start, or while typing its end, where the caret is.
+        textView->style.wrap = false;
+        textView->style.ellipsis = true;
+        textView->style.keepEnd = editing;
         textView->text = value + (caretShown ? "|" : "");
     }
     if (placeholder) placeholder->Self().SetActive(value.empty() && !editing);

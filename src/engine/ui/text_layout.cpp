@@ -15,7 +15,8 @@ constexpr char32_t ellipsisCode = U'\u2026';
 struct Line {
     size_t begin, end;  ///< characters, without the break
     float width = 0;
-    bool cut = false;  ///< ends in the ellipsis, which `width` includes
+    bool cut = false;       ///< ends in the ellipsis, which `width` includes
+    bool cutStart = false;  ///< begins in it instead
 };
 
 /// Each character's advance, in units; breaks take none.
@@ -90,18 +91,28 @@ std::vector<Line> EvenLines(const std::vector<MarkedCharacter>& characters, cons
     return BreakLines(characters, advances, wide, true);
 }
 
-/// Shortens each line wider than `width` until it and the ellipsis fit, leaving no space before the ellipsis.
+/// Shortens each line wider than `width` until it and the ellipsis fit, leaving no space beside the ellipsis: at its
+/// end, or with `keepEnd` at its start.
 void CutLines(std::vector<Line>& lines, const std::vector<MarkedCharacter>& characters,
-              const std::vector<float>& advances, float width, float ellipsisAdvance) {
+              const std::vector<float>& advances, float width, float ellipsisAdvance, bool keepEnd) {
     for (Line& line : lines) {
         if (line.width <= width) continue;
         float used = 0;
-        size_t end = line.begin;
-        while (end < line.end && used + advances[end] + ellipsisAdvance <= width) used += advances[end++];
-        while (end > line.begin && characters[end - 1].code == ' ') used -= advances[--end];
-        line.end = end;
+        if (keepEnd) {
+            size_t begin = line.end;
+            while (begin > line.begin && used + advances[begin - 1] + ellipsisAdvance <= width)
+                used += advances[--begin];
+            while (begin < line.end && characters[begin].code == ' ') used -= advances[begin++];
+            line.begin = begin;
+            line.cutStart = true;
+        } else {
+            size_t end = line.begin;
+            while (end < line.end && used + advances[end] + ellipsisAdvance <= width) used += advances[end++];
+            while (end > line.begin && characters[end - 1].code == ' ') used -= advances[--end];
+            line.end = end;
+            line.cut = true;
+        }
         line.width = used + ellipsisAdvance;
-        line.cut = true;
     }
 }
 
@@ -130,7 +141,7 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
         lines = EvenLines(characters, advances, box.size.x, lines.size());
     if (style.ellipsis) {
         CutLines(lines, characters, advances, box.size.x,
-                 atlas.Find(ellipsisCode, pixels, style.bold).advance / perUnit);
+                 atlas.Find(ellipsisCode, pixels, style.bold).advance / perUnit, style.keepEnd);
     }
     const LineMetrics metrics = atlas.Line(pixels, style.bold);
     const float lineHeight = metrics.height / perUnit * style.lineSpacing;
@@ -149,11 +160,16 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
                 placed.push_back({code, {corner, glyph.size / perUnit}, glyph.uvMin, glyph.uvMax, color, int(index)});
             }
         };
+        // The ellipsis takes the colour of the character beside it.
+        if (line.cutStart) {
+            const Glyph ellipsis = atlas.Find(ellipsisCode, pixels, style.bold);
+            place(ellipsisCode, ellipsis, line.begin < line.end ? characters[line.begin].color : std::nullopt);
+            pen += ellipsis.advance / perUnit;
+        }
         for (size_t i = line.begin; i < line.end; ++i) {
             place(characters[i].code, atlas.Find(characters[i].code, pixels, style.bold), characters[i].color);
             pen += advances[i];
         }
-        // The ellipsis takes the colour of the last character it follows.
         if (line.cut) {
             place(ellipsisCode, atlas.Find(ellipsisCode, pixels, style.bold),
                   line.end > line.begin ? characters[line.end - 1].color : std::nullopt);

@@ -17,6 +17,7 @@ struct TextStyle {
     bool wrap = true;                  ///< at spaces, or inside a word that is wider than the line
     float shrinkTo = 1;                ///< the least share of `size` a line too wide shrinks to, before wrapping
     bool ellipsis = false;             ///< a line still too wide is cut short and ends in "…"
+    bool keepEnd = false;              ///< with `ellipsis`, such a line keeps its end instead and begins in "…"
     float lineSpacing = 1;             ///< a factor of the font's line height
     bool bold = false;
     bool marks = true;  ///< colour marks colour the text; off, they show as typed
