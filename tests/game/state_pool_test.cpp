@@ -30,6 +30,12 @@ TEST_F(HubTest, TheFirstCoinCounterWritesTheFirstRunsDefaultsAndLaterOnesOnlySho
     EXPECT_EQ(second.coin->text, "-10$") << "callers check the balance, not the counter";
     second.UpdateCoinsCounter_Increamental(15);
     EXPECT_EQ(Prefs::Int("coins"), 5);
+
+    // A debt in a damaged save is no balance at all.
+    Prefs::SetInt("coins", -250);
+    Coins_Manager& third = *Instantiate(withLabel).Get<Coins_Manager>();
+    EXPECT_EQ(Prefs::Int("coins"), 0);
+    EXPECT_EQ(third.coin->text, "0$");
 }
 
 TEST_F(HubTest, ARewardedAdvertPaysAndHidesTheRewardPanelInRealTimeEvenWhilePaused) {

@@ -19,6 +19,8 @@ void Coins_Manager::Enabled() {
         Prefs::SetInt(saved::coins, firstCoins);
         Prefs::SetFloat(saved::volume, 1);
     }
+    // A damaged save may hold a debt, which no purchase or reward ever makes: the balance starts again from none.
+    if (Prefs::Int(saved::coins) < 0) Prefs::SetInt(saved::coins, 0);
     AudioListener::SetVolume(Prefs::Float(saved::volume));
     ShowBalance();
     // Every counter is a view of the one balance, whoever changes it.
