@@ -24,6 +24,7 @@ constexpr Color backdrop = palette::navy;
 constexpr float barLength = 340;       // reference px
 constexpr float rowStep = 84;          // reference px between the bars' rows
 constexpr float blockHeight = 250;     // reference px
+constexpr float priceHeight = 60;      // reference px
 constexpr Vec2 offerButton{250, 100};  // reference px: Buy and the watch button
 
 std::shared_ptr<Mesh> PlinthMesh() {
@@ -57,10 +58,13 @@ Object& AddBuyBlock(Object& column, game::OwnershipStore& store) {
     Object& block = column.AddChild("BuyComponents");
     block.Add<ui::RectTransform>().size = {sideWidth, blockHeight};
     Place(block, {0, 0});
+    // The coin, as the balance shows it, before the price.
+    ui::Image& coin = AddIcon(block, "PriceCoin", Icon::Coin, priceHeight - 8, palette::coin);
+    Place(coin.Self(), {0, 1}, {0, -4});
     ui::Text& price = AddLabel(block, "Price", "", style::headingText, palette::coin, ui::Align::Start);
     price.style.bold = true;
-    price.Rect().size = {sideWidth, 60};
-    Place(price.Self(), {0, 1});
+    price.Rect().size = {sideWidth - priceHeight - style::spacing / 2, priceHeight};
+    Place(price.Self(), {0, 1}, {priceHeight + style::spacing / 2, 0});
     ui::Text& counter = AddLabel(block, "Counter", "", style::smallText, style::textDim, ui::Align::Start);
     counter.Rect().size = {sideWidth, 40};
     Place(counter.Self(), {0, 0});
