@@ -21,6 +21,7 @@ constexpr Vec2 runsCard{440, 640};
 constexpr Vec2 offerCard{440, 640};
 constexpr Vec2 offerButton{376, 104};
 constexpr Vec2 popupSize{760, 420};
+constexpr float wornTick = 56;
 
 /// The power buttons, one to a row on a card at the right, each with its power's icon.
 Object& AddPowerCard(game::SuperPowersStore& store, Object& page) {
@@ -41,7 +42,7 @@ Object& AddPowerCard(game::SuperPowersStore& store, Object& page) {
     return card;
 }
 
-/// The effect buttons, one to a row on a card at the left, each with its highlight at its side.
+/// The effect buttons, one to a row on a card at the left, each with its highlight at its side and a tick when worn.
 Object& AddRunButtons(game::SuperPowersStore& store, Object& page) {
     Object& card = AddCard(page, "RunButtons", runsCard, Icon::Sprint, palette::heroGold, "Super speed", "");
     Place(card, {0, 0.5f}, {style::margin, 20});
@@ -54,6 +55,11 @@ Object& AddRunButtons(game::SuperPowersStore& store, Object& page) {
         Place(frame, {0, 0.5f}, {-14, 0});
         frame.Hide();
         store.HighLighter.push_back(frame);
+        // The tick of the effect that the hero wears in the city.
+        Object& worn = AddBadge(button.Self(), fmt::format("Sprint{}Worn", i), Icon::Check, wornTick, palette::success);
+        Place(worn, {1, 0.5f}, {-style::padding / 2, 0});
+        worn.Hide();
+        store.WornMarks.push_back(worn);
     }
     return card;
 }

@@ -21,7 +21,16 @@ void SuperPowersStore::Enabled() {
     MenuManager::PlayerNumber = BaseGameManager::Instance().playerName == firstHero ? 0 : 1;
 }
 
-void SuperPowersStore::Started() { Prefs::SetInt(OwnedKey(0), 1); }
+void SuperPowersStore::Started() {
+    Prefs::SetInt(OwnedKey(0), 1);
+    ShowWorn();
+}
+
+void SuperPowersStore::ShowWorn() {
+    const int saved = Prefs::Int(sprintKey);
+    const int worn = saved >= 0 && saved < effectCount ? saved : 0;
+    for (size_t i = 0; i < WornMarks.size(); ++i) Show(WornMarks[i], static_cast<int>(i) == worn);
+}
 
 void SuperPowersStore::Disabled() {
     // Left during a preview, the page ends it: the menu would go on without its hero, through the effects' camera,
@@ -107,6 +116,7 @@ void SuperPowersStore::WatchAd() {
 
 void SuperPowersStore::selectSprintEffect() {
     Prefs::SetInt(sprintKey, SprintEffectNo);
+    ShowWorn();
     Show(SelectRunBtn, false);
     Show(BackRunBtn, false);
     ResetPlayer();

@@ -34,6 +34,7 @@ public:
     std::vector<Ref<Object>> sprintParticles;  ///< the set in use
     Ref<Object> SprintPlayer;                  ///< the running hero
     std::vector<Ref<Object>> HighLighter;      ///< one frame for each effect
+    std::vector<Ref<Object>> WornMarks;        ///< one for each effect, shown on the one the city uses
     int SprintEffectNo = 0;
     Ref<Object> select, BuyObjects, SelectRunBtn, BuyRunObjects, BackRunBtn, RewardPopup;
     /// The menu's, for its black flash.
@@ -72,6 +73,8 @@ private:
     void Laser(bool on);
     void PlaceView(const Ref<Object>& pose);
     void HideRewardPopup() { EnableRewardPopup(false); }
+    /// Marks the effect that the city uses, which is the first when the saved one is none of them.
+    void ShowWorn();
 };
 
 }  // namespace kestrun::game
