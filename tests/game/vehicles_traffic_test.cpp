@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/time/time.h"
+#include "game/core/gameplay_controller.h"
+#include "game/missions/small_dialogs.h"
 #include "game/vehicles/car_drive_source.h"
 #include "vehicles_traffic_world.h"
 
@@ -165,6 +167,37 @@ TEST_F(TrafficTest, OverTenMinutesTheTrafficFlowsWithoutGridlockOrCrashes) {
     EXPECT_GT(closest, carGap);
     EXPECT_LT(longestStill, 45) << "no car waits longer than this at a junction";
     EXPECT_GT(EnabledCars().size(), 30u);
+}
+
+// A cheat car dropped just beside the hero may land inside the building he stands by; it is brought to a clear spot
+// by the kerb instead, facing the way its lane runs.
+TEST_F(TrafficTest, TheCheatCarIsBroughtToAClearSpotByTheKerb) {
+    // The hero stands on the north pavement of the street east of the middle junction, against a building that
+    // reaches over the pavement up to the kerb, with a car already parked at the kerb's spots in front of him.
+    const Vec3 hero{250, 0, 205.5f};
+    AddStreets(1, [](Object& root) {
+        root.AddChild("Building", {250, 5, 220}).Add<BoxCollider>().SetSize({40, 10, 28});
+        root.AddChild("Parked", {250, 1, 204.1f}).Add<BoxCollider>().SetSize({30, 1.4f, 1.8f});
+    });
+    Scenes::Load("Streets");
+    Frames(2);
+    auto& hub = NewObject("Hub").Add<GameplayController>();
+    hub.player = NewObject("Hero", {hero, {}});
+    auto& cheats = NewObject("Cheats").Add<MyCheatsSystem>();
+    cheats.kerb.kerbSide = 2.1f;
+    Object& car = NewObject("CheatCar");
+    car.AddChild("Shell").Add<BoxCollider>().SetSize({1.8f, 1.4f, 4.2f});
+    car.Hide();
+    cheats.cars = car;
+    MyCheatsSystem::rewardno = MyCheatsSystem::car;
+
+    cheats.GetReward();
+    // The south kerb of the eastbound lane, which runs 2 m right of the street's middle.
+    EXPECT_NEAR(car.Position().z, 200 - laneOffset - 2.1f, 0.01f);
+    EXPECT_NEAR(car.Position().y, MyCheatsSystem::lift, 0.01f);
+    EXPECT_LT(FlatDistance(car.Position(), hero), 11) << "across the street from him";
+    EXPECT_GT(Dot(car.Forward(), axis::right), 0.99f) << "facing east, the way the lane runs";
+    EXPECT_TRUE(car.IsActiveInScene());
 }
 
 TEST_F(TrafficTest, AmountZeroSpawnsNothingNewAndAnInstantUpdateDisablesTheExcess) {

@@ -11,14 +11,16 @@ constexpr float saddleHeight = 0.88f;  // m from the ground up to a motorbike sa
 Pose Seated(float steer) {
     Pose pose;
     pose.hips = {0, 0, 0};
-    pose[Bone::Hips] = {-8, 0, 0};
-    pose[Bone::Spine] = {4, steer * 4, 0};
-    pose[Bone::Chest] = {2, steer * 5, -steer * 3};
-    pose[Bone::Head] = {6, steer * 8, 0};
-    pose.Both(Bone::RightUpperLeg, {-88, 0, 6});
-    pose.Both(Bone::RightLowerLeg, {78, 0, 0});
+    // Leaning back in the seat keeps the head under a low roof.
+    pose[Bone::Hips] = {-20, 0, 0};
+    pose[Bone::Spine] = {5, steer * 4, 0};
+    pose[Bone::Chest] = {3, steer * 5, -steer * 3};
+    pose[Bone::Head] = {10, steer * 8, 0};
+    // The legs reach forward to the pedals, low enough to stay inside the body of a car.
+    pose.Both(Bone::RightUpperLeg, {-84, 0, 6});
+    pose.Both(Bone::RightLowerLeg, {22, 0, 0});
     pose.Both(Bone::RightFoot, {-14, 0, 0});
-    pose.Both(Bone::RightUpperArm, {-52, 6, 12});
+    pose.Both(Bone::RightUpperArm, {-62, 6, 12});
     pose.Both(Bone::RightLowerArm, {-48, 6, 0});
     // Turning the wheel raises the hand on the outside of the turn and drops the other.
     pose[Bone::RightUpperArm] += Vec3{-steer * 12, 0, -steer * 6};

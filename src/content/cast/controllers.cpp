@@ -249,6 +249,15 @@ std::shared_ptr<const AnimatorController> PersonController() {
     return controller;
 }
 
+std::shared_ptr<const AnimatorController> SeatedPersonController() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>(*PersonController());
+        made->layers.front().initialState = "Seated";
+        return std::shared_ptr<const AnimatorController>(made);
+    }();
+    return controller;
+}
+
 std::shared_ptr<const AnimatorController> PassengerController() {
     static const auto controller = [] {
         const Clips& c = AllClips();

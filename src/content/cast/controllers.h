@@ -36,6 +36,9 @@ enum class Seat { Car, Bike, Jetpack };
 
 std::shared_ptr<const AnimatorController> HeroOnFootController();
 std::shared_ptr<const AnimatorController> PersonController();
+/// A person's, starting seated: a driver sits again whenever the car that he is in is shown once more, and an animator
+/// starts afresh when its object is shown.
+std::shared_ptr<const AnimatorController> SeatedPersonController();
 std::shared_ptr<const AnimatorController> PassengerController();
 std::shared_ptr<const AnimatorController> HeroFlyingController();
 std::shared_ptr<const AnimatorController> DriverController(Seat seat);

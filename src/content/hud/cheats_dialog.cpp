@@ -1,6 +1,7 @@
 #include "content/hud/cheats_dialog.h"
 
 #include "content/hud/hud_layout.h"
+#include "content/templates/vehicle_bodies.h"
 #include "engine/scene/template.h"
 #include "game/core/gameplay_controller.h"
 #include "game/missions/small_dialogs.h"
@@ -47,6 +48,7 @@ void AddCheats(game::GameplayController& hub, Object& hud, Object& layer) {
     auto& cheats = layer.Add<game::MyCheatsSystem>();
     cheats.cars = Waiting(cheatCar, hub.CheatsPool);
     cheats.tanks = Waiting(cheatTank, hub.CheatsPool);
+    cheats.kerb.kerbSide = templates::kerbSide;
 
     Object& choose = Dialog(layer, "CheatsDialog", "Cheats", "Which ride shall we bring you?");
     cheats.cheatdialouge = *choose.Parent();

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/art/palette.h"
+#include "content/cast/controllers.h"
 #include "content/hud/minimap.h"
 #include "content/templates/people.h"
 #include "content/templates/police.h"
@@ -101,7 +102,7 @@ void Hunter(Object& root, int n, bool seated) {
     if (seated) {
         root.Add<game::PoliceDriverPool>();
         if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
-            animator->SetTrigger("Driver");
+            animator->SetController(cast::SeatedPersonController());
             // The exit clip closes the door behind it and, at its end, lets the driver join the fight.
             animator->onClipEvent.Add(activator, [&activator](const ClipEvent& event) {
                 if (event.name == "OnCloseDoor") activator.OnCloseDoor();

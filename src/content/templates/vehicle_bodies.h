@@ -25,6 +25,8 @@ inline constexpr float bike = 0.5f;
 inline constexpr float helicopter = 1.2f;
 }  // namespace vehicleLift
 
+inline constexpr float kerbSide = 2.1f;  // m right of a lane's middle where a vehicle waits, half on the pavement
+
 void BuildPlayerCar(Object& root, const CarSpec& carKind);
 void BuildTrafficCar(Object& root, const CarSpec& carKind);
 void BuildTank(Object& root, const Template& model);

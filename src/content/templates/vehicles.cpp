@@ -5,6 +5,7 @@
 
 #include "content/cast/cast.h"
 #include "content/cast/clips.h"
+#include "content/cast/controllers.h"
 #include "content/templates/vehicle_bodies.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
@@ -51,7 +52,9 @@ void AddTrafficDriver(const std::string& person) {
     Templates::Add(person + "Seated", [body = Templates::Find(person)](Object& root) {
         Walker(body, root);
         root.Add<game::ZTrafficDriver>().SetEnabled(false);
-        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) animator->SetTrigger("Driver");
+        if (const Ref<Animator> animator = root.GetInChildren<Animator>()) {
+            animator->SetController(cast::SeatedPersonController());
+        }
     });
 }
 
@@ -62,9 +65,9 @@ void AddTrafficRider(const std::string& person) {
         root.Add<game::ZBikeTrafficDriver>().SetEnabled(false);
         const Ref<Animator> animator = root.GetInChildren<Animator>();
         if (!animator) return;
-        // The seat that its pool puts it back in is the saddle's.
+        // Its seat is the saddle.
+        animator->SetController(cast::SeatedPersonController());
         animator->OverrideClip("Seated", cast::AllClips().riding);
-        animator->SetTrigger("Driver");
         animator->Self().Add<game::BikeDriverIk>();
     });
 }

@@ -31,7 +31,6 @@ namespace {
 
 using game::GameplayController;
 
-constexpr float kerbSide = 2.1f;          // m right of a lane's middle where a car waits, half on the pavement
 constexpr float pointRadius = 1;          // m of a spawn point's sphere
 constexpr float carSpawnRadius = 150;     // m around the hero
 constexpr float islandWide = 2000;        // m: fliers wait wherever the hero is

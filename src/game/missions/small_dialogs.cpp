@@ -14,6 +14,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 #include "game/core/showing.h"
+#include "game/vehicles/traffic_spawner.h"
 
 namespace kestrun::game {
 
@@ -48,7 +49,12 @@ void MyCheatsSystem::GetReward() {
     const Ref<Object> vehicle = rewardno == tank ? tanks : rewardno == car ? cars : Ref<Object>();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (!vehicle || !hub || !hub->player) return;
-    vehicle->SetPose({hub->player->Position() + Vec3{xRand, lift, zRand}, Quat{}});
+    const Vec3 hero = hub->player->Position();
+    const Ref<MTSTrafficSpawner>& traffic = MTSTrafficSpawner::mainInstance;
+    const std::optional<Pose> spot =
+        traffic && traffic->manager ? FindKerbSpot(*traffic->manager, *vehicle, hero, kerb) : std::nullopt;
+    vehicle->SetPose(spot ? Pose{spot->position + axis::up * lift, spot->rotation}
+                          : Pose{hero + Vec3{xRand, lift, zRand}, Quat{}});
     vehicle->Show();
     if (const Ref<Rigidbody> body = vehicle->Get<Rigidbody>()) body->SetKinematic(false);
     vehicle->SetParent({});

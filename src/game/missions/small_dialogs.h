@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
+#include "game/vehicles/kerb_spot.h"
 
 namespace kestrun::ui {
 class CanvasGroup;
@@ -46,6 +47,8 @@ public:
     /// The one cheat car and the one cheat tank: a second grant moves the same vehicle.
     Ref<Object> cars, tanks;
     float xRand = 0, zRand = 0;  // m
+    /// Where by the street the vehicle is brought: a spot just beside the hero may be in a building or a yard.
+    KerbSearch kerb;
 
     void EnableCheatsRewardScreen(int n);
     void DisableCheatsRewardScreen();

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/time.h"
+#include "game/vehicles/kerb_spot.h"
 
 namespace kestrun::game {
 namespace {
@@ -95,17 +96,8 @@ void MTSTrafficSpawner::InitializeMe() {
 }
 
 float MTSTrafficSpawner::CarLength(Object& car) const {
-    float half = 0;
-    for (const Ref<BoxCollider>& box : car.GetAllInChildren<BoxCollider>()) {
-        if (box->IsTrigger()) continue;
-        const Object& part = box->Self();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 sign{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
-            const Vec3 world = part.PointToWorld(box->Center() + box->Size() * sign / 2.f);
-            half = std::max(half, std::abs(car.PointToLocal(world).z));
-        }
-    }
-    return 2 * half + carMargin;
+    const Bounds box = SolidBoxBounds(car);
+    return box.IsEmpty() ? carMargin : 2 * std::max(-box.min.z, box.max.z) + carMargin;
 }
 
 void MTSTrafficSpawner::PlaceOnPoint(traffic::TSTrafficAI& car, int lane, int point) {
