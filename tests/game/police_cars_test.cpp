@@ -144,5 +144,23 @@ TEST_F(BustingTest, ACarTooFarAwayLetsGo) {
     EXPECT_FALSE(hub.isBusting);
 }
 
+TEST_F(BustingTest, OneCarWithinReachBustsWhateverTheCarsFartherOffSay) {
+    for (const bool nearFirst : {true, false}) {
+        Load();
+        GameplayController& hub = *GameplayController::Instance;
+        ui::Image& bar = BustedBar();
+        MPoliceCar& near = PoliceCarAt(nearFirst ? 0 : 45);
+        MPoliceCar& far = PoliceCarAt(nearFirst ? 45 : 0);
+        MPoliceCar& holder = nearFirst ? near : far;
+        PlayerCar(5);
+        Advance(0.5f);
+        EXPECT_TRUE(hub.isBusting) << (nearFirst ? "near car made first" : "far car made first");
+        EXPECT_NEAR(bar.fillAmount, 0.25f, 0.03f);
+        holder.Self().Destroy();
+        Frames(2);
+        EXPECT_FALSE(hub.isBusting) << "the car that held him gone, the far one lets go";
+    }
+}
+
 }  // namespace
 }  // namespace kestrun::game

@@ -154,27 +154,26 @@ void MPoliceCar::CloseDoor() {
 }
 
 void MPoliceCar::Disabled() {
-    LetGo();
+    Hold(false);
     PoliceCar::Disabled();
 }
 
-void MPoliceCar::LetGo() {
-    if (!bustsPlayer) return;
-    bustsPlayer = false;
-    if (const Ref<GameplayController> hub = GameplayController::Instance) hub->Busting(false);
+void MPoliceCar::Hold(bool holds) {
+    if (holds != bustsPlayer) holdingCars += holds ? 1 : -1;
+    bustsPlayer = holds;
+    if (const Ref<GameplayController> hub = GameplayController::Instance) hub->Busting(holdingCars > 0);
 }
 
 void MPoliceCar::Tick() {
     const Ref<GameplayController> hub = GameplayController::Instance;
     if (!hub || !hub->player) return;
     // A player who got out, or a car that goes, would otherwise leave the busted bar full for good.
-    if (!hub->isPlayerInCar && !hub->isPlayerOnBike) return LetGo();
+    if (!hub->isPlayerInCar && !hub->isPlayerOnBike) return Hold(false);
     // Whatever the player drives now, not what was driven when this car came.
     playerRigidbody = PlayerVehicleBody(*hub);
     const Vec3 player = playerRigidbody ? playerRigidbody->Position() : hub->player->Position();
-    bustsPlayer = Distance(Self().Position(), player) <= bustingReach && playerRigidbody &&
-                  Length(playerRigidbody->Velocity()) < bustingSpeed;
-    hub->Busting(bustsPlayer);
+    Hold(Distance(Self().Position(), player) <= bustingReach && playerRigidbody &&
+         Length(playerRigidbody->Velocity()) < bustingSpeed);
 }
 
 void ZPoliceCar::TestPath() {

@@ -103,10 +103,12 @@ protected:
 
 private:
     void Tick() override;
-    /// Lets go of the player that it alone holds busted: no other car would ever clear the hub's flag.
-    void LetGo();
+    /// Whether it holds the player busted; the hub's flag stays up while any car does, whichever of them a frame
+    /// updates last.
+    void Hold(bool holds);
 
-    bool bustsPlayer = false;  ///< its latest write of the hub's flag
+    bool bustsPlayer = false;  ///< it holds the player busted
+    static inline Static<int> holdingCars;
 };
 
 class ZPoliceCar final : public PoliceCar {
