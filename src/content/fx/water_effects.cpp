@@ -73,14 +73,14 @@ void BuildWake(Object& root) {
         root, "Foam",
         {.at = {0, 0.05f, 0},
          .upwards = true,
-         .rate = 10,
+         .rate = 6,
          .radius = 0.35f,
          .speed = {0.05f, 0.2f},
          .lifetime = {1.5f, 2.2f},
-         .size = {0.7f, 1},
-         .sizes = {0.6f, 1.6f, 2.2f},
-         .colors = {palette::waterFoam.WithAlpha(0.75f), palette::waterFoam.WithAlpha(0.4f), Gone(palette::waterFoam)},
-         .most = 25});
+         .size = {0.4f, 0.6f},
+         .sizes = {0.6f, 1.4f, 1.8f},
+         .colors = {palette::waterFoam.WithAlpha(0.45f), palette::waterFoam.WithAlpha(0.2f), Gone(palette::waterFoam)},
+         .most = 15});
     Emission splashes = Drops(2.5f, 35, 0.14f);
     splashes.at = {0, 0.1f, 0.3f};
     splashes.upwards = true;

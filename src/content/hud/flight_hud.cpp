@@ -143,7 +143,7 @@ void AddRollButton(game::GameplayController& hub) {
 
 void AddRespawnDialog(game::GameplayController& hub, game::UnderwaterEffect& water) {
     Object& hud = *hub.canvasGroup;
-    Object& panel = AddPopup(hud, "RespawnDialog", respawnSize, "Into the water");
+    Object& panel = AddPopup(hud, respawnDialog, respawnSize, "Into the water");
     Object& dialog = *panel.Parent();
     ui::Text& words = AddLabel(panel, "Words", "Swim to the shore, or go back to where you started?", style::bodyText,
                                style::textDim);

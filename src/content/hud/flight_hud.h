@@ -12,6 +12,8 @@ class UnderwaterEffect;
 
 namespace kestrun::content::hud {
 
+inline constexpr const char* respawnDialog = "RespawnDialog";
+
 /// Under the hub's player controls, which must be set; the flight switch must be too.
 void AddFlightControls(game::GameplayController& hub);
 /// The stamina bar and its refill panel, under the interface's root, tied to the walking sprint button.

@@ -188,10 +188,12 @@ void AddGameplayHub(Object& root) {
     missions::AddHelicopterMissions(hub, root);
     hud::AddLargeMap(hub, root);
     AddRewardDispatch(hub, hubObject);
-    // The fighting offers pause the game, so they lie over every control of the HUD, those made after them too: a
-    // button left in reach would open what waits for game time that no longer passes.
-    if (const Ref<Object> offers = hub.canvasGroup->Find(hud::combatPopups)) {
-        offers->SetSiblingIndex(int(hub.canvasGroup->Children().size()) - 1);
+    // The dialogs lie over every control of the HUD, those made after them too, and the fighting offers, which pause
+    // the game, over them all: a button left in reach would open what waits for game time that no longer passes.
+    for (const char* dialogs : {hud::respawnDialog, hud::combatPopups}) {
+        if (const Ref<Object> over = hub.canvasGroup->Find(dialogs)) {
+            over->SetSiblingIndex(int(hub.canvasGroup->Children().size()) - 1);
+        }
     }
     AddCityOpening(hub, root);
     // The intro mission waits for the opening to reach the start of play.

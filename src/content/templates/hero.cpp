@@ -71,7 +71,7 @@ void MakeWalker(Object& root) {
     locomotion.runSpeed = runSpeed;
     locomotion.AddAbility<walker::Jump>();
     locomotion.AddAbility<walker::Fall>();
-    locomotion.AddAbility<game::Swim>();
+    auto& swim = locomotion.AddAbility<game::Swim>();
     auto& sprint = locomotion.AddAbility<game::SpeedChange>();
     sprint.speedChangeMultiplier = superSpeed / runSpeed;
     sprint.maxSpeedChangeValue = superSpeed;
@@ -92,6 +92,9 @@ void MakeWalker(Object& root) {
     run.angle1 = viewAnchor;
     run.footSteps = AddFootSteps(root);
     AddRunEffects(root, run);
+    // The foam and ripples round a swimmer lie on the surface, over the feet that hang below it.
+    swim.swimSurfaceParticle = HiddenEffect(root, "SwimWake");
+    swim.swimSurfaceParticle->SetLocalPosition({0, swim.floatDepth, 0});
     AddCarriedGear(root, run.Bag, run.bomb);
     auto& health = root.Add<game::CharacterHealth>();
     // Each hurt is told to whoever listens for the player's damage, such as the HUD's health bar.

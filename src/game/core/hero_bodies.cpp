@@ -68,7 +68,8 @@ void GameplayController::FlyingHeroMethod() {
 }
 
 void GameplayController::DisableFlyPlayer() {
-    Show(SimpleSprintButton, true);
+    // A hero who came down in the water swims by now, and gets the button back on leaving it.
+    Show(SimpleSprintButton, !isPlayerInWater);
     if (!EnteredInWater) ShowAll(controllerbtns, true);
     if (!isFlyPlayerSuddenlyOff && FlyPlayer && playerLocomotion && player) {
         Log::Error("{} :fly Positions changed:{}", FlyPlayer->Name(), EulerAngles(FlyPlayer->Rotation()).y);

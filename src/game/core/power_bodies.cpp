@@ -32,6 +32,13 @@ const PowerBody& Power(int power) {
     return powers[power - 1];
 }
 
+/// The laser's button is still on the screen: no take-off, swim or power has put the walking buttons away meanwhile.
+/// A laser let go of because one did, as its button went, leaves the buttons to that.
+bool LaserButtonOut(const GameplayController& hub) {
+    const auto index = static_cast<size_t>(GameplayController::laserButton);
+    return index < hub.controllerbtns.size() && hub.controllerbtns[index] && hub.controllerbtns[index]->IsActive();
+}
+
 }  // namespace
 
 void GameplayController::StartSuperPower1_Method() { StartPower(1); }
@@ -85,7 +92,7 @@ void GameplayController::EnableDisableControllerBtnsLaser(bool isActive) {
 
 void GameplayController::StartLaserBeamPower(bool active) {
     OnDisableLaserBeamPower(active);
-    EnableDisableControllerBtnsLaser(!active);
+    if (active || LaserButtonOut(*this)) EnableDisableControllerBtnsLaser(!active);
 }
 
 void GameplayController::OnDisableLaserBeamPower(bool active) {
@@ -103,7 +110,7 @@ void GameplayController::OnDisableLaserBeamPower(bool active) {
         playerAnimator->SetLayerWeight(laserLayer, active ? 1 : 0);
         playerAnimator->SetBool("laser", active);
     }
-    Show(SimpleSprintButton, !active);
+    if (active || LaserButtonOut(*this)) Show(SimpleSprintButton, !active);
 }
 
 void GameplayController::DisableBeamPower() {

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
+#include "game/core/gameplay_controller.h"
 
 namespace kestrun::game {
 namespace {
@@ -67,7 +68,10 @@ Routine StaminaController::Drain() {
 }
 
 void StaminaController::ActiveRunButton() {
-    if (RunButton && !RunButton->IsActive()) RunButton->Show();
+    // A hero who has taken off or fallen into the water meanwhile gets the button back on foot and dry.
+    const Ref<GameplayController> hub = GameplayController::Instance;
+    const bool onFoot = !hub || (!hub->isPlayerInWater && !hub->isActiveFlyPlayer);
+    if (onFoot && RunButton && !RunButton->IsActive()) RunButton->Show();
     Show(StaminaPanel, false);
 }
 

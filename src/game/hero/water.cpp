@@ -24,6 +24,14 @@ Ref<SprintParticles> HeroEffects(const GameplayController& hub) {
     return hub.player ? hub.player->Get<SprintParticles>() : Ref<SprintParticles>();
 }
 
+/// The swimmer neither runs nor takes off (a flight that meets the water ends at once), so the two buttons go with
+/// the action buttons.
+void ShowLandControls(GameplayController& hub, bool shown) {
+    hub.EnableDisableControllerBtns(shown);
+    Show(hub.flyBtn, shown);
+    Show(hub.SimpleSprintButton, shown);
+}
+
 }  // namespace
 
 void waterTrigger::OnStartSwimAbility() {
@@ -38,7 +46,7 @@ void waterTrigger::OnStartSwimAbility() {
     hub.isPlayerInWater = true;
     const Ref<SprintParticles> effects = HeroEffects(hub);
     if (effects) effects->StartStopSprintParticles(false);
-    hub.EnableDisableControllerBtns(false);
+    ShowLandControls(hub, false);
     if (stamina && stamina->IsStaminaLoadAgain) stamina->StopStaminaSuddenly();
     hub.EnableWaterSplashes(splashTime);
     if (effects) {
@@ -55,7 +63,7 @@ void waterTrigger::OnStopSwimAbility() {
     GameplayController& hub = *found;
     hub.isPlayerInWater = false;
     hub.CanPlayerSprint = true;
-    hub.EnableDisableControllerBtns(true);
+    ShowLandControls(hub, true);
     if (hub.isSprinting) hub.PlaySprintParticles(true);
     if (const Ref<SprintParticles> effects = HeroEffects(hub)) {
         effects->EquipWeapons(true);
