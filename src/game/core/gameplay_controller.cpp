@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
@@ -77,6 +78,7 @@ void GameplayController::Enabled() {
 
 void GameplayController::Destroyed() {
     if (player) walker::EventHub::Of(*player).Remove(walker::event::death, *this);
+    if (isActiveFlyPlayer) Environment::Current().fogDensity = walkingFogDensity;
 }
 
 void GameplayController::Started() {
