@@ -39,6 +39,7 @@ constexpr const char* bodySuffixes[] = {"CarDriver", "Flying", "Superpower_1", "
 
 void GameplayController::Created() {
     Instance = Ref(*this);
+    hornDraws = RandomStream(hornStream);
     const int chosen = Prefs::Int(saved::spawnPoint);
     const bool listed = chosen >= 0 && chosen < static_cast<int>(playerSpawnPointList.size());
     if (!playerSpawnPointList.empty()) playerSpawnPoint = playerSpawnPointList[listed ? chosen : 0];
@@ -266,7 +267,7 @@ void GameplayController::ShowAd() { Show(adDialog, true); }
 
 void GameplayController::PlayCarHorn() {
     if (hornClips.empty() || !hornAudioSource) return;
-    hornAudioSource->clip = Random().Pick(hornClips);
+    hornAudioSource->clip = hornDraws.Pick(hornClips);
     hornAudioSource->Play();
 }
 

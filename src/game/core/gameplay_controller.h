@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/static.h"
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -378,6 +379,9 @@ private:
     void ShowPowerBody(int power);
     void StopPower(int power);
 
+    static constexpr uint64_t hornStream = 103;  ///< any number, as long as it is the horn's alone
+    /// Which horn sounds is drawn apart from the city, so that honking moves nothing in it.
+    RandomSequence hornDraws;
     /// The air's fog on foot, given back on landing, or when the city goes while the hero flies: the air outlasts
     /// the scene.
     float walkingFogDensity = 0;
