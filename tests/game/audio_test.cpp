@@ -112,6 +112,13 @@ TEST_F(AudioManagerTest, PauseOrResumeTwiceGoesBackToPlayingWithTheResumeSprite)
     EXPECT_FLOAT_EQ(manager.radioAudioSource->PlaybackTime(), pausedAt) << "it resumes where it was";
     for (int i = 0; i < 12; ++i) radio.VolumeUp();
     EXPECT_FLOAT_EQ(manager.radioAudioSource->volume, 1);
+    // Skipping from a paused song plays the next one, and the button no longer offers to play on.
+    radio.PauseOrResume();
+    radio.NextSong();
+    Advance(0.5f);
+    EXPECT_TRUE(manager.radioAudioSource->IsPlaying());
+    EXPECT_FALSE(radio.isPaused);
+    EXPECT_EQ(radio.ResumePauseImage->texture, radio.resumeSprite);
 }
 
 TEST_F(AudioManagerTest, ASoundControllerSilencesTheGameWhileShown) {

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
 #include "game/hero/fly_switch.h"
@@ -108,6 +109,23 @@ TEST_F(FlightHubTest, TakingOffClearsWhatAnEarlierStopLeftBehind) {
     hub.FlyingHeroMethod();
     Advance(GameplayController::flyPlayerOffDelay + 0.1f);
     EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene()) << "after water the buttons stay hidden";
+}
+
+TEST_F(FlightHubTest, FlightThinsTheFogAndTheWalkingFogComesBackAfterLandingOrAReloadMidFlight) {
+    GameplayController& hub = City();
+    EnvironmentSettings& air = Environment::Current();
+    const float walking = air.fogDensity;
+    hub.FlyingHeroMethod();
+    EXPECT_NEAR(air.fogDensity, walking * GameplayController::walkFogEnd / GameplayController::flightFogEnd, 1e-7f);
+    hub.FlyingHeroMethod();
+    EXPECT_FLOAT_EQ(air.fogDensity, walking);
+    // Restarting the city from the pause menu while flying leaves the next city's air as it was on foot.
+    for (int reload = 0; reload < 2; ++reload) {
+        LoadHub().FlyingHeroMethod();
+        EXPECT_LT(air.fogDensity, walking);
+    }
+    LoadHub();
+    EXPECT_FLOAT_EQ(air.fogDensity, walking);
 }
 
 TEST_F(FlightHubTest, StaminaDrainsInThirtySecondsRefillsInEightyAndHoldsWhilePaused) {

@@ -107,7 +107,7 @@ inline constexpr float topBannerBand = 180;
 /// A vehicle's radio, four icon buttons in a row on a panel, under the gauges at the top left: the middle under the
 /// top row is too narrow for it beside the stars on a 4:3 screen.
 inline constexpr float radioInset = 12;  // reference px around and between its buttons
-inline constexpr Vec2 radioSize{4 * iconButton + 5 * radioInset, iconButton + 2 * radioInset};
+inline constexpr Vec2 radioSize{6 * iconButton + 7 * radioInset, iconButton + 2 * radioInset};
 inline constexpr Spot radio{
     topLeft, {style::margin + radioSize.x / 2, staminaCorner.y - gauge - style::spacing - radioSize.y / 2}};
 

@@ -6,8 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/radio.h"
 #include "game/hero/rockets.h"
 
 namespace kestrun::content::hud {
@@ -39,24 +39,31 @@ Object& HeightSlider(Object& parent) {
     return object;
 }
 
-void RadioButton(Object& panel, const char* name, Icon icon, int index, void (game::ZAudioManager::*call)()) {
+ui::Button& RadioButton(Object& panel, const char* name, Icon icon, int index, void (game::MRadio::*call)()) {
     ui::Button& button = AddIconButton(panel, name, icon);
     const float step = iconButton + radioInset;
     Place(button.Self(), {0, 0.5f}, {radioInset + index * step, 0});
-    button.onClick.Add(button.Self(), [call] {
-        if (const Ref<game::ZAudioManager>& audio = game::ZAudioManager::Instance) ((*audio).*call)();
-    });
+    button.onClick.Add(*panel.Get<game::MRadio>(), call);
+    return button;
 }
 
 void AddRadio(game::GameplayController& hub, Object& controls) {
-    Object& radio = AddPanel(controls, "Radio", radioSize);
-    PlaceAt(radio, layout::radio);
-    RadioButton(radio, "RadioPlay", Icon::Radio, 0, &game::ZAudioManager::PlayRadioSong);
-    RadioButton(radio, "RadioPrevious", Icon::Previous, 1, &game::ZAudioManager::PlayPreviousSong);
-    RadioButton(radio, "RadioNext", Icon::Next, 2, &game::ZAudioManager::PlayNextSong);
-    RadioButton(radio, "RadioStop", Icon::Stop, 3, &game::ZAudioManager::StopRadio);
-    radio.Hide();
-    hub.radio = radio;
+    Object& panel = AddPanel(controls, "Radio", radioSize);
+    PlaceAt(panel, layout::radio);
+    panel.Hide();
+    // The radio plays while its panel is up, in a vehicle, and falls silent when the hero gets out.
+    auto& radio = panel.Add<game::MRadio>();
+    // The middle button shows what a tap does: pause while a song plays, play on while it is paused.
+    radio.resumeSprite = IconTexture(Icon::Pause);
+    radio.pauseSprite = IconTexture(Icon::Play);
+    RadioButton(panel, "RadioPrevious", Icon::Previous, 0, &game::MRadio::PreviousSong);
+    ui::Button& pause = RadioButton(panel, "RadioPlay", Icon::Pause, 1, &game::MRadio::PauseOrResume);
+    radio.ResumePauseImage = pause.Self().Find("Icon")->Get<ui::Image>();
+    RadioButton(panel, "RadioNext", Icon::Next, 2, &game::MRadio::NextSong);
+    RadioButton(panel, "RadioQuieter", Icon::Minus, 3, &game::MRadio::VolumeDown);
+    RadioButton(panel, "RadioLouder", Icon::Plus, 4, &game::MRadio::VolumeUp);
+    RadioButton(panel, "RadioClose", Icon::Close, 5, &game::MRadio::CloseRadio);
+    hub.radio = panel;
 }
 
 ui::Button& FireButton(Object& group) {

@@ -35,7 +35,6 @@
 #include "game/ads/reward_dispatch.h"
 #include "game/core/coins_manager.h"
 #include "game/core/gameplay_controller.h"
-#include "game/core/radio.h"
 #include "game/frontend/intro_cut_scene.h"
 #include "game/frontend/weapon_selection.h"
 #include "game/hero/ammo_store.h"
@@ -161,8 +160,6 @@ void AddGameplayHub(Object& root) {
     }
     AddPlayerCamera(hub, root);
     hud::AddHud(hub, root);
-    // The radio plays while its panel is up, in a vehicle, and falls silent when the hero gets out.
-    if (hub.radio) hub.radio->Add<game::MRadio>();
     AddPools(hub, hubObject);
     AddBrokenProps(hub, hubObject.AddChild("BrokenProps"));
     AddCitySounds(root, hub);

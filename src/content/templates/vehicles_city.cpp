@@ -81,6 +81,7 @@ void AddCameras(GameplayController& hub, Object& root, const Ref<game::VKCData>&
     Object& drone = root.AddChild("DroneCamera");
     Camera(drone, hub.drone_Camera);
     hub.droneCamera = drone.Add<drone::DroneCamera>();
+    hub.flyingCamera = drone;
     if (const Ref<game::FireRocket> rockets =
             hub.droneControls ? hub.droneControls->Get<game::FireRocket>() : Ref<game::FireRocket>()) {
         rockets->orgionalFireRotation = drone.AddChild("RocketSight", axis::forward * rocketSightAhead);

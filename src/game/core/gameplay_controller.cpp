@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
@@ -38,6 +39,7 @@ constexpr const char* bodySuffixes[] = {"CarDriver", "Flying", "Superpower_1", "
 
 void GameplayController::Created() {
     Instance = Ref(*this);
+    hornDraws = RandomStream(hornStream);
     const int chosen = Prefs::Int(saved::spawnPoint);
     const bool listed = chosen >= 0 && chosen < static_cast<int>(playerSpawnPointList.size());
     if (!playerSpawnPointList.empty()) playerSpawnPoint = playerSpawnPointList[listed ? chosen : 0];
@@ -77,6 +79,7 @@ void GameplayController::Enabled() {
 
 void GameplayController::Destroyed() {
     if (player) walker::EventHub::Of(*player).Remove(walker::event::death, *this);
+    if (isActiveFlyPlayer) Environment::Current().fogDensity = walkingFogDensity;
 }
 
 void GameplayController::Started() {
@@ -264,7 +267,7 @@ void GameplayController::ShowAd() { Show(adDialog, true); }
 
 void GameplayController::PlayCarHorn() {
     if (hornClips.empty() || !hornAudioSource) return;
-    hornAudioSource->clip = Random().Pick(hornClips);
+    hornAudioSource->clip = hornDraws.Pick(hornClips);
     hornAudioSource->Play();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/static.h"
+#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
@@ -250,7 +251,7 @@ public:
     /// The bike's camera rig, which follows the bike by itself.
     Ref<Object> bikeCamera;
     Ref<drone::DroneCamera> droneCamera;
-    /// The hero flight's camera object, which the traffic follows while flying.
+    /// The helicopter's and the jetpack's camera object, which the traffic follows while they fly.
     Ref<Object> flyingCamera;
     /// The control sets that replace the walking ones: cars and bikes, and fliers.
     Ref<Object> carController, droneControls;
@@ -349,7 +350,7 @@ public:
     void GetAnimatorAndLocomtion();
     /// Heals the walking hero fully and puts it back at the spawn point.
     void Respawn();
-    /// Levels the walking hero to the hub's heading a moment later, once whatever moved it has let go.
+    /// Levels the walking hero a moment later, once whatever moved it has let go.
     void ResetPlayerPos() { CallAfter(levelDelay, &GameplayController::ResetCh); }
     void ResetCh();
     void GetInventoryForAmmo();
@@ -377,6 +378,13 @@ private:
     void StartPower(int power);
     void ShowPowerBody(int power);
     void StopPower(int power);
+
+    static constexpr uint64_t hornStream = 103;  ///< any number, as long as it is the horn's alone
+    /// Which horn sounds is drawn apart from the city, so that honking moves nothing in it.
+    RandomSequence hornDraws;
+    /// The air's fog on foot, given back on landing, or when the city goes while the hero flies: the air outlasts
+    /// the scene.
+    float walkingFogDensity = 0;
 
     void SpawnHero();
     /// A copy of the hero's template with that suffix, at the spawn point; empty if there is none.

@@ -41,7 +41,8 @@ void GameplayController::FlyingHeroMethod() {
         Show(flyBtn, true);
         Show(SimpleSprintButton, false);
         CurrentPlayer();
-        air.fogDensity *= walkFogEnd / flightFogEnd;
+        walkingFogDensity = air.fogDensity;
+        air.fogDensity = walkingFogDensity * walkFogEnd / flightFogEnd;
         if (IsCallPending(&GameplayController::DisableFlyPlayer)) {
             Log::Error("CancelInvoke of DisableFlyPlayer: ");
             CancelCalls(&GameplayController::DisableFlyPlayer);
@@ -63,7 +64,7 @@ void GameplayController::FlyingHeroMethod() {
     }
     Show(FlySprintButton, false);
     CurrentPlayer();
-    air.fogDensity *= flightFogEnd / walkFogEnd;
+    air.fogDensity = walkingFogDensity;
     Show(flyBtn, true);
 }
 

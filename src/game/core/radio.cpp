@@ -8,15 +8,30 @@
 
 namespace kestrun::game {
 
-void MRadio::Enabled() { ZAudioManager::Instance->PlayRadioSong(); }
+void MRadio::Enabled() {
+    if (!ZAudioManager::Instance) return;
+    ZAudioManager::Instance->PlayRadioSong();
+    ShowPlaying();
+}
 
 void MRadio::Disabled() {
     if (ZAudioManager::Instance) ZAudioManager::Instance->StopRadio();
 }
 
-void MRadio::NextSong() { ZAudioManager::Instance->PlayNextSong(); }
+void MRadio::NextSong() {
+    ZAudioManager::Instance->PlayNextSong();
+    ShowPlaying();
+}
 
-void MRadio::PreviousSong() { ZAudioManager::Instance->PlayPreviousSong(); }
+void MRadio::PreviousSong() {
+    ZAudioManager::Instance->PlayPreviousSong();
+    ShowPlaying();
+}
+
+void MRadio::ShowPlaying() {
+    isPaused = false;
+    if (ResumePauseImage) ResumePauseImage->texture = resumeSprite;
+}
 
 void MRadio::ChangeVolume(float change) {
     AudioSource& radio = *ZAudioManager::Instance->radioAudioSource;

@@ -32,6 +32,8 @@ protected:
 
 private:
     void ChangeVolume(float change);
+    /// A song that starts plays whether or not the last one was paused, and the button says so.
+    void ShowPlaying();
 };
 
 /// Silences all the game's sound while its object is shown.

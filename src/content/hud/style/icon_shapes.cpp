@@ -120,13 +120,6 @@ Shape Lock() {
     return Join({shackle, Cut(body, Join({Circle({0, -0.3f}, 0.11f), Box({0, -0.47f}, {0.09f, 0.26f})}))});
 }
 
-Shape Radio() {
-    const Shape body = Box({0, -0.22f}, {1.64f, 1.0f}, 0.14f);
-    const Shape holes = Join(
-        {Ring({-0.36f, -0.22f}, 0.24f, 0.09f), Box({0.4f, -0.06f}, {0.5f, 0.09f}), Box({0.4f, -0.38f}, {0.5f, 0.09f})});
-    return Join({Cut(body, holes), Segment({-0.42f, 0.26f}, {0.46f, 0.82f}, 0.08f), Circle({0.46f, 0.82f}, 0.09f)});
-}
-
 /// Two arrowheads nose to tail, pointing right for `way` 1 and left for -1: skipping along a list.
 Shape Skip(float way) {
     const auto head = [way](float back) {
@@ -203,10 +196,10 @@ Shape IconShape(Icon icon) {
         case Icon::Lock: return Lock();
         case Icon::Check: return Polyline({{-0.6f, 0}, {-0.16f, -0.44f}, {0.64f, 0.44f}}, 0.26f);
         case Icon::Plus: return Join({Box({0, 0}, {1.5f, 0.34f}, 0.17f), Box({0, 0}, {0.34f, 1.5f}, 0.17f)});
-        case Icon::Radio: return Radio();
+        case Icon::Minus: return Box({0, 0}, {1.5f, 0.34f}, 0.17f);
+        case Icon::Play: return Polygon({{-0.42f, 0.66f}, {0.66f, 0}, {-0.42f, -0.66f}});
         case Icon::Previous: return Skip(-1);
         case Icon::Next: return Skip(1);
-        case Icon::Stop: return Box({0, 0}, {1.1f, 1.1f}, 0.12f);
         case Icon::Home: return House();
     }
     return Circle({0, 0}, 0.5f);

@@ -15,16 +15,16 @@ struct Entry {
 };
 
 constexpr Entry entries[] = {
-    {Icon::Jump, "Jump"},       {Icon::Sprint, "Sprint"}, {Icon::Fly, "Fly"},           {Icon::FlySprint, "FlySprint"},
-    {Icon::Fire, "Fire"},       {Icon::Aim, "Aim"},       {Icon::Grenade, "Grenade"},   {Icon::Roll, "Roll"},
-    {Icon::Laser, "Laser"},     {Icon::Power1, "Power1"}, {Icon::Power2, "Power2"},     {Icon::Power3, "Power3"},
-    {Icon::Action, "Action"},   {Icon::Brake, "Brake"},   {Icon::Boost, "Boost"},       {Icon::Horn, "Horn"},
-    {Icon::Up, "Up"},           {Icon::Down, "Down"},     {Icon::Map, "Map"},           {Icon::Pause, "Pause"},
-    {Icon::Weapons, "Weapons"}, {Icon::Cheats, "Cheats"}, {Icon::Spin, "Spin"},         {Icon::Close, "Close"},
-    {Icon::Back, "Back"},       {Icon::Coin, "Coin"},     {Icon::Health, "Health"},     {Icon::Stamina, "Stamina"},
-    {Icon::Star, "Star"},       {Icon::Ad, "Ad"},         {Icon::Lock, "Lock"},         {Icon::Check, "Check"},
-    {Icon::Plus, "Plus"},       {Icon::Radio, "Radio"},   {Icon::Previous, "Previous"}, {Icon::Next, "Next"},
-    {Icon::Stop, "Stop"},       {Icon::Home, "Home"},
+    {Icon::Jump, "Jump"},       {Icon::Sprint, "Sprint"}, {Icon::Fly, "Fly"},         {Icon::FlySprint, "FlySprint"},
+    {Icon::Fire, "Fire"},       {Icon::Aim, "Aim"},       {Icon::Grenade, "Grenade"}, {Icon::Roll, "Roll"},
+    {Icon::Laser, "Laser"},     {Icon::Power1, "Power1"}, {Icon::Power2, "Power2"},   {Icon::Power3, "Power3"},
+    {Icon::Action, "Action"},   {Icon::Brake, "Brake"},   {Icon::Boost, "Boost"},     {Icon::Horn, "Horn"},
+    {Icon::Up, "Up"},           {Icon::Down, "Down"},     {Icon::Map, "Map"},         {Icon::Pause, "Pause"},
+    {Icon::Weapons, "Weapons"}, {Icon::Cheats, "Cheats"}, {Icon::Spin, "Spin"},       {Icon::Close, "Close"},
+    {Icon::Back, "Back"},       {Icon::Coin, "Coin"},     {Icon::Health, "Health"},   {Icon::Stamina, "Stamina"},
+    {Icon::Star, "Star"},       {Icon::Ad, "Ad"},         {Icon::Lock, "Lock"},       {Icon::Check, "Check"},
+    {Icon::Plus, "Plus"},       {Icon::Minus, "Minus"},   {Icon::Play, "Play"},       {Icon::Previous, "Previous"},
+    {Icon::Next, "Next"},       {Icon::Home, "Home"},
 };
 
 // The table is looked up by the icon's value.

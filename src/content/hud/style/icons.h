@@ -43,10 +43,10 @@ enum class Icon {
     Lock,
     Check,
     Plus,
-    Radio,
+    Minus,
+    Play,
     Previous,
     Next,
-    Stop,
     Home,
 };
 
