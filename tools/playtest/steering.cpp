@@ -61,6 +61,11 @@ constexpr float aimTolerance = 0.4f;   // degrees
 constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
 constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
 constexpr float sideStep = 3;          // m to the side of a stopped vehicle that the hero steps to, out of its way
+constexpr float pathHalf = 1.5f;       // m to each side of a vehicle's middle that its path covers
+constexpr float meetWatch = 40;        // m from his spot within which the hero sees what he hails coming
+constexpr float meetAhead = 12;        // m ahead of it at least, that he may step into its path in time
+constexpr float meetClose = 4;         // m ahead of it at least, when its path runs through his spot
+constexpr float meetReach = 6;         // m off its path at most, that he steps across
 constexpr float onSpot = 0.3f;         // m from where he means to stand that counts as there
 constexpr float letBy = 8;             // m from his spot that a vehicle let by has gone before he steps back
 constexpr float restSlack = 0.05f;     // m that a vehicle standing for the hero may sway
@@ -335,29 +340,75 @@ void Go(Session& session, const std::string& name, double seconds) {
     HoldStick(session, {});
 }
 
+namespace {
+
+/// Where the hero, standing at `spot`, steps into the path of a `name` coming along a near lane, and what it is; the
+/// one he went for is kept until it has passed that point or turned off.
+struct Meeting {
+    Ref<Object> vehicle;
+    Vec3 point{};
+};
+
+/// How far ahead of `vehicle`, along its heading, `point` lies, and how far off its path.
+std::pair<float, float> OnPath(const Object& vehicle, Vec3 point) {
+    const Vec3 ahead = Normalized(Flat(vehicle.Forward()));
+    const Vec3 offset = Flat(point - vehicle.Position());
+    const float along = Dot(offset, ahead);
+    return {along, Length(offset - ahead * along)};
+}
+
+/// The spot itself when the vehicle's path runs through it, else the nearest point of its path.
+Vec3 MeetingPoint(const Object& vehicle, Vec3 spot) {
+    const auto [along, off] = OnPath(vehicle, spot);
+    if (off < pathHalf) return spot;
+    return Flat(vehicle.Position()) + Normalized(Flat(vehicle.Forward())) * along + axis::up * spot.y;
+}
+
+void Meet(Meeting& meeting, const std::string& name, Vec3 spot) {
+    if (meeting.vehicle && meeting.vehicle->IsActiveInScene()) {
+        const auto [along, off] = OnPath(*meeting.vehicle, meeting.point);
+        // Followed through its turn while it is still far enough off, held once it is near.
+        if (along > 0 && off < meetReach) {
+            if (OnPath(*meeting.vehicle, spot).first >= meetClose) meeting.point = MeetingPoint(*meeting.vehicle, spot);
+            return;
+        }
+    }
+    meeting = {};
+    float best = meetWatch;
+    for (const Ref<Object>& vehicle : FindAll(name)) {
+        const auto [along, off] = OnPath(*vehicle, spot);
+        const float distance = FlatDistance(vehicle->Position(), spot);
+        if (along < (off < pathHalf ? meetClose : meetAhead) || off > meetReach || distance >= best) continue;
+        best = distance;
+        meeting = {vehicle, MeetingPoint(*vehicle, spot)};
+    }
+}
+
+}  // namespace
+
 void Hail(Session& session, const std::string& name, double seconds) {
     const Ref<Object> hero = HeroBody();
     if (!hero || HeroMode() != "foot") throw Failure("the hero hails a vehicle on foot");
     const Vec3 spot = hero->Position();
     const double end = session.Now() + seconds;
-    // What stopped for him and is let by, and where he stands aside from it; and the nearest vehicle, where it has
-    // stood since when.
+    // What stopped for him and is let by, and where he stands aside from it; the one he is to stop, if it is coming;
+    // and the nearest vehicle, where it has stood since when.
     Ref<Object> letting, candidate;
+    Meeting meeting;
     Vec3 aside{}, candidateWas{};
     double candidateSince = 0;
-    bool offSpot = false;
     while (session.Now() < end) {
         const Ref<Object> body = HeroBody();
         if (!body || HeroMode() != "foot") throw Failure("the hero left his feet while hailing " + name);
         const Vec3 at = body->Position();
-        // Out of the way of what he lets by until it has gone, then back to where he stood.
-        if (letting && (!letting->IsActiveInScene() || FlatDistance(letting->Position(), spot) > letBy)) letting = {};
-        if (letting || offSpot) {
-            const Vec3 goal = letting ? aside : spot;
-            HoldStick(session, FlatDistance(at, goal) > onSpot ? StickFor(goal - at) : Vec2{});
-            offSpot = letting || FlatDistance(at, spot) > onSpot;
-            continue;
-        }
+        // Out of the way of what he lets by until it has gone; into the path of the one he wants as it comes; else
+        // back to where he stood.
+        if (letting && (!letting->IsActiveInScene() || FlatDistance(letting->Position(), at) > letBy)) letting = {};
+        Meet(meeting, name, spot);
+        const Vec3 post = letting ? aside : meeting.vehicle ? meeting.point : spot;
+        const bool walking = FlatDistance(at, post) > onSpot;
+        HoldStick(session, walking ? StickFor(post - at) : Vec2{});
+        if (letting) continue;
         const Ref<ui::PointerTarget> action = FindWidget("Action");
         const Ref<Object> stopped = FindObject(std::string("tag:") + game::tag::trafficCar);
         // Still coming up, it may yet stop elsewhere than where it is now.
@@ -368,13 +419,15 @@ void Hail(Session& session, const std::string& name, double seconds) {
         }
         const bool standing = stopped && session.Now() - candidateSince >= restFor;
         if (action && standing && ui::Interface::Get().WhyNotTappable(action->Self()).empty()) {
-            // The action button takes the nearest: one of another kind is let by.
+            // The action button takes the nearest: one of another kind that stopped for him is let by, once he
+            // stands where he meant to, the hero stepping to its kerb. One that waits for something else beside
+            // him is no matter.
             if (stopped->Name() == name) return HoldStick(session, {});
+            const auto [along, off] = OnPath(*stopped, at);
+            if (walking || along < 0 || off > pathHalf) continue;
             letting = stopped;
-            aside = spot + Flat(stopped->Right()) * sideStep;
-            offSpot = true;
+            aside = post + Flat(stopped->Right()) * sideStep;
         }
-        HoldStick(session, {});
     }
     throw Failure(fmt::format("no {} stopped for the hero in {:g} s", name, seconds));
 }

@@ -13,7 +13,8 @@ class Session;
 /// `Failure` when that takes longer than `seconds`.
 void Go(Session& session, const std::string& name, double seconds);
 /// Stands where the hero is on foot until a traffic vehicle of that name stops for him, with the action button up
-/// for it; any other that stops first he steps aside from and lets by. Throws `Failure` after `seconds`.
+/// for it: one coming along a near lane he steps into the path of, and any other that stops for him first he steps
+/// aside from and lets by. Throws `Failure` after `seconds`.
 void Hail(Session& session, const std::string& name, double seconds);
 /// Drags until the cross-hair lies on the object.
 void Aim(Session& session, const std::string& name);

@@ -54,11 +54,6 @@ double Stars() {
                                         [](const Ref<Object>& star) { return star && star->IsActiveInScene(); }));
 }
 
-std::vector<Ref<Object>> FindAll(const std::string& name) {
-    return name.starts_with(tagPrefix) ? Scenes::FindAllWithTag(name.substr(tagPrefix.size()))
-                                       : Scenes::FindAll([&](const Object& object) { return object.Name() == name; });
-}
-
 /// Of several, the one nearest the hero.
 Ref<Object> Nearest(const std::vector<Ref<Object>>& found) {
     const Ref<Object> hero = HeroBody();
@@ -78,6 +73,11 @@ bool IsLiving(const Object& object) {
 }
 
 }  // namespace
+
+std::vector<Ref<Object>> FindAll(const std::string& name) {
+    return name.starts_with(tagPrefix) ? Scenes::FindAllWithTag(name.substr(tagPrefix.size()))
+                                       : Scenes::FindAll([&](const Object& object) { return object.Name() == name; });
+}
 
 Ref<Object> FindObject(const std::string& name) { return Nearest(FindAll(name)); }
 

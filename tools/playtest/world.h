@@ -11,6 +11,8 @@
 
 namespace playtest {
 
+/// Every active object of a name, or with `tag:TAG`.
+std::vector<kestrun::Ref<kestrun::Object>> FindAll(const std::string& name);
 /// An object's name, or `tag:TAG`; of several, the active one nearest the hero.
 kestrun::Ref<kestrun::Object> FindObject(const std::string& name);
 /// As `FindObject`, but passing over the dead and the ragdolled where the name has living ones: what a player aims at
