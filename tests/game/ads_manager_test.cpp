@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "game/ads/ad_components.h"
 #include "game/ads/ad_scheduling.h"
 #include "game/ads/consent_splash.h"
 #include "game/ads/reward_dispatch.h"
@@ -125,6 +126,22 @@ TEST_F(AdsTest, FailedSecondNetworkLoadsRetryAfterGrowingDelays) {
         const float now = nextFailure();
         EXPECT_NEAR(now - failedAt, expected, 0.1f) << "after " << attempts << " failures";
         failedAt = now;
+    }
+}
+
+TEST_F(AdsTest, ARectangleGoesWithItsObjectEvenAfterTheConnectionDropped) {
+    for (const char* firstNetwork : {"false", "true"}) {
+        Restart();
+        StartAds({{"AdMrec", "true"}, {"AdmobMediumBanner", firstNetwork}});
+        Object& spot = NewObject("Spot");
+        spot.Add<ShowMediumRectangle>();
+        Frames(2);
+        ASSERT_TRUE(Scenes::Find("AdBox")) << "first network " << firstNetwork;
+        phone.online = false;
+        spot.Hide();
+        Frames(2);
+        EXPECT_FALSE(Scenes::Find("AdBox")) << "first network " << firstNetwork;
+        phone.online = true;
     }
 }
 

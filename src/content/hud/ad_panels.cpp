@@ -112,11 +112,13 @@ void BuildAdPanels(Object& root) {
     root.Add<game::BannerAdz>();
     const Ref<game::RemoteConfigurationSetting>& remote = game::RemoteConfigurationSetting::instance;
     const bool offersOn = remote && remote->AdInter;
-    // Later ones lie over earlier ones: the popups over the pre-ad panel, and the coins, which the player asks
-    // for, over all.
+    // Later ones lie over earlier ones: the popups over the pre-ad panel, and the ad offer over all. It comes by
+    // itself, maybe while the coin offer is open, and its rectangle stands above every panel of ours: under the
+    // offer, the coin offer's buttons would lie beneath the rectangle, out of reach, and the offer's own beneath
+    // the coin offer.
     AddPreAdPanel(root, offersOn);
-    AddAdOffer(root, offersOn);
     AddCoinOffer(root);
+    AddAdOffer(root, offersOn);
 }
 
 }  // namespace

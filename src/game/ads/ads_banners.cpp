@@ -40,8 +40,9 @@ void Ads_Manager::ShowMediumBanner() {
 
 bool Ads_Manager::MediumBannersOn() const { return Online() && Is(&Remote::AdMrec); }
 
+// Online or not: a rectangle left up when the connection dropped would stand over the middle of the screen, and over
+// the buttons of every popup there, for the rest of the run.
 void Ads_Manager::HideMediumBanner() {
-    if (!Online()) return;
     if (Is(&Remote::AdmobMediumBanner)) {
         HideAdmobMediumBanner();
     } else {
