@@ -60,7 +60,10 @@ void AddSpawnScreen(game::MenuManager& menu, Object& canvas) {
         choice.onClick.Add(spawns, [&spawns, i] { spawns.SelectSpawnpoint(i); });
         cards.push_back(choice);
     }
-    for (const Ref<Object>& tick : AddChoiceTicks(menu, cards, Prefs::Int(game::saved::spawnPoint))) {
+    // The city starts at the first place for a saved choice that is none of these, and so the tick stands there.
+    const int saved = Prefs::Int(game::saved::spawnPoint);
+    const int chosen = saved >= 0 && saved < static_cast<int>(cards.size()) ? saved : 0;
+    for (const Ref<Object>& tick : AddChoiceTicks(menu, cards, chosen)) {
         spawns.zScale.push_back(tick->Add<game::ZScaleAnimationCustomScale>());
         spawns.zScale.back()->DefaultScale = 1;
     }
