@@ -79,6 +79,9 @@ void AddWater(game::GameplayController& hub, Object& root) {
     // The splash as the hero goes in, or starts to run across, is thrown up before the walking view.
     Object& splash = hub.playerCamera->AddChild("WaterSplash", splashInView);
     if (const Template build = Templates::Find("WaterSplash")) build(splash);
+    auto& plunge = splash.Add<AudioSource>();
+    plunge.clip = AudioClip::Load("Splash1");
+    plunge.playWhenEnabled = true;
     splash.Hide();
     hub.WaterSplashes = splash;
 
