@@ -89,6 +89,10 @@ void AddWater(game::GameplayController& hub, Object& root) {
     auto& under = view.Add<game::UnderwaterEffect>();
     under.waterCollider = first;
     under.underWaterDoom = hud::AddUnderwaterView(*hub.canvasGroup);
+    auto& hush = view.AddChild("Underwater").Add<AudioSource>();
+    hush.clip = AudioClip::Load("Underwater");
+    hush.loop = true;
+    under.sound = hush;
     under.OnStartSwimAbility.Add(water, &game::waterTrigger::OnStartSwimAbility);
     under.OnStopSwimAbility.Add(water, &game::waterTrigger::OnStopSwimAbility);
     under.SetEnabled(false);
