@@ -79,6 +79,9 @@ void AddWater(game::GameplayController& hub, Object& root) {
     // The splash as the hero goes in, or starts to run across, is thrown up before the walking view.
     Object& splash = hub.playerCamera->AddChild("WaterSplash", splashInView);
     if (const Template build = Templates::Find("WaterSplash")) build(splash);
+    auto& plunge = splash.Add<AudioSource>();
+    plunge.clip = AudioClip::Load("Splash1");
+    plunge.playWhenEnabled = true;
     splash.Hide();
     hub.WaterSplashes = splash;
 
@@ -86,6 +89,10 @@ void AddWater(game::GameplayController& hub, Object& root) {
     auto& under = view.Add<game::UnderwaterEffect>();
     under.waterCollider = first;
     under.underWaterDoom = hud::AddUnderwaterView(*hub.canvasGroup);
+    auto& hush = view.AddChild("Underwater").Add<AudioSource>();
+    hush.clip = AudioClip::Load("Underwater");
+    hush.loop = true;
+    under.sound = hush;
     under.OnStartSwimAbility.Add(water, &game::waterTrigger::OnStartSwimAbility);
     under.OnStopSwimAbility.Add(water, &game::waterTrigger::OnStopSwimAbility);
     under.SetEnabled(false);

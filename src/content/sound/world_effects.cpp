@@ -38,6 +38,16 @@ Wave WaterAmbience() {
     return surf.Loop(fold).Normalize(0.5f);
 }
 
+/// The hush under the surface: the surf's swell heard through the water, dull and slow, with a bubble now and then.
+Wave Underwater() {
+    constexpr float length = 6, fold = 0.5f;  // s
+    Wave hush = Noise(Colour::Brown, length + fold, 60)
+                    .LowPass(Curve(250).Wobble(0.2f, 0.4f))
+                    .Gain(Curve(1).Wobble(0.15f, 0.5f));
+    hush.Mix(Dust(length + fold, 3, 61).BandPass(700, 6), 1.5f);
+    return hush.Loop(fold).Normalize(0.45f);
+}
+
 Wave HydrantSpray() {
     constexpr float length = 2, fold = 0.2f;  // s
     Wave jet = Noise(Colour::White, length + fold, 30).HighPass(1500).LowPass(9000);
@@ -85,6 +95,7 @@ std::vector<Effect> WorldEffects() {
         {"SwimStroke2", [] { return SwimStroke(2); }},
         {"SwimStroke3", [] { return SwimStroke(3); }},
         {"WaterAmbience", WaterAmbience, true},
+        {"Underwater", Underwater, true},
         {"HydrantSpray", HydrantSpray, true},
         {"GlassBreak1", [] { return GlassBreak(1); }},
         {"GlassBreak2", [] { return GlassBreak(2); }},

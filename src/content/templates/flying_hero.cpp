@@ -46,7 +46,7 @@ Object& AddModelPivot(Object& root) {
     return pivot;
 }
 
-void WireSounds(Object& root, zvFreeFlyingBasic& flight) {
+void WireSounds(Object& root, zvFreeFlyingBasic& flight, flyer::CharacterRagdoll& ragdoll) {
     auto& wind = root.Add<AudioSource>();
     wind.clip = AudioClip::Load("FlightWind");
     wind.loop = true;
@@ -61,6 +61,8 @@ void WireSounds(Object& root, zvFreeFlyingBasic& flight) {
     flight.OnStartActionOnGround.Add(gusts, &AudioSource::Play);
     flight.OnStartSprinting.Add(gusts, &AudioSource::Play);
     flight.OnFinishLanding.Add(thud, &AudioSource::Play);
+    // A crash into a wall, or a hit that throws the hero down, lands with the same thud.
+    ragdoll.onActivated.Add(thud, &AudioSource::Play);
 }
 
 void WireGusts(Object& root, zvFreeFlyingBasic& flight) {
@@ -143,7 +145,7 @@ void MakeFlyer(Object& root) {
     auto& controller = root.Add<game::FlyingController>();
     AddCarriedGear(root, controller.Bag, controller.bomb);
     ragdoll.OnDamageEvent.Add(controller, &game::FlyingController::OnRagdollDamageEventCalled);
-    WireSounds(root, flight);
+    WireSounds(root, flight, ragdoll);
     WireGusts(root, flight);
 }
 

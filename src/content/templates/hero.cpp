@@ -36,6 +36,7 @@ constexpr Vec3 sprintReach{1.2f, 1.8f, 1.6f};  // m around the running hero
 constexpr const char* headBone = "Hips/Spine/Chest/Neck/Head";
 constexpr int stepSounds = 4;
 constexpr float stepVolume = 0.6f;  ///< of the steps' own level: under the city, the gun and the powers
+constexpr float swimVolume = 0.6f;  ///< of the water's own level about a swimmer, as the steps are
 /// Super speed's looks, in the store's order of "sprintNo".
 constexpr const char* runLooks[] = {"SprintLightning", "SprintFlame", "SprintRainbow"};
 
@@ -95,6 +96,11 @@ void MakeWalker(Object& root) {
     // The foam and ripples round a swimmer lie on the surface, over the feet that hang below it.
     swim.swimSurfaceParticle = HiddenEffect(root, "SwimWake");
     swim.swimSurfaceParticle->SetLocalPosition({0, swim.floatDepth, 0});
+    auto& lapping = swim.swimSurfaceParticle->Add<AudioSource>();
+    lapping.clip = AudioClip::Load("WaterAmbience");
+    lapping.loop = true;
+    lapping.volume = swimVolume;
+    lapping.playWhenEnabled = true;
     AddCarriedGear(root, run.Bag, run.bomb);
     auto& health = root.Add<game::CharacterHealth>();
     // Each hurt is told to whoever listens for the player's damage, such as the HUD's health bar.

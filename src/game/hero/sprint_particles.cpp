@@ -156,7 +156,8 @@ void SprintParticles::GetUpFromCrash() {
     }
     if (hub) {
         hub->IsDamagedInSprint = false;
-        hub->TryEnablePowersOnly(true);
+        // A hero who took off from the ground meanwhile gets them back with the other buttons on landing.
+        if (!hub->isActiveFlyPlayer) hub->TryEnablePowersOnly(true);
     }
     if (locomotion) locomotion->SetEnabled(true);
     if (const Ref<walker::LocomotionHandler> handler = Self().Get<walker::LocomotionHandler>()) {
