@@ -71,10 +71,11 @@ void GameplayController::StopPower(int power) {
     const PowerBody& kind = Power(power);
     const Ref<Object>& body = this->*kind.body;
     Show(body, false);
+    this->*kind.busy = false;
+    if (FlyingBodyOut()) return;
     if (body && player) player->SetPose(body->WorldPose());
     Show(player, true);
     ShowAll(controllerbtns, true);
-    this->*kind.busy = false;
 }
 
 void GameplayController::EnableDisableControllerBtnsLaser(bool isActive) {
@@ -83,9 +84,13 @@ void GameplayController::EnableDisableControllerBtnsLaser(bool isActive) {
     }
 }
 
+bool GameplayController::FlyingBodyOut() const {
+    return isActiveFlyPlayer || (FlyPlayer && FlyPlayer->IsActiveInScene());
+}
+
 void GameplayController::StartLaserBeamPower(bool active) {
     OnDisableLaserBeamPower(active);
-    EnableDisableControllerBtnsLaser(!active);
+    if (!FlyingBodyOut()) EnableDisableControllerBtnsLaser(!active);
 }
 
 void GameplayController::OnDisableLaserBeamPower(bool active) {
@@ -103,7 +108,7 @@ void GameplayController::OnDisableLaserBeamPower(bool active) {
         playerAnimator->SetLayerWeight(laserLayer, active ? 1 : 0);
         playerAnimator->SetBool("laser", active);
     }
-    Show(SimpleSprintButton, !active);
+    if (!FlyingBodyOut()) Show(SimpleSprintButton, !active);
 }
 
 void GameplayController::DisableBeamPower() {
