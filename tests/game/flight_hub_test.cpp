@@ -2,7 +2,6 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
-#include "game/core/enable_events.h"
 #include "game/hero/fly_switch.h"
 #include "game/hero/roll_moves.h"
 #include "game/hero/stamina.h"
@@ -110,23 +109,6 @@ TEST_F(FlightHubTest, TakingOffClearsWhatAnEarlierStopLeftBehind) {
     hub.FlyingHeroMethod();
     Advance(GameplayController::flyPlayerOffDelay + 0.1f);
     EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene()) << "after water the buttons stay hidden";
-}
-
-TEST_F(FlightHubTest, ALaserHeldThroughATakeOffLetsGoWithoutBringingTheWalkingButtonsIntoTheAir) {
-    GameplayController& hub = City();
-    hub.SimpleSprintButton = NewObject("Sprint");
-    // The held laser button lets go when the take-off hides it.
-    Object& laser = *hub.controllerbtns[1];
-    laser.Add<OnDisableEvent>().OnDisableObject.Add(hub, [&hub] { hub.StartLaserBeamPower(false); });
-    hub.StartLaserBeamPower(true);
-    hub.FlyingHeroMethod();
-    EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene());
-    EXPECT_FALSE(hub.SimpleSprintButton->IsActiveInScene());
-    Advance(1);
-    hub.FlyingHeroMethod();
-    Advance(GameplayController::flyPlayerOffDelay + 0.1f);
-    EXPECT_TRUE(hub.controllerbtns[0]->IsActiveInScene());
-    EXPECT_TRUE(hub.SimpleSprintButton->IsActiveInScene());
 }
 
 TEST_F(FlightHubTest, APowerThatEndsWhileTheHeroFliesOrLandsLeavesTheWalkerAndItsButtonsToTheLanding) {

@@ -90,7 +90,10 @@ bool GameplayController::FlyingBodyOut() const {
 
 void GameplayController::StartLaserBeamPower(bool active) {
     OnDisableLaserBeamPower(active);
-    if (!FlyingBodyOut()) EnableDisableControllerBtnsLaser(!active);
+    // Let go because a take-off or the water hid the laser's button along with the rest: those keep them hidden.
+    const bool heldButtonShown = laserButton < int(controllerbtns.size()) && controllerbtns[laserButton] &&
+                                 controllerbtns[laserButton]->IsActive();
+    if (active || heldButtonShown) EnableDisableControllerBtnsLaser(!active);
 }
 
 void GameplayController::OnDisableLaserBeamPower(bool active) {
