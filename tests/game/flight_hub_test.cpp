@@ -111,6 +111,22 @@ TEST_F(FlightHubTest, TakingOffClearsWhatAnEarlierStopLeftBehind) {
     EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene()) << "after water the buttons stay hidden";
 }
 
+TEST_F(FlightHubTest, APowerThatEndsWhileTheHeroFliesOrLandsLeavesTheWalkerAndItsButtonsToTheLanding) {
+    GameplayController& hub = City();
+    hub.StartTestPower1();
+    hub.FlyingHeroMethod();
+    Advance(1);
+    hub.FlyingHeroMethod();
+    Advance(GameplayController::power1Time - 0.9f);
+    EXPECT_FALSE(hub.isSuperpower1);
+    EXPECT_FALSE(hub.player->IsActiveInScene()) << "one body at a time";
+    EXPECT_FALSE(hub.controllerbtns[0]->IsActiveInScene());
+    Advance(GameplayController::flyPlayerOffDelay);
+    EXPECT_FALSE(hub.FlyPlayer->IsActiveInScene());
+    EXPECT_TRUE(hub.player->IsActiveInScene());
+    EXPECT_TRUE(hub.controllerbtns[0]->IsActiveInScene());
+}
+
 TEST_F(FlightHubTest, FlightThinsTheFogAndTheWalkingFogComesBackAfterLandingOrAReloadMidFlight) {
     GameplayController& hub = City();
     EnvironmentSettings& air = Environment::Current();

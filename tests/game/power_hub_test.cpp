@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "game/core/enable_events.h"
 #include "game/hero/laser_beam.h"
 #include "game/hero/power_charges.h"
 #include "hub_fixture.h"
@@ -124,6 +125,31 @@ TEST_F(PowerHubTest, TheLaserKeepsItsButtonAndItsBlendOutlastsAQuickRelease) {
     EXPECT_TRUE(hub.isBeamPowerActive);
     Advance(0.4f);
     EXPECT_FALSE(hub.isBeamPowerActive);
+}
+
+TEST_F(PowerHubTest, ALaserLetGoBecauseATakeOffOrTheWaterHidItsButtonLeavesTheWalkingButtonsHidden) {
+    const std::pair<const char*, void (*)(GameplayController&)> hiders[] = {
+        {"a take-off", [](GameplayController& hub) { hub.FlyingHeroMethod(); }},
+        {"the water",
+         [](GameplayController& hub) {
+             hub.isPlayerInWater = true;
+             hub.EnableDisableControllerBtns(false);
+         }},
+    };
+    GameplayController* hub = &City();
+    for (const auto& [hider, hide] : hiders) {
+        SCOPED_TRACE(hider);
+        // The held button lets go when it is hidden.
+        Object& laser = *hub->controllerbtns[GameplayController::laserButton];
+        laser.Add<OnDisableEvent>().OnDisableObject.Add(*hub, [hub] { hub->StartLaserBeamPower(false); });
+        hub->StartLaserBeamPower(true);
+        EXPECT_EQ(ShownButtons(*hub), 1);
+        hide(*hub);
+        EXPECT_EQ(ShownButtons(*hub), 0);
+        EXPECT_EQ(hub->SimpleSprintButton->IsActiveInScene(), !hub->isActiveFlyPlayer) << "swimming fast is on";
+        hub = &LoadHub();
+        Advance(0.5f);
+    }
 }
 
 }  // namespace

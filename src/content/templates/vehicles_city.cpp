@@ -229,7 +229,8 @@ void AddTraffic(GameplayController& hub, Object& root) {
     spawner.respawnIfUpSideDown = true;
     auto& follow = traffic.AddChild("Follow").Add<game::PerformanceSetting>();
     follow.trafficSpawner = spawner;
-    follow.allCamera = {hub.Camera_Player, hub.Camera_Car, hub.Camera_Bike, hub.drone_Camera};
+    // A slow device shortens every view of the city, the hero's flight's as well.
+    follow.allCamera = {hub.Camera_Player, hub.Camera_Car, hub.Camera_Bike, hub.drone_Camera, hub.FlyCamera};
     traffic.Show();
 }
 

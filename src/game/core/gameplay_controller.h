@@ -378,6 +378,9 @@ private:
     void StartPower(int power);
     void ShowPowerBody(int power);
     void StopPower(int power);
+    /// Taking off, flying or landing. A power or the laser that ends then leaves the walker and its buttons to the
+    /// landing, which gives them back where the flight ends.
+    bool FlyingBodyOut() const;
 
     static constexpr uint64_t hornStream = 103;  ///< any number, as long as it is the horn's alone
     /// Which horn sounds is drawn apart from the city, so that honking moves nothing in it.

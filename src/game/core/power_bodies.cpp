@@ -78,10 +78,11 @@ void GameplayController::StopPower(int power) {
     const PowerBody& kind = Power(power);
     const Ref<Object>& body = this->*kind.body;
     Show(body, false);
+    this->*kind.busy = false;
+    if (FlyingBodyOut()) return;
     if (body && player) player->SetPose(body->WorldPose());
     Show(player, true);
     ShowAll(controllerbtns, true);
-    this->*kind.busy = false;
 }
 
 void GameplayController::EnableDisableControllerBtnsLaser(bool isActive) {
@@ -90,8 +91,13 @@ void GameplayController::EnableDisableControllerBtnsLaser(bool isActive) {
     }
 }
 
+bool GameplayController::FlyingBodyOut() const {
+    return isActiveFlyPlayer || (FlyPlayer && FlyPlayer->IsActiveInScene());
+}
+
 void GameplayController::StartLaserBeamPower(bool active) {
     OnDisableLaserBeamPower(active);
+    // Let go because a take-off or the water hid the laser's button along with the rest: those keep them hidden.
     if (active || LaserButtonOut(*this)) EnableDisableControllerBtnsLaser(!active);
 }
 
@@ -110,7 +116,7 @@ void GameplayController::OnDisableLaserBeamPower(bool active) {
         playerAnimator->SetLayerWeight(laserLayer, active ? 1 : 0);
         playerAnimator->SetBool("laser", active);
     }
-    if (active || LaserButtonOut(*this)) Show(SimpleSprintButton, !active);
+    if (active || (LaserButtonOut(*this) && !FlyingBodyOut())) Show(SimpleSprintButton, !active);
 }
 
 void GameplayController::DisableBeamPower() {
