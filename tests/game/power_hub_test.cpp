@@ -146,7 +146,7 @@ TEST_F(PowerHubTest, ALaserLetGoBecauseATakeOffOrTheWaterHidItsButtonLeavesTheWa
         EXPECT_EQ(ShownButtons(*hub), 1);
         hide(*hub);
         EXPECT_EQ(ShownButtons(*hub), 0);
-        EXPECT_EQ(hub->SimpleSprintButton->IsActiveInScene(), !hub->isActiveFlyPlayer) << "swimming fast is on";
+        EXPECT_FALSE(hub->SimpleSprintButton->IsActiveInScene()) << "no sprint in the air or the water";
         hub = &LoadHub();
         Advance(0.5f);
     }
