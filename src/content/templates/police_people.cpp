@@ -4,6 +4,7 @@
 #include "content/art/palette.h"
 #include "content/cast/controllers.h"
 #include "content/hud/minimap.h"
+#include "content/hud/style/icons.h"
 #include "content/templates/people.h"
 #include "content/templates/police.h"
 #include "engine/animation/animator.h"
@@ -52,7 +53,10 @@ Object& Officer(Object& root, int n, bool counted) {
     item.color = palette::policeBlue.WithAlpha(0.55f);
     item.size = Vec2{22};
     item.IsPoliceRadarIcon = true;
-    root.Add<game::PoliceMapActivation>().MapIcon = hud::MapDotTexture();
+    // Over the places marked on the map, as the police cars are.
+    item.order = 1;
+    // A man who has seen the hero stands out from those still looking for him.
+    root.Add<game::PoliceMapActivation>().MapIcon = hud::IconTexture(hud::Icon::Aim);
     Object& gun = GunInHand(root, "Pistol");
     const Ref<Object> muzzle = gun.Find("Muzzle");
     return muzzle ? *muzzle : gun;

@@ -33,6 +33,8 @@ namespace kestrun::content::templates {
 namespace {
 
 constexpr float wreckTime = 4;          // s of game time that a shot-down helicopter stays
+constexpr float wreckFall = 1.7f;       // s of game time: about a free fall from its hover height
+constexpr Vec3 wreckTilt{20, 0, 35};    // degrees of the wreck's lean as it comes down
 constexpr float policeCarForce = 4000;  // N at each wheel's rim: a little more than the traffic's
 constexpr float sirenVolume = 0.8f;
 constexpr float rotorTurn = 0.12f;  // s of a main rotor's turn
@@ -166,7 +168,12 @@ void BuildChopper(Object& root) {
     motor.explosionEffectOnDeath = Passing("CarExplosion");
     health.onDamage.Add(motor, &game::HeliAIMotor::OnRecieveDamage);
     health.onDeath.Add(motor, &game::HeliAIMotor::OnDie);
-    health.onDeath.Add(root, [&root] { root.Destroy(wreckTime); });
+    // The wreck drops to the ground it hunted over, leaning, and lies there until it goes.
+    health.onDeath.Add(root, [&root, &height, &sway] {
+        tween::MoveLocalTo(height, {0, 0, height.LocalPosition().z}, wreckFall).With(Ease::InQuad).Play();
+        tween::RotateLocalTo(sway, wreckTilt, wreckFall).With(Ease::InQuad).Play();
+        root.Destroy(wreckTime);
+    });
 
     // At rest the weapons look down at where the player stands while the helicopter hovers ahead of it.
     const Ref<Object> muzzle = look.Find("Muzzle");
