@@ -157,6 +157,18 @@ TEST_F(NavigationAgentTest, WalkersGoRoundAnObstacleAcrossTheirWay) {
     EXPECT_LT(Pass({-10, 0, 15}, {10, 0, 15}, car, [&] { car.SetEnabled(++frames < 90); }), 0);
 }
 
+TEST_F(NavigationAgentTest, AWalkerSentIntoAnObstacleStopsBesideItsNearestSide) {
+    NavObstacle& car = Car({0, 0, 15});
+    Frames(1);
+    // To the driver's seat, left of the car's middle: from that side, from the far side and from behind.
+    const Vec3 seat{-0.4f, 0, 15.3f};
+    for (const Vec3& from : {Vec3{-10, 0, 15}, Vec3{10, 0, 17}, Vec3{0, 0, 5}}) {
+        const float closest = Pass(from, seat, car);
+        EXPECT_GT(closest, 0.2f) << "never in the car";
+        EXPECT_LT(closest, 1.f) << "but right beside it";
+    }
+}
+
 TEST_F(NavigationAgentTest, AnObstacleStandsWhereverItsObjectIsOnTheMesh) {
     NavObstacle& car = Car({0, 0, 100});
     Frames(1);

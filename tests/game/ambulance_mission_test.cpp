@@ -52,6 +52,20 @@ TEST_F(AmbulanceMissionTest, LeavingStartsTheCountdownAndComingBackInTimeGoesOn)
     EXPECT_TRUE(Named("Ambulance").IsActive());
 }
 
+// Killed at the wheel, the hero leaves it as he dies; the count waits until he is up again, revived where he fell.
+TEST_F(AmbulanceMissionTest, TheCountdownWaitsWhileTheHeroLiesDead) {
+    LoadJobsCity();
+    StartAmbulance();
+    GameplayController::isPlayerdied = true;
+    Ambulance().OnLeaveAmbulanceDuringMission();
+    Advance(10);
+    EXPECT_TRUE(Named("AmbulanceCountdown").IsActive());
+    EXPECT_FALSE(Named("AmbulanceFail").IsActive());
+    GameplayController::isPlayerdied = false;
+    Advance(3.05f);
+    EXPECT_EQ(Named("AmbulanceCountdown").Get<AmbulanceMsgTimeCounter>()->Countertext->text, "2");
+}
+
 TEST_F(AmbulanceMissionTest, StayingAwayFailsAndTheStoryMissionsComeBackAtOnce) {
     LoadJobsCity();
     StartAmbulance();

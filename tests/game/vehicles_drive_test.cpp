@@ -154,23 +154,39 @@ TEST_F(DriveMoveTest, AVehicleThatIsWreckedPutsTheHeroOutBesideItRatherThanTakeH
     }
 }
 
-TEST_F(DriveMoveTest, WalkersGoRoundACarFromWhenTheHeroGetsInUntilHeIsOut) {
-    Object& car = NewObject("car");
-    auto& obstacle = car.Add<NavObstacle>();
-    obstacle.SetEnabled(false);
-    auto& source = car.Add<VKC_CarControllerDriveSource>();
-    source.isTrafficCar = false;
-    Object& hero = NewObject("hero");
-    Frames(1);
-    source.EnterVehicle(hero);
-    EXPECT_TRUE(obstacle.IsEnabled()) << "getting in";
-    source.EnteredVehicle(hero);
-    Frames(1);
-    EXPECT_TRUE(obstacle.IsEnabled()) << "driving";
-    source.ExitVehicle(hero);
-    EXPECT_TRUE(obstacle.IsEnabled()) << "getting out";
-    source.ExitedVehicle(hero);
-    EXPECT_FALSE(obstacle.IsEnabled()) << "out";
+// Walkers go through where a car drives in the traffic, but round one that stands out of it: parked, driven or left
+// where the hero got out, until the traffic takes it back.
+TEST_F(DriveMoveTest, WalkersGoRoundACarOutOfTheTraffic) {
+    for (const bool traffic : {false, true}) {
+        // Made as a template is, before it comes into the scene.
+        Object& car = NewObject("car");
+        car.Hide();
+        auto& obstacle = car.Add<NavObstacle>();
+        obstacle.SetEnabled(false);
+        auto& source = car.Add<VKC_CarControllerDriveSource>();
+        source.isTrafficCar = traffic;
+        car.Show();
+        Object& hero = NewObject("hero");
+        Frames(1);
+        const char* kind = traffic ? "a traffic car" : "a parked car";
+        EXPECT_EQ(obstacle.IsEnabled(), !traffic) << kind;
+        source.EnterVehicle(hero);
+        EXPECT_TRUE(obstacle.IsEnabled()) << kind << " getting in";
+        source.EnteredVehicle(hero);
+        Frames(1);
+        EXPECT_TRUE(obstacle.IsEnabled()) << kind << " driving";
+        source.ExitVehicle(hero);
+        EXPECT_TRUE(obstacle.IsEnabled()) << kind << " getting out";
+        source.ExitedVehicle(hero);
+        EXPECT_TRUE(obstacle.IsEnabled()) << kind << " left standing";
+        if (traffic) {
+            source.AddToTrafficSpawner();
+            EXPECT_FALSE(obstacle.IsEnabled()) << "back in the traffic";
+        }
+        car.Destroy();
+        hero.Destroy();
+        Frames(1);
+    }
 }
 
 /// A hero who gets on a bike and off again by its moves, and a bike that fell on its side against a wall: its

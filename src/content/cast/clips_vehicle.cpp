@@ -25,7 +25,9 @@ Pose Seated(float steer) {
     // Turning the wheel raises the hand on the outside of the turn and drops the other.
     pose[Bone::RightUpperArm] += Vec3{-steer * 12, 0, -steer * 6};
     pose[Bone::LeftUpperArm] += Vec3{steer * 12, 0, -steer * 6};
-    pose[Bone::Cape] = {-10, 0, 0};
+    // Spread back over the seat: hanging, it would show under the car.
+    pose[Bone::Cape] = {70, 0, 0};
+    pose[Bone::CapeLower] = {40, 0, 0};
     return pose;
 }
 

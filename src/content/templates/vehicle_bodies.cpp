@@ -107,7 +107,7 @@ Vec3 BodySize(const Object& root) {
     return box ? box->Size() : Vec3{1.8f, 1.4f, 4.2f};
 }
 
-/// The body's box, which walkers go round while the hero drives; its drive source switches it on.
+/// The body's box, which walkers go round but while it drives in the traffic; its drive source switches it.
 void AddObstacle(Object& root) {
     auto& obstacle = root.Add<NavObstacle>();
     obstacle.size = BodySize(root);

@@ -43,10 +43,11 @@ float NavAgent::RemainingDistance() const {
     const dtCrowdAgent* state = NavigationSystem::Crowd::Of(*this);
     if (!state || !hasDestination) return 0;
     Vec3 from = FromRaw(state->npos);
-    if (state->targetState != DT_CROWDAGENT_TARGET_VALID || state->ncorners == 0) return Distance(from, destination);
+    const Vec3 end = detour.on ? detour.beside.value_or(destination) : destination;
+    if (state->targetState != DT_CROWDAGENT_TARGET_VALID || state->ncorners == 0) return Distance(from, end);
     // Round an obstacle, the way goes by the corner it heads for.
     const Vec3 target = detour.on ? detour.corner : destination;
-    float length = detour.on ? Distance(detour.corner, destination) : 0;
+    float length = detour.on ? Distance(detour.corner, end) : 0;
     for (int i = 0; i < state->ncorners; ++i) {
         const Vec3 corner = FromRaw(&state->cornerVerts[i * 3]);
         length += Distance(from, corner);

@@ -1,6 +1,8 @@
 /// A walker that finds its way over the navigation mesh and steers round others and walls.
 #pragma once
 
+#include <optional>
+
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/scene/component.h"
 
@@ -53,8 +55,11 @@ private:
     struct Detour {
         bool on = false;  ///< false while it heads straight for its destination
         Ref<NavObstacle> around;
-        Vec3 corner;  ///< the point past the corner that it heads for
-        Vec3 beyond;  ///< where it was heading when the obstacle stood in the way
+        Vec3 corner;         ///< the point past the corner that it heads for
+        Vec3 beyond;         ///< where it was heading when the obstacle stood in the way
+        bool toEnd = false;  ///< `beyond` is where its way ends
+        /// Where its way ends instead of at its destination, when the obstacle stands on that.
+        std::optional<Vec3> beside;
     };
 
     int slot = -1;  ///< in the crowd; -1 while off the mesh

@@ -8,7 +8,8 @@
 namespace kestrun {
 
 /// A walker whose way runs through the box heads for the corners of its outline in turn, keeping clear by its own
-/// width, until the way on is clear; one heading for a spot beside the box keeps only as far off as that spot. The
+/// width, until the way on is clear; one heading for a spot beside the box keeps only as far off as that spot, and one
+/// sent to a spot inside it, such as a car's seat, stops beside its nearest side that is on the mesh. The
 /// box counts only while the navigation mesh lies under it, so one that is switched on off the mesh, or drives off
 /// it, is simply not there for the walkers until it comes back. Walkers are not pushed aside by it: a car driven
 /// into them still runs them down.

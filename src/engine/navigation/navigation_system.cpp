@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_system.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -145,38 +146,70 @@ void NavigationSystem::GoRound(NavAgent& agent) {
     NavAgent::Detour& detour = agent.detour;
     if (detour.on) {
         // Round an obstacle that is gone, or went off the mesh, it goes on as if it had never been there.
-        const std::optional<Vec3> hop = detour.around && detour.around->IsOnMesh()
-                                            ? NextHop(*detour.around, at, detour.beyond, state->params.radius)
-                                            : std::nullopt;
+        const std::optional<Hop> hop =
+            detour.around && detour.around->IsOnMesh()
+                ? NextHop(*detour.around, at, detour.beyond, detour.toEnd, state->params.radius)
+                : std::nullopt;
         if (!hop) {
             detour = {};
             Steer(agent);
-        } else if (FlatDistance(*hop, detour.corner) > hopChange) {
+        } else if (FlatDistance(hop->corner, detour.corner) > hopChange) {
             // The obstacle moved, or the agent came round a corner and can see the next.
-            detour.corner = *hop;
+            detour.corner = hop->corner;
+            detour.beside = hop->beside;
             Steer(agent);
         }
         return;
     }
     if (state->targetState != DT_CROWDAGENT_TARGET_VALID || state->ncorners == 0) return;
     const Vec3 next = FromRaw(state->cornerVerts);
+    const bool toEnd = state->cornerFlags[0] & DT_STRAIGHTPATH_END;
     for (const Ref<NavObstacle>& obstacle : obstacles) {
         if (!obstacle || !obstacle->IsOnMesh()) continue;
-        if (const std::optional<Vec3> hop = NextHop(*obstacle, at, next, state->params.radius)) {
-            detour = {.on = true, .around = obstacle, .corner = *hop, .beyond = next};
+        if (const std::optional<Hop> hop = NextHop(*obstacle, at, next, toEnd, state->params.radius)) {
+            detour = {.on = true,
+                      .around = obstacle,
+                      .corner = hop->corner,
+                      .beyond = next,
+                      .toEnd = toEnd,
+                      .beside = hop->beside};
             Steer(agent);
             return;
         }
     }
 }
 
-std::optional<Vec3> NavigationSystem::NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond, float radius) const {
+std::optional<Vec3> NavigationSystem::Beside(const NavObstacle& obstacle, Vec3 point, float radius) const {
+    const NavObstacle::Outline outline = obstacle.OutlineOf(radius + passingRoom);
+    const Vec3 offset = point - outline.middle;
+    const float x = Dot(offset, outline.across), z = Dot(offset, outline.along);
+    std::array<Vec3, 4> sides{};
+    for (int side = 0; side < 4; ++side) {
+        const float sign = side % 2 ? -1.f : 1.f;
+        sides[side] = side < 2 ? point + outline.across * (sign * outline.halfAcross - x)
+                               : point + outline.along * (sign * outline.halfAlong - z);
+    }
+    std::ranges::sort(sides, {}, [&](Vec3 side) { return FlatDistance(side, point); });
+    for (const Vec3& side : sides) {
+        if (Locate(mesh->Internals(), side, {radius, NavMesh::searchExtents.y, radius}).polygon) return side;
+    }
+    return std::nullopt;
+}
+
+std::optional<NavigationSystem::Hop> NavigationSystem::NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond,
+                                                               bool toEnd, float radius) const {
     const NavObstacle::Outline body = obstacle.OutlineOf(0);
+    std::optional<Vec3> beside;
+    if (toEnd && body.Gap(beyond) < 0) {
+        beside = Beside(obstacle, beyond, radius);
+        if (!beside) return std::nullopt;
+        beyond = *beside;
+    }
     // Wide enough for the agent to pass, or narrower for one that stands, or is heading, closer than that.
     const float margin = std::min({radius + passingRoom, body.Gap(at), body.Gap(beyond)}) - innerStep;
     if (margin <= 0) return std::nullopt;
     const NavObstacle::Outline outline = obstacle.OutlineOf(margin);
-    if (!outline.Crosses(at, beyond)) return std::nullopt;
+    if (!outline.Crosses(at, beyond)) return beside ? std::optional<Hop>({*beside, beside}) : std::nullopt;
 
     // The shortest way over the outline's corners, of those on the mesh, from where the agent stands to beyond.
     constexpr int start = 4, goal = 5, points = 6;
@@ -212,7 +245,7 @@ std::optional<Vec3> NavigationSystem::NextHop(const NavObstacle& obstacle, Vec3 
     int hop = goal;
     while (from[hop] != start) hop = from[hop];
     // Aimed past the corner, so that the agent sees the way on before it would slow down there.
-    return point[hop] + Normalized(Flat(point[hop] - outline.middle)) * radius;
+    return Hop{point[hop] + Normalized(Flat(point[hop] - outline.middle)) * radius, beside};
 }
 
 void NavigationSystem::Settle(NavAgent& agent, float seconds) {

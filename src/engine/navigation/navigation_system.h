@@ -46,9 +46,19 @@ private:
     void Settle(NavAgent& agent, float seconds);
     /// An agent whose way to its next corner runs through an obstacle heads for the obstacle's corners in turn.
     void GoRound(NavAgent& agent);
-    /// Where an agent of that radius at `at` heads next on its way round the obstacle to `beyond`: a point just past
-    /// one of its corners. None when the way runs clear of it, or there is no way round on the mesh.
-    std::optional<Vec3> NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond, float radius) const;
+    struct Hop {
+        Vec3 corner;
+        /// Where the way ends instead, when it would have ended inside the obstacle.
+        std::optional<Vec3> beside;
+    };
+    /// Where an agent of that radius at `at` heads next on its way round the obstacle to `beyond`, where its way
+    /// ends if `toEnd`: a point just past one of its corners. A way that would end inside the obstacle, at a car's
+    /// seat say, ends beside it instead, on the nearest side that is on the mesh. None when the way runs clear of
+    /// it, or there is no way round on the mesh.
+    std::optional<Hop> NextHop(const NavObstacle& obstacle, Vec3 at, Vec3 beyond, bool toEnd, float radius) const;
+    /// The point of the outline that an agent of that radius keeps to round the obstacle nearest `point`, taking the
+    /// side nearest it of those on the mesh; none when no side is.
+    std::optional<Vec3> Beside(const NavObstacle& obstacle, Vec3 point, float radius) const;
 
     void Join(NavObstacle& obstacle);
     void Leave(NavObstacle& obstacle);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/text.h"
+#include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_controller.h"
 #include "game/police/wanted_level.h"
@@ -84,6 +85,8 @@ Routine VehicleMsgTimeCounter::LoadTimer() {
     ShowCount();
     while (Self().IsActive()) {
         co_await RealSeconds{1};
+        // A hero killed at the wheel leaves it as he dies; he is asked back only once he is up again.
+        if (GameplayController::isPlayerdied) continue;
         --TimerCount;
         ShowCount();
         if (TimerCount <= 0) {

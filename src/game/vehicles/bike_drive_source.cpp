@@ -154,7 +154,6 @@ void MotobikeDriveSource::ExitVehicle(Object&) {
 
 void MotobikeDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
-    Obstruct(false);
     Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);

@@ -27,6 +27,7 @@ public:
 
     /// A traffic bike waits only while the hero stands in its way, as a traffic car does.
     bool WalkedTo() const override { return !isTrafficCar; }
+    bool DrivesInTraffic() const override { return isTrafficCar; }
     void EnterVehicle(Object& character) override;
     void EnteredVehicle(Object& character) override;
     void ExitVehicle(Object& character) override;

@@ -242,7 +242,6 @@ void VKC_CarControllerDriveSource::ExitVehicle(Object&) {
 
 void VKC_CarControllerDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
-    Obstruct(false);
     if (!IsEnterVehicleEvent) Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);

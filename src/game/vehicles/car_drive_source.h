@@ -75,6 +75,7 @@ public:
     void ResetIsEnterVehicleEvent(bool value) { IsEnterVehicleEvent = value; }
     /// A traffic car waits only while the hero stands in its way: walking round it would let it drive off.
     bool WalkedTo() const override { return !isTrafficCar; }
+    bool DrivesInTraffic() const override { return isTrafficCar; }
     void AddToTrafficSpawner();
 
 protected:

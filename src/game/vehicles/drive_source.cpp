@@ -32,10 +32,11 @@ GameplayController* DriveSource::Hub() {
 
 void DriveSource::Created() {
     if (!m_NaveMeshObstacle) m_NaveMeshObstacle = Self().Get<NavObstacle>();
+    Obstruct(false);
 }
 
 void DriveSource::Obstruct(bool on) {
-    if (m_NaveMeshObstacle) m_NaveMeshObstacle->SetEnabled(on);
+    if (m_NaveMeshObstacle) m_NaveMeshObstacle->SetEnabled(on || !DrivesInTraffic());
 }
 
 void DriveSource::StopSprint() {

@@ -75,8 +75,11 @@ protected:
 
     /// Finds the navigation obstacle on the vehicle when none is given.
     void Created() override;
-    /// Walkers go round the vehicle, or through where it stands.
+    /// Walkers go round the vehicle, or through where it stands. Out of the traffic it always stands in their way,
+    /// parked or driven, and a traffic vehicle does once the hero has taken it, until it goes back.
     void Obstruct(bool on);
+    /// Whether it drives in the traffic while the hero is not in it.
+    virtual bool DrivesInTraffic() const { return false; }
 
     void IgnoreCharacter(Object& character, bool ignore);
     /// The walking controls, flight's among them, give way to a vehicle's `controls`, or come back.

@@ -95,7 +95,6 @@ void ArmedTankDriveSource::ExitVehicle(Object&) {
 
 void ArmedTankDriveSource::ExitedVehicle(Object& character) {
     Log::Info("Exited Vehicle");
-    Obstruct(false);
     Self().SetTag(parkedTag);
     Self().SetLayer(parkedLayer);
     TagPlayer(drivenTag);
