@@ -201,6 +201,25 @@ TEST_F(TextTest, ALineTooWideShrinksAsFarAsItMayThenIsCut) {
     }
 }
 
+TEST_F(TextTest, ALineThatFitsOnceShrunkIsDrawnWhole) {
+    // Lines from just wider than the box to nearly as wide as it may shrink: each fits, cut nowhere.
+    constexpr float shrinkTo = 0.6f;
+    for (const std::string_view value : {"0 / 250", "20 / 250", "250 / 250", "1000$", "123456$", "99999$"}) {
+        for (float width = 40; width <= 200; width += 3) {
+            ui::Text& text = AddText(value, {width, 60});
+            text.style.wrap = false;
+            const float full = RightEdge(text) - text.Glyphs().front().rect.min.x;
+            text.style.ellipsis = true;
+            text.style.shrinkTo = shrinkTo;
+            if (full > width / shrinkTo * 0.95f) continue;
+            const ScreenRect box = text.Rect().LocalRect();
+            EXPECT_EQ(text.Glyphs().size(), value.size() - std::count(value.begin(), value.end(), ' '))
+                << value << " in " << width;
+            EXPECT_LE(RightEdge(text), box.min.x + box.size.x + 1) << value << " in " << width;
+        }
+    }
+}
+
 TEST_F(TextTest, SymbolsThatSpartanLacksComeFromTheFallback) {
     const ui::Text& text = AddText("\xe2\x9c\x93\xe2\x9a\xa0");  // ✓ ⚠
     ASSERT_EQ(text.Glyphs().size(), 2u);

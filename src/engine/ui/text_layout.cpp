@@ -127,13 +127,19 @@ std::vector<PlacedGlyph> LayOut(const std::vector<MarkedCharacter>& characters, 
     int pixels = std::max(1, int(std::lround(style.size * perUnit)));
     std::vector<float> advances = Advances(characters, pixels, style.bold, perUnit);
     if (style.shrinkTo < 1) {
-        float widest = 0;
-        for (const Line& line : BreakLines(characters, advances, box.size.x, false))
-            widest = std::max(widest, line.width);
-        if (widest > box.size.x) {
-            const float share = std::max(style.shrinkTo, box.size.x / widest);
-            pixels = std::max(1, int(std::floor(style.size * share * perUnit)));
+        const auto widest = [&] {
+            float width = 0;
+            for (const Line& line : BreakLines(characters, advances, box.size.x, false))
+                width = std::max(width, line.width);
+            return width;
+        };
+        if (const float wide = widest(); wide > box.size.x) {
+            const int least = std::max(1, int(std::floor(style.size * style.shrinkTo * perUnit)));
+            pixels = std::max(least, int(std::floor(style.size * box.size.x / wide * perUnit)));
             advances = Advances(characters, pixels, style.bold, perUnit);
+            // Advances are whole pixels at each size, so the size in proportion can still be a little too wide.
+            while (pixels > least && widest() > box.size.x)
+                advances = Advances(characters, --pixels, style.bold, perUnit);
         }
     }
     std::vector<Line> lines = BreakLines(characters, advances, box.size.x, style.wrap);
