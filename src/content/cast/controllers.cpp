@@ -286,10 +286,13 @@ std::shared_ptr<const AnimatorController> HeroFlyingController() {
         for (int i = 0; i < 3; ++i)
             settle.push_back(To(idles[i]->name, {Below("InputMagnitude", 0.1f), Equals("IdleRandom", float(i))}, 0.4f));
         std::vector<AnimatorState> states;
-        for (const ClipRef& idle : idles) states.push_back(Play(idle, {To("Fly", {moving}, 0.3f)}));
+        // A flight starts in "Free Flying" and settles into a hover while there is no way to go.
+        const std::string freeFlying = "Free Flying";
+        for (const ClipRef& idle : idles) states.push_back(Play(idle, {To(freeFlying, {moving}, 0.3f)}));
         AnimatorState fly = Play(c.fly, settle);
+        fly.name = freeFlying;
         fly.transitions.push_back(To("FlyFast", {Is("IsSprinting")}, 0.3f));
-        AnimatorState fast = Play(c.flyFast, {To("Fly", {Not("IsSprinting")}, 0.4f)});
+        AnimatorState fast = Play(c.flyFast, {To(freeFlying, {Not("IsSprinting")}, 0.4f)});
         states.push_back(std::move(fly));
         states.push_back(std::move(fast));
         states.push_back(Play(c.hardLanding, {To(c.hoverHandsOnWaist->name, {Below("FlyingState", 2)}, 0.4f)}));

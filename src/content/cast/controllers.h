@@ -20,7 +20,8 @@
 /// A taxi passenger: triggers "Walk", "CarEnter", "CarExit".
 ///
 /// The flying hero: ints "FlyingState" (0 none, 1 flying, 2 hard landing) and "IdleRandom" (0 hands on waist,
-/// 1 arms crossed, 2 with a weapon), float "InputMagnitude", bools "IsSprinting" and "Fly".
+/// 1 arms crossed, 2 with a weapon), float "InputMagnitude", bools "IsSprinting" and "Fly"; a flight starts in the
+/// state "Free Flying".
 ///
 /// Drivers and riders: floats "InputHorizontal" (-1..1, the wheel) and "right" (-1..1, the handlebar); triggers
 /// "CarEnter", "CarExit", "GetOnBike".
