@@ -1,7 +1,10 @@
 #include "playtest/fingers.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "content/city/street_plan.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/look_area.h"
@@ -9,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "playtest/hero.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
 #include "playtest/world.h"
@@ -26,6 +30,8 @@ constexpr float monkeyDragLongest = 300;    ///< pixels
 /// s with nothing at all to touch, after which the game is stuck: longer than any loading, ad or scene that plays
 /// itself out.
 constexpr double monkeyStuckLongest = 60;
+/// m under the sea floor that the hero's body or vehicle never reaches, unless it fell through the world.
+constexpr float belowSeaFloor = 20;
 
 Vec2 CenterOf(const ui::PointerTarget& widget) { return widget.Self().Get<ui::RectTransform>()->ScreenCenter(); }
 
@@ -37,6 +43,17 @@ bool Quits(const std::string& name) {
 template <class Widget>
 bool IsTappable(const Ref<Widget>& widget) {
     return widget && ui::Interface::Get().WhyNotTappable(widget->Self()).empty();
+}
+
+/// Fails once the hero's body or vehicle is out of the world: through the ground, or past its walls.
+void NeedHeroInWorld() {
+    const Ref<Object> body = HeroBody();
+    if (!body) return;
+    using city::StreetPlan;
+    const Vec3 at = body->Position();
+    const bool inside = std::abs(at.x) <= StreetPlan::worldHalfSize && std::abs(at.z) <= StreetPlan::worldHalfSize &&
+                        at.y >= StreetPlan::seaDepth - belowSeaFloor && at.y <= StreetPlan::worldHeight;
+    if (!inside) throw Failure(fmt::format("the hero has left the world, at {:.1f} {:.1f} {:.1f}", at.x, at.y, at.z));
 }
 
 }  // namespace
@@ -145,6 +162,7 @@ void Monkey(Session& session, double seconds) {
             Drag(session, random.InUnitCircle() * monkeyDragLongest);
         }
         session.Wait(random.Float(0, monkeyPauseLongest));
+        NeedHeroInWorld();
     }
     if (session.stickFinger) HoldStick(session, {});
 }

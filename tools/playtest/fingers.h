@@ -16,7 +16,8 @@ void Release(Session& session, const std::string& widget);
 void HoldStick(Session& session, kestrun::Vec2 push);
 /// Across the look area, in screen pixels.
 void Drag(Session& session, kestrun::Vec2 pixels);
-/// Random taps, holds, sticks and drags for that long, never on a widget that quits.
+/// Random taps, holds, sticks and drags for that long, never on a widget that quits. Fails when nothing is left to
+/// touch for a long while, or once the hero has left the world.
 void Monkey(Session& session, double seconds);
 
 }  // namespace playtest

@@ -81,7 +81,7 @@ void Ads_Manager::MaxBannerEvent(const std::function<void(int bannerNumber)>& ru
     if (isDoubleBannerBanner) run(2);
 }
 
-services::AdEvents Ads_Manager::MaxBannerEvents(bool withRevenue) {
+services::AdEvents Ads_Manager::MaxBannerEvents() {
     services::AdEvents events;
     events.loaded = WhileAlive(*this, [](Ads_Manager& self) {
         self.MaxBannerEvent([&self](int number) {
@@ -107,11 +107,10 @@ services::AdEvents Ads_Manager::MaxBannerEvents(bool withRevenue) {
             OppenApp_Not_Shown = true;
         });
     });
-    if (withRevenue) {
-        events.paid = WhileAlive(*this, [](Ads_Manager& self, const services::AdRevenue& paid) {
-            self.OnAdRevenuePaidEvent(self.MAX_ID.LovinBanner, paid);
-        });
-    }
+    // Banner 1's one revenue handler, which hears banner 2's paid impressions as well.
+    events.paid = WhileAlive(*this, [](Ads_Manager& self, const services::AdRevenue& paid) {
+        self.OnAdRevenuePaidEvent(self.MAX_ID.LovinBanner, paid);
+    });
     return events;
 }
 
@@ -127,7 +126,7 @@ void Ads_Manager::LoadMaxSmallBanner() {
         request.extraParameters = {{"adaptive_banner", "false"}};
         request.width = fixedBannerWidth;
     }
-    maxBanner = Second().Load(request, MaxBannerEvents(true));
+    maxBanner = Second().Load(request, MaxBannerEvents());
 }
 
 void Ads_Manager::LoadMaxSmallBanner2() {
@@ -138,7 +137,7 @@ void Ads_Manager::LoadMaxSmallBanner2() {
                                 .position = _BannerPosition2,
                                 .extraParameters = {{"adaptive_banner", "false"}},
                                 .width = fixedBannerWidth},
-                               MaxBannerEvents(false));
+                               MaxBannerEvents());
 }
 
 void Ads_Manager::ShowMaxSmallBanner() {

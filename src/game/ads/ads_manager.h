@@ -199,7 +199,7 @@ private:
     void LoadMaxSmallBanner();
     void LoadMaxSmallBanner2();
     void MaxBannerEvent(const std::function<void(int bannerNumber)>& run);
-    services::AdEvents MaxBannerEvents(bool withRevenue);
+    services::AdEvents MaxBannerEvents();
     void ShowMaxSmallBanner();
     void ShowMaxSmallBanner2();
     void HideMaxSmallBanner();
