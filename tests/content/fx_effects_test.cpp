@@ -1,7 +1,6 @@
 #include <set>
 
 #include "content/fx/effects.h"
-#include "content/fx/skid_marks.h"
 #include "content/game.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -48,15 +47,10 @@ Showing ShowingOf(Object& root) {
     return showing;
 }
 
-/// Carries a lasting effect round its circle, facing the way it goes, as a runner or a sliding car would: skid marks
-/// get a streak laid along it.
+/// Carries a lasting effect round its circle, facing the way it goes, as a runner or a sliding car would.
 void Carry(Object& root, float time) {
     const float angle = time * circleSpeed;
     root.SetPose({Vec3{Sin(angle), 0, Cos(angle)} * circleRadius, YawRotation(angle + 90)});
-    if (const Ref<SkidMarks> marks = root.Get<SkidMarks>()) {
-        static int previous = SkidMarks::noMark;
-        previous = marks->AddMark(root.Position(), axis::up, 0.8f, previous);
-    }
 }
 
 class FxEffectsTest : public EngineTest, public testing::WithParamInterface<Effect> {
@@ -112,8 +106,8 @@ TEST_F(FxEffectsListTest, NamesAreUniqueAndNoOtherTemplateTakesThem) {
     std::set<std::string_view> names;
     for (const Effect& effect : Effects()) EXPECT_TRUE(names.insert(effect.name).second) << effect.name;
     for (const char* wanted :
-         {"RocketHit", "RocketMuzzle", "HydrantJet", "WaterSplash", "SkidMarks", "EnergyBeam", "EnergyBeamLine",
-          "EnergyBeamStart", "EnergyBeamEnd", "SprintLightning", "SprintFlame", "SprintRainbow", "PoliceLights"}) {
+         {"RocketHit", "RocketMuzzle", "HydrantJet", "WaterSplash", "EnergyBeam", "EnergyBeamLine", "EnergyBeamStart",
+          "EnergyBeamEnd", "SprintLightning", "SprintFlame", "SprintRainbow", "PoliceLights"}) {
         EXPECT_TRUE(names.contains(wanted)) << wanted;
     }
     // The copy that the name gives is built as the effect's own builder builds it.

@@ -1,8 +1,7 @@
-// The moving parts of effects: skid marks, trails, tracers, beams and rings.
+// The moving parts of effects: trails, tracers, beams and rings.
 #include "content/fx/animators.h"
 #include "content/fx/beam.h"
 #include "content/fx/effects.h"
-#include "content/fx/skid_marks.h"
 #include "content/fx/trail.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -13,43 +12,7 @@ namespace {
 class FxMotionTest : public EngineTest {
 protected:
     FxMotionTest() { RegisterEffects(); }
-
-    SkidMarks& Marks(int ring) {
-        return Spawn<SkidMarks>([ring](SkidMarks& marks) {
-            marks.mostMarks = ring;
-            marks.Self().Add<MeshRenderer>();
-        });
-    }
 };
-
-TEST_F(FxMotionTest, SkidMarksLayStreaksAndForgetTheOldest) {
-    SkidMarks& marks = Marks(8);
-    EXPECT_EQ(marks.AddMark({0, 0, 0}, axis::up, -0.1f, SkidMarks::noMark), SkidMarks::noMark) << "no negative marks";
-    int previous = SkidMarks::noMark;
-    previous = marks.AddMark({0, 0, 0}, axis::up, 3, previous);
-    Frames(1);
-    EXPECT_EQ(marks.Shape().TriangleCount(), 0) << "a streak of one mark draws nothing";
-
-    previous = marks.AddMark({0, 0, 1}, axis::up, 0.5f, previous);
-    previous = marks.AddMark({0, 0, 2}, axis::up, 0.5f, previous);
-    Frames(1);
-    const Mesh& mesh = marks.Shape();
-    ASSERT_EQ(mesh.TriangleCount(), 4);
-    // The opening mark takes the second's edges, so the first quad has no length; the second runs 1 m along z.
-    EXPECT_THAT(mesh.vertices[0], IsNear(mesh.vertices[2]));
-    EXPECT_THAT(mesh.vertices[6] - mesh.vertices[4], IsNear({0, 0, 1}));
-    EXPECT_NEAR(Distance(mesh.vertices[4], mesh.vertices[5]), marks.markWidth, 1e-4f);
-    EXPECT_NEAR(mesh.vertices[4].y, marks.groundOffset, 1e-5f);
-    EXPECT_FLOAT_EQ(mesh.colors[0].a, 1) << "an intensity above 1 is taken as 1";
-    EXPECT_FLOAT_EQ(mesh.colors[2].a, 0.5f);
-
-    // Ten more marks go round the ring of eight, over the first five: no quad reaches back to those.
-    for (int i = 3; i < 13; ++i) previous = marks.AddMark({0, 0, float(i)}, axis::up, 0.5f, previous);
-    Frames(1);
-    EXPECT_GE(marks.Shape().TriangleCount(), 2 * 5);
-    EXPECT_LE(marks.Shape().TriangleCount(), 2 * 7);
-    for (const Vec3& corner : marks.Shape().vertices) EXPECT_GE(corner.z, 5);
-}
 
 TEST_F(FxMotionTest, ATrailFollowsAndForgetsAndStartsAfreshWhenShownAgain) {
     Trail& trail = Spawn<Trail>([](Trail& each) {

@@ -4,7 +4,6 @@
 #include "content/art/palette.h"
 #include "content/fx/beam.h"
 #include "content/fx/effects.h"
-#include "content/fx/skid_marks.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/image_file.h"
@@ -110,7 +109,6 @@ TEST_F(FxPicturesTest, EveryEffectCanBeSeen) {
         std::vector<Image> shots;
         int most = 0;
         float time = 0;
-        int previous = SkidMarks::noMark;
         for (const float moment : effect.lasting ? std::vector{0.4f, 0.8f, 1.2f} : std::vector{0.04f, 0.25f, 0.9f}) {
             for (; time < moment; time += 1 / 60.f) {
                 if (effect.lasting) {
@@ -119,9 +117,6 @@ TEST_F(FxPicturesTest, EveryEffectCanBeSeen) {
                     root.SetPose({Vec3{Sin(angle) * 3, 0.2f, Cos(angle) * 3}, YawRotation(angle + 90)});
                 }
                 if (const Ref<Beam> beam = root.Get<Beam>()) beam->Aim(root.Position(), {6, 0.5f, 4});
-                if (const Ref<SkidMarks> marks = root.Get<SkidMarks>()) {
-                    previous = marks->AddMark(root.Position() - Vec3{0, 0.2f, 0}, axis::up, 0.9f, previous);
-                }
                 Frames(1);
             }
             Image picture = Shoot(root);

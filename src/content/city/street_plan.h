@@ -94,7 +94,6 @@ struct StreetPlan {
     static constexpr float pavementWidth = 3.5f;  // m
     static constexpr float kerbHeight = 0.15f;    // m of pavement above the road
     static constexpr float waterLevel = -2;       // m; the sea and the river
-    static constexpr float crossingLength = 3;    // m of zebra crossing beyond a junction's corners
     static constexpr float seaDepth = -10;        // m; the sea floor off the shore
     static constexpr float worldHalfSize = 900;   // m from the middle to the world's invisible walls
     static constexpr float worldHeight = 600;     // m up to the top of the walls

@@ -12,7 +12,7 @@ constexpr int textureSize = 64;  // pixels across each picture
 constexpr int lumps = 7;         // soft balls that make up a puff of smoke
 constexpr int rays = 6;          // of a flare
 
-Static<std::array<TextureId, 6>> made;
+Static<std::array<TextureId, 5>> made;
 
 /// Each pixel's alpha from its place, with x and y in -1..1 from the middle and y up.
 template <class Alpha>
@@ -64,8 +64,6 @@ float Strip(Vec2 at) {
 
 float Droplet(Vec2 at) { return Edge(0.85f, 0.6f, Length(at)) * (1 - 0.3f * Edge(0.2f, 0.7f, -at.y)); }
 
-float Mark(Vec2 at) { return Edge(1, 0.6f, std::abs(at.x)) * (0.85f + 0.15f * Sin(at.y * 900)); }
-
 Image Picture(EffectTexture texture) {
     switch (texture) {
         case EffectTexture::Glow: return Paint(Glow);
@@ -73,7 +71,6 @@ Image Picture(EffectTexture texture) {
         case EffectTexture::Flare: return Paint(Flare);
         case EffectTexture::Strip: return Paint(Strip);
         case EffectTexture::Droplet: return Paint(Droplet);
-        case EffectTexture::Mark: return Paint(Mark);
     }
     return Paint(Glow);
 }

@@ -11,7 +11,6 @@ enum class EffectTexture {
     Flare,    ///< a star of rays: muzzle flashes and the heart of a blast
     Strip,    ///< bright along its middle, across v: beams, tracers and trails
     Droplet,  ///< a small round drop with a firm edge: water
-    Mark,     ///< soft along u's edges, for skid marks and scorches
 };
 
 /// Made once for each engine, the first time it is asked for.

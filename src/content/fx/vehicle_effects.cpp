@@ -1,26 +1,13 @@
-// The scene's skid marks, the smoke of a sliding tyre, and the flashing lamps of the police.
+// The smoke of a sliding tyre, and the flashing lamps of the police.
 #include "content/fx/animators.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effect_parts.h"
 #include "content/fx/effects.h"
-#include "content/fx/skid_marks.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace kestrun::content::fx {
 namespace {
 
 using namespace colors;
-
-/// One for the scene: it draws every wheel's marks.
-void BuildSkidMarks(Object& root) {
-    auto material = Material::Make(palette::rubber, ShaderKind::Unlit);
-    material->texture = TextureOf(EffectTexture::Mark);
-    material->transparent = true;
-    material->castsShadows = false;
-    MeshRenderer& renderer = root.Add<MeshRenderer>().Set(Mesh::Make(), material);
-    renderer.castsShadows = false;
-    root.Add<SkidMarks>();
-}
 
 /// Smoke from a tyre that slides, while shown; the game shows it at the wheel as it lays marks.
 void BuildTyreSmoke(Object& root) {
@@ -52,7 +39,6 @@ void BuildPoliceLights(Object& root) {
 }  // namespace
 
 void AddVehicleEffects(std::vector<Effect>& list) {
-    list.push_back({"SkidMarks", &BuildSkidMarks, true});
     list.push_back({"TyreSmoke", &BuildTyreSmoke, true});
     list.push_back({"PoliceLights", &BuildPoliceLights, true});
 }

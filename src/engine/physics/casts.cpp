@@ -42,6 +42,16 @@ struct Gathered {
                           collider->Body(), collider->Self()}};
     }
 
+    /// A hit that Bullet reports on `object`, kept if the filter takes the collider there. `shape` names the part of
+    /// a mesh or a compound that was hit; the normal is in the object's frame unless `normalInWorld`.
+    void Note(const QueryFilter& filter, const btCollisionObject& object, const btCollisionWorld::LocalShapeInfo* shape,
+              float fraction, float length, const btVector3& point, const btVector3& normal, bool normalInWorld) {
+        Collider* collider = PhysicsWorld::ColliderOf(&object, shape ? shape->m_triangleIndex : -1);
+        if (!collider || !filter.Admits(*collider)) return;
+        Note(collider, fraction, length, point,
+             normalInWorld ? normal : object.getWorldTransform().getBasis() * normal);
+    }
+
     std::vector<RaycastHit> Sorted(bool nearestOnly) {
         std::vector<std::pair<float, RaycastHit>> all;
         for (auto& [collider, hit] : nearest) all.push_back(hit);
@@ -77,14 +87,9 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
 
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* collider = PhysicsWorld::ColliderOf(result.m_collisionObject, child);
-            if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
-            const btVector3 normal =
-                normalInWorld ? result.m_hitNormalLocal
-                              : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
             const float fraction = result.m_hitFraction;
-            gathered.Note(collider, fraction, (to - from).length(), from.lerp(to, fraction), normal);
+            gathered.Note(*filter, *result.m_collisionObject, result.m_localShapeInfo, fraction, (to - from).length(),
+                          from.lerp(to, fraction), result.m_hitNormalLocal, normalInWorld);
             return m_closestHitFraction;
         }
     };
@@ -122,13 +127,8 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
 
         bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
-            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-            Collider* collider = PhysicsWorld::ColliderOf(result.m_hitCollisionObject, child);
-            if (!collider || !filter->Admits(*collider)) return m_closestHitFraction;
-            const btVector3 normal =
-                normalInWorld ? result.m_hitNormalLocal
-                              : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-            gathered.Note(collider, result.m_hitFraction, length, result.m_hitPointLocal, normal);
+            gathered.Note(*filter, *result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, length,
+                          result.m_hitPointLocal, result.m_hitNormalLocal, normalInWorld);
             return m_closestHitFraction;
         }
     };

@@ -183,9 +183,9 @@ void ContactBook::Deliver() {
         Collider* a = event.a.Get();
         Collider* b = event.b.Get();
         if (!a || !b || !a->IsRunning() || !b->IsRunning()) continue;
-        tell(event.kind, *a, {b->Self(), *b, b->Body(), *a, event.point, event.normal, event.relativeVelocity});
+        tell(event.kind, *a, {b->Self(), *b, b->Body(), event.point, event.normal, event.relativeVelocity});
         if (!a->IsRunning() || !b->IsRunning()) continue;
-        tell(event.kind, *b, {a->Self(), *a, a->Body(), *b, event.point, -event.normal, -event.relativeVelocity});
+        tell(event.kind, *b, {a->Self(), *a, a->Body(), event.point, -event.normal, -event.relativeVelocity});
     }
 }
 

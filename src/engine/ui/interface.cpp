@@ -130,7 +130,7 @@ void Interface::Handle(const InputEvent& event) {
             selected = hit.target;
             if (fingers.contains(event.finger)) Release(fingers.extract(event.finger).mapped(), false);
             if (hit.target && hit.target->IsInteractable()) {
-                const Pointer pointer{event.finger, event.position, event.position};
+                const Pointer pointer{event.finger, event.position};
                 fingers[event.finger] = {*hit.target, pointer};
                 Press(*hit.target, pointer);
             }
@@ -170,7 +170,7 @@ void Interface::PressKey(const std::string& key) {
     for (PointerTarget* target : Targets()) {
         if (target->key.empty() || !KeyMatches(target->key, key) || !WhyNotTappable(target->Self()).empty()) continue;
         const Vec2 center = target->Self().Get<RectTransform>()->ScreenCenter();
-        holds.push_back({*target, {-++keyPresses, center, center}});
+        holds.push_back({*target, {-++keyPresses, center}});
     }
     if (holds.empty()) return;
     keys[key] = holds;

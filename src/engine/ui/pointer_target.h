@@ -11,7 +11,6 @@ namespace kestrun::ui {
 struct Pointer {
     int finger = 0;  ///< a key's presses have their own numbers, below zero
     Vec2 position;   ///< screen pixels from the bottom left
-    Vec2 pressPosition;
 };
 
 class PointerTarget : public Component {

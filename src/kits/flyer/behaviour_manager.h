@@ -29,7 +29,6 @@ protected:
     friend class BehaviourManager;
     Ref<BehaviourManager> behaviourManager;
     int behaviourCode = 0;
-    std::string speedFloat = "Speed";  ///< the animator float of the body's speed
 };
 
 class BehaviourManager : public Component {
