@@ -240,6 +240,26 @@ TEST_F(HudLayout, AnAdsOfferTakesThePlaceOfThePopupItStandsOverUntilItIsClosed) 
     }
 }
 
+TEST_F(HudLayout, TheAdOfferStandsBetweenABannerAtTheTopAndOneAtTheFootOnEveryScreen) {
+    constexpr float banner = 150;  // reference pixels: a standard banner's height
+    Object& offer = Widget("AdOffer");
+    offer.Show();
+    for (const Vec2& screen : screens) {
+        Screen::SetSize(screen);
+        Frames(1);
+        const float band = banner * screen.y / 1080;
+        const ScreenRect room{{0, band}, {screen.x, screen.y - 2 * band}};
+        for (const char* part : {"Panel", "BigBanner", "Next", "Close"}) {
+            const ScreenRect box = offer.Find(part)->Get<ui::RectTransform>()->ScreenBounds();
+            EXPECT_FLOAT_EQ(Overlap(box, room), box.size.x * box.size.y)
+                << part << " on " << screen.x << "x" << screen.y;
+        }
+        // The rectangle itself is shown in the middle of the screen, so its spot is there too.
+        const ScreenRect spot = offer.Find("BigBanner")->Get<ui::RectTransform>()->ScreenBounds();
+        EXPECT_NEAR(spot.min.y + spot.size.y / 2, screen.y / 2, 0.5f);
+    }
+}
+
 TEST_F(HudLayout, TheOffersOfPowerGrenadesAndRoundsHoldTheirWordsClearOfTheirButtons) {
     for (const char* name : {"PowerRefill", "GrenadeOffer", "AmmoStore"}) {
         Object& popup = Widget(name);

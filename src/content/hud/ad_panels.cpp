@@ -21,9 +21,16 @@ constexpr int panelsLayer = 50;    ///< canvas order: above the game's own inter
 // Sizes in reference pixels.
 constexpr Vec2 coinOfferSize{720, 540};
 constexpr float offerCoin = 96;
-constexpr Vec2 adOfferSize{880, 860};
 constexpr Vec2 bigBannerSize{620, 520};  // a little over the medium rectangle that shows in the middle of the screen
 constexpr Vec2 offerButtonSize{380, 112};
+// The ad offer stands between a banner at the top and one at the foot: its title over the rectangle, and its buttons
+// at either side of it, level with its foot.
+constexpr Vec2 adOfferButtonSize{300, offerButtonSize.y};
+constexpr float adOfferTitleBand = style::padding + style::headingText * 1.4f + style::spacing / 2;
+constexpr Vec2 adOfferSize{bigBannerSize.x + 2 * (style::spacing + adOfferButtonSize.x + style::padding),
+                           adOfferTitleBand + bigBannerSize.y + style::padding};
+/// How far the offer's middle stands over the rectangle's, which is the screen's.
+constexpr float adOfferLift = (adOfferTitleBand - style::padding) / 2;
 
 Object& Hidden(Object& object) {
     object.Hide();
@@ -70,25 +77,27 @@ void AddCoinOffer(Object& root) {
 void AddAdOffer(Object& root, bool offersOn) {
     Object& panel = AddPopup(root, "AdOffer", adOfferSize, "A short break? Watch an ad.");
     Object& offer = Hidden(*panel.Parent());
+    Place(panel, {0.5f, 0.5f}, {0, adOfferLift});
     game::InterstitialAdsScheduler& scheduler = root.Add<game::InterstitialAdsScheduler>();
     scheduler.adOfferPanel = offer;
     scheduler.SetEnabled(offersOn);
     Object& spot = Hidden(AddPanel(panel, "BigBanner", bigBannerSize));
+    Place(spot, {0.5f, 0.5f}, {0, -adOfferLift});
     spot.Add<game::ShowMediumRectangle>();
     game::TazelBigBanner& big = panel.Add<game::TazelBigBanner>();
     big.bigBannerObj = spot;
     // The close button comes in the countdown's place once it has run out.
     const Vec2 leftButton{style::padding, style::padding};
     ui::Text& count = AddLabel(panel, "Countdown", fmt::format("{}", big.count), style::headingText, style::textDim);
-    count.Rect().size = offerButtonSize;
+    count.Rect().size = adOfferButtonSize;
     Place(count.Self(), {0, 0}, leftButton);
     big.countText = count;
-    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, offerButtonSize);
+    ui::Button& close = AddButton(panel, "Close", "Close", ButtonLook::Secondary, adOfferButtonSize);
     Place(close.Self(), {0, 0}, leftButton);
     big.closeButton = Hidden(close.Self());
     close.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_CloseRewardedPanel);
     close.onClick.Add(offer, [&offer] { offer.Hide(); });
-    ui::Button& watch = AddButton(panel, "Next", "Watch", ButtonLook::Primary, offerButtonSize);
+    ui::Button& watch = AddButton(panel, "Next", "Watch", ButtonLook::Primary, adOfferButtonSize);
     Place(watch.Self(), {1, 0}, {-style::padding, style::padding});
     watch.onClick.Add(scheduler, &game::InterstitialAdsScheduler::OnClick_ShowAd);
 }

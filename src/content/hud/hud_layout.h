@@ -132,8 +132,9 @@ inline constexpr Vec2 statementSize{2 * (narrowestScreen / 2 + power3.middle.x -
 inline constexpr float underMinimap = minimapSpot.middle.y - minimap / 2 - style::spacing;
 inline constexpr Spot statement{topMiddle, {0, underMinimap - statementSize.y / 2}};
 
-/// Brief notices, under the top row, clear of the gauges and of a popup in the middle.
-inline constexpr Spot notice{topMiddle, {0, -220}};
-inline constexpr Vec2 noticeSize{480, 120};
+/// Brief notices, just under the top row, clear of the gauges and of a popup in the middle (the coin offer, the
+/// tallest that a notice comes over, reaches up to 270 reference pixels under the screen's top).
+inline constexpr Vec2 noticeSize{480, 110};
+inline constexpr Spot notice{topMiddle, {0, pauseCorner.y - iconButton - style::spacing / 3 - noticeSize.y / 2}};
 
 }  // namespace kestrun::content::hud::layout

@@ -17,7 +17,11 @@ constexpr int screensLayer = 44;  ///< canvas order: over the HUD, under the mis
 constexpr Vec2 startSize{1000, 440};
 constexpr Vec2 footButton{300, 112};
 constexpr Vec2 endSize{760, 250};
-constexpr Vec2 countdownSize{layout::noticeSize.x, 150};
+/// Narrow enough to stay clear of the minimap, which reaches in under the top row on a 4:3 screen.
+constexpr Vec2 countdownSize{280, 150};
+static_assert(countdownSize.x / 2 + style::spacing <=
+                  layout::narrowestScreen / 2 + layout::minimapSpot.middle.x - layout::minimap / 2,
+              "the countdown would overlap the minimap");
 constexpr Vec2 fareSize{360, layout::gauge};
 /// Where a mission's clock stands, which no taxi mission has; wider than the clock, it keeps clear of the stick.
 constexpr layout::Spot fare{layout::bottomLeft, {layout::rightOfStick + fareSize.x / 2, layout::clock.middle.y}};
@@ -157,7 +161,8 @@ game::DiablePopup& AddEndPopup(Object& layer, std::string_view name, std::string
 template <class Counter>
 Counter& AddCountdown(game::MissionManager& missions, Object& hud, Object& layer, const Series& series) {
     Object& panel = AddPanel(hud, std::string(series.name) + "Countdown", countdownSize);
-    layout::PlaceAt(panel, {layout::topMiddle, layout::notice.middle});
+    // Its top where a notice's is, so that the taller panel also stays under the top row.
+    Place(panel, layout::topMiddle, {0, layout::notice.middle.y + layout::noticeSize.y / 2});
     AddLabel(panel, "Words", "Get back in", style::smallText, style::textDim).Rect().position = {0, 40};
     ui::Text& count = AddLabel(panel, "Count", "", style::titleText, palette::danger);
     count.style.bold = true;

@@ -75,7 +75,8 @@ Object& AddCard(Object& parent, std::string_view name, Vec2 size, Icon icon, Col
     ui::Text& words = AddLabel(card, "Body", body, style::bodyText, style::textDim);
     words.Rect().size = {size.x - 2 * style::padding, style::bodyText * 3};
     words.style.vertical = ui::Align::Start;
-    Place(words.Self(), {0.5f, 1}, {0, -2 * style::padding - cardIcon - style::headingText});
+    // Under the heading's line, with a little air between them.
+    Place(words.Self(), {0.5f, 1}, {0, title.Rect().position.y - title.Rect().size.y - style::spacing / 2});
     return card;
 }
 

@@ -19,7 +19,7 @@ namespace kestrun::content::menus {
 inline constexpr Vec2 pictureSize{700, 520};
 inline constexpr float sideWidth = 520;  // the column right of the picture
 inline constexpr Vec2 bodySize{pictureSize.x + hud::style::spacing + sideWidth, pictureSize.y};
-inline constexpr Vec2 choiceSize{170, 112};  // a button that chooses an item
+inline constexpr Vec2 choiceSize{200, 112};  // a button that chooses an item: six in a row fit a 4:3 screen
 
 /// A lit plinth at `where`, far from everything else in the world, seen by its own camera into a picture; the
 /// camera draws only while the picture is shown.
