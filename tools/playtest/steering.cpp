@@ -54,22 +54,26 @@ constexpr float backUpAngle = 120;     // degrees off the heading beyond which a
 constexpr double reverseFor = 1.2;     // s that a stuck vehicle backs off for
 constexpr double passFor = 2;          // s after backing off that it drives past what held it up
 constexpr float passAngle = 30;        // degrees to the side of the way that it passes at
+constexpr float sameHold = 4;          // m from where it was last held up within which it is held up there again
+constexpr int sideTries = 4;           // times in a row that it is held up at one place before it tries the other side
 constexpr float passLean = 5;          // degrees off the way past which it passes on the side it turns to
 constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks aside, past what stands in his way
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
-constexpr float aimRange = 1000;       // m that the cross-hair's ray reaches
-constexpr float touchMargin = 0.15f;   // m around a target's solid shapes within which a vehicle counts as hitting it
-constexpr float sideStep = 3;          // m to the side of a stopped vehicle that the hero steps to, out of its way
-constexpr float pathHalf = 1.5f;       // m to each side of a vehicle's middle that its path covers
-constexpr float meetWatch = 40;        // m from his spot within which the hero sees what he hails coming
-constexpr float meetAhead = 12;        // m ahead of it at least, that he may step into its path in time
-constexpr float meetClose = 4;         // m ahead of it at least, when its path runs through his spot
-constexpr float meetReach = 6;         // m off its path at most, that he steps across
-constexpr float onSpot = 0.3f;         // m from where he means to stand that counts as there
-constexpr float letBy = 8;             // m from his spot that a vehicle let by has gone before he steps back
-constexpr float restSlack = 0.05f;     // m that a vehicle standing for the hero may sway
-constexpr double restFor = 0.5;        // s within that of one spot after which it counts as standing
+constexpr int aimSteps = 2;       // steps aside, each the other way and longer, past what stands in the way of a shot
+constexpr double aimStep = 0.6;   // s of the first
+constexpr float aimRange = 1000;  // m that the cross-hair's ray reaches
+constexpr float touchMargin = 0.15f;  // m around a target's solid shapes within which a vehicle counts as hitting it
+constexpr float sideStep = 3;         // m to the side of a stopped vehicle that the hero steps to, out of its way
+constexpr float pathHalf = 1.5f;      // m to each side of a vehicle's middle that its path covers
+constexpr float meetWatch = 40;       // m from his spot within which the hero sees what he hails coming
+constexpr float meetAhead = 12;       // m ahead of it at least, that he may step into its path in time
+constexpr float meetClose = 4;        // m ahead of it at least, when its path runs through his spot
+constexpr float meetReach = 6;        // m off its path at most, that he steps across
+constexpr float onSpot = 0.3f;        // m from where he means to stand that counts as there
+constexpr float letBy = 8;            // m from his spot that a vehicle let by has gone before he steps back
+constexpr float restSlack = 0.05f;    // m that a vehicle standing for the hero may sway
+constexpr double restFor = 0.5;       // s within that of one spot after which it counts as standing
 
 /// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
 Ref<Object> NeedLiving(const std::string& name) {
@@ -228,6 +232,9 @@ void Go(Session& session, const std::string& name, double seconds) {
     // The side it goes past on, right positive: the way it means to turn when that is well off, or else the other
     // side from the time before.
     float passSide = 1, lastOff = 0;
+    // Where it was last held up, and how many times in a row there.
+    Vec3 heldAt{1e9f, 0, 1e9f};
+    int tries = 0;
     bool backingUp = false, turnsRound = false, leftRoad = false;
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
@@ -259,8 +266,16 @@ void Go(Session& session, const std::string& name, double seconds) {
         } else if (driving && session.Now() - progressSince > stuckAfter) {
             // Against a wall, or waiting on someone who waits on it: back off with the nose swinging out, then go
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
-            // so that a car boxed in behind is given its full try ahead.
-            passSide = std::abs(lastOff) > passLean ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
+            // so that a car boxed in behind is given its full try ahead. Held up again where it was before, it keeps
+            // to the side it went past on, which takes it a little further round each time, and at length tries the
+            // other.
+            tries = FlatDistance(at, heldAt) < sameHold ? tries + 1 : 0;
+            heldAt = at;
+            if (tries == 0) {
+                passSide = std::abs(lastOff) > passLean ? (lastOff > 0 ? 1.f : -1.f) : -passSide;
+            } else if (tries % sideTries == 0) {
+                passSide = -passSide;
+            }
             // Held up backing to a goal behind, it turns round forwards instead, and backs up to it no more.
             reverseUntil = session.Now() + (backingUp ? 0 : reverseFor);
             turnsRound = turnsRound || backingUp;
@@ -436,26 +451,35 @@ void Aim(Session& session, const std::string& name) {
     const Ref<Object> target = NeedLiving(name);
     const bool solid = !BoundsOf(*target).IsEmpty();
     // Its middle, and then lower down, for someone may stand between the hero and a vehicle's middle. Either is
-    // where it is at each drag, so that the view follows someone on the move.
+    // where it is at each drag, so that the view follows someone on the move. With something in the way of both,
+    // the hero on foot steps to one side, and then the other, and looks again.
     Vec3 point = MiddleOf(*target);
     std::string inTheWay;
-    for (const float lower : {0.f, 0.25f}) {
-        const bool turned = TurnView(
-            session,
-            [&] {
-                if (target) point = MiddleOf(*target) - axis::up * BoundsOf(*target).Size().y * lower;
-                return AimAt(point);
-            },
-            aimTolerance);
-        if (!target) throw Failure(name + " went away while the view turned to it");
-        if (!solid && turned) return;
-        if (!solid) {
-            throw Failure(
-                fmt::format("the view turns no nearer to {} than {:.1f}°", name, Length(AimAt(point) - ViewAngles())));
+    for (int look = 0; look <= aimSteps; ++look) {
+        if (look > 0) {
+            if (HeroMode() != "foot") break;
+            HoldStick(session, {look % 2 ? 1.f : -1.f, 0});
+            session.Wait(aimStep * look);
+            HoldStick(session, {});
         }
-        const Ref<Object> first = OnCrossHair();
-        if (first && first->IsWithin(*target)) return;
-        inTheWay = first ? first->Name() : "nothing";
+        for (const float lower : {0.f, 0.25f}) {
+            const bool turned = TurnView(
+                session,
+                [&] {
+                    if (target) point = MiddleOf(*target) - axis::up * BoundsOf(*target).Size().y * lower;
+                    return AimAt(point);
+                },
+                aimTolerance);
+            if (!target) throw Failure(name + " went away while the view turned to it");
+            if (!solid && turned) return;
+            if (!solid) {
+                throw Failure(fmt::format("the view turns no nearer to {} than {:.1f}°", name,
+                                          Length(AimAt(point) - ViewAngles())));
+            }
+            const Ref<Object> first = OnCrossHair();
+            if (first && first->IsWithin(*target)) return;
+            inTheWay = first ? first->Name() : "nothing";
+        }
     }
     throw Failure(inTheWay + " lies on the cross-hair before " + name);
 }
