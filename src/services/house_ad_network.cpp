@@ -1,5 +1,7 @@
 #include "services/house_ad_network.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "services/house_widgets.h"
 
@@ -87,6 +90,7 @@ HouseAdNetwork::HouseAdNetwork(std::string name, std::string mainAdapter)
 
 HouseAdNetwork::~HouseAdNetwork() {
     for (auto& [handle, ad] : ads) DropView(ad);
+    Screen::TakeEdges(this, {});
 }
 
 void HouseAdNetwork::Initialize(std::string_view, std::function<void(std::vector<AdapterStatus>)> done) {
@@ -138,7 +142,7 @@ void HouseAdNetwork::Show(AdHandle handle) {
     }
     if (ad.view) {
         ad.view->Show();
-        return;
+        return TakeBannerEdges();
     }
     const bool fullScreen = CoversGame(ad.request.format);
     // The player reads only what the ad is; the log tells which network served it.
@@ -165,6 +169,7 @@ void HouseAdNetwork::Show(AdHandle handle) {
         PlaceBox(box, ad.request);
         widgets::Label(box, "Title", title, 34);
     }
+    TakeBannerEdges();
     ad.state = State::Showing;
     ad.shownAt = Time::RealNow();
     Tell(handle, &AdEvents::opened);
@@ -179,6 +184,7 @@ void HouseAdNetwork::Hide(AdHandle handle) {
     if (found == ads.end() || CoversGame(found->second.request.format)) return;
     found->second.showWhenLoaded = false;
     if (found->second.view) found->second.view->Hide();
+    TakeBannerEdges();
 }
 
 void HouseAdNetwork::Move(AdHandle handle, AdPosition position) {
@@ -186,6 +192,7 @@ void HouseAdNetwork::Move(AdHandle handle, AdPosition position) {
     if (found == ads.end()) return;
     found->second.request.position = position;
     if (found->second.view) PlaceBox(found->second.view->Child(0), found->second.request);
+    TakeBannerEdges();
 }
 
 void HouseAdNetwork::Destroy(AdHandle handle) {
@@ -196,6 +203,7 @@ void HouseAdNetwork::Destroy(AdHandle handle) {
     }
     DropView(found->second);
     ads.erase(found);
+    TakeBannerEdges();
 }
 
 void HouseAdNetwork::Close(AdHandle handle) {
@@ -213,6 +221,18 @@ void HouseAdNetwork::Close(AdHandle handle) {
 void HouseAdNetwork::DropView(Ad& ad) {
     if (ad.view) ad.view->Destroy();
     ad.view = nullptr;
+}
+
+void HouseAdNetwork::TakeBannerEdges() const {
+    ScreenEdges edges;
+    for (const auto& [handle, ad] : ads) {
+        if (ad.request.format != AdFormat::Banner || !ad.view || !ad.view->IsActiveInScene()) continue;
+        const float height = BoxSize(ad.request).y / ad.view->Get<ui::Canvas>()->Size().y;
+        const float side = PlaceAt(ad.request.position).anchor.y;
+        if (side == 0) edges.bottom = std::max(edges.bottom, height);
+        if (side == 1) edges.top = std::max(edges.top, height);
+    }
+    Screen::TakeEdges(this, edges);
 }
 
 void HouseAdNetwork::Tick() {

@@ -71,6 +71,8 @@ private:
     void Tell(AdHandle handle, Event AdEvents::*event, Args... args);
     void Close(AdHandle handle);
     void DropView(Ad& ad);
+    /// Takes the screen's edges under the banners on show, so that the game's interface keeps clear of them.
+    void TakeBannerEdges() const;
 
     std::string name, mainAdapter;
     std::optional<bool> consent;

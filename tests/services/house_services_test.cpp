@@ -98,6 +98,25 @@ TEST_F(HouseServicesTest, BannersTakeTheAdaptiveFlagTheWidthAndTheBackgroundThey
     }
 }
 
+TEST_F(HouseServicesTest, ShownBannersTakeTheirEdgeOfTheScreenUntilHiddenOrDestroyed) {
+    const AdHandle top = network.Load({.position = AdPosition::TopCenter, .showOnLoad = true, .width = 300}, {});
+    const AdHandle bottom = network.Load({.position = AdPosition::BottomLeft, .showOnLoad = true}, {});
+    const AdHandle rectangle =
+        network.Load({.format = AdFormat::MediumRectangle, .position = AdPosition::BottomCenter}, {});
+    for (int frame = 0; frame < 60; ++frame, network.Tick()) Frames();
+    network.Show(rectangle);
+    const auto taken = [] { return std::pair{Screen::TakenEdges().bottom, Screen::TakenEdges().top}; };
+    // A banner 150 reference pixels tall takes that share of the screen's height; a rectangle takes no edge.
+    EXPECT_EQ(taken(), std::pair(150 / 1080.f, 150 / 1080.f));
+    network.Hide(top);
+    EXPECT_EQ(taken(), std::pair(150 / 1080.f, 0.f));
+    network.Show(top);
+    network.Move(bottom, AdPosition::Centered);
+    EXPECT_EQ(taken(), std::pair(0.f, 150 / 1080.f));
+    network.Destroy(top);
+    EXPECT_EQ(taken(), std::pair(0.f, 0.f));
+}
+
 TEST_F(HouseServicesTest, RewardedAdsEarnOnlyAfterThreeSecondsAndHoldTheGameStill) {
     for (const float watched : {1.f, 3.5f}) {
         told.clear();

@@ -134,7 +134,9 @@ void BuildAdPanels(Object& root) {
 
 Object& AddNoAdNotice(Object& parent) {
     Object& layer = parent.AddChild("AdNotices");
-    layer.Add<ui::Canvas>().order = noticeLayer;
+    ui::Canvas& canvas = layer.Add<ui::Canvas>();
+    canvas.order = noticeLayer;
+    canvas.keepsClearOfEdges = true;
     Object& notice = Hidden(AddPanel(layer, "NoAdLoaded", layout::noticeSize));
     layout::PlaceAt(notice, layout::notice);
     AddLabel(notice, "Text", "No ad is ready right now. Try again soon.", style::smallText)

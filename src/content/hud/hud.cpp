@@ -70,7 +70,7 @@ void AddWalkingControls(game::GameplayController& hub, Object& controls) {
 
 void AddHud(game::GameplayController& hub, Object& root) {
     Object& hud = root.AddChild("Hud");
-    hud.Add<ui::Canvas>();
+    hud.Add<ui::Canvas>().keepsClearOfEdges = true;
     hud.Hide();
     hub.canvasGroup = hud;
 

@@ -101,9 +101,6 @@ inline constexpr Vec2 bannerSize{520, 100};
 inline constexpr Spot banner{
     bottomLeft, {rightOfStick + bannerSize.x / 2, style::margin + gauge + style::spacing + bannerSize.y / 2}};
 inline constexpr float underTopRow = pauseCorner.y - iconButton - style::spacing;
-/// The band at the top middle that a banner ad may take (a full-width one is the tallest): a button that is the only
-/// way on stays below it.
-inline constexpr float topBannerBand = 180;
 /// A vehicle's radio, four icon buttons in a row on a panel, under the gauges at the top left: the middle under the
 /// top row is too narrow for it beside the stars on a 4:3 screen.
 inline constexpr float radioInset = 12;  // reference px around and between its buttons

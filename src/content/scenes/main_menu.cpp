@@ -17,7 +17,7 @@ namespace {
 void BuildMainMenu(Object& root) {
     const MenuStage stage = BuildMenuStage(root);
     Object& canvas = root.AddChild("Menu");
-    canvas.Add<ui::Canvas>();
+    canvas.Add<ui::Canvas>().keepsClearOfEdges = true;
     auto& menu = canvas.Add<game::MenuManager>();
     menu.Kestrun_01 = stage.heroes[0];
     menu.Kestrun_02 = stage.heroes[1];

@@ -73,7 +73,7 @@ void BuildTutorial(Object& root) {
     AddHero(hub, root);
 
     Object& hud = root.AddChild("Hud");
-    hud.Add<ui::Canvas>();
+    hud.Add<ui::Canvas>().keepsClearOfEdges = true;
     hub.canvasGroup = hud;
     auto& tutorial = hud.Add<game::MTutorial>();
     tutorial.delay = firstLesson;

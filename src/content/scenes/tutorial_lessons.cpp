@@ -100,8 +100,7 @@ void AddControls(game::GameplayController& hub, Object& hud) {
 /// A lesson's card at the top middle, with its icon on the left, its heading and its words.
 Object& AddLessonCard(Object& lesson, const Lesson& taught, float textWidth) {
     Object& card = AddPanel(lesson, "Card", cardSize);
-    // The last card holds the way into the city, which a banner shown since the menu must not cover.
-    Place(card, topMiddle, {0, -(topBannerBand + style::spacing)});
+    Place(card, topMiddle, {0, -style::margin});
     Place(AddIcon(card, "Icon", taught.icon, cardIcon, palette::heroGold).Self(), {0, 0.5f}, {style::padding, 0});
     const float textLeft = style::padding * 1.5f + cardIcon;
     ui::Text& heading = AddLabel(card, "Heading", taught.heading, style::headingText, style::text, ui::Align::Start);

@@ -1,5 +1,8 @@
 #include "engine/render/screen_batch.h"
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/static.h"
 #include "engine/render/detail/screen_list.h"
 
@@ -9,6 +12,7 @@ namespace {
 /// The screen's size until a window or a run says otherwise.
 struct ScreenSize {
     Vec2 pixels{1280, 720};
+    std::map<const void*, ScreenEdges> takenEdges;
 };
 
 Static<ScreenSize> screenSize;
@@ -60,5 +64,22 @@ void ScreenBatch::AddRect(const ScreenRect& rect, Color color, TextureId texture
 Vec2 Screen::Size() { return screenSize.pixels; }
 
 void Screen::SetSize(Vec2 pixels) { screenSize.pixels = pixels; }
+
+void Screen::TakeEdges(const void* owner, ScreenEdges edges) {
+    if (edges.bottom > 0 || edges.top > 0) {
+        screenSize.takenEdges[owner] = edges;
+    } else {
+        screenSize.takenEdges.erase(owner);
+    }
+}
+
+ScreenEdges Screen::TakenEdges() {
+    ScreenEdges widest;
+    for (const auto& [owner, edges] : screenSize.takenEdges) {
+        widest.bottom = std::max(widest.bottom, edges.bottom);
+        widest.top = std::max(widest.top, edges.top);
+    }
+    return widest;
+}
 
 }  // namespace kestrun

@@ -38,10 +38,22 @@ struct ScreenBatch {
                         Vec2 uvMax = {1, 1}, std::optional<ScreenRect> clip = std::nullopt);
 };
 
+/// Bands along the screen's bottom and top edges, as fractions of its height.
+struct ScreenEdges {
+    float bottom = 0;
+    float top = 0;
+};
+
 /// The size of what is drawn to, in pixels. A run without a window still has one.
 struct Screen {
     static Vec2 Size();
     static void SetSize(Vec2 pixels);
+
+    /// Lets `owner` take bands along the edges, over the interface (none to give them back). Interface that keeps
+    /// clear of them lays out in what is left.
+    static void TakeEdges(const void* owner, ScreenEdges edges);
+    /// The widest band that any owner takes along each edge.
+    static ScreenEdges TakenEdges();
 };
 
 }  // namespace kestrun

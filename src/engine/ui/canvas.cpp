@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/screen_batch.h"
@@ -8,7 +9,7 @@
 namespace kestrun::ui {
 
 float Canvas::Scale() const {
-    const Vec2 screen = Screen::Size();
+    const Vec2 screen = ClearScreen().size;
     if (referenceSize.x <= 0 || referenceSize.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     // A logarithmic blend keeps a wide and a tall screen equally far from the reference.
     const float byWidth = std::log2(screen.x / referenceSize.x);
@@ -17,6 +18,21 @@ float Canvas::Scale() const {
 }
 
 Vec2 Canvas::Size() const { return Screen::Size() / Scale(); }
+
+ScreenRect Canvas::Space() const {
+    const ScreenRect clear = ClearScreen();
+    const float scale = Scale();
+    return {clear.min / scale, clear.size / scale};
+}
+
+ScreenRect Canvas::ClearScreen() const {
+    const Vec2 screen = Screen::Size();
+    if (!keepsClearOfEdges) return {{0, 0}, screen};
+    const ScreenEdges edges = Screen::TakenEdges();
+    const float bottom = edges.bottom * screen.y;
+    const float top = edges.top * screen.y;
+    return {{0, bottom}, {screen.x, std::max(1.f, screen.y - bottom - top)}};
+}
 
 void Canvas::Enabled() { sequence = Interface::Get().AddCanvas(*this); }
 void Canvas::Disabled() { Interface::Get().RemoveCanvas(*this); }

@@ -17,7 +17,7 @@ struct Space {
 
 class Painter {
 public:
-    explicit Painter(const Canvas& canvas) : canvasSpace{{{0, 0}, canvas.Size()}, canvas.ToScreen()} {
+    explicit Painter(const Canvas& canvas) : canvasSpace{canvas.Space(), canvas.ToScreen()} {
         // The groups above the canvas fade it too; kept from the outermost in, as those on the way down are.
         for (Ref<Object> above = canvas.Self().Parent(); above; above = above->Parent()) {
             if (const Ref<CanvasGroup> group = above->Get<CanvasGroup>(); group && group->IsEnabled()) {

@@ -17,7 +17,7 @@ Affine TurnAndScale(const Object& object) {
 bool SpaceOfCanvas(const Object& object, ScreenRect& rect, Affine& toScreen) {
     const Ref<Canvas> canvas = object.Get<Canvas>();
     if (!canvas) return false;
-    rect = {{0, 0}, canvas->Size()};
+    rect = canvas->Space();
     toScreen = canvas->ToScreen();
     return true;
 }
