@@ -172,6 +172,21 @@ TEST_F(IndicatorTest, AtTheBorderItKeepsAGapFromPinnedPanelsWordsAndButtonsButNo
     }
 }
 
+TEST_F(IndicatorTest, AtTheBorderItStaysOutOfTheBandsThatBannerAdsTake) {
+    Object& target = NewObject("Target", {{0, 400, 12.7f}, {}});
+    ScreenIndicator& indicator = Indicate(target);
+    Frames(1);
+    ASSERT_FALSE(indicator._isElementOnScreen);
+    ASSERT_GT(Middle(indicator).y, screen.y * 0.9f) << "a target high above is marked at the top";
+    const int banners = 0;
+    Screen::TakeEdges(&banners, {.bottom = 0.1f, .top = 0.15f});
+    Frames(1);
+    const ScreenRect mark = indicator.indicator->ScreenBounds();
+    EXPECT_LE(mark.min.y + mark.size.y, screen.y * 0.85f) << "under the top banner";
+    EXPECT_GE(mark.min.y, screen.y * 0.1f);
+    Screen::TakeEdges(&banners, {});
+}
+
 TEST_F(IndicatorTest, TheNearerTargetsIndicatorIsPaintedOverTheFartherOnes) {
     // Down the view one behind the other, as gates along a road, with a button made between them.
     Object& far = NewObject("Far", {{0, 5, 60}, {}});

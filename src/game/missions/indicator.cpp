@@ -139,6 +139,10 @@ Vec2 IndicatorBase::ClearOfButtons(Vec2 point, Vec2 screen) {
         const bool seen = !obstacle.shown || (!obstacle.shown->IsClear() && rect->anchorMin == rect->anchorMax);
         if (seen) blocked.push_back(rect->ScreenBounds());
     }
+    // Nor under the bands that banner ads take along the top and the bottom.
+    const ScreenEdges taken = Screen::TakenEdges();
+    if (taken.bottom > 0) blocked.push_back({{0, 0}, {screen.x, taken.bottom * screen.y}});
+    if (taken.top > 0) blocked.push_back({{0, (1 - taken.top) * screen.y}, {screen.x, taken.top * screen.y}});
     // A gap between, so that it does not read as part of a button that it would touch.
     const Vec2 size = indicator->ScreenBounds().size;
     return ClearAlongEdge(point, size + 2 * clearance * std::max(size.x, size.y), screen, BorderIn(screen), blocked);
