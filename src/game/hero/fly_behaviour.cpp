@@ -32,11 +32,9 @@ void FlyBehaviour::FlyingHeroMethod() {
 void FlyBehaviour::UpdateFly() {
     if (!behaviourManager) return;
     flyer::BehaviourManager& manager = *behaviourManager;
-    const int lock = manager.GetTempLockStatus();
-    const bool lockFree = lock == flyer::BehaviourManager::noBehaviour || lock == manager.DefaultBehaviour();
+    const bool lockFree = manager.GetTempLockStatus() == flyer::BehaviourManager::noBehaviour;
     if (IsFlyingHero && !manager.IsOverriding() && lockFree) {
         fly = !fly;
-        manager.UnlockTempBehaviour(manager.DefaultBehaviour());
         manager.GetRigidBody().SetUseGravity(!fly);
         Log::Info("check mode: {}", fly ? "True" : "False");
         if (fly) {
