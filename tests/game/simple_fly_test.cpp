@@ -81,7 +81,7 @@ TEST_F(SimpleFlyTest, TheFlyButtonTogglesFlightItsGravityAndItsEffects) {
 
     fly.FlyingHeroMethod();
     EXPECT_FALSE(fly.fly);
-    EXPECT_TRUE(manager->IsCurrentBehaviour(manager->DefaultBehaviour()));
+    EXPECT_TRUE(manager->IsCurrentBehaviour(flyer::BehaviourManager::noBehaviour));
     EXPECT_TRUE(rigid->UsesGravity());
     EXPECT_FALSE(fly.LeftEffect->IsActive() || fly.rightEffect->IsActive());
     EXPECT_TRUE(Logged("not Fly mode"));

@@ -1,4 +1,4 @@
-// The smoke of a sliding tyre, and the flashing lamps of the police.
+// The flashing lamps of the police.
 #include "content/fx/animators.h"
 #include "content/fx/effect_colors.h"
 #include "content/fx/effect_parts.h"
@@ -6,26 +6,6 @@
 
 namespace kestrun::content::fx {
 namespace {
-
-using namespace colors;
-
-/// Smoke from a tyre that slides, while shown; the game shows it at the wheel as it lays marks.
-void BuildTyreSmoke(Object& root) {
-    ParticleSystem& smoke = AddParticles(root, "Smoke", EffectTexture::Smoke, Blend::Cover, {0, 0.1f, 0});
-    Upwards(smoke);
-    smoke.looping = true;
-    smoke.emissionRate = 14;
-    smoke.emitRadius = 0.2f;
-    smoke.speed = {0.3f, 1};
-    smoke.spreadAngle = 50;
-    smoke.drag = 1;
-    smoke.gravity = -0.5f;
-    smoke.lifetime = {1, 1.6f};
-    smoke.size = {0.5f, 0.8f};
-    smoke.sizeOverLife = {0.6f, 1.8f, 2.6f};
-    smoke.colorOverLife = {palette::white.WithAlpha(0.55f), smokeLight.WithAlpha(0.3f), Gone(smokeLight)};
-    smoke.mostParticles = 25;
-}
 
 /// A red and a blue lamp that take turns in double flashes, placed on a light bar.
 void BuildPoliceLights(Object& root) {
@@ -38,9 +18,6 @@ void BuildPoliceLights(Object& root) {
 
 }  // namespace
 
-void AddVehicleEffects(std::vector<Effect>& list) {
-    list.push_back({"TyreSmoke", &BuildTyreSmoke, true});
-    list.push_back({"PoliceLights", &BuildPoliceLights, true});
-}
+void AddVehicleEffects(std::vector<Effect>& list) { list.push_back({"PoliceLights", &BuildPoliceLights, true}); }
 
 }  // namespace kestrun::content::fx

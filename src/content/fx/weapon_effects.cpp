@@ -128,31 +128,6 @@ void BuildImpactSparks(Object& root) {
     AddSmokePuffs(root, 2, 0.35f);
 }
 
-/// A puff of grit where a shot strikes the ground or a wall, and chips that fall out of it.
-void BuildImpactDust(Object& root) {
-    AddEmitter(root, "Dust",
-               {.burst = 6,
-                .speed = {0.8f, 2.5f},
-                .spread = 35,
-                .gravity = 0.3f,
-                .drag = 3,
-                .lifetime = {0.6f, 1.1f},
-                .size = {0.25f, 0.45f},
-                .sizes = {0.6f, 1.6f, 2},
-                .colors = {colors::dust.WithAlpha(0.8f), Gone(colors::dust)},
-                .most = 6});
-    AddEmitter(root, "Chips",
-               {.texture = EffectTexture::Droplet,
-                .burst = 8,
-                .speed = {2, 5},
-                .spread = 40,
-                .gravity = 12,
-                .lifetime = {0.4f, 0.7f},
-                .size = {0.03f, 0.06f},
-                .colors = {palette::ash, palette::ash.WithAlpha(0)},
-                .most = 8});
-}
-
 }  // namespace
 
 void AddWeaponEffects(std::vector<Effect>& list) {
@@ -162,7 +137,6 @@ void AddWeaponEffects(std::vector<Effect>& list) {
     list.push_back({"Tracer", &BuildTracer});
     list.push_back({"TracerEnergy", &BuildEnergyTracer});
     list.push_back({"ImpactSparks", &BuildImpactSparks});
-    list.push_back({"ImpactDust", &BuildImpactDust});
 }
 
 }  // namespace kestrun::content::fx

@@ -25,6 +25,20 @@ bool Meets(const QueryFilter& filter, const PhysicsWorld& world, const btBroadph
     return filter.Admits(object) && !world.IsAside(object);
 }
 
+/// A query's callback, which lets the filter judge what the broadphase found: its own group and mask let every
+/// object through.
+template <class Base>
+struct Filtered : Base {
+    const QueryFilter* filter;
+    const PhysicsWorld* world;
+
+    Filtered(const QueryFilter& filter, const PhysicsWorld& world) : filter(&filter), world(&world) {
+        this->m_collisionFilterGroup = -1;
+        this->m_collisionFilterMask = -1;
+    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
+};
+
 /// Keeps the nearest hit of each collider.
 struct Gathered {
     std::map<Collider*, std::pair<float, RaycastHit>> nearest;
@@ -79,13 +93,11 @@ bool QueryFilter::Admits(const Collider& collider) const { return layers & Layer
 
 std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, const QueryFilter& filter,
                                 bool nearestOnly) {
-    struct Callback : btCollisionWorld::RayResultCallback {
-        const QueryFilter* filter;
-        const PhysicsWorld* world;
+    struct Callback : Filtered<btCollisionWorld::RayResultCallback> {
+        using Filtered::Filtered;
         Gathered gathered;
         btVector3 from, to;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
             const float fraction = result.m_hitFraction;
             gathered.Note(*filter, *result.m_collisionObject, result.m_localShapeInfo, fraction, (to - from).length(),
@@ -95,9 +107,7 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     };
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync(filter);
-    Callback callback;
-    callback.filter = &filter;
-    callback.world = &world;
+    Callback callback(filter, world);
     callback.from = from;
     callback.to = to;
     callback.gathered.direction = to - from;
@@ -105,9 +115,6 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
     // The exact test against solid shapes: the quicker one is centimetres out on a wide box, which is enough to miss
     // a floor that a ray starts just above.
     callback.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    // A query's own group and mask must let every object through: the filter above judges.
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = -1;
     world.Bullet().rayTest(from, to, callback);
     const btTransform start(btQuaternion::getIdentity(), from), end(btQuaternion::getIdentity(), to);
     world.TestAside(filter, [&](btCollisionObject& object) {
@@ -119,13 +126,11 @@ std::vector<RaycastHit> CastRay(const btVector3& from, const btVector3& to, cons
 
 std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                                   const QueryFilter& filter, bool nearestOnly) {
-    struct Callback : btCollisionWorld::ConvexResultCallback {
-        const QueryFilter* filter;
-        const PhysicsWorld* world;
+    struct Callback : Filtered<btCollisionWorld::ConvexResultCallback> {
+        using Filtered::Filtered;
         Gathered gathered;
         float length;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
             gathered.Note(*filter, *result.m_hitCollisionObject, result.m_localShapeInfo, result.m_hitFraction, length,
                           result.m_hitPointLocal, result.m_hitNormalLocal, normalInWorld);
@@ -134,14 +139,10 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
     };
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Sync(filter);
-    Callback callback;
-    callback.filter = &filter;
-    callback.world = &world;
+    Callback callback(filter, world);
     callback.length = (to.getOrigin() - from.getOrigin()).length();
     callback.gathered.direction = to.getOrigin() - from.getOrigin();
     callback.gathered.headOn = filter.headOn;
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = -1;
     world.Bullet().convexSweepTest(&shape, from, to, callback);
     const btScalar allowed = world.Bullet().getDispatchInfo().m_allowedCcdPenetration;
     world.TestAside(filter, [&](btCollisionObject& object) {
@@ -152,13 +153,11 @@ std::vector<RaycastHit> CastShape(const btConvexShape& shape, const btTransform&
 }
 
 std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter) {
-    struct Callback : btCollisionWorld::ContactResultCallback {
-        const QueryFilter* filter;
-        const PhysicsWorld* world;
+    struct Callback : Filtered<btCollisionWorld::ContactResultCallback> {
+        using Filtered::Filtered;
         const btCollisionObject* probe;
         std::vector<Ref<Collider>> found;
 
-        bool needsCollision(btBroadphaseProxy* proxy) const override { return Meets(*filter, *world, proxy); }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (point.getDistance() > 0) return 0;
@@ -177,12 +176,8 @@ std::vector<Ref<Collider>> Overlapping(btCollisionShape& shape, const btTransfor
     btCollisionObject probe;
     probe.setCollisionShape(&shape);
     probe.setWorldTransform(pose);
-    Callback callback;
-    callback.filter = &filter;
-    callback.world = &world;
+    Callback callback(filter, world);
     callback.probe = &probe;
-    callback.m_collisionFilterGroup = -1;
-    callback.m_collisionFilterMask = -1;
     world.Bullet().contactTest(&probe, callback);
     world.TestAside(filter,
                     [&](btCollisionObject& object) { world.Bullet().contactPairTest(&probe, &object, callback); });

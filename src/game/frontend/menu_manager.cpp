@@ -10,6 +10,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/coins_manager.h"
+#include "game/core/showing.h"
 #include "game/frontend/sprint_store.h"
 #include "game/frontend/weapon_selection.h"
 #include "kits/loading/loading_screen.h"
@@ -19,10 +20,6 @@ namespace {
 
 void Show(const Ref<ui::CanvasGroup>& screen, bool shown) {
     if (screen) screen->Self().SetActive(shown);
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void Play(const Ref<AudioSource>& source, const AudioClip& clip) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/colliders.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 
 namespace kestrun::game {
 namespace {
@@ -12,10 +13,6 @@ namespace {
 constexpr float pushScale = 100;   // of `flySpeed`, as the push is an acceleration
 constexpr float leanInput = 0.2f;  // of the stick past which the capsule lies along the flight
 constexpr float idleWindPitch = 0.2f;
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object && object->IsActive() != shown) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -32,11 +29,9 @@ void FlyBehaviour::FlyingHeroMethod() {
 void FlyBehaviour::UpdateFly() {
     if (!behaviourManager) return;
     flyer::BehaviourManager& manager = *behaviourManager;
-    const int lock = manager.GetTempLockStatus();
-    const bool lockFree = lock == flyer::BehaviourManager::noBehaviour || lock == manager.DefaultBehaviour();
+    const bool lockFree = manager.GetTempLockStatus() == flyer::BehaviourManager::noBehaviour;
     if (IsFlyingHero && !manager.IsOverriding() && lockFree) {
         fly = !fly;
-        manager.UnlockTempBehaviour(manager.DefaultBehaviour());
         manager.GetRigidBody().SetUseGravity(!fly);
         Log::Info("check mode: {}", fly ? "True" : "False");
         if (fly) {

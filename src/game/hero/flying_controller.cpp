@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/contact.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 #include "game/core/street_props.h"
 #include "game/core/tags.h"
 #include "game/hero/fly_switch.h"
@@ -10,13 +11,6 @@
 #include "kits/walker/character_locomotion.h"
 
 namespace kestrun::game {
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void FlyingController::Created() {
     if (const Ref<flyer::CharacterRagdoll> ragdoll = Self().Get<flyer::CharacterRagdoll>()) {

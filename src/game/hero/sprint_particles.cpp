@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/core/showing.h"
 #include "game/core/street_props.h"
 #include "game/core/tags.h"
 #include "kits/walker/camera_controller.h"
@@ -17,10 +18,6 @@ namespace kestrun::game {
 namespace {
 
 constexpr const char* sprintNo = "sprintNo";
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 Ref<Animator> AnimatorOf(const Object& hero) { return hero.GetInChildren<Animator>(); }
 

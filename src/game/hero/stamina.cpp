@@ -5,15 +5,9 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 
 namespace kestrun::game {
-namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void StaminaController::Created() { Instance = Ref(*this); }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/scenes.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 #include "game/core/tags.h"
 #include "game/hero/sprint_particles.h"
 #include "game/hero/stamina.h"
@@ -15,10 +16,6 @@
 
 namespace kestrun::game {
 namespace {
-
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 Ref<SprintParticles> HeroEffects(const GameplayController& hub) {
     return hub.player ? hub.player->Get<SprintParticles>() : Ref<SprintParticles>();

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
+#include "game/core/showing.h"
 #include "game/police/wanted_level.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/follow_camera.h"
@@ -22,14 +23,6 @@ namespace {
 
 constexpr size_t straightCorners = 3;  ///< a path with fewer corners than this counts as straight
 constexpr float constraintsDelay = 2;  // s of game time that a stopped twin stays pinned
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void Switch(const Ref<Component>& component, bool on) {
-    if (component) component->SetEnabled(on);
-}
 
 }  // namespace
 

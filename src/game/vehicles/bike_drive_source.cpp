@@ -7,6 +7,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/core/showing.h"
 #include "game/hero/sprint_particles.h"
 #include "game/vehicles/drive_abilities.h"
 #include "game/vehicles/follow_camera.h"
@@ -16,13 +17,6 @@
 #include "kits/traffic/traffic_ai.h"
 
 namespace kestrun::game {
-namespace {
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
 
 void MotobikeDriveSource::Created() {
     DriveSource::Created();

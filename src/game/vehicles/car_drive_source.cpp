@@ -10,6 +10,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/core/showing.h"
 #include "game/hero/sprint_particles.h"
 #include "game/police/wanted_level.h"
 #include "game/vehicles/traffic_drivers.h"
@@ -24,14 +25,6 @@ namespace kestrun::game {
 namespace {
 
 constexpr const char* doorEvent = "OnAnimatorOpenCloseDoor";
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-void Switch(const Ref<Component>& component, bool on) {
-    if (component) component->SetEnabled(on);
-}
 
 void ResetHealth(Object& vehicle) {
     if (const Ref<Health> health = vehicle.Get<Health>()) health->ResetMe();

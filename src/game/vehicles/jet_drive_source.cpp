@@ -7,6 +7,7 @@
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/core/showing.h"
 #include "game/hero/sprint_particles.h"
 #include "game/vehicles/drive_abilities.h"
 #include "kits/drone/drone_camera.h"
@@ -14,10 +15,6 @@
 
 namespace kestrun::game {
 namespace {
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
 
 void Kill(walker::Health& health, Object& vehicle) { health.Die(vehicle.Position(), {}, Ref<Object>(vehicle)); }
 

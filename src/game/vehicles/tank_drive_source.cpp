@@ -4,19 +4,12 @@
 #include "engine/scene/scenes.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/health.h"
+#include "game/core/showing.h"
 #include "game/vehicles/car_drive_source.h"
 #include "game/vehicles/tank_wheels.h"
 #include "kits/car/car_controller.h"
 
 namespace kestrun::game {
-namespace {
-
-void Show(const Ref<Object>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
-}  // namespace
-
 void ArmedTankDriveSource::Created() {
     CarKitDriveSource::Created();
     m_IgnoreColliders = Self().GetAllInChildren<Collider>();

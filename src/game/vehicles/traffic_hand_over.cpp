@@ -1,22 +1,19 @@
 #include "game/vehicles/traffic_hand_over.h"
 
 #include "engine/physics/colliders.h"
+#include "game/core/showing.h"
 #include "game/vehicles/traffic_spawner.h"
 #include "kits/traffic/simple_car.h"
 
 namespace kestrun::game {
 namespace {
 
-void Switch(const Ref<Component>& component, bool on) {
-    if (component) component->SetEnabled(on);
-}
-
-void Switch(const TrafficSeat& parts, bool traffic) {
+void SwitchTraffic(const TrafficSeat& parts, bool traffic) {
     Switch(parts.m_TSSimpleCar, traffic);
     Switch(parts.m_TSTrafficAI, traffic);
     Switch(parts.m_SensorBoxCollider, traffic);
     Switch(parts.m_MeshCollider, !traffic);
-    if (parts.trafficCarObject) parts.trafficCarObject->SetActive(traffic);
+    Show(parts.trafficCarObject, traffic);
 }
 
 }  // namespace
@@ -30,11 +27,11 @@ void LeaveTraffic(Object& vehicle, const TrafficSeat& parts) {
         }
         parts.m_TSTrafficAI->Disable(true);
     }
-    Switch(parts, false);
+    SwitchTraffic(parts, false);
 }
 
 void JoinTraffic(Object& vehicle, const TrafficSeat& parts) {
-    Switch(parts, true);
+    SwitchTraffic(parts, true);
     const Ref<ZCarIndex> index = vehicle.Get<ZCarIndex>();
     if (const Ref<MTSTrafficSpawner> spawner = MTSTrafficSpawner::mainInstance;
         spawner && index && parts.m_TSTrafficAI) {

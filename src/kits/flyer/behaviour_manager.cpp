@@ -25,17 +25,12 @@ void BehaviourManager::SubscribeBehaviour(GenericBehaviour& behaviour) {
     behaviours.push_back(behaviour);
 }
 
-void BehaviourManager::RegisterDefaultBehaviour(int code) {
-    defaultBehaviour = code;
-    currentBehaviour = code;
-}
-
 void BehaviourManager::RegisterBehaviour(int code) {
-    if (currentBehaviour == defaultBehaviour) currentBehaviour = code;
+    if (currentBehaviour == noBehaviour) currentBehaviour = code;
 }
 
 void BehaviourManager::UnregisterBehaviour(int code) {
-    if (currentBehaviour == code) currentBehaviour = defaultBehaviour;
+    if (currentBehaviour == code) currentBehaviour = noBehaviour;
 }
 
 bool BehaviourManager::OverrideWithBehaviour(GenericBehaviour& behaviour) {

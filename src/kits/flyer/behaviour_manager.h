@@ -1,6 +1,7 @@
-/// A behaviour manager for bodies moved by plain physics: its behaviours take turns, one current at a time, with a
-/// default to fall back to; a behaviour may override the current one or hold a temporary lock against changes. It
-/// reads the move axes and the sprint button for them, and each physics step lets the current one move the body.
+/// A behaviour manager for bodies moved by plain physics: its behaviours take turns, one current at a time, and with
+/// none current the body is left to physics alone; a behaviour may override the current one or hold a temporary lock
+/// against changes. It reads the move axes and the sprint button for them, and each physics step lets the current one
+/// move the body.
 #pragma once
 
 #include <string>
@@ -49,12 +50,10 @@ public:
     Rigidbody& GetRigidBody() const { return *rigidbody; }
 
     void SubscribeBehaviour(GenericBehaviour& behaviour);
-    void RegisterDefaultBehaviour(int code);
-    /// Becomes current only in place of the default.
+    /// Becomes current only when none is.
     void RegisterBehaviour(int code);
-    /// Back to the default, if it was current.
+    /// Back to none, if it was current.
     void UnregisterBehaviour(int code);
-    int DefaultBehaviour() const { return defaultBehaviour; }
     bool IsCurrentBehaviour(int code) const { return currentBehaviour == code; }
 
     /// False when it already overrides.
@@ -80,7 +79,6 @@ private:
     std::vector<Ref<GenericBehaviour>> overridingBehaviours;
     float h = 0, v = 0;
     int currentBehaviour = noBehaviour;
-    int defaultBehaviour = noBehaviour;
     int behaviourLocked = noBehaviour;
     int nextCode = 1;
 };

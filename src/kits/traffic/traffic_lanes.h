@@ -84,7 +84,6 @@ public:
     /// its turn not yet over. Each entry is left once.
     bool EnterJunction(int junction, int lane);
     void LeaveJunction(int junction);
-    int JunctionCount() const { return static_cast<int>(gates.size()); }
 
 private:
     std::vector<Counter> gates;

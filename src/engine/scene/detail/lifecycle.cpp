@@ -180,19 +180,22 @@ void Lifecycle::ComponentsBelow(const std::vector<Object*>& objects, std::vector
     std::stable_sort(found.begin(), found.end(), [](Component* a, Component* b) { return a->Order() < b->Order(); });
 }
 
-void Lifecycle::Activate(Object& top) {
+void Lifecycle::SwitchInScene(Object& top, bool on, std::vector<Component*>& batch) {
     Scratch<Object*> objects;
     const auto mark = [&](auto& self, Object& object) -> void {
-        if (!object.active || object.dormant || object.activeInScene) return;
-        object.activeInScene = true;
+        if (object.activeInScene == on || (on && (!object.active || object.dormant))) return;
+        object.activeInScene = on;
         objects->push_back(&object);
         for (const auto& child : object.children) self(self, *child);
     };
     mark(mark, top);
     if (!objects->empty()) top.Revise();
+    ComponentsBelow(*objects, batch);
+}
 
+void Lifecycle::Activate(Object& top) {
     Scratch<Component*> scratch;
-    ComponentsBelow(*objects, *scratch);
+    SwitchInScene(top, true, *scratch);
     const std::vector<Component*>& batch = *scratch;
     for (Component* component : batch) component->awaitsBatch = component->switchedOn && !component->running;
     for (Component* component : batch) {
@@ -219,18 +222,8 @@ void Lifecycle::Activate(Component& component) {
 }
 
 void Lifecycle::Deactivate(Object& top) {
-    Scratch<Object*> objects;
-    const auto mark = [&](auto& self, Object& object) -> void {
-        if (!object.activeInScene) return;
-        object.activeInScene = false;
-        objects->push_back(&object);
-        for (const auto& child : object.children) self(self, *child);
-    };
-    mark(mark, top);
-    if (!objects->empty()) top.Revise();
-
     Scratch<Component*> scratch;
-    ComponentsBelow(*objects, *scratch);
+    SwitchInScene(top, false, *scratch);
     const std::vector<Component*>& batch = *scratch;
     for (Component* component : batch) {
         if (component->running && !component->object->activeInScene) Disable(*component);

@@ -52,6 +52,9 @@ public:
 private:
     /// In tree order, then by `Order`.
     static void ComponentsBelow(const std::vector<Object*>& objects, std::vector<Component*>& found);
+    /// Takes `top` and the objects below it into the scene (`on`) or out of it, passing over a branch that is already
+    /// so or, on the way in, is inactive or dormant; gathers the components of the objects it moved, as above.
+    static void SwitchInScene(Object& top, bool on, std::vector<Component*>& batch);
     static void EndComponent(Component& component);
 };
 
