@@ -60,20 +60,19 @@ constexpr float passLean = 5;          // degrees off the way past which it pass
 constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks aside, past what stands in his way
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
-constexpr int aimSteps = 2;       // steps aside, each the other way and longer, past what stands in the way of a shot
-constexpr double aimStep = 0.6;   // s of the first
-constexpr float aimRange = 1000;  // m that the cross-hair's ray reaches
-constexpr float touchMargin = 0.15f;  // m around a target's solid shapes within which a vehicle counts as hitting it
-constexpr float sideStep = 3;         // m to the side of a stopped vehicle that the hero steps to, out of its way
-constexpr float pathHalf = 1.5f;      // m to each side of a vehicle's middle that its path covers
-constexpr float meetWatch = 40;       // m from his spot within which the hero sees what he hails coming
-constexpr float meetAhead = 12;       // m ahead of it at least, that he may step into its path in time
-constexpr float meetClose = 4;        // m ahead of it at least, when its path runs through his spot
-constexpr float meetReach = 6;        // m off its path at most, that he steps across
-constexpr float onSpot = 0.3f;        // m from where he means to stand that counts as there
-constexpr float letBy = 8;            // m from his spot that a vehicle let by has gone before he steps back
-constexpr float restSlack = 0.05f;    // m that a vehicle standing for the hero may sway
-constexpr double restFor = 0.5;       // s within that of one spot after which it counts as standing
+constexpr int aimSteps = 2;         // steps aside, each the other way and longer, past what stands in the way of a shot
+constexpr double aimStep = 0.6;     // s of the first
+constexpr float aimRange = 1000;    // m that the cross-hair's ray reaches
+constexpr float sideStep = 3;       // m to the side of a stopped vehicle that the hero steps to, out of its way
+constexpr float pathHalf = 1.5f;    // m to each side of a vehicle's middle that its path covers
+constexpr float meetWatch = 40;     // m from his spot within which the hero sees what he hails coming
+constexpr float meetAhead = 12;     // m ahead of it at least, that he may step into its path in time
+constexpr float meetClose = 4;      // m ahead of it at least, when its path runs through his spot
+constexpr float meetReach = 6;      // m off its path at most, that he steps across
+constexpr float onSpot = 0.3f;      // m from where he means to stand that counts as there
+constexpr float letBy = 8;          // m from his spot that a vehicle let by has gone before he steps back
+constexpr float restSlack = 0.05f;  // m that a vehicle standing for the hero may sway
+constexpr double restFor = 0.5;     // s within that of one spot after which it counts as standing
 
 /// The nearest of that name that still lives, as a player makes for a guard who stands rather than one who fell.
 Ref<Object> NeedLiving(const std::string& name) {
@@ -167,12 +166,13 @@ std::vector<Ref<Collider>> SolidShapes(Object& object) {
     return solid;
 }
 
-/// Whether one of the vehicle's shapes lies against one of these.
+/// Whether one of the vehicle's shapes has come up against one of these, into the box around it and no nearer than
+/// that: with room to spare it would count a hit the vehicle stops short of.
 bool Touches(const Object& vehicle, const std::vector<Ref<Collider>>& shapes) {
     for (const Ref<Collider>& shape : shapes) {
         const Bounds box = shape->WorldBounds();
         if (box.IsEmpty()) continue;
-        for (const Ref<Collider>& near : OverlapBox(box.Center(), box.Size() / 2.f + Vec3{1, 1, 1} * touchMargin)) {
+        for (const Ref<Collider>& near : OverlapBox(box.Center(), box.Size() / 2.f)) {
             if (near->Self().IsWithin(vehicle)) return true;
         }
     }
