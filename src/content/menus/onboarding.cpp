@@ -108,6 +108,10 @@ game::PlayerDataManager& AddProfile(game::MenuManager& menu, Object& canvas) {
     Place(status, {1, 0.5f}, {-fieldsLeft, 0});
     ui::Text& lines = AddLabel(status, "Status", "", style::bodyText, style::text, ui::Align::Start);
     lines.style.vertical = ui::Align::Start;
+    // A saved name may be longer than the field lets one type: its line shrinks the lines a little, then is cut.
+    lines.style.wrap = false;
+    lines.style.shrinkTo = 0.75f;
+    lines.style.ellipsis = true;
     lines.Rect().Stretch(style::padding);
     profile.statusText = lines;
 
