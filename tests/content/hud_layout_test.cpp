@@ -23,7 +23,7 @@
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
 #include "kits/walker/camera_controller.h"
-#include "support/engine_test.h"
+#include "support/interface_test.h"
 
 namespace kestrun::content::hud {
 namespace {
@@ -36,7 +36,7 @@ constexpr float thumb = 96;  // reference pixels: the least a button may be acro
 constexpr Vec2 screens[] = {{1024, 768}, {1440, 1080}, {1280, 720}, {1920, 1080}, {2560, 1080}, {2520, 1080}};
 
 /// The hub's city interface without the city: the HUD, the flight buttons and the ad panels.
-class HudLayout : public EngineTest {
+class HudLayout : public InterfaceTest {
 protected:
     HudLayout() {
         RegisterGame();
@@ -79,22 +79,9 @@ protected:
         hub->radio->SetActive(true);
     }
 
-    void Tap(const Object& widget) {
-        const Vec2 middle = widget.Get<ui::RectTransform>()->ScreenCenter();
-        InputFeed::FingerDown(1, middle);
-        Frames(1);
-        InputFeed::FingerUp(1, middle);
-        Frames(1);
-    }
-
     Ref<GameplayController> hub;
     Ref<Object> adPanels;
 };
-
-float Overlap(const ScreenRect& a, const ScreenRect& b) {
-    const Vec2 low = glm::max(a.min, b.min), high = glm::min(a.min + a.size, b.min + b.size);
-    return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
-}
 
 /// Checks the widgets shown now on the screen of that size, in the named mode.
 void ExpectTidy(const std::vector<Ref<Object>>& widgets, Vec2 screen, const std::string& mode, bool popup = false) {
@@ -181,18 +168,24 @@ TEST_F(HudLayout, NothingOverlapsOrIsClippedOnFootFlyingOrWithTheCoinOfferAndThe
     }
 }
 
-TEST_F(HudLayout, AMissionsStatementStandsClearOfTheWalkingButtonsOnEveryScreen) {
+TEST_F(HudLayout, AMissionsStatementAndANoticeStandClearOfTheWalkingHudOnEveryScreen) {
     hub->dialogPanel->Show();
-    for (const Vec2& screen : screens) {
-        Screen::SetSize(screen);
-        Frames(1);
-        const ScreenRect box = Bounds("MissionStatement");
-        const ScreenRect whole{{0, 0}, screen};
-        EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y) << screen.x << "x" << screen.y;
-        for (const Ref<Object>& widget : ShownWidgets()) {
-            if (widget->IsWithin(*hub->dialogPanel)) continue;
-            EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
-                << "the statement overlaps " << widget->Name() << " on " << screen.x << "x" << screen.y;
+    Widget("StaminaLowMsg").Show();
+    for (const char* name : {"MissionStatement", "StaminaLowMsg"}) {
+        // An empty bar shows its card with its notice.
+        Widget("StaminaPanel").SetActive(name == std::string_view("StaminaLowMsg"));
+        for (const Vec2& screen : screens) {
+            Screen::SetSize(screen);
+            Frames(1);
+            const std::string where = fmt::format("{} on {}x{}", name, screen.x, screen.y);
+            const ScreenRect box = Bounds(name);
+            const ScreenRect whole{{0, 0}, screen};
+            EXPECT_FLOAT_EQ(Overlap(box, whole), box.size.x * box.size.y) << where;
+            for (const Ref<Object>& widget : ShownWidgets()) {
+                if (widget->IsWithin(*hub->dialogPanel)) continue;
+                EXPECT_LT(Overlap(box, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
+                    << where << " overlaps " << widget->Name();
+            }
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "content/cast/cast.h"
@@ -19,7 +21,7 @@
 #include "game/ads/consent_splash.h"
 #include "game/frontend/menu_manager.h"
 #include "game/frontend/mode_selecter.h"
-#include "support/engine_test.h"
+#include "support/interface_test.h"
 
 namespace kestrun::content {
 namespace {
@@ -27,7 +29,7 @@ namespace {
 constexpr float thumb = 96;  // reference pixels: the least a button may be across, at 1080 high
 constexpr Vec2 screens[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2520, 1080}};
 
-class MenuScreens : public EngineTest {
+class MenuScreens : public InterfaceTest {
 protected:
     MenuScreens() { RegisterGame(); }
 
@@ -36,20 +38,7 @@ protected:
         Frames(2);
         return *Scenes::FindComponent<game::MenuManager>();
     }
-
-    void Tap(const Object& widget) {
-        const Vec2 middle = widget.Get<ui::RectTransform>()->ScreenCenter();
-        InputFeed::FingerDown(1, middle);
-        Frames(1);
-        InputFeed::FingerUp(1, middle);
-        Frames(1);
-    }
 };
-
-float Overlap(const ScreenRect& a, const ScreenRect& b) {
-    const Vec2 low = glm::max(a.min, b.min), high = glm::min(a.min + a.size, b.min + b.size);
-    return std::max(high.x - low.x, 0.f) * std::max(high.y - low.y, 0.f);
-}
 
 /// The buttons shown on a page, and the panels that stand on it of their own.
 std::vector<Ref<Object>> ShownParts(const Object& page) {
@@ -119,22 +108,33 @@ TEST_F(MenuScreens, EveryPageIsWholeOnScreenWithThumbSizedButtonsThatNeitherOver
     }
 }
 
-TEST_F(MenuScreens, AVeryLongSavedNameIsCutShortInsideTheProfileCard) {
+TEST_F(MenuScreens, AVeryLongSavedNameIsCutShortInsideTheProfileCardAndTheProfilesStatus) {
     Prefs::SetInt(game::MenuManager::firstRunKey, 1);
     Prefs::SetString(game::MenuManager::playerNameKey, std::string(300, 'W'));
     game::MenuManager& menu = LoadMenu();
-    const ui::Text& name = *menu.PlayerName;
-    ASSERT_EQ(name.PlainText().size(), 300u);
+    menu.playerDataSelection->Self().Show();
+    Frames(1);
+    const ui::Text& card = *menu.PlayerName;
+    const ui::Text& status = *menu.playerDataSelection->Self().Find("Status")->Get<ui::Text>();
+    ASSERT_EQ(card.PlainText().size(), 300u);
+    ASSERT_NE(status.PlainText().find(std::string(300, 'W')), std::string::npos);
     for (const Vec2& screen : screens) {
         Screen::SetSize(screen);
         Frames(1);
-        const ScreenRect card = name.Self().Parent()->Get<ui::RectTransform>()->ScreenBounds();
-        const ui::Affine toScreen = name.Rect().ToScreen();
-        ASSERT_FALSE(name.Glyphs().empty());
-        EXPECT_EQ(name.Glyphs().back().code, U'\u2026');
-        for (const ui::PlacedGlyph& glyph : name.Glyphs()) {
-            const Vec2 right = toScreen(glyph.rect.min + glyph.rect.size);
-            EXPECT_LE(right.x, card.min.x + card.size.x) << screen.x << "x" << screen.y;
+        for (const ui::Text* name : {&card, &status}) {
+            const std::string where = fmt::format("{} at {}x{}", name->Self().Name(), screen.x, screen.y);
+            const ScreenRect box = name->Self().Parent()->Get<ui::RectTransform>()->ScreenBounds();
+            const ui::Affine toScreen = name->Rect().ToScreen();
+            ASSERT_FALSE(name->Glyphs().empty());
+            EXPECT_TRUE(std::any_of(name->Glyphs().begin(), name->Glyphs().end(), [](const ui::PlacedGlyph& glyph) {
+                return glyph.code == U'\u2026';
+            })) << where;
+            for (const ui::PlacedGlyph& glyph : name->Glyphs()) {
+                const Vec2 low = toScreen(glyph.rect.min), high = toScreen(glyph.rect.min + glyph.rect.size);
+                EXPECT_NEAR(Overlap({glm::min(low, high), glm::abs(high - low)}, box),
+                            glm::abs(high.x - low.x) * glm::abs(high.y - low.y), 1)
+                    << where << " spills out of its box";
+            }
         }
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text_marks.h"
-#include "support/engine_test.h"
+#include "support/interface_test.h"
 #include "support/test_window.h"
 
 namespace kestrun::content::hud {
@@ -53,11 +53,6 @@ TEST_F(StyleWidgetsTest, NoButtonIsSmallerThanAThumbOnAnyScreen) {
     }
 }
 
-bool Overlap(const ScreenRect& a, const ScreenRect& b) {
-    return a.min.x < b.min.x + b.size.x && b.min.x < a.min.x + a.size.x && a.min.y < b.min.y + b.size.y &&
-           b.min.y < a.min.y + a.size.y;
-}
-
 TEST_F(StyleWidgetsTest, AKeysNameSitsClearOfItsButtonsIconOnEveryScreen) {
     InputFeed::KeyDown("M");
     for (const Vec2& screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
@@ -71,8 +66,9 @@ TEST_F(StyleWidgetsTest, AKeysNameSitsClearOfItsButtonsIconOnEveryScreen) {
         for (const ui::Button* button : buttons) {
             const Ref<Object> key = button->Self().Find("Key");
             ASSERT_TRUE(key && key->IsActiveInScene()) << button->Self().Name();
-            EXPECT_FALSE(Overlap(key->Get<ui::RectTransform>()->ScreenBounds(),
-                                 button->Self().Find("Icon")->Get<ui::RectTransform>()->ScreenBounds()))
+            EXPECT_EQ(Overlap(key->Get<ui::RectTransform>()->ScreenBounds(),
+                              button->Self().Find("Icon")->Get<ui::RectTransform>()->ScreenBounds()),
+                      0)
                 << button->Self().Name() << " on " << screen.x << " x " << screen.y;
             button->Self().Destroy();
         }

@@ -129,9 +129,13 @@ inline constexpr Vec2 statementSize{2 * (narrowestScreen / 2 + power3.middle.x -
 inline constexpr float underMinimap = minimapSpot.middle.y - minimap / 2 - style::spacing;
 inline constexpr Spot statement{topMiddle, {0, underMinimap - statementSize.y / 2}};
 
-/// Brief notices, just under the top row, clear of the gauges and of a popup in the middle (the coin offer, the
-/// tallest that a notice comes over, reaches up to 270 reference pixels under the screen's top).
-inline constexpr Vec2 noticeSize{480, 110};
-inline constexpr Spot notice{topMiddle, {0, pauseCorner.y - iconButton - style::spacing / 3 - noticeSize.y / 2}};
+/// The top of a panel that stays just under the top row, such as a mission's countdown.
+inline constexpr float underTopRowPanel = pauseCorner.y - iconButton - style::spacing / 3;
+/// Brief notices, in the middle under the minimap: on a 4:3 screen the stars and the minimap reach in under the top
+/// row from the right, and the stamina's card from the left, too far to leave room for a notice's words between them.
+/// A notice is no wider than the room that the stamina's card leaves on a 4:3 screen, the narrowest.
+inline constexpr float cardsEdge = staminaCardCorner.x + cardSize.x;
+inline constexpr Vec2 noticeSize{2 * (narrowestScreen / 2 - cardsEdge - style::spacing), 110};
+inline constexpr Spot notice{topMiddle, {0, underMinimap - noticeSize.y / 2}};
 
 }  // namespace kestrun::content::hud::layout

@@ -161,8 +161,7 @@ game::DiablePopup& AddEndPopup(Object& layer, std::string_view name, std::string
 template <class Counter>
 Counter& AddCountdown(game::MissionManager& missions, Object& hud, Object& layer, const Series& series) {
     Object& panel = AddPanel(hud, std::string(series.name) + "Countdown", countdownSize);
-    // Its top where a notice's is, so that the taller panel also stays under the top row.
-    Place(panel, layout::topMiddle, {0, layout::notice.middle.y + layout::noticeSize.y / 2});
+    Place(panel, layout::topMiddle, {0, layout::underTopRowPanel});
     AddLabel(panel, "Words", "Get back in", style::smallText, style::textDim).Rect().position = {0, 40};
     ui::Text& count = AddLabel(panel, "Count", "", style::titleText, palette::danger);
     count.style.bold = true;
