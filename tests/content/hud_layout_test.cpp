@@ -334,14 +334,17 @@ TEST_F(HudLayout, AnIndicatorAtTheBorderStandsClearOfWhatTheHudShowsOnFootFlying
             Screen::SetSize(screen);
             Frames(1);
             const std::vector<Ref<Object>> widgets = shown();
-            // All round the view, above, level and below.
+            // All round the view, above, level and below, and along its top and bottom edges, where a target in
+            // view holds its mark at the border.
             for (int yaw = 0; yaw < 360; yaw += 15) {
-                for (const float pitch : {-60.f, -30.f, 0.f, 30.f, 60.f}) {
+                for (const float pitch : {-60.f, -30.f, -29.5f, 0.f, 29.5f, 30.f, 60.f}) {
                     target.SetPosition(view.Position() +
                                        view.Rotation() * Euler(pitch, float(yaw), 0) * Vec3{0, 0, 30});
                     Frames(2);
-                    if (indicator._isElementOnScreen) continue;
                     const ScreenRect mark = indicator.indicator->ScreenBounds();
+                    const Vec3 projected = indicator.cam->WorldToScreen(target.Position());
+                    const Vec2 middle = mark.min + mark.size / 2.f;
+                    if (indicator._isElementOnScreen && Distance(middle, Vec2{projected.x, projected.y}) < 1) continue;
                     for (const Ref<Object>& widget : widgets) {
                         EXPECT_LT(Overlap(mark, widget->Get<ui::RectTransform>()->ScreenBounds()), 1)
                             << "toward " << yaw << ", " << pitch << " it covers " << widget->Name() << " on "

@@ -85,9 +85,12 @@ void IndicatorBase::Tick() {
         point = ClearOfButtons(EdgePoint(point, screen, BorderIn(screen)), screen);
     }
     if (indicator) {
-        // A target at the edge of the view keeps its mark whole on the screen.
+        // A target at the edge of the view keeps its mark whole on the screen. A mark held there no longer stands on
+        // its target, so it keeps clear of the HUD along the border as one for a target out of view does.
         const Vec2 half = indicator->ScreenBounds().size / 2.f;
-        point = glm::clamp(point, half, glm::max(screen - half, half));
+        const Vec2 held = glm::clamp(point, half, glm::max(screen - half, half));
+        point = _isElementOnScreen && held != point ? ClearOfButtons(EdgePoint(held, screen, BorderIn(screen)), screen)
+                                                    : held;
     }
     UpdateLabel();
     MoveTo(point);
