@@ -164,6 +164,31 @@ TEST_F(TextTest, AFieldKeepsALongValueWithinItsBoxShowingItsEndWhileTyped) {
     EXPECT_LE(RightEdge(view), box.min.x + box.size.x + 1);
 }
 
+TEST_F(TextTest, TypingGoesToTheFieldTappedLastAtTheMomentItWasTyped) {
+    // A quick typist: a letter, a tap on the next field and its digits may all come within one frame.
+    ui::TextField& name = Add<ui::TextField>("Name", {960, 700}, {400, 60});
+    ui::TextField& age = Add<ui::TextField>("Age", {960, 400}, {400, 60});
+    age.digitsOnly = true;
+    InputFeed::FingerDown(1, {960, 700});
+    InputFeed::FingerUp(1, {960, 700});
+    Frames();
+    InputFeed::Text("Ni");
+    InputFeed::KeyDown("Backspace");
+    InputFeed::KeyUp("Backspace");
+    InputFeed::Text("ia");
+    InputFeed::FingerDown(1, {960, 400});
+    InputFeed::FingerUp(1, {960, 400});
+    InputFeed::Text("25");
+    Frames();
+    EXPECT_EQ(name.Value(), "Nia");
+    EXPECT_EQ(age.Value(), "25");
+    // Hidden while it had the keyboard, a field keeps its value.
+    age.Self().Hide();
+    InputFeed::Text("7");
+    Frames();
+    EXPECT_EQ(age.Value(), "25");
+}
+
 float Tallest(const ui::Text& text) {
     float tallest = 0;
     for (const ui::PlacedGlyph& glyph : text.Glyphs()) tallest = std::max(tallest, glyph.rect.size.y);

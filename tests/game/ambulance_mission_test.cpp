@@ -52,8 +52,9 @@ TEST_F(AmbulanceMissionTest, LeavingStartsTheCountdownAndComingBackInTimeGoesOn)
     EXPECT_TRUE(Named("Ambulance").IsActive());
 }
 
-// Killed at the wheel, the hero leaves it as he dies; the count waits until he is up again, revived where he fell.
-TEST_F(AmbulanceMissionTest, TheCountdownWaitsWhileTheHeroLiesDead) {
+// Killed at the wheel, the hero leaves it as he dies; the count waits until he is up again, revived where he fell,
+// and the game goes on: the revive clears the death as its ad begins, with the game still paused.
+TEST_F(AmbulanceMissionTest, TheCountdownWaitsWhileTheHeroLiesDeadAndTheGameIsPaused) {
     LoadJobsCity();
     StartAmbulance();
     GameplayController::isPlayerdied = true;
@@ -62,6 +63,10 @@ TEST_F(AmbulanceMissionTest, TheCountdownWaitsWhileTheHeroLiesDead) {
     EXPECT_TRUE(Named("AmbulanceCountdown").IsActive());
     EXPECT_FALSE(Named("AmbulanceFail").IsActive());
     GameplayController::isPlayerdied = false;
+    Time::SetScale(0);
+    Advance(10);
+    EXPECT_EQ(Named("AmbulanceCountdown").Get<AmbulanceMsgTimeCounter>()->Countertext->text, "5");
+    Time::SetScale(1);
     Advance(3.05f);
     EXPECT_EQ(Named("AmbulanceCountdown").Get<AmbulanceMsgTimeCounter>()->Countertext->text, "2");
 }

@@ -53,7 +53,7 @@ const std::vector<Lesson>& Lessons() {
         {"FlyLesson",
          Icon::Fly,
          "Fly",
-         "Tap Fly or press F. The stick flies where you look, up too; hold FlySprint or Shift for speed. Reach the "
+         "Tap Fly or press F. The stick flies where you look, up too; hold the rocket or Shift for speed. Reach the "
          "golden ring.",
          10,
          {"Fly"}},

@@ -14,7 +14,9 @@ public:
     std::string horizontalAxis = "Mouse X";
     std::string verticalAxis = "Mouse Y";
     float sensitivity = 0.05f;  ///< axis units per reference pixel dragged
-    float keyRate = 6;          ///< axis units per second of real time that an arrow key gives
+    /// Axis units per second of real time that an arrow key gives: at a camera's usual 3 degrees a unit, a third of a
+    /// turn a second, so that the view comes round in a moment as a swipe would bring it.
+    float keyRate = 40;
     std::string leftKey = "Left", rightKey = "Right", downKey = "Down", upKey = "Up";
 
     /// This frame's turn.

@@ -152,13 +152,19 @@ void Interface::Handle(const InputEvent& event) {
             Release(hold, !event.cancelled && hold.target && HitAt(event.position).target == hold.target.Get());
             break;
         }
-        case Kind::KeyDown: PressKey(event.text); break;
+        case Kind::KeyDown:
+            if (selected) selected->KeyPressed(event.text);
+            PressKey(event.text);
+            break;
         case Kind::KeyUp:
             if (const auto held = keys.find(event.text); held != keys.end()) {
                 const std::vector<Hold> holds = std::move(held->second);
                 keys.erase(held);
                 for (const Hold& hold : holds) Release(hold, !event.cancelled);
             }
+            break;
+        case Kind::Text:
+            if (selected) selected->Typed(event.text);
             break;
         default: break;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -35,6 +36,10 @@ protected:
     virtual void Released(const Pointer&, bool /*over*/) {}
     /// Another target, or nothing, was pressed after this one.
     virtual void Deselected() {}
+    /// While it is the last target pressed: a key that went down, or text that was typed, in the order of the frame's
+    /// touches, so that what was typed before a tap elsewhere is still its own.
+    virtual void KeyPressed(std::string_view /*key*/) {}
+    virtual void Typed(std::string_view /*text*/) {}
     /// Each frame while running, after the frame's touches, in real time.
     virtual void Update() {}
 

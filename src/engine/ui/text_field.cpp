@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
 
@@ -39,22 +38,23 @@ void TextField::Pressed(const Pointer&) {
 void TextField::Update() {
     if (!editing) return;
     if (!IsInteractable()) return EndEdit();
-    for (const InputEvent& event : Input::Events()) {
-        if (event.kind == InputEvent::Kind::Text) Type(event.text);
-        if (event.kind != InputEvent::Kind::KeyDown) continue;
-        if (event.text == "Backspace" && !value.empty()) {
-            std::string shorter = value;
-            do shorter.pop_back();
-            while (!shorter.empty() && !StartsCharacter(value[shorter.size()]));
-            SetValue(shorter);
-        } else if (event.text == "Return" || event.text == "Enter" || event.text == "Keypad Enter") {
-            return EndEdit();
-        }
-    }
     Show();
 }
 
-void TextField::Type(std::string_view typed) {
+void TextField::KeyPressed(std::string_view key) {
+    if (!TakesTyping()) return;
+    if (key == "Backspace" && !value.empty()) {
+        std::string shorter = value;
+        do shorter.pop_back();
+        while (!shorter.empty() && !StartsCharacter(value[shorter.size()]));
+        SetValue(shorter);
+    } else if (key == "Return" || key == "Enter" || key == "Keypad Enter") {
+        EndEdit();
+    }
+}
+
+void TextField::Typed(std::string_view typed) {
+    if (!TakesTyping()) return;
     std::string longer = value;
     for (size_t at = 0; at < typed.size();) {
         size_t next = at + 1;

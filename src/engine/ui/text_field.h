@@ -32,10 +32,13 @@ public:
 protected:
     void Pressed(const Pointer&) override;
     void Deselected() override { EndEdit(); }
+    void KeyPressed(std::string_view key) override;
+    void Typed(std::string_view typed) override;
     void Update() override;
 
 private:
-    void Type(std::string_view typed);
+    /// Hidden or switched off, it keeps its value as it stands.
+    bool TakesTyping() const { return editing && IsRunning() && IsInteractable(); }
     void Show();
 
     std::string value;

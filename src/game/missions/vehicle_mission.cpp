@@ -1,6 +1,7 @@
 #include "game/missions/vehicle_mission.h"
 
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "engine/time/tween_preset.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
@@ -85,8 +86,9 @@ Routine VehicleMsgTimeCounter::LoadTimer() {
     ShowCount();
     while (Self().IsActive()) {
         co_await RealSeconds{1};
-        // A hero killed at the wheel leaves it as he dies; he is asked back only once he is up again.
-        if (GameplayController::isPlayerdied) continue;
+        // A hero killed at the wheel leaves it as he dies; he is asked back only once he is up again, and not before
+        // the game goes on: the revive's offer and its ad, as the pause, hold the game still for as long as they like.
+        if (GameplayController::isPlayerdied || Time::Scale() == 0) continue;
         --TimerCount;
         ShowCount();
         if (TimerCount <= 0) {
