@@ -80,6 +80,13 @@ void VehiclePlayer::LeaveDuringMission() {
     ShowOnMap(true);
 }
 
+void SeriesOfferMark::Tick() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!series || !manager || !mark) return;
+    const bool offered = !manager->AnyMissionRunning() && series->Current(*manager);
+    if (mark->IsActive() != offered) mark->SetActive(offered);
+}
+
 Routine VehicleMsgTimeCounter::LoadTimer() {
     TimerCount = countFrom;
     ShowCount();

@@ -100,6 +100,18 @@ private:
     void LoadRegistered() { Load(); }
 };
 
+/// Shows a mark that leads the player to where a series is offered only while it is on offer: no mission of any kind
+/// runs and the series is not done. Otherwise the mark would draw him away from the mission he plays, or back to
+/// where the one he drives began.
+class SeriesOfferMark final : public Component {
+public:
+    const VehicleMissionKind* series = nullptr;
+    Ref<Object> mark;
+
+protected:
+    void Tick() override;
+};
+
 /// The get-back countdown, shown when the player leaves a mission vehicle; hiding it stops the count.
 class VehicleMsgTimeCounter : public Component {
 public:
