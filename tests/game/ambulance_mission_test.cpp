@@ -136,13 +136,17 @@ TEST_F(AmbulanceMissionTest, TheHospitalCompletesAndTheNextStartsUntilTheSeriesE
     EXPECT_FALSE(Named("AmbulanceStart").IsActive()) << "nothing left to offer";
 }
 
-TEST_F(AmbulanceMissionTest, GivingUpOnTheClockEndsTheMission) {
+TEST_F(AmbulanceMissionTest, GivingUpInAnyPopupEndsTheMission) {
     LoadJobsCity();
-    StartAmbulance();
-    OutOfTimePopup::OnMissionFailed.Raise();
-    EXPECT_FALSE(manager->isAmbulanceMissions);
-    EXPECT_FALSE(Named("AmbulanceMission0").IsActive());
-    EXPECT_TRUE(StoryMissionsOn());
+    for (Event<>* giveUp : missionGiveUps) {
+        StartAmbulance();
+        ASSERT_TRUE(Named("AmbulanceMission0").IsActive());
+        giveUp->Raise();
+        EXPECT_FALSE(manager->isAmbulanceMissions);
+        EXPECT_FALSE(Named("AmbulanceMission0").IsActive());
+        EXPECT_FALSE(Clock().Self().IsActive());
+        EXPECT_TRUE(StoryMissionsOn());
+    }
 }
 
 TEST_F(AmbulanceMissionTest, ACompletePopupStartsOnlyTheSeriesLastCompleted) {

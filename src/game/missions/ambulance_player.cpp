@@ -8,7 +8,6 @@
 #include "game/core/showing.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
-#include "game/missions/pausing_popups.h"
 #include "kits/car/car_camera.h"
 
 namespace kestrun::game {
@@ -25,6 +24,7 @@ void AmbulancePlayer::RememberControllers() {
 }
 
 void AmbulancePlayer::Enabled() {
+    VehiclePlayer::Enabled();
     const Ref<MissionManager>& manager = MissionManager::instance;
     // Only the mission's ambulance is about while one runs.
     if (manager && manager->isAmbulanceMissions) {
@@ -32,24 +32,21 @@ void AmbulancePlayer::Enabled() {
         return;
     }
     RememberControllers();
-    OutOfTimePopup::OnMissionFailed.Add(*this, &AmbulancePlayer::GivenUp);
 }
 
 void AmbulancePlayer::Disabled() {
-    OutOfTimePopup::OnMissionFailed.Remove(*this);
+    VehiclePlayer::Disabled();
     if (!isStartMission || Self().IsSceneUnloading()) return;
     isStartMission = false;
     StopMission();
     if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMission();
 }
 
-void AmbulancePlayer::GivenUp() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!isStartMission || !manager || !manager->isAmbulanceMissions) return;
+void AmbulancePlayer::Abandon() {
     isStartMission = false;
     StopMission();
     DrivingView(true);
-    manager->LoadMission();
+    if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMission();
 }
 
 void AmbulancePlayer::LoadAmbulanceMission() {

@@ -62,13 +62,13 @@ protected:
     void TriggerEntered(const Contact& contact) override;
     void Load() override { LoadAmbulanceMission(); }
     void CountOn() override;
+    /// The story missions come back at once.
+    void Abandon() override;
 
 private:
     void RememberControllers();
     void ShowPatient();
     void HidePatients();
-    /// Given up when the clock ran out: the mission goes and the story missions come back.
-    void GivenUp();
     void Reached(Object& point, bool hospital);
     void DrivingView(bool a);
 };

@@ -6,6 +6,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/pausing_popups.h"
 #include "game/police/wanted_level.h"
 #include "kits/minimap/minimap_item.h"
 
@@ -44,6 +45,22 @@ void VehiclePlayer::StartMission() {
     if (SeriesDone()) return;
     if (const Ref<GameplayController>& hub = GameplayController::Instance) Show(hub.Get()->*kind.startScreen, true);
     missions.*kind.onStart = ClickAction(*this, &VehiclePlayer::LoadRegistered);
+}
+
+void VehiclePlayer::Enabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &VehiclePlayer::GivenUp);
+}
+
+void VehiclePlayer::Disabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
+}
+
+void VehiclePlayer::GivenUp() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!isStartMission || !manager || !RunsHere()) return;
+    Show(manager.Get()->*kind.msgTimer, false);
+    manager->WithdrawMessage(kind.getBackMessage);
+    Abandon();
 }
 
 void VehiclePlayer::BeginLoad() {
