@@ -133,7 +133,8 @@ TEST_F(TaxiMissionTest, StayingAwayWithThePassengerAboardFails) {
 TEST_F(TaxiMissionTest, GivingUpInThePauseWithThePlayerOutStopsTheCountAndTheFare) {
     LoadJobsCity();
     StartTaxi();
-    PickUp();
+    // Given up just after the pick-up, before the drop shows.
+    Touch(Taxi(), Named("TaxiMission0").Find("PickUp"));
     Taxi().OnLeaveTaxiDuringMission();
     PausePopup::OnMissionRestart.Raise();
     EXPECT_FALSE(manager->isTaxiMissions);
@@ -144,6 +145,8 @@ TEST_F(TaxiMissionTest, GivingUpInThePauseWithThePlayerOutStopsTheCountAndTheFar
     Advance(9);
     EXPECT_FALSE(Named("TaxiFail").IsActive()) << "given up, not failed";
     EXPECT_TRUE(StoryMissionsOn());
+    StartTaxi();
+    EXPECT_FALSE(Named("TaxiMission0").Find("Drop")->IsActive()) << "the fare begins anew, with no drop to reach";
 }
 
 TEST_F(TaxiMissionTest, AfterTheLastFareLeavingTheTaxiBringsTheStoryMissionsBack) {

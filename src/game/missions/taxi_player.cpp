@@ -43,8 +43,9 @@ void TaxiPlayer::TaxiMissionStopped() { StopReserved(); }
 void TaxiPlayer::Abandon() { TaxiMissionStopped(); }
 
 void TaxiPlayer::StopMission() {
-    // A passenger aboard would ride on with the taxi to its stand.
+    // A passenger aboard would ride on with the taxi to its stand, and a drop still to show would greet the next fare.
     ResetPassenger();
+    CancelCalls(&TaxiPlayer::EnableDropPoint);
     StopShared();
     Show(CurrentMission(), false);
     Show(EntryPointPassenger, true);
