@@ -87,10 +87,8 @@ void AmbulancePlayer::StopMission() {
         Show(ambulanceMissionController->Patient, true);
         Show(ambulanceMissionController->FinishPoint, false);
     }
-    Show(CameraGroup1, true);
-    Show(CameraGroup2, false);
-    if (CutScene1 && CutScene1Pos) CutScene1->SetPose(CutScene1Pos->WorldPose());
-    HidePatients();
+    // Stopped during a cut scene, its camera would go on showing the ambulance from the kerb, its doors open.
+    PutCutSceneAway();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (hub) hub->DestroyIndicators();
     Show(CurrentMission(), false);
@@ -143,8 +141,6 @@ void AmbulancePlayer::ShowPatient() {
     if (number >= 0 && number < static_cast<int>(Patients.size())) Show(Patients[number], true);
 }
 
-void AmbulancePlayer::HidePatients() { ShowAll(Patients, false); }
-
 void AmbulancePlayer::ActiveVkcCamera(bool a) {
     if (missionController) missionController->PlayBlankScreen();
     DrivingView(a);
@@ -170,13 +166,17 @@ void AmbulancePlayer::MissionComplete(float duration) {
 }
 
 void AmbulancePlayer::ResetForNextMission() {
+    PutCutSceneAway();
+    Show(CurrentMission(), false);
+    DrivingView(true);
+}
+
+void AmbulancePlayer::PutCutSceneAway() {
     Show(CameraGroup1, true);
     Show(CameraGroup2, false);
     if (CutScene1 && CutScene1Pos) CutScene1->SetPose(CutScene1Pos->WorldPose());
     Show(CutScene1, false);
-    HidePatients();
-    Show(CurrentMission(), false);
-    DrivingView(true);
+    ShowAll(Patients, false);
     for (const Ref<Object>& door : {Door1, Door2}) {
         if (door) door->SetLocalRotation({});
     }

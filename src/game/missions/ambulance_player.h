@@ -68,7 +68,8 @@ protected:
 private:
     void RememberControllers();
     void ShowPatient();
-    void HidePatients();
+    /// The cut scene's rig back in its first place and hidden, with no patient and the doors shut.
+    void PutCutSceneAway();
     void Reached(Object& point, bool hospital);
     void DrivingView(bool a);
 };
