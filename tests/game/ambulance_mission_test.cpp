@@ -141,13 +141,25 @@ TEST_F(AmbulanceMissionTest, TheHospitalCompletesAndTheNextStartsUntilTheSeriesE
     EXPECT_FALSE(Named("AmbulanceStart").IsActive()) << "nothing left to offer";
 }
 
-TEST_F(AmbulanceMissionTest, GivingUpOnTheClockEndsTheMission) {
+TEST_F(AmbulanceMissionTest, GivingUpInAnyPopupEndsTheMission) {
     LoadJobsCity();
-    StartAmbulance();
-    OutOfTimePopup::OnMissionFailed.Raise();
-    EXPECT_FALSE(manager->isAmbulanceMissions);
-    EXPECT_FALSE(Named("AmbulanceMission0").IsActive());
-    EXPECT_TRUE(StoryMissionsOn());
+    // Given up during the pick-up's cut scene, whose view would stay on, with the door it opened.
+    Ambulance().CutScene1 = Named("Ambulance").AddChild("CutScene");
+    Ambulance().Door1 = Named("Ambulance").AddChild("Door");
+    for (Event<>* giveUp : missionGiveUps) {
+        StartAmbulance();
+        Touch(Ambulance(), Named("AmbulanceMission0").Get<AmbulanceMissionController>()->StartPoint);
+        ASSERT_TRUE(Ambulance().CutScene1->IsActive());
+        Ambulance().Door1->SetLocalRotation(YawRotation(80));
+        giveUp->Raise();
+        EXPECT_FALSE(manager->isAmbulanceMissions);
+        EXPECT_FALSE(Named("AmbulanceMission0").IsActive());
+        EXPECT_FALSE(Clock().Self().IsActive());
+        EXPECT_TRUE(StoryMissionsOn());
+        EXPECT_FALSE(Ambulance().CutScene1->IsActive());
+        EXPECT_EQ(Ambulance().Door1->LocalRotation(), Quat{}) << "shut";
+        EXPECT_FALSE(Named("Ambulance").Get<Rigidbody>()->IsKinematic()) << "free to drive again";
+    }
 }
 
 TEST_F(AmbulanceMissionTest, ACompletePopupStartsOnlyTheSeriesLastCompleted) {

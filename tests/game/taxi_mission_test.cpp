@@ -130,6 +130,25 @@ TEST_F(TaxiMissionTest, StayingAwayWithThePassengerAboardFails) {
     EXPECT_TRUE(StoryMissionsOn());
 }
 
+TEST_F(TaxiMissionTest, GivingUpInThePauseWithThePlayerOutStopsTheCountAndTheFare) {
+    LoadJobsCity();
+    StartTaxi();
+    // Given up just after the pick-up, before the drop shows.
+    Touch(Taxi(), Named("TaxiMission0").Find("PickUp"));
+    Taxi().OnLeaveTaxiDuringMission();
+    PausePopup::OnMissionRestart.Raise();
+    EXPECT_FALSE(manager->isTaxiMissions);
+    EXPECT_FALSE(Named("TaxiMission0").IsActive());
+    EXPECT_FALSE(Named("TaxiCountdown").IsActive());
+    EXPECT_FALSE(manager->MsgScreen->IsActive()) << "nobody is asked back into the taxi";
+    EXPECT_FALSE(Passenger().Self().IsActive());
+    Advance(9);
+    EXPECT_FALSE(Named("TaxiFail").IsActive()) << "given up, not failed";
+    EXPECT_TRUE(StoryMissionsOn());
+    StartTaxi();
+    EXPECT_FALSE(Named("TaxiMission0").Find("Drop")->IsActive()) << "the fare begins anew, with no drop to reach";
+}
+
 TEST_F(TaxiMissionTest, AfterTheLastFareLeavingTheTaxiBringsTheStoryMissionsBack) {
     Prefs::SetInt("Taxi", seriesLength - 1);
     LoadJobsCity();

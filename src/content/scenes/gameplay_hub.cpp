@@ -44,6 +44,7 @@
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/pausing_popups.h"
 #include "game/missions/small_dialogs.h"
+#include "game/missions/vehicle_mission.h"
 #include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
@@ -175,8 +176,14 @@ void AddGameplayHub(Object& root) {
         hud::AddCheckpointBeacons(*points);
         missions::AddStunts(*points, *hub.canvasGroup);
     }
-    // The taxi missions begin at the taxi's stand.
-    if (const Ref<Object> stand = root.Find(taxiStand)) stand->Add<game::TaxiScreenIndicater>();
+    // The taxi missions begin at the taxi's stand, which is marked while they are on offer.
+    if (const Ref<Object> stand = root.Find(taxiStand)) {
+        Object& mark = stand->AddChild("TaxiStandMark");
+        mark.Add<game::TaxiScreenIndicater>();
+        auto& offer = stand->Add<game::SeriesOfferMark>();
+        offer.series = &game::taxiMissions;
+        offer.mark = mark;
+    }
     // Each hero wears the skin chosen for it in the menu.
     for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);
     AddStores(hub, root);

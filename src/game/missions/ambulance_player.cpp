@@ -8,7 +8,6 @@
 #include "game/core/showing.h"
 #include "game/missions/mission_clock.h"
 #include "game/missions/mission_controller.h"
-#include "game/missions/pausing_popups.h"
 #include "kits/car/car_camera.h"
 
 namespace kestrun::game {
@@ -25,6 +24,7 @@ void AmbulancePlayer::RememberControllers() {
 }
 
 void AmbulancePlayer::Enabled() {
+    VehiclePlayer::Enabled();
     const Ref<MissionManager>& manager = MissionManager::instance;
     // Only the mission's ambulance is about while one runs.
     if (manager && manager->isAmbulanceMissions) {
@@ -32,24 +32,21 @@ void AmbulancePlayer::Enabled() {
         return;
     }
     RememberControllers();
-    OutOfTimePopup::OnMissionFailed.Add(*this, &AmbulancePlayer::GivenUp);
 }
 
 void AmbulancePlayer::Disabled() {
-    OutOfTimePopup::OnMissionFailed.Remove(*this);
+    VehiclePlayer::Disabled();
     if (!isStartMission || Self().IsSceneUnloading()) return;
     isStartMission = false;
     StopMission();
     if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMission();
 }
 
-void AmbulancePlayer::GivenUp() {
-    const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!isStartMission || !manager || !manager->isAmbulanceMissions) return;
+void AmbulancePlayer::Abandon() {
     isStartMission = false;
     StopMission();
     DrivingView(true);
-    manager->LoadMission();
+    if (const Ref<MissionManager>& manager = MissionManager::instance) manager->LoadMission();
 }
 
 void AmbulancePlayer::LoadAmbulanceMission() {
@@ -90,10 +87,8 @@ void AmbulancePlayer::StopMission() {
         Show(ambulanceMissionController->Patient, true);
         Show(ambulanceMissionController->FinishPoint, false);
     }
-    Show(CameraGroup1, true);
-    Show(CameraGroup2, false);
-    if (CutScene1 && CutScene1Pos) CutScene1->SetPose(CutScene1Pos->WorldPose());
-    HidePatients();
+    // Stopped during a cut scene, its camera would go on showing the ambulance from the kerb, its doors open.
+    PutCutSceneAway();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (hub) hub->DestroyIndicators();
     Show(CurrentMission(), false);
@@ -146,8 +141,6 @@ void AmbulancePlayer::ShowPatient() {
     if (number >= 0 && number < static_cast<int>(Patients.size())) Show(Patients[number], true);
 }
 
-void AmbulancePlayer::HidePatients() { ShowAll(Patients, false); }
-
 void AmbulancePlayer::ActiveVkcCamera(bool a) {
     if (missionController) missionController->PlayBlankScreen();
     DrivingView(a);
@@ -173,13 +166,17 @@ void AmbulancePlayer::MissionComplete(float duration) {
 }
 
 void AmbulancePlayer::ResetForNextMission() {
+    PutCutSceneAway();
+    Show(CurrentMission(), false);
+    DrivingView(true);
+}
+
+void AmbulancePlayer::PutCutSceneAway() {
     Show(CameraGroup1, true);
     Show(CameraGroup2, false);
     if (CutScene1 && CutScene1Pos) CutScene1->SetPose(CutScene1Pos->WorldPose());
     Show(CutScene1, false);
-    HidePatients();
-    Show(CurrentMission(), false);
-    DrivingView(true);
+    ShowAll(Patients, false);
     for (const Ref<Object>& door : {Door1, Door2}) {
         if (door) door->SetLocalRotation({});
     }

@@ -62,13 +62,14 @@ protected:
     void TriggerEntered(const Contact& contact) override;
     void Load() override { LoadAmbulanceMission(); }
     void CountOn() override;
+    /// The story missions come back at once.
+    void Abandon() override;
 
 private:
     void RememberControllers();
     void ShowPatient();
-    void HidePatients();
-    /// Given up when the clock ran out: the mission goes and the story missions come back.
-    void GivenUp();
+    /// The cut scene's rig back in its first place and hidden, with no patient and the doors shut.
+    void PutCutSceneAway();
     void Reached(Object& point, bool hospital);
     void DrivingView(bool a);
 };

@@ -15,11 +15,13 @@ Ref<DecideHelicopterMissions> HelicopterPlayer::Chooser() const {
 }
 
 void HelicopterPlayer::Enabled() {
+    VehiclePlayer::Enabled();
     const Ref<Object> mission = CurrentMission();
     missionController = mission ? mission->Get<MissionController>() : Ref<MissionController>();
 }
 
 void HelicopterPlayer::Disabled() {
+    VehiclePlayer::Disabled();
     if (!isStartMission || Self().IsSceneUnloading()) return;
     // Wrecked, or sent back to its pool far from the player: nothing is left to get back into.
     if (const Ref<HelicopterMsgTimeCounter> counter = Countdown<HelicopterMsgTimeCounter>()) {
@@ -93,6 +95,8 @@ void HelicopterPlayer::HelicopterMissionStopped() {
     if (const Ref<DecideHelicopterMissions> chooser = Chooser()) chooser->OnStopHeliMission();
     checkpointController = {};
 }
+
+void HelicopterPlayer::Abandon() { HelicopterMissionStopped(); }
 
 void HelicopterPlayer::StopMission() {
     StopShared();

@@ -48,6 +48,7 @@ protected:
     void Reserve(bool held) override { isHelicopterReserved = held; }
     void Load() override { LoadHelicopterMission(); }
     void CountOn() override;
+    void Abandon() override;
 
 private:
     Ref<DecideHelicopterMissions> Chooser() const;

@@ -15,6 +15,7 @@
 namespace kestrun::game {
 
 void TaxiPlayer::Enabled() {
+    VehiclePlayer::Enabled();
     const Ref<MissionManager>& manager = MissionManager::instance;
     if (manager && manager->isTaxiMissions) {
         Self().Hide();
@@ -25,6 +26,7 @@ void TaxiPlayer::Enabled() {
 }
 
 void TaxiPlayer::Disabled() {
+    VehiclePlayer::Disabled();
     if (!Self().IsSceneUnloading()) TaxiMissionStopped();
 }
 
@@ -38,9 +40,12 @@ void TaxiPlayer::CountOn() {
 
 void TaxiPlayer::TaxiMissionStopped() { StopReserved(); }
 
+void TaxiPlayer::Abandon() { TaxiMissionStopped(); }
+
 void TaxiPlayer::StopMission() {
-    // A passenger aboard would ride on with the taxi to its stand.
+    // A passenger aboard would ride on with the taxi to its stand, and a drop still to show would greet the next fare.
     ResetPassenger();
+    CancelCalls(&TaxiPlayer::EnableDropPoint);
     StopShared();
     Show(CurrentMission(), false);
     Show(EntryPointPassenger, true);

@@ -57,6 +57,7 @@ protected:
     void Reserve(bool held) override { isTaxiReserved = held; }
     void Load() override { LoadTaxiMission(); }
     void CountOn() override;
+    void Abandon() override;
 
 private:
     void PickUp(Object& point);

@@ -7,6 +7,7 @@
 #include "game/core/gameplay_controller.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/pausing_popups.h"
 #include "game/police/wanted_level.h"
 #include "kits/minimap/minimap_item.h"
 
@@ -47,6 +48,22 @@ void VehiclePlayer::StartMission() {
     missions.*kind.onStart = ClickAction(*this, &VehiclePlayer::LoadRegistered);
 }
 
+void VehiclePlayer::Enabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Add(*this, &VehiclePlayer::GivenUp);
+}
+
+void VehiclePlayer::Disabled() {
+    for (Event<>* giveUp : missionGiveUps) giveUp->Remove(*this);
+}
+
+void VehiclePlayer::GivenUp() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!isStartMission || !manager || !RunsHere()) return;
+    Show(manager.Get()->*kind.msgTimer, false);
+    manager->WithdrawMessage(kind.getBackMessage);
+    Abandon();
+}
+
 void VehiclePlayer::BeginLoad() {
     MissionManager& missions = *MissionManager::instance;
     isStartMission = true;
@@ -79,6 +96,13 @@ void VehiclePlayer::LeaveDuringMission() {
     }
     Show(missions.*kind.popup, false);
     ShowOnMap(true);
+}
+
+void SeriesOfferMark::Tick() {
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (!series || !manager || !mark) return;
+    const bool offered = !manager->AnyMissionRunning() && series->Current(*manager);
+    if (mark->IsActive() != offered) mark->SetActive(offered);
 }
 
 Routine VehicleMsgTimeCounter::LoadTimer() {

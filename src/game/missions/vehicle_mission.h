@@ -69,6 +69,10 @@ public:
 protected:
     explicit VehiclePlayer(const VehicleMissionKind& kind) : kind(kind) {}
 
+    /// Hears the give-ups of the popups.
+    void Enabled() override;
+    void Disabled() override;
+
     /// The mission of the saved index, or none once the series is done.
     Ref<Object> CurrentMission() const;
     bool SeriesDone() const;
@@ -86,6 +90,9 @@ protected:
     /// Getting out while the mission runs: the countdown, which fails this vehicle at its end.
     void LeaveDuringMission();
     virtual void CountOn() = 0;
+    /// Given up in a popup, the mission that runs here stops as its countdown's end would stop it, without the fail
+    /// popup.
+    virtual void Abandon() = 0;
     /// The series' get-back countdown.
     template <class Counter>
     Ref<Counter> Countdown() const {
@@ -98,6 +105,20 @@ protected:
 
 private:
     void LoadRegistered() { Load(); }
+    /// The player gave up in the pause, death or out-of-time popup: the countdown and its word go with the mission.
+    void GivenUp();
+};
+
+/// Shows a mark that leads the player to where a series is offered only while it is on offer: no mission of any kind
+/// runs and the series is not done. Otherwise the mark would draw him away from the mission he plays, or back to
+/// where the one he drives began.
+class SeriesOfferMark final : public Component {
+public:
+    const VehicleMissionKind* series = nullptr;
+    Ref<Object> mark;
+
+protected:
+    void Tick() override;
 };
 
 /// The get-back countdown, shown when the player leaves a mission vehicle; hiding it stops the count.
