@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "content/templates/people.h"
 #include "engine/core/engine.h"
 #include "engine/navigation/navigation_system.h"
 #include "engine/physics/collider.h"
@@ -44,9 +45,16 @@ constexpr float turnAngle = 25;        // degrees off the way at which it slows 
 constexpr float brakeMargin = 3;       // m/s over the wanted speed before the stick pulls back
 constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver watches for what is in the way
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
+constexpr double queueFor = 10;        // s that it waits behind a car that stands in its way before going round it
+constexpr float personWatch = 35;      // m ahead within which it watches for someone on foot in its path
+constexpr float personGap = 5;         // m short of him at which it stands
+constexpr float personBrake = 5;       // m/s² that it slows at for him
 constexpr float sideWatch = 1;         // m to each side of a vehicle's middle that its driver watches ahead of
+constexpr float watchHeight = 0.6f;    // m above the road that it watches at, below the roofs of cars and bikes
 constexpr float edgeAngle = 15;        // degrees off the way at which it edges round what stands in one side of it
-constexpr float leadDistance = 9;      // m along the road ahead that a driver steers for
+constexpr float leadDistance = 9;      // m along the road ahead at most that a driver steers for
+constexpr float leadTime = 0.6f;       // s ahead at its speed that it steers for, so that it keeps to a tight bend
+constexpr float leadLeast = 4.5f;      // m ahead at least
 constexpr float bendWatch = 30;        // m along the road ahead within which a driver slows for a bend
 constexpr float offRoad = 25;          // m from the goal within which a driver leaves the road for it
 constexpr float rejoinRoad = 40;       // m from the goal beyond which a driver who left the road takes it again
@@ -57,6 +65,8 @@ constexpr float passAngle = 30;        // degrees to the side of the way that it
 constexpr float sameHold = 4;          // m from where it was last held up within which it is held up there again
 constexpr int sideTries = 4;           // times in a row that it is held up at one place before it tries the other side
 constexpr float passLean = 5;          // degrees off the way past which it passes on the side it turns to
+constexpr float padClearance = 3.2f;   // m from a mission start pad's middle that a walk elsewhere keeps
+constexpr float padMargin = 0.5f;      // m further out that it goes round one
 constexpr double sidestepFor = 1;      // s that a stuck hero on foot walks aside, past what stands in his way
 constexpr double reaimEvery = 0.5;     // s between turns of the view in the air
 constexpr float aimTolerance = 0.4f;   // degrees
@@ -97,6 +107,50 @@ Vec2 StickFor(Vec3 direction) {
     return Normalized(Vec2{local.x, local.z});
 }
 
+/// Two corners that take a straight stretch of the way, running along `along`, round a start pad on the side `side`;
+/// none where the walkable mesh does not reach round that way.
+std::optional<std::array<Vec3, 2>> RoundPad(const NavMesh& mesh, Vec3 from, Vec3 to, Vec3 pad, Vec3 along, Vec3 side) {
+    const float reach = padClearance + padMargin;
+    std::array<Vec3, 2> round;
+    Vec3 last = from;
+    for (size_t i = 0; i < round.size(); ++i) {
+        const Vec3 wanted = Flat(pad) + axis::up * from.y + (side + along * (i ? 1.f : -1.f)) * reach;
+        const std::optional<Vec3> point = mesh.NearestPoint(wanted);
+        if (!point || FlatDistance(*point, wanted) > padMargin) return std::nullopt;
+        const std::optional<NavRayHit> walk = mesh.Raycast(last, *point);
+        if (!walk || walk->hit) return std::nullopt;
+        last = round[i] = *point;
+    }
+    const std::optional<NavRayHit> walk = mesh.Raycast(last, to);
+    if (!walk || walk->hit) return std::nullopt;
+    return round;
+}
+
+/// Takes the way round the mission start pads that it crosses, as a player steps onto one only to start its mission:
+/// all but one that it ends on and one that it starts from.
+void KeepOffPads(const NavMesh& mesh, std::vector<Vec3>& way) {
+    if (way.size() < 2) return;
+    for (const Ref<Object>& diamond : FindAll("Diamond")) {
+        const Vec3 pad = diamond->Position();
+        if (FlatDistance(pad, way.front()) < padClearance || FlatDistance(pad, way.back()) < padClearance) continue;
+        for (size_t i = 0; i + 1 < way.size(); ++i) {
+            const Vec3 stretch = Flat(way[i + 1] - way[i]);
+            const float length = Length(stretch);
+            if (length <= 0) continue;
+            const Vec3 along = stretch / length;
+            const Vec3 nearest = Flat(way[i]) + along * Clamp(Dot(Flat(pad - way[i]), along), 0, length);
+            const Vec3 off = nearest - Flat(pad);
+            if (Length(off) >= padClearance) continue;
+            const Vec3 side = Length(off) > 0 ? Normalized(off) : Vec3{along.z, 0, -along.x};
+            auto round = RoundPad(mesh, way[i], way[i + 1], pad, along, side);
+            if (!round) round = RoundPad(mesh, way[i], way[i + 1], pad, along, -side);
+            if (!round) continue;
+            way.insert(way.begin() + static_cast<std::ptrdiff_t>(i) + 1, round->begin(), round->end());
+            break;
+        }
+    }
+}
+
 /// Follows paths on the walkable mesh, asked for afresh now and then.
 class PathFollower {
 public:
@@ -114,7 +168,9 @@ private:
         if (!mesh) throw Failure("there is no walkable mesh to find a way on");
         const NavPath path = mesh->FindPath(from, to);
         if (path.status == PathStatus::Failed) throw Failure("there is no way there from where the hero stands");
-        corners.assign(path.corners.begin() + 1, path.corners.end());
+        std::vector<Vec3> way = path.corners;
+        KeepOffPads(*mesh, way);
+        corners.assign(way.begin() + 1, way.end());
     }
 
     std::vector<Vec3> corners;
@@ -139,9 +195,11 @@ struct Seen {
 /// from its left side, its middle and its right side, for a car parked half in the lane is run into all the same.
 std::array<Seen, 3> ClearRays(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
     const Vec3 way = Normalized(Flat(direction)), right = Vec3{way.z, 0, -way.x};
+    const float lift = HeightAboveGround(vehicle);
+    const Vec3 middle = vehicle.Position() + axis::up * ((std::isfinite(lift) ? -lift : 0) + watchHeight);
     std::array<Seen, 3> seen{Seen{reach}, Seen{reach}, Seen{reach}};
     for (size_t ray = 0; ray < seen.size(); ++ray) {
-        const Vec3 from = vehicle.Position() + axis::up * 0.7f + right * (float(ray) - 1) * sideWatch;
+        const Vec3 from = middle + right * (float(ray) - 1) * sideWatch;
         for (const RaycastHit& hit : RaycastAll(from, way, reach)) {
             if (hit.object->IsWithin(vehicle) || hit.object->IsWithin(target)) continue;
             seen[ray] = {hit.distance, IsVehicle(hit.object)};
@@ -149,6 +207,21 @@ std::array<Seen, 3> ClearRays(const Object& vehicle, const Object& target, Vec3 
         }
     }
     return seen;
+}
+
+/// m ahead of the vehicle's middle to the nearest person on foot in its path, out to `reach`, leaving out what it is
+/// driven at: one who stands or walks between the rays ahead is run down all the same.
+float PersonAhead(const Object& vehicle, const Object& target, Vec3 direction, float reach) {
+    const Vec3 way = Normalized(Flat(direction)), right = Vec3{way.z, 0, -way.x};
+    float nearest = personWatch;
+    for (const Ref<Collider>& collider :
+         OverlapSphere(vehicle.Position(), personWatch, LayerBit(content::templates::peopleLayer))) {
+        if (collider->Self().IsWithin(target)) continue;
+        const Vec3 offset = Flat(collider->Self().Position() - vehicle.Position());
+        const float along = Dot(offset, way);
+        if (along > 0 && along < reach && std::abs(Dot(offset, right)) < pathHalf) nearest = std::min(nearest, along);
+    }
+    return nearest;
 }
 
 float Nearest(const std::array<Seen, 3>& seen) { return std::ranges::min(seen, {}, &Seen::clear).clear; }
@@ -236,6 +309,7 @@ void Go(Session& session, const std::string& name, double seconds) {
     Vec3 heldAt{1e9f, 0, 1e9f};
     int tries = 0;
     bool backingUp = false, turnsRound = false, leftRoad = false;
+    double queuedSince = -1;  // since when it has stood behind a car in its way; negative while it has not
     while (target && target->IsActiveInScene()) {
         const Ref<Object> body = HeroBody();
         if (!body) throw Failure("there is no hero");
@@ -263,7 +337,8 @@ void Go(Session& session, const std::string& name, double seconds) {
         if (Distance(at, progressFrom) > stuckDistance) {
             progressFrom = at;
             progressSince = session.Now();
-        } else if (driving && session.Now() - progressSince > stuckAfter) {
+        } else if (driving && session.Now() - progressSince > stuckAfter &&
+                   (queuedSince < 0 || session.Now() - queuedSince > queueFor)) {
             // Against a wall, or waiting on someone who waits on it: back off with the nose swinging out, then go
             // past to one side, as a driver would. The time to get going again counts from the end of the reverse,
             // so that a car boxed in behind is given its full try ahead. Held up again where it was before, it keeps
@@ -313,26 +388,37 @@ void Go(Session& session, const std::string& name, double seconds) {
                 leftRoad = backingUp || turnsRound || ClearAlong(*body, *target, goal - at, distance) >= distance;
             }
             const bool onRoad = !road.IsEmpty() && !leftRoad && !road.Finished(at);
-            const Vec3 corner = onRoad ? road.Lead(at, leadDistance) : goal;
+            const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
+            const Vec3 corner = onRoad ? road.Lead(at, Clamp(speed * leadTime, leadLeast, leadDistance)) : goal;
             const bool passing = session.Now() >= reverseUntil && session.Now() < passUntil;
             // A vehicle in one side of the way only, such as a car parked half in the lane, is edged round on the other
-            // side rather than waited behind.
+            // side, slowly, rather than waited behind; never with someone or something else on that side.
             const std::array<Seen, 3> rays = ClearRays(*body, *target, body->Forward(), lookAhead);
-            const bool edging = !passing && rays[1].clear >= lookAhead && rays[0].vehicle != rays[2].vehicle;
+            const auto open = [&](const Seen& side) { return side.clear >= lookAhead; };
+            const bool edging =
+                !passing && open(rays[1]) && ((rays[0].vehicle && open(rays[2])) || (rays[2].vehicle && open(rays[0])));
             const float edge = edging ? (rays[0].vehicle ? edgeAngle : -edgeAngle) : 0;
             const float off = DeltaAngle(body->Yaw(), YawOf(corner - at) + (passing ? passSide * passAngle : 0) + edge);
             lastOff = off;
             const float steer = Clamp(off / fullSteer, -1.f, 1.f);
-            const float speed = static_cast<float>(HeroProbe("speed").value_or(0));
             const float clear = edging ? lookAhead : Nearest(rays);
             // Slowed for a bend while still on the straight before it, for taken at cruise speed it runs wide onto the
-            // pavement; and slowed near a place it is to stop at, though not near what it is to run into.
+            // pavement; slowed near a place it is to stop at, though not near what it is to run into; and slowed while
+            // it edges round a car.
             const bool bendAhead = onRoad && std::abs(DeltaAngle(YawOf(corner - at),
                                                                  YawOf(road.Lead(at, bendWatch) - corner))) > turnAngle;
             const bool arriving = distance < offRoad && !solid;
-            float wanted = std::abs(off) > turnAngle || bendAhead || arriving ? turnSpeed : cruiseSpeed;
-            // Behind slower traffic it hangs back rather than running into it.
+            float wanted = std::abs(off) > turnAngle || bendAhead || arriving || edging ? turnSpeed : cruiseSpeed;
+            // Behind slower traffic it hangs back rather than running into it, and waits a while in a queue behind a
+            // car that stands; and it stops short of someone on foot in its way, going past what held it up as well,
+            // though not of one who stands by what it is driven at.
             if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
+            const bool queued = !passing && rays[1].vehicle && rays[1].clear < lookAhead;
+            if (!queued) queuedSince = -1;
+            if (queued && queuedSince < 0) queuedSince = session.Now();
+            const float person =
+                PersonAhead(*body, *target, body->Forward(), solid ? distance - personGap : personWatch);
+            wanted = std::min(wanted, std::sqrt(2 * personBrake * std::max(0.f, person - personGap)));
             const float throttle = speed < wanted ? 1.f : speed > wanted + brakeMargin ? -0.6f : 0.f;
             if (backingUp && session.Now() >= passUntil) {
                 // Going backwards the steering turns the tail the other way.
