@@ -5,9 +5,13 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "game/core/audio_manager.h"
+#include "game/core/coin_chime.h"
+#include "game/core/coins_manager.h"
 #include "game/core/radio.h"
+#include "game/core/saved_keys.h"
 #include "hub_fixture.h"
 
 namespace kestrun::game {
@@ -127,6 +131,29 @@ TEST_F(AudioManagerTest, ASoundControllerSilencesTheGameWhileShown) {
     EXPECT_TRUE(AudioListener::IsPaused());
     screen.Hide();
     EXPECT_FALSE(AudioListener::IsPaused());
+}
+
+TEST_F(AudioManagerTest, CoinsComingInChimeWhileSpendingAndTheFirstRunsBalanceDoNot) {
+    // Heard before the counter writes the first run's balance, as it may be in a scene.
+    Object& chime = NewObject("CoinChime");
+    auto& source = chime.Add<AudioSource>();
+    source.clip = Tone("Coin");
+    chime.Add<CoinChime>().source = source;
+    NewObject("Counter").Add<Coins_Manager>();
+    ASSERT_EQ(Prefs::Int(saved::coins), Coins_Manager::firstCoins);
+    EXPECT_FALSE(source.IsPlaying()) << "the opening balance is no reward";
+
+    Prefs::AddInt(saved::coins, -300);
+    EXPECT_FALSE(source.IsPlaying()) << "spent";
+    Prefs::AddInt(saved::coins, 50);
+    EXPECT_TRUE(source.IsPlaying()) << "a reward";
+    source.Stop();
+    chime.Hide();
+    Prefs::AddInt(saved::coins, 50);
+    EXPECT_FALSE(source.IsPlaying()) << "not heard from a scene that has gone";
+    chime.Show();
+    Prefs::AddInt(saved::coins, -1);
+    EXPECT_FALSE(source.IsPlaying()) << "it takes the balance afresh when it comes back";
 }
 
 }  // namespace

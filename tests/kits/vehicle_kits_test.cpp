@@ -1,3 +1,5 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/time.h"
@@ -51,6 +53,33 @@ TEST_F(CarKitTest, TheStickSteersBrakesAndReverses) {
     car.input.braking = true;
     Advance(3);
     EXPECT_LT(car.Speed(), 0.2f);
+}
+
+TEST_F(CarKitTest, TyresAreHeardWhileTheySlideAndNotAfter) {
+    engine->Install<Audio>(Audio::Output::Memory);
+    Floor();
+    CarController& car = Car({0, 0.7f, 0});
+    auto& squeal = car.Self().AddChild("Skid").Add<AudioSource>();
+    squeal.clip = AudioClip::FromSamples("Squeal", {1, 8000, std::vector<float>(8000, 0.1f)});
+    squeal.loop = true;
+    car.skidSound = squeal;
+    car.StartEngine();
+    car.input.throttle = 1;
+    Advance(2);
+    EXPECT_FALSE(squeal.IsPlaying()) << "driving straight";
+
+    // Thrown sideways, the tyres slide until they grip again.
+    car.input.throttle = 0;
+    car.Body()->SetVelocity(car.Self().Right() * 12.f);
+    Advance(0.1f);
+    EXPECT_TRUE(squeal.IsPlaying());
+    EXPECT_TRUE(AdvanceUntil([&] { return !squeal.IsPlaying(); }, 5)) << "quiet once the slide is over";
+
+    car.Body()->SetVelocity(car.Self().Right() * 12.f);
+    Advance(0.1f);
+    ASSERT_TRUE(squeal.IsPlaying());
+    car.SetEnabled(false);
+    EXPECT_FALSE(squeal.IsPlaying()) << "no skid goes on from a car that nobody drives";
 }
 
 TEST_F(CarKitTest, ACarPressedAgainstATrunkBacksAwayFromIt) {

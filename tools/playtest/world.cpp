@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr std::string_view tagPrefix = "tag:";
 constexpr std::string_view countPrefix = "count:";
 constexpr std::string_view farthestPrefix = "farthest:";
+constexpr std::string_view soundPrefix = "sound:";
 /// The objects of the loaded scenes at the latest `measure`, which outlives a restart as the figures do.
 int markedObjects = 0;
 
@@ -129,7 +132,7 @@ void MarkObjects() { markedObjects = Scenes::ObjectCount(); }
 bool IsProbe(const std::string& name) {
     return name == "timescale" || name == "volume" || name == "mode" || name == "stars" || name == "objects" ||
            name == "grown" || name == "heap" || name == "resident" || IsHeroProbe(name) ||
-           IsTagProbe(name, countPrefix) || IsTagProbe(name, farthestPrefix);
+           IsTagProbe(name, countPrefix) || IsTagProbe(name, farthestPrefix) || IsTagProbe(name, soundPrefix);
 }
 
 std::optional<double> Probe(const std::string& name) {
@@ -143,6 +146,11 @@ std::optional<double> Probe(const std::string& name) {
     if (name == "resident") return ResidentMegabytes();
     if (name.starts_with(countPrefix)) return double(Scenes::FindAllWithTag(name.substr(countPrefix.size())).size());
     if (name.starts_with(farthestPrefix)) return Farthest(name.substr(farthestPrefix.size()));
+    // The voices that play the sound of that name: what the player hears, or would hear with the sound up.
+    if (name.starts_with(soundPrefix)) {
+        const Audio* audio = Engine::Find<Audio>();
+        return audio ? audio->Voices(name.substr(soundPrefix.size())) : 0;
+    }
     return HeroProbe(name);
 }
 

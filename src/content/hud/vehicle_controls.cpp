@@ -2,6 +2,7 @@
 
 #include "content/hud/hud_layout.h"
 #include "content/hud/style/widgets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/controls.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -72,10 +73,18 @@ ui::Button& FireButton(Object& group) {
     return fire;
 }
 
+/// What a shot sounds like as it leaves, heard as the player's own sounds are.
+Ref<AudioSource> ShotSound(Object& parent, const char* clip) {
+    auto& sound = parent.AddChild(clip).Add<AudioSource>();
+    sound.clip = AudioClip::Load(clip);
+    return sound;
+}
+
 /// The fliers' rockets, which leave for what lies under their own cross-hair.
 void AddRocketFire(Object& drone) {
     auto& rockets = drone.Add<game::FireRocket>();
     rockets.crossHair = AddCrossHair(drone, "RocketCrossHair").Rect();
+    rockets.shootingAudioSource = ShotSound(drone, "RocketLaunch");
     FireButton(drone).onClick.Add(rockets, &game::FireRocket::Fire);
 }
 
@@ -84,6 +93,7 @@ void AddRocketFire(Object& drone) {
 void AddCannonFire(Object& car) {
     ui::Image& sight = AddCrossHair(car, "CannonCrossHair");
     auto& cannon = sight.Self().Add<game::FireTankRocket>();
+    cannon.shootingAudioSource = ShotSound(car, "TankCannon");
     ui::Button& fire = FireButton(car);
     fire.onClick.Add(cannon, &game::FireTankRocket::Fire);
     sight.Self().Hide();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/coin_chime.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
@@ -60,6 +61,7 @@ void AddCitySounds(Object& root, game::GameplayController& hub) {
     hub.hornClips = Family("Horn", 3);
     hub.hitFXAudioSource = Source(sounds, "RocketHit");
     hub.hitFXAudioSource->clip = AudioClip::Load("RocketHit");
+    AddCoinChime(sounds);
 }
 
 }  // namespace kestrun::content::scenes

@@ -3,6 +3,7 @@
 #include "content/hud/style/widgets.h"
 #include "content/menus/menu_screens.h"
 #include "content/menus/skins.h"
+#include "content/scenes/coin_chime.h"
 #include "content/scenes/menu_stage.h"
 #include "content/scenes/menu_stage_previews.h"
 #include "engine/audio/audio_source.h"
@@ -24,6 +25,7 @@ void BuildMainMenu(Object& root) {
     menu.audioSource = canvas.Add<AudioSource>();
     menu.nextButton = AudioClip::Load("ButtonNext");
     menu.backButton = AudioClip::Load("ButtonBack");
+    AddCoinChime(root);
     // Beneath every page: a drag anywhere else turns the camera about the hero.
     hud::AddLookArea(canvas, "LookArea");
     menus::HeroModels heroes{.models = stage.heroes};

@@ -11,6 +11,7 @@
 #include "kits/flyer/effect_utilities.h"
 #include "kits/flyer/flight_input.h"
 #include "kits/flyer/free_flying_basic.h"
+#include "kits/flyer/third_person_motor.h"
 #include "kits/flyer/wind_force.h"
 
 namespace kestrun::content::templates {
@@ -28,7 +29,8 @@ constexpr float gustRadius = 8;       // m around the hero that a take-off, spri
 constexpr float gustForce = 2500;     // N
 constexpr int propLayers = 0;         ///< where loose props lie
 constexpr int flyerLayer = 9;         ///< its own, so that the crash check ahead of it sees the default layer
-constexpr float landingGustTime = 2;  // s that the gust of a hard landing's start stays where it began
+constexpr float softLandingFall = 0.5f;  // m of a fall below which coming down makes no sound
+constexpr float landingGustTime = 2;     // s that the gust of a hard landing's start stays where it began
 
 /// An effect template by name, looked up when it is made, so that effects registered later are found.
 Template Effect(std::string name) {
@@ -63,6 +65,19 @@ void WireSounds(Object& root, zvFreeFlyingBasic& flight, flyer::CharacterRagdoll
     flight.OnFinishLanding.Add(thud, &AudioSource::Play);
     // A crash into a wall, or a hit that throws the hero down, lands with the same thud.
     ragdoll.onActivated.Add(thud, &AudioSource::Play);
+    // Flight ended low comes down on its feet; a fall long enough to hurt lands with the thud too. A hard landing's
+    // touch-down falls no way, its thud already heard.
+    const Ref<flyer::ThirdPersonMotor> motor = root.Get<flyer::ThirdPersonMotor>();
+    if (!motor) return;
+    auto& soft = root.AddChild("SoftLanding").Add<AudioSource>();
+    soft.clip = AudioClip::Load("LandSoft");
+    motor->onLanded.Add(soft, [&soft, &thud, hurts = motor->fallDamageMinHeight](float fall) {
+        if (fall > hurts) {
+            thud.Play();
+        } else if (fall > softLandingFall) {
+            soft.Play();
+        }
+    });
 }
 
 void WireGusts(Object& root, zvFreeFlyingBasic& flight) {

@@ -5,6 +5,7 @@
 #include "content/cast/cast.h"
 #include "content/templates/hero_gear.h"
 #include "content/templates/power_bodies.h"
+#include "content/templates/shown_sound.h"
 #include "content/templates/vehicles.h"
 #include "content/templates/weapons.h"
 #include "engine/animation/animator.h"
@@ -35,8 +36,9 @@ constexpr float superAcceleration = 3;         // times the run's, so that super
 constexpr Vec3 sprintReach{1.2f, 1.8f, 1.6f};  // m around the running hero
 constexpr const char* headBone = "Hips/Spine/Chest/Neck/Head";
 constexpr int stepSounds = 4;
-constexpr float stepVolume = 0.6f;  ///< of the steps' own level: under the city, the gun and the powers
-constexpr float swimVolume = 0.6f;  ///< of the water's own level about a swimmer, as the steps are
+constexpr float stepVolume = 0.6f;    ///< of the steps' own level: under the city, the gun and the powers
+constexpr float sprintVolume = 0.7f;  ///< of the run's burst and rush, under the city's own
+constexpr float swimVolume = 0.6f;    ///< of the water's own level about a swimmer, as the steps are
 /// Super speed's looks, in the store's order of "sprintNo".
 constexpr const char* runLooks[] = {"SprintLightning", "SprintFlame", "SprintRainbow"};
 
@@ -51,6 +53,15 @@ Ref<Object> HiddenEffect(Object& root, const char* name) {
 void AddRunEffects(Object& root, game::SprintParticles& run) {
     std::vector<Ref<Object>>* sets[] = {&run.sprintParticles_0, &run.sprintParticles_1, &run.sprintParticles_2};
     for (int look = 0; look < 3; ++look) sets[look]->push_back(HiddenEffect(root, runLooks[look]));
+    // Whichever look the run has, it starts with a burst and rushes on while it lasts.
+    Object& sound = root.AddChild("SprintSound");
+    for (const ShownSound& part :
+         {ShownSound{.clip = "SprintBurst", .volume = sprintVolume, .spatialBlend = 0},
+          ShownSound{.clip = "SprintRush", .loop = true, .volume = sprintVolume, .spatialBlend = 0}}) {
+        AddShownSound(sound, part);
+    }
+    sound.Hide();
+    for (std::vector<Ref<Object>>* set : sets) set->push_back(sound);
     run.sprintParticles = run.sprintParticles_0;
     run.WaterSplashes = HiddenEffect(root, "WaterSpray");
     run.SwimParticles = HiddenEffect(root, "SwimWake");

@@ -6,6 +6,7 @@
 #include "content/cast/clips.h"
 #include "content/cast/skeleton.h"
 #include "content/city/city_lanes.h"
+#include "content/templates/shown_sound.h"
 #include "content/templates/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -39,6 +40,8 @@ constexpr float walkingDensity = 0.3f;  ///< of a pavement's points that walkers
 constexpr float bodyRemoval = 4;        // s a dead walker lies before it goes back to the spawner
 constexpr int fighterEvery = 4;         ///< one pedestrian of the cast in this many fights back
 constexpr float fighterDamage = 6;      // health points per landed shot
+constexpr float bodyFireNearby = 6;     // m within which a burning body is heard at its loudest
+constexpr float bodyFireVolume = 0.6f;  ///< of a wreck's fire, for the smaller flames
 /// The loiterers of the park: who, and where they stand in metres across and along its path from its middle.
 struct Loiter {
     const char* look;
@@ -261,6 +264,7 @@ void BurnWhenFired(Object& person) {
     auto& stills = person.Add<game::DisableAnimator>();
     if (const Template fire = Templates::Find("WreckFire")) {
         stills.FireEffect = InstantiateUnder(fire, person);
+        AddShownSound(*stills.FireEffect, {"Burning", bodyFireNearby, true, bodyFireVolume});
         stills.FireEffect->Hide();
     }
     // Off until the body lies on the ground. A walker, which comes back to the pavement and must move again, has

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/models.h"
+#include "content/templates/shown_sound.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
@@ -18,6 +19,17 @@ constexpr std::string_view breakableTag = "Breakable";
 constexpr std::string_view hydrantTag = "Hydrant";
 constexpr const char* hydrantSpray = "HydrantSpray";
 constexpr float sprayDistance = 25;  // m within which the spray is heard at full strength
+constexpr float breakDistance = 12;  // m within which a prop giving way is heard at full strength
+
+/// What a prop sounds like as it gives way: wood and plastic crack, glass shatters, and the rest is metal.
+const char* BreakSound(std::string_view kind) {
+    for (const std::string_view cracks :
+         {"Bench", "Sunbed", "Table1", "Table3", "Fence_1", "GrassBox", "Plastic_Barrel", "Trashcan2"}) {
+        if (kind == cracks) return "WoodBreak";
+    }
+    if (kind == "Billboard6") return "GlassBreak1";  // its lit panel smashes
+    return "MetalBreak";
+}
 
 const art::PropKind& Kind(std::string_view name) {
     for (const art::PropKind& kind : art::PropKinds()) {
@@ -65,6 +77,8 @@ Object& AddBrokenCopy(std::string_view kindName, Object& pool) {
     Object& broken = *copy.Find("Broken");
     broken.Show();
     Object& rest = RestMarker(copy, broken);
+    // Heard each time the copy is shown where a prop broke.
+    AddShownSound(copy, {BreakSound(kind.name), breakDistance});
     if (kind.tag == hydrantTag) {
         auto& reset = copy.Add<game::ResetPosition>();
         reset.HydrantObj = broken;

@@ -2,6 +2,7 @@
 
 #include "content/art/kit/parts.h"
 #include "content/art/palette.h"
+#include "content/templates/shown_sound.h"
 #include "content/templates/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -45,7 +46,9 @@ constexpr float angularDrag = 0.3f;    // 1/s, against rolling over
 constexpr float doorStep = 0.75f;      // m beside the body where the hero gets in
 constexpr float sensorLength = 3;      // m of the volume ahead of a traffic car that stops it for the hero
 constexpr float engineVolume = 0.55f;
+constexpr float skidVolume = 0.6f;          ///< of the tyres' squeal, under the crashes
 constexpr float engineBlend = 0.7f;         ///< heard from the car more than everywhere
+constexpr float fireNearby = 10;            // m within which a burning wreck roars at its loudest
 constexpr float wreckToss = 60;             // N up for each kg of a wreck, off its middle so that it rolls
 constexpr int debrisPieces = 6;             // thrown out of a car that blows up
 constexpr float debrisMass = 15;            // kg of each
@@ -148,14 +151,19 @@ Rigidbody& Chassis(Object& root, float mass) {
     return body;
 }
 
-Ref<AudioSource> Engine(Object& root, const char* clip) {
-    auto& sound = root.AddChild("Engine").Add<AudioSource>();
+/// Looping, and heard from the vehicle more than everywhere.
+Ref<AudioSource> VehicleLoop(Object& root, const char* name, const char* clip, float volume) {
+    auto& sound = root.AddChild(name).Add<AudioSource>();
     sound.clip = AudioClip::Load(clip);
     sound.loop = true;
-    sound.volume = engineVolume;
+    sound.volume = volume;
     sound.spatialBlend = engineBlend;
     return sound;
 }
+
+Ref<AudioSource> Engine(Object& root, const char* clip) { return VehicleLoop(root, "Engine", clip, engineVolume); }
+
+Ref<AudioSource> Skid(Object& root) { return VehicleLoop(root, "Skid", "TyreSkid", skidVolume); }
 
 /// Beside the driver's door, facing the car.
 void StartMarker(Object& root, Vec3 seat, float halfWidth) {
@@ -207,6 +215,7 @@ Template Wreck(const CarSpec& carKind, bool traffic) {
         for (const char* effect : {"CarExplosion", "WreckFire"}) {
             if (const Template look = Templates::Find(effect)) InstantiateUnder(look, root);
         }
+        AddShownSound(root, {"Burning", fireNearby, true});
         const float toss = carKind.mass * wreckToss;
         if (traffic) {
             root.Add<game::MDestroyedCars>().force = toss;
@@ -234,6 +243,7 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
         controller.wheels.push_back({wheel, visual, std::string_view(name).starts_with("Front"), true});
     }
     controller.engineSound = Engine(root, carKind.engine);
+    controller.skidSound = Skid(root);
     controller.SetEnabled(false);
     root.Add<game::CarImpacts>();
     auto& health = root.Add<game::Health>();
@@ -444,6 +454,7 @@ game::MotobikeDriveSource& BikeBody(Object& root, const Template& model) {
         bike.rightHand = bar->AddChild("RightGrip", {0.3f, 0, 0});
     }
     bike.engineSound = Engine(root, "MotorbikeEngine");
+    bike.skidSound = Skid(root);
     // The model leans about where its tyres meet the ground.
     Object& lean = look;
     // Where the ankles go: the feet rest on the pegs clear of the engine and, on the right, of the exhaust.

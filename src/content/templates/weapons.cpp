@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/templates/gun_looks.h"
+#include "content/templates/shown_sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -124,14 +125,12 @@ void BuildThrownGrenade(Object& root) {
     body.SetDrag(0.2f);
     body.SetAngularDrag(1.5f);
     root.Add<SphereCollider>().SetRadius(0.07f);
+    // It leaves the hand with a swish, as the hero's own sounds are heard.
+    AddShownSound(root, {.clip = "GrenadeThrow", .spatialBlend = 0});
     auto& fused = root.Add<game::ThrownGrenade>();
     fused.explosion = [](Object& blast) {
         if (const Template look = Templates::Find("GrenadeExplosion")) look(blast);
-        auto& bang = blast.Add<AudioSource>();
-        bang.clip = AudioClip::Load("GrenadeExplosion");
-        bang.playWhenEnabled = true;
-        bang.spatialBlend = 0.7f;
-        bang.minDistance = 8;
+        AddShownSound(blast, {.clip = "GrenadeExplosion", .nearby = 8, .spatialBlend = 0.7f});
     };
 }
 

@@ -1,6 +1,7 @@
 #include "content/templates/weapons_rockets.h"
 
 #include "content/art/kit/parts.h"
+#include "content/templates/shown_sound.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
@@ -16,6 +17,7 @@ constexpr float rocketSpeed = 70;         // m/s
 constexpr float monsterRocketSpeed = 45;  // m/s: slower and bigger, so that it can be seen coming
 constexpr float rocketRadius = 0.16f;     // m of its collider
 constexpr float rocketMass = 8;           // kg
+constexpr float rocketNearby = 6;         // m within which one flying past is heard at its loudest
 constexpr float rocketRange = 2.2f;       // s in flight before an unspent rocket goes back: 150 m at its speed
 
 /// A slim body with a red nose and four fins, nozzle at the back, flying along z.
@@ -47,6 +49,7 @@ void BuildRocket(Object& root, ProjectileMoveScript::Type type, float speed, con
     flight.speed = speed;
     flight.rigidbody = body;
     flight.deActivationTime = rocketRange;
+    AddShownSound(root, {"RocketFlight", rocketNearby, true});
 }
 
 void AddEffect(Object& root, const char* name) {

@@ -252,6 +252,11 @@ void Audio::SetPaused(Voice id, bool paused) {
 
 bool Audio::IsPlaying(Voice id) const { return mixer->Find(id) != nullptr; }
 
+int Audio::Voices(std::string_view clip) const {
+    return int(
+        std::ranges::count_if(mixer->voices, [&](const VoiceState& voice) { return voice.clip.Name() == clip; }));
+}
+
 float Audio::Time(Voice id) const {
     const VoiceState* voice = mixer->Find(id);
     if (!voice) return 0;

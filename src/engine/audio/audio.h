@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -47,6 +48,8 @@ public:
     bool IsPlaying(Voice voice) const;
     /// Seconds into its clip.
     float Time(Voice voice) const;
+    /// How many voices play the clip of that name, as `IsPlaying` counts them.
+    int Voices(std::string_view clip) const;
     void AddListener(AudioListener& listener);
     void RemoveListener(AudioListener& listener);
 

@@ -15,9 +15,10 @@ namespace kestrun::game {
 
 void Coins_Manager::Enabled() {
     if (Prefs::Int(saved::firstRunDone) == 0) {
-        Prefs::SetInt(saved::firstRunDone, 1);
+        // The balance first, while the run still counts as the first, so that no one takes it for a reward.
         Prefs::SetInt(saved::coins, firstCoins);
         Prefs::SetFloat(saved::volume, 1);
+        Prefs::SetInt(saved::firstRunDone, 1);
     }
     // A damaged save may hold a debt, which no purchase or reward ever makes: the balance starts again from none.
     if (Prefs::Int(saved::coins) < 0) Prefs::SetInt(saved::coins, 0);

@@ -30,6 +30,7 @@ void BikeControl::Enabled() { onSwitched.Raise(true); }
 void BikeControl::Disabled() {
     onSwitched.Raise(false);
     activeControl = false;
+    StopSkid();
     for (const Ref<WheelCollider>& wheel : {frontWheel, rearWheel}) {
         if (!wheel) continue;
         wheel->motorTorque = 0;
@@ -83,6 +84,7 @@ void BikeControl::PhysicsTick() {
     const float seconds = Time::Delta();
     Drive(seconds);
     HoldUpright();
+    SoundSkid(std::max(SideSlide(frontWheel.Get()), SideSlide(rearWheel.Get())));
 }
 
 void BikeControl::PoseWheel(const Ref<WheelCollider>& wheel, const Ref<Object>& visual) {

@@ -19,6 +19,7 @@ constexpr float quietVolume = 0.55f;  // of the engine at rest
 void CarController::Enabled() { tippedFor = 0; }
 
 void CarController::Disabled() {
+    StopSkid();
     for (const CarWheel& wheel : wheels) {
         if (!wheel.collider) continue;
         wheel.collider->motorTorque = 0;
@@ -74,6 +75,9 @@ void CarController::PhysicsTick() {
     const float seconds = Time::Delta();
     Drive(seconds);
     RightIfTipped(seconds);
+    float slide = 0;
+    for (const CarWheel& wheel : wheels) slide = std::max(slide, SideSlide(wheel.collider.Get()));
+    SoundSkid(slide);
 }
 
 void CarController::Tick() {

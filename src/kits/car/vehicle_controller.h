@@ -1,5 +1,6 @@
 /// What the kits' vehicle controllers share: the body they drive, whether the player's controls or an AI's inputs
-/// drive it, and, for those on wheels, the engine with its sound, the inputs and the nitro bottle.
+/// drive it, and, for those on wheels, the engine, the inputs, the nitro bottle, and the sounds of the engine and
+/// tyres.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -8,6 +9,7 @@
 namespace kestrun {
 class AudioSource;
 class Rigidbody;
+class WheelCollider;
 }  // namespace kestrun
 
 namespace kestrun::car {
@@ -39,6 +41,10 @@ public:
     Ref<AudioSource> engineSound;  ///< looping; its pitch follows the speed
     float idlePitch = 0.75f;       ///< of the engine sound at rest
     float topPitch = 2;            ///< of the engine sound at full speed
+    /// Looping; heard while a tyre slides sideways over the ground.
+    Ref<AudioSource> skidSound;
+    /// m/s of sideways slide at which a tyre is heard: one that slides, not one that grips through a bend.
+    float skidSlip = 1.5f;
 
     /// Set each step for one that does not read the controls.
     DriveInput input;
@@ -48,6 +54,13 @@ public:
     void KillEngine();
 
 protected:
+    /// How fast the wheel's tyre slides sideways over the ground, m/s; none in the air.
+    static float SideSlide(const WheelCollider* wheel);
+    /// Each physics step, with the fastest slide of its wheels: the skid sound plays while it passes `skidSlip`.
+    void SoundSkid(float slide);
+    /// Also when it stops being driven, so that no skid goes on from a body left alone.
+    void StopSkid();
+
     bool engineRunning = false;
 };
 

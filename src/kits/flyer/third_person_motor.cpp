@@ -87,6 +87,7 @@ void ThirdPersonMotor::Land() {
         TakeDamage(
             {.damageValue = (fall - fallDamageMinHeight) * fallDamagePerMetre, .hitPosition = Self().Position()});
     }
+    onLanded.Raise(fall);
 }
 
 void ThirdPersonMotor::AirControl() {

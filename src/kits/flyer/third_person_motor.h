@@ -79,6 +79,8 @@ public:
     Ref<Object> rotateTarget;
 
     Event<> onResetStamina;
+    /// Each touch-down on the ground, with the metres fallen from the highest point since it left the ground.
+    Event<float> onLanded;
 
     float CurrentStamina() const { return currentStamina; }
     float GroundDistance() const { return groundDistance; }
