@@ -142,6 +142,7 @@ void AddPlayerCamera(GameplayController& hub, Object& root) {
     follow.viewOffset = {0.55f, 0.4f, -4.2f};
     follow.anchorOffset = hub.angle1 = templates::viewAnchor;
     follow.SetYawPitch(0, followPitch);
+    follow.obstructionLayers = everyLayer & ~templates::peopleLayers;
     follow.screenLayers = LayerBit(art::crownLayer);
     hub.cameraController = follow;
     // Streaks rush past the edges of the view while the hero runs at super speed.

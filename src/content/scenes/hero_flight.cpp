@@ -3,6 +3,7 @@
 #include "content/art/models.h"
 #include "content/city/sea.h"
 #include "content/hud/flight_hud.h"
+#include "content/templates/people.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -52,7 +53,7 @@ void AddFlyCamera(game::GameplayController& hub, Object& root) {
         {.name = "Default", .distance = 5, .height = 1.6f, .fieldOfView = 62},
     };
     follow.startPitch = 0;  // level: a sprint goes where the view points
-    follow.obstructionLayers = everyLayer & ~LayerBit(lidLayer) & ~LayerBit(waterLayer);
+    follow.obstructionLayers = everyLayer & ~LayerBit(lidLayer) & ~LayerBit(waterLayer) & ~templates::peopleLayers;
     follow.screenLayers = LayerBit(art::crownLayer);
     view.Add<drone::TeleportEffect>();
     view.Hide();

@@ -32,7 +32,6 @@ namespace kestrun::content::templates {
 namespace {
 
 constexpr int peopleCount = 30;
-constexpr int fallenLayer = 18;         ///< the dead, whom every vehicle passes through
 constexpr float peopleRing = 45;        // m from the camera to the middle of the ring where people appear
 constexpr float peopleRingHalf = 35;    // m: half the ring's width
 constexpr float keepRight = 0.6f;       // m right of a pavement's middle that its walkers keep

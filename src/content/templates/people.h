@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "content/templates/police.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 
 namespace kestrun::game {
@@ -14,6 +16,10 @@ class Health;
 namespace kestrun::content::templates {
 
 inline constexpr int peopleLayer = 15;  ///< of everyone on foot but the hero
+inline constexpr int fallenLayer = 18;  ///< the dead, whom every vehicle passes through
+/// Everyone on foot, up or fallen, police men too: a view that follows the hero looks past them as past a passer-by,
+/// rather than jump in to his head whenever one walks behind him.
+inline constexpr LayerMask peopleLayers = LayerBit(peopleLayer) | LayerBit(fallenLayer) | LayerBit(policeLayer::men);
 /// How high above the feet an armed person's eye stands, and the hero's chest it aims at, in m.
 inline constexpr float shooterEyeHeight = 1.5f, heroChestHeight = 1.2f;
 
