@@ -356,6 +356,24 @@ TEST_F(HudLayout, AnIndicatorAtTheBorderStandsClearOfWhatTheHudShowsOnFootFlying
     }
 }
 
+TEST_F(HudLayout, AMarkStandingOnItsTargetLiesUnderTheHudsButtons) {
+    Object& target = hub->Self().Root().AddChild("Target");
+    hub->InitScreenIndicator(target);
+    hub->InitScreenIndicator(target);
+    Frames(1);
+    const std::vector<ui::Graphic*> painted = ui::Interface::Get().Graphics();
+    const auto at = [&](const Object& object) {
+        return std::ranges::find_if(painted, [&](const ui::Graphic* each) { return &each->Self() == &object; }) -
+               painted.begin();
+    };
+    for (const Ref<Object>& mark : hub->indicatorHolder) {
+        const Object& pin = *mark->Find("Pin");
+        for (const char* button : {"Jump", "Sprint", "Fire", "Fly", "Power1", "Weapons"}) {
+            EXPECT_LT(at(pin), at(Widget(button))) << button;
+        }
+    }
+}
+
 TEST_F(HudLayout, TheLargeMapsLegendSquareAndCloseButtonStandApartOnEveryScreen) {
     Tap(Widget("Map"));
     ASSERT_TRUE(Widget("LargeMapView").IsActiveInScene());

@@ -10,6 +10,8 @@ Ref<Object> MakeIndicator(const GameplayController& hub, const Template& kind, O
                           const std::function<void(Object&)>& dress = {}) {
     if (!kind || !hub.playerControls) return {};
     Object& made = InstantiateUnder(kind, *hub.playerControls);
+    // First among the controls, so that a mark standing on its target lies under the buttons rather than over them.
+    made.SetSiblingIndex(0);
     if (const Ref<IndicatorBase> indicator = made.Get<IndicatorBase>())
         indicator->SetValues(hub.ActiveCamera(), target);
     if (dress) dress(made);
