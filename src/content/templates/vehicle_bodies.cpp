@@ -322,6 +322,11 @@ void TrafficParts(Object& root, Source& source, const TrafficLook& look) {
 
 }  // namespace
 
+Ref<Object> DriverDoor(const Object& car) {
+    const std::string_view path = driverDoor;
+    return car.Find(path.substr(path.rfind('/') + 1));
+}
+
 void BuildPlayerCar(Object& root, const CarSpec& carKind) {
     CarBody(root, carKind, true);
     CarSource(root, false);

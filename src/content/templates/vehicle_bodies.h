@@ -28,6 +28,8 @@ inline constexpr float helicopter = 1.2f;
 inline constexpr float kerbSide = 2.1f;  // m right of a lane's middle where a vehicle waits, half on the pavement
 
 void BuildPlayerCar(Object& root, const CarSpec& carKind);
+/// The door of a car built here that its driver gets in and out by.
+Ref<Object> DriverDoor(const Object& car);
 void BuildTrafficCar(Object& root, const CarSpec& carKind);
 void BuildTank(Object& root, const Template& model);
 void BuildBike(Object& root, const Template& model);
