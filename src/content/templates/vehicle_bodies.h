@@ -11,7 +11,6 @@ struct CarSpec {
     float mass = 1200;        // kg
     float driveForce = 2200;  // N at each wheel's rim
     const char* engine = "CarEngine";
-    float enginePitch = 1;  ///< times the kit's pitches
     /// m from the ground up to the body's middle, where its centre of mass and origin lie: low enough to keep it on
     /// its wheels, and clear of the ground, which the sweep that stops fast bodies tunnelling must not meet.
     float lift = 0.6f;
