@@ -31,7 +31,9 @@ TEST_F(PolicePeopleTest, ADriverGetsOutOnItsExitClipShutsTheDoorAndJoinsTheFight
     EXPECT_EQ(driver.Parent(), nullptr) << "out of the car";
     Advance(1);
     EXPECT_GT(Angle(police.doorObject->LocalRotation(), Quat{}), 1) << "the door swings open";
-    Advance(0.7f);
+    Advance(0.45f);
+    EXPECT_GT(Angle(police.doorObject->LocalRotation(), Quat{}), 25) << "well open once it stands clear";
+    Advance(0.25f);
     EXPECT_TRUE(Logged("Exited From Car")) << "the end of the clip reaches it";
     EXPECT_FALSE(gun->IsEnabled()) << "while the exit pose fades";
     Advance(1.5f);

@@ -8,6 +8,7 @@
 #include "game/core/health.h"
 #include "game/police/heli_motor.h"
 #include "game/police/heli_weapons.h"
+#include "game/police/police_car.h"
 #include "support/engine_test.h"
 
 namespace kestrun::content {
@@ -28,6 +29,34 @@ TEST_F(PoliceVehiclesTest, ABlownUpPoliceCarGivesWayToItsWreck) {
     Frames(2);
     EXPECT_FALSE(alive) << "no car drives on beside its own wreck";
     EXPECT_TRUE(Scenes::Find("Wreck"));
+}
+
+TEST_F(PoliceVehiclesTest, TheCrewsDoorSwingsOpenAsTheyGetOut) {
+    NewObject("hub").Add<game::GameplayController>();
+    // The plain car opens its door as it stops; the interceptor's driver opens it on the way out, and shuts it.
+    for (const bool interceptor : {false, true}) {
+        SCOPED_TRACE(interceptor ? "interceptor" : "plain");
+        Object& car = Instantiate(Templates::Find(interceptor ? "DrivablePoliceInterceptor" : "DrivablePoliceCar"));
+        car.Show();
+        Frames(2);
+        const Ref<game::PoliceCar> police = car.Get<game::PoliceCar>();
+        ASSERT_TRUE(police && police->doorObject);
+        const Ref<Object> door = police->doorObject;
+        const auto swung = [&] { return EulerAngles(door->LocalRotation()).y; };
+        if (interceptor) {
+            police->OpenDoor();
+        } else {
+            police->onCarStopped.Raise();
+        }
+        Advance(police->doorDelay + police->doorOpenTime + 0.1f);
+        EXPECT_NEAR(swung(), police->doorAngle, 1) << "open for the crew, whom the door's animator does not hold in";
+        if (interceptor) {
+            police->CloseDoor();
+            Advance(police->doorCloseTime + 0.1f);
+            EXPECT_NEAR(swung(), 0, 1) << "and shut behind them";
+        }
+        car.Destroy();
+    }
 }
 
 TEST_F(PoliceVehiclesTest, AShotDownHelicopterFiresNoMoreAndItsFallIsSlowed) {

@@ -67,7 +67,7 @@ ClipRef CarExit() {
     swing.Both(Bone::RightUpperLeg, {-55, 0, 8});
     swing.Both(Bone::RightLowerLeg, {60, 0, 0});
     return FromKeys("CarExit", 1.5f, false, {{0, Seated(0)}, {0.6f, swing}, {1.2f, beside}, {1.5f, beside}},
-                    {{.time = 1.1f, .name = "OnCloseDoor"}, {.time = 1.5f, .name = "OnCarExit"}});
+                    {{.time = 1.5f, .name = "OnCloseDoor"}, {.time = 1.5f, .name = "OnCarExit"}});
 }
 
 Pose Riding(float lean) {

@@ -79,8 +79,16 @@ void BuildPoliceCar(Object& root, const CarSpec& kind) {
     police.vKC_CarController = controller;
     police.policeObjects = SirenAndLights(root);
     police.anim = source->m_Animator;
+    // The crew gets out by the driver's door, as the hero does.
+    police.doorObject = DriverDoor(root);
     police.radiochatterSounds = {AudioClip::Load("PoliceChatter1"), AudioClip::Load("PoliceChatter2")};
-    if constexpr (std::is_same_v<Kind, game::ZPoliceCar>) root.Add<game::EnableConstraints>();
+    if constexpr (std::is_same_v<Kind, game::ZPoliceCar>) {
+        root.Add<game::EnableConstraints>();
+    } else {
+        // Its driver, who opens an interceptor's door and shuts it, leaves this one's to the car: open as the car
+        // stops, before the driver climbs out, and left open behind.
+        police.onCarStopped.Add(police, &game::PoliceCar::OpenDoor);
+    }
     auto& notifier = root.Add<game::MKillNotifier>();
     notifier.agentType = game::AgentTypes::PoliceCar;
     notifier.isVehicle = true;

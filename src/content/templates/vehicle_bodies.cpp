@@ -232,8 +232,6 @@ car::CarController& CarBody(Object& root, const CarSpec& carKind, bool wheelsOn)
     Chassis(root, carKind.mass);
     auto& controller = root.Add<car::CarController>();
     controller.driveForce = carKind.driveForce;
-    controller.idlePitch *= carKind.enginePitch;
-    controller.topPitch *= carKind.enginePitch;
     for (const char* name : wheelNames) {
         const Ref<Object> visual = root.Find(std::string("Wheel") + name);
         if (!visual) continue;
@@ -321,6 +319,11 @@ void TrafficParts(Object& root, Source& source, const TrafficLook& look) {
 }
 
 }  // namespace
+
+Ref<Object> DriverDoor(const Object& car) {
+    const std::string_view path = driverDoor;
+    return car.Find(path.substr(path.rfind('/') + 1));
+}
 
 void BuildPlayerCar(Object& root, const CarSpec& carKind) {
     CarBody(root, carKind, true);

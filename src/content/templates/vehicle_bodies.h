@@ -11,7 +11,6 @@ struct CarSpec {
     float mass = 1200;        // kg
     float driveForce = 2200;  // N at each wheel's rim
     const char* engine = "CarEngine";
-    float enginePitch = 1;  ///< times the kit's pitches
     /// m from the ground up to the body's middle, where its centre of mass and origin lie: low enough to keep it on
     /// its wheels, and clear of the ground, which the sweep that stops fast bodies tunnelling must not meet.
     float lift = 0.6f;
@@ -28,6 +27,8 @@ inline constexpr float helicopter = 1.2f;
 inline constexpr float kerbSide = 2.1f;  // m right of a lane's middle where a vehicle waits, half on the pavement
 
 void BuildPlayerCar(Object& root, const CarSpec& carKind);
+/// The door of a car built here that its driver gets in and out by.
+Ref<Object> DriverDoor(const Object& car);
 void BuildTrafficCar(Object& root, const CarSpec& carKind);
 void BuildTank(Object& root, const Template& model);
 void BuildBike(Object& root, const Template& model);

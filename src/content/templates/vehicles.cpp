@@ -81,7 +81,8 @@ void RegisterVehicles() {
         models[name] = Templates::Find(name);
     }
     for (const std::string& body : carBodies) {
-        const CarSpec carKind{.model = models[body], .enginePitch = body == "SportsCar" ? 1.15f : 1.f};
+        const bool sporty = body == "SportsCar";
+        const CarSpec carKind{.model = models[body], .engine = sporty ? "SportsCarEngine" : "CarEngine"};
         Add("Car_" + body, [carKind](Object& root) {
             BuildPlayerCar(root, carKind);
             root.SetName("Car");

@@ -145,6 +145,9 @@ void VKC_CarControllerDriveSource::SeatDriver() {
 
 void VKC_CarControllerDriveSource::Enabled() {
     if (isTrafficCar || isPoliceCar) SeatDriver();
+    // The police crew swings its door open on its own, which the door's animator would hold shut; it takes the door
+    // over once the hero takes the car.
+    if (isPoliceCar) Switch(m_Animator, false);
     ResetHealth(Self());
     activeScene = Scenes::ActiveName();
 }
@@ -173,8 +176,8 @@ void VKC_CarControllerDriveSource::EnterVehicle(Object& character) {
     if (isTrafficCar) {
         Log::Info("is tarfficCar{}", isTrafficCar ? "True" : "False");
         LeaveTraffic(Self(), *this);
-        Switch(m_Animator, true);
     }
+    if (isTrafficCar || isPoliceCar) Switch(m_Animator, true);
     SwitchWheels(true);
     StopSprint();
     Self().SetTag(drivenTag);
