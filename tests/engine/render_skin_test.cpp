@@ -49,6 +49,23 @@ TEST_F(RenderSkinTest, VerticesFollowTheirBones) {
     EXPECT_EQ(Hue(Seen(raised, *camera, {-1.5f, 0, 10})), 'r') << "the other bone's box stays";
 }
 
+TEST_F(RenderSkinTest, AVertexBlendsEveryBoneUpToItsLastWeight) {
+    // The right box hangs halfway between the two bones, the second named in the last of its four weights.
+    Mesh& mesh = *skin->mesh;
+    for (size_t i = mesh.vertices.size() / 2; i < mesh.vertices.size(); ++i) {
+        mesh.boneWeights[i].bones = {0, 0, 0, 1};
+        mesh.boneWeights[i].weights = {0.5f, 0, 0, 0.5f};
+    }
+    mesh.Refresh();
+    bones[1]->SetLocalPosition({0, 2.5f, 0});
+
+    const Image drawn = Draw();
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {1.5f, 1.25f, 10})), 'r');
+    EXPECT_NE(Hue(Seen(drawn, *camera, {1.5f, 0, 10})), 'r');
+    EXPECT_NE(Hue(Seen(drawn, *camera, {1.5f, 2.5f, 10})), 'r');
+    EXPECT_EQ(Hue(Seen(drawn, *camera, {-1.5f, 0, 10})), 'r') << "the first bone's box stays";
+}
+
 TEST_F(RenderSkinTest, FiguresThatShareAMeshDrawTogetherEachByItsOwnBones) {
     Object& twin = NewObject("Twin", {{0, 0, 10}, {}});
     std::vector<Object*> twinBones;

@@ -121,6 +121,12 @@ void Mesh::Refresh() {
     PadTo(colors, vertices.size(), Color{});
     PadTo(uv, vertices.size(), Vec2{});
     if (IsSkinned()) PadTo(boneWeights, vertices.size(), BoneWeights{});
+    bonesPerVertex = IsSkinned() ? 1 : 0;
+    for (const BoneWeights& weights : boneWeights) {
+        for (int i = bonesPerVertex; i < 4; ++i) {
+            if (weights.weights[size_t(i)] != 0) bonesPerVertex = i + 1;
+        }
+    }
     bounds = {};
     for (const Vec3& vertex : vertices) bounds.Include(vertex);
     version = ++lastVersion;

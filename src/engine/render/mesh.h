@@ -57,11 +57,14 @@ public:
     const Bounds& LocalBounds() const { return bounds; }
     int TriangleCount() const;
     bool IsSkinned() const { return !boneWeights.empty(); }
+    /// The most of its four weights that any vertex uses, up to its last that is not zero: 1 to 4, or 0 unless skinned.
+    int BonesPerVertex() const { return bonesPerVertex; }
     /// Changes with each `Refresh`, and differs from that of every other mesh.
     uint32_t Version() const { return version; }
 
 private:
     Bounds bounds;
+    int bonesPerVertex = 0;
     uint32_t version = 0;
 };
 

@@ -119,9 +119,18 @@ vec3 Swell(vec2 at, out vec3 normal) {
 
 void main() {
 #ifdef SKINNED
+    // Only as many bones as the mesh's vertices use: each is a matrix fetched for every vertex.
     ivec4 bone = ivec4(aBones) + gl_InstanceID * uBoneCount;
-    mat4 model = uBones[bone.x] * aBoneWeights.x + uBones[bone.y] * aBoneWeights.y + uBones[bone.z] * aBoneWeights.z +
-                 uBones[bone.w] * aBoneWeights.w;
+    mat4 model = uBones[bone.x] * aBoneWeights.x;
+#if BONES_PER_VERTEX > 1
+    model += uBones[bone.y] * aBoneWeights.y;
+#endif
+#if BONES_PER_VERTEX > 2
+    model += uBones[bone.z] * aBoneWeights.z;
+#endif
+#if BONES_PER_VERTEX > 3
+    model += uBones[bone.w] * aBoneWeights.w;
+#endif
 #else
     mat4 model = aModel;
 #endif

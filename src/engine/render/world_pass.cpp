@@ -33,6 +33,8 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
     return key(a) < key(b);
 }
 
+int BonesPerVertex(const DrawItem& item) { return item.skin ? std::max(item.mesh->BonesPerVertex(), 1) : 0; }
+
 int BoneCount(const DrawItem& item) {
     return item.skin ? std::clamp(static_cast<int>(item.skin->bones.size()), 1, SkinnedMeshRenderer::mostBones) : 0;
 }
@@ -206,7 +208,7 @@ void WorldPass::Draw(const Mat4& viewProjection, Vec3 eye, const Lighting& light
     const EnvironmentSettings& environment = Environment::Current();
     std::vector<Program*> prepared;
     const auto use = [&](const DrawItem& item) -> Program& {
-        Program& program = programs.For(forShadow ? ShaderKind::Lit : item.material->shader, item.skin != nullptr,
+        Program& program = programs.For(forShadow ? ShaderKind::Lit : item.material->shader, BonesPerVertex(item),
                                         forShadow, !forShadow && IsTextured(*item.material), item.shadowed);
         program.Use();
         if (std::find(prepared.begin(), prepared.end(), &program) != prepared.end()) return program;

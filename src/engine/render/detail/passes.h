@@ -49,9 +49,10 @@ struct Lighting {
 /// The programs for surfaces, made as first needed.
 class WorldPrograms {
 public:
+    /// `bonesPerVertex` for a skinned mesh, 0 for a still one: a vertex blends only as many bones as its mesh uses.
     /// `textured` for a material with a picture: reading a plain white one costs a software renderer as much.
     /// `shadowed` for surfaces that may lie in the shadow map's reach.
-    Program& For(ShaderKind kind, bool skinned, bool shadow, bool textured, bool shadowed);
+    Program& For(ShaderKind kind, int bonesPerVertex, bool shadow, bool textured, bool shadowed);
 
     /// Bone matrices that one skinned draw holds, for all its instances.
     int boneSlots = SkinnedMeshRenderer::mostBones;
