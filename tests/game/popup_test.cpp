@@ -49,6 +49,28 @@ TEST_F(MissionTest, PausingPopupsStopTheGameAMomentAfterTheyOpenAndGiveThePlayer
         Advance(2);
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(popup.IsActive());
+
+        // Left twice and opened again once gone, it is not shut by the second leaving's hiding, and pauses.
+        popup.Show();
+        Advance(1.2f);
+        each.leave(popup);
+        Advance(0.3f);
+        each.leave(popup);
+        Advance(0.9f);
+        ASSERT_FALSE(popup.IsActive());
+        popup.Show();
+        Advance(1.2f);
+        EXPECT_TRUE(popup.IsActive());
+        EXPECT_EQ(Time::Scale(), 0);
+        each.leave(popup);
+        Advance(1.2f);
+
+        // Hidden some other way before its pause, it stops nothing either.
+        popup.Show();
+        Advance(0.5f);
+        popup.Hide();
+        Advance(1);
+        EXPECT_EQ(Time::Scale(), 1);
     }
 }
 

@@ -37,8 +37,15 @@ void AskForAd(Kind kind, Ads_Manager::RewardUserDelegate grant) {
 }  // namespace
 
 void PausingPopup::Enabled() {
+    // Opened again before the hiding that its last leaving set off, it stays open.
+    CancelCalls(&PausingPopup::DeActivateMe);
     if (cGroup) tween::Fade(*cGroup, 1, fadeTime).Play();
     CallAfter(pauseDelay, &PausingPopup::PauseGame);
+}
+
+void PausingPopup::Disabled() {
+    // Gone before its pause, however it went, it stops nothing: the game would stand still with no button to go on.
+    CancelCalls(&PausingPopup::PauseGame);
 }
 
 void PausingPopup::PauseGame() {

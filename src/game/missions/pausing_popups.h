@@ -33,6 +33,7 @@ public:
 
 protected:
     void Enabled() override;
+    void Disabled() override;
     /// Time runs and sound plays again at the player's volume, and a pause that is still to come is called off.
     void Unpause();
     /// Unpauses, fades out, and hides the popup `hideDelay` later.
