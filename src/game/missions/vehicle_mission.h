@@ -115,9 +115,9 @@ private:
     void GivenUp();
 };
 
-/// Shows a mark that leads the player to where a series is offered only while it is on offer: no mission of any kind
-/// runs and the series is not done. Otherwise the mark would draw him away from the mission he plays, or back to
-/// where the one he drives began.
+/// On the vehicle that offers a series on getting in: shows the mark that leads the player to it only while the
+/// series is on offer (no mission of any kind runs and the series is not done) and he is not aboard. Otherwise the
+/// mark would draw him away from the mission he plays, or to the vehicle he sits in.
 class SeriesOfferMark final : public Component {
 public:
     const VehicleMissionKind* series = nullptr;
