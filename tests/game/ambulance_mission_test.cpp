@@ -115,6 +115,7 @@ TEST_F(AmbulanceMissionTest, TheHospitalCompletesAndTheNextStartsUntilTheSeriesE
     EXPECT_FALSE(Named("Complete").IsActive());
     Advance(0.2f);
     EXPECT_TRUE(Named("Complete").IsActive());
+    EXPECT_EQ(CompleteWords(), "more");
     EXPECT_FALSE(Named("AmbulanceMission0").IsActive());
     EXPECT_FALSE(Named("Ambulance").Get<Rigidbody>()->IsKinematic());
     Advance(popupTime);
@@ -130,7 +131,9 @@ TEST_F(AmbulanceMissionTest, TheHospitalCompletesAndTheNextStartsUntilTheSeriesE
     const AmbulanceMissionController& last = *Named("AmbulanceMission1").Get<AmbulanceMissionController>();
     Touch(ambulance, last.StartPoint);
     Touch(ambulance, last.FinishPoint);
-    Advance(4.1f + popupTime + 10.2f);
+    Advance(4.1f);
+    EXPECT_EQ(CompleteWords(), "done") << "nothing follows the last";
+    Advance(popupTime + 10.2f);
     EXPECT_EQ(Prefs::Int("Ambulance"), seriesLength);
     EXPECT_FALSE(manager->isAmbulanceMissions);
     EXPECT_FALSE(StoryMissionsOn());

@@ -230,6 +230,7 @@ TEST_F(HeliMissionTest, LeavingAfterTheLastCheckpointStopsQuietly) {
     Heli().OnLeaveHelicopterDuringMission();
     EXPECT_TRUE(Logged("Player Returned from Helicopter"));
     EXPECT_FALSE(Named("HeliCountdown").IsActive());
+    EXPECT_TRUE(MapIcon().IsEnabled()) << "back on the map with its mission over";
     Advance(9.1f);
     EXPECT_TRUE(StoryMissionsOn());
     Advance(10);

@@ -71,7 +71,11 @@ class CapturePointTest : public MissionTest {
 protected:
     /// A stunt set-up with three capture points, under a mission root that was started.
     CStuntMission& StartRun() {
-        Templates::Add("Point", [](Object& root) { root.Add<StuntPoint>(); });
+        Templates::Add("Point", [](Object& root) {
+            Object& mark = root.AddChild("Mark");
+            mark.Hide();
+            root.Add<StuntPoint>().mark = mark;
+        });
         GameplayController& hub = LoadCity();
         Advance(1);
         StartMission(Kind::Support);
@@ -115,6 +119,22 @@ TEST_F(CapturePointTest, OnlyADrivenOrFlownPassCountsAndTheLastCompletesTheMissi
     DriveThrough(*points[2]);
     EXPECT_FALSE(points[2]);
     EXPECT_TRUE(hub.missionCompleteDialog->IsActive());
+}
+
+TEST_F(CapturePointTest, OnlyTheNextPointOfTheRunIsMarked) {
+    StartRun();
+    GameplayController::Instance->isPlayerInCar = true;
+    const std::vector<Ref<StuntPoint>> points = Points();
+    ASSERT_EQ(points.size(), 3u);
+    const auto marked = [&](size_t i) { return points[i] && points[i]->mark->IsActive(); };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(2));
+    DriveThrough(*points[1]);
+    EXPECT_TRUE(marked(0)) << "one passed out of turn leaves the next where it was";
+    EXPECT_FALSE(marked(2));
+    DriveThrough(*points[0]);
+    EXPECT_TRUE(marked(2));
 }
 
 TEST_F(CapturePointTest, GivingUpClearsWhatTheRunLeftBehind) {

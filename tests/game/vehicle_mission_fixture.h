@@ -59,7 +59,11 @@ protected:
         missions.TaxiMissionPopup = Offer(root, "TaxiOffer");
         missions.AmbuMsgTimer = Countdown<AmbulanceMsgTimeCounter>(root, "AmbulanceCountdown", "AmbulanceFail");
         missions.TaxiMsgTimer = Countdown<TaxiMsgTimeCounter>(root, "TaxiCountdown", "TaxiFail");
-        missions.CompleteScreen_JustPopup = TimedPopup(root, "Complete", true).Self();
+        DiablePopup& complete = TimedPopup(root, "Complete", true);
+        complete.Description = complete.Self().Add<ui::Text>();
+        complete.moreToCome = "more";
+        complete.seriesDone = "done";
+        missions.CompleteScreen_JustPopup = complete.Self();
 
         Object& ambulance = root.AddChild("Ambulance", {-20, 0, 0}, {});
         named["Ambulance"] = ambulance;
@@ -113,6 +117,7 @@ protected:
     AmbulancePlayer& Ambulance() const { return *named.at("Ambulance")->Get<AmbulancePlayer>(); }
     TaxiPlayer& Taxi() const { return *named.at("Taxi")->Get<TaxiPlayer>(); }
     Object& Named(const std::string& name) const { return *named.at(name); }
+    const std::string& CompleteWords() const { return Named("Complete").Get<ui::Text>()->text; }
 
     /// The vehicle touching that point of the current mission.
     static void Touch(Component& vehicle, const Ref<Object>& point) {

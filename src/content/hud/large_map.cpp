@@ -7,6 +7,7 @@
 #include "content/hud/minimap.h"
 #include "content/missions/ambulance_missions.h"
 #include "content/missions/missions.h"
+#include "content/missions/taxi_missions.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/camera_frame.h"
@@ -103,7 +104,7 @@ void MarkPlaces(Object& root) {
         if (const Ref<Object> start = child->Find("FbiStart")) Mark(*start, IconType::FbiIcon, "FBI");
         if (const Ref<Object> start = child->Find("RescueStart")) Mark(*start, IconType::RescueIcon, "Rescue");
     }
-    if (const Ref<Object> stand = root.Find("TaxiStand")) Mark(*stand, IconType::TaxiIcon, "Taxi Missions");
+    if (const Ref<Object> taxi = root.Find(missions::taxiMark)) Mark(*taxi, IconType::TaxiIcon, "Taxi Missions");
     if (const Ref<Object> points = root.Find("Checkpoints")) {
         for (Object* point : points->Children()) Mark(*point, IconType::CheckpointIcon, "Stunt Checkpoint");
     }

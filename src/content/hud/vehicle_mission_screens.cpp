@@ -27,6 +27,7 @@ constexpr Vec2 fareSize{360, layout::gauge};
 constexpr layout::Spot fare{layout::bottomLeft, {layout::rightOfStick + fareSize.x / 2, layout::clock.middle.y}};
 constexpr float noteGrow = 1.06f;  ///< of the offer's note as it opens
 constexpr float noteGrowTime = 0.3f;
+constexpr const char* nextJob = "Well driven! The next job comes along shortly.";
 
 /// What each series shows.
 struct Series {
@@ -149,8 +150,8 @@ game::DiablePopup& AddEndPopup(Object& layer, std::string_view name, std::string
     ui::Text& heading = AddLabel(panel, "Title", title, style::headingText, color);
     heading.style.bold = true;
     heading.Rect().position = {0, 50};
-    Words(panel, words, {endSize.x - 2 * style::padding, 90}, -40);
     auto& popup = panel.Add<game::DiablePopup>();
+    popup.Description = Words(panel, words, {endSize.x - 2 * style::padding, 90}, -40);
     popup.cGroup = panel.Add<ui::CanvasGroup>();
     popup.cGroup->alpha = 0;
     panel.Hide();
@@ -192,9 +193,11 @@ Object& AddVehicleMissionScreens(game::GameplayController& hub, game::MissionMan
     AddCountdown<game::AmbulanceMsgTimeCounter>(missions, hud, layer, ambulance);
     AddCountdown<game::TaxiMsgTimeCounter>(missions, hud, layer, taxi);
     AddCountdown<game::HelicopterMsgTimeCounter>(missions, hud, layer, helicopter);
-    game::DiablePopup& complete = AddEndPopup(layer, "VehicleCompletePopup", "Mission complete",
-                                              "Well driven! The next job comes along shortly.", palette::success);
+    game::DiablePopup& complete =
+        AddEndPopup(layer, "VehicleCompletePopup", "Mission complete", nextJob, palette::success);
     complete.IsCompleteScreen = true;
+    complete.moreToCome = nextJob;
+    complete.seriesDone = "Well driven! That was the last job of the series.";
     complete.Self().Add<game::ShowMaxInter>();
     missions.CompleteScreen_JustPopup = complete.Self();
 

@@ -17,6 +17,7 @@
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_scripts.h"
 #include "game/missions/mission_setups.h"
+#include "game/missions/objective_markers.h"
 #include "game/vehicles/stand_return.h"
 #include "game/world/dealers.h"
 #include "game/world/small_npc_behaviours.h"
@@ -51,10 +52,13 @@ Ref<Object> AddBoulevardRun(Object& root, const Object& plaza, const Object& bou
                              "Take the car and drive through the three gates down the boulevard.",
                              "Beat the clock and the pay is yours."};
     stunt.totalPointsToCapture = static_cast<int>(std::size(gatesAlong));
-    // An arrow leads the player to each gate until it is driven through.
+    // An arrow leads the player to the next gate until it is driven through.
     const Template gate = [point = Templates::Find(capturePoint)](Object& root) {
         point(root);
-        root.Add<game::SupportScreenIndicater>();
+        Object& arrow = root.AddChild("GateArrow");
+        arrow.Add<game::SupportScreenIndicater>();
+        arrow.Hide();
+        root.Get<game::StuntPoint>()->mark = arrow;
     };
     for (size_t i = 0; i < std::size(gatesAlong); ++i) {
         Object& place =

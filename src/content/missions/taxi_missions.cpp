@@ -24,6 +24,7 @@ constexpr float candidateRadius = 2;          // m of a candidate point's sphere
 constexpr float islandWide = 2000;            // m: every candidate of a mission counts wherever the taxi is
 constexpr Vec3 doorSpot{1.5f, -0.45f, 0.2f};  // m from the taxi's middle: beside its right front door
 constexpr float doorSpotRadius = 0.5f;        // m
+constexpr Vec3 roof{0, 1, 0};                 // m from the taxi's middle
 constexpr float passengerRadius = 0.3f;       // m of the passenger's capsule
 constexpr float passengerHeight = 1.7f;       // m
 constexpr const char* passengerTemplates[] = {"Passenger_1", "Passenger_2"};
@@ -96,6 +97,12 @@ void DressTaxi(Object& vehicle, game::TaxiPlayer& taxi) {
     sphere.SetTrigger(true);
     taxi.EntryPointPassenger = door;
     taxi.TaxiDoor = vehicle.Find("DoorRight");
+    // The fares are offered on getting in, wherever the taxi was left: the mark goes with it.
+    Object& mark = vehicle.AddChild(taxiMark, roof);
+    mark.Add<game::TaxiScreenIndicater>();
+    auto& offer = vehicle.Add<game::SeriesOfferMark>();
+    offer.series = &game::taxiMissions;
+    offer.mark = mark;
     const Ref<game::VKC_CarControllerDriveSource> source = vehicle.Get<game::VKC_CarControllerDriveSource>();
     if (!source) return;
     source->IsEnterVehicleEvent = true;

@@ -40,11 +40,9 @@
 #include "game/hero/ammo_store.h"
 #include "game/hero/grenades.h"
 #include "game/hero/stamina.h"
-#include "game/missions/indicator_spawners.h"
 #include "game/missions/mission_passed_popup.h"
 #include "game/missions/pausing_popups.h"
 #include "game/missions/small_dialogs.h"
-#include "game/missions/vehicle_mission.h"
 #include "kits/drone/teleport_effect.h"
 #include "kits/walker/camera_controller.h"
 
@@ -55,7 +53,6 @@ using game::GameplayController;
 
 constexpr const char* spawnPoints = "PlayerSpawns";
 constexpr const char* checkpoints = "Checkpoints";
-constexpr const char* taxiStand = "TaxiStand";
 constexpr float followPitch = 12;  // degrees down that the walking view starts at
 constexpr const char* hydrantJet = "HydrantJet";
 
@@ -176,14 +173,6 @@ void AddGameplayHub(Object& root) {
     if (const Ref<Object> points = root.Find(checkpoints)) {
         hud::AddCheckpointBeacons(*points);
         missions::AddStunts(*points, *hub.canvasGroup);
-    }
-    // The taxi missions begin at the taxi's stand, which is marked while they are on offer.
-    if (const Ref<Object> stand = root.Find(taxiStand)) {
-        Object& mark = stand->AddChild("TaxiStandMark");
-        mark.Add<game::TaxiScreenIndicater>();
-        auto& offer = stand->Add<game::SeriesOfferMark>();
-        offer.series = &game::taxiMissions;
-        offer.mark = mark;
     }
     // Each hero wears the skin chosen for it in the menu.
     for (int hero = 0; hero < cast::heroCount; ++hero) menus::AddSkinSwitcher(hubObject, hero);

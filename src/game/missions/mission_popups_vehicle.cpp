@@ -7,23 +7,23 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/showing.h"
-#include "game/missions/mission_manager.h"
+#include "game/missions/vehicle_mission.h"
 #include "game/missions/widget_slide.h"
 
 namespace kestrun::game {
 
 void DiablePopup::NextMission() {
     const Ref<MissionManager>& manager = MissionManager::instance;
-    if (!manager) return;
-    switch (*MissionManager::completeType) {
-        case MissionManager::CompleteType::AmbulanceMission: manager->NextMissionAmbulance(); break;
-        case MissionManager::CompleteType::TaxiMission: manager->NextMissionTaxi(); break;
-        case MissionManager::CompleteType::HelicopterMission: manager->NextMissionHelicopter(); break;
-        case MissionManager::CompleteType::MainStreamMission: break;
-    }
+    if (const VehicleMissionKind* series = CompletedSeries(); series && manager) (manager.Get()->*series->next)();
 }
 
 Routine DiablePopup::Load() {
+    // Told before the index moves on, as the popup closes.
+    const VehicleMissionKind* series = CompletedSeries();
+    const Ref<MissionManager>& manager = MissionManager::instance;
+    if (IsCompleteScreen && Description && series && manager) {
+        Description->text = series->AtLast(*manager) ? seriesDone : moreToCome;
+    }
     if (cGroup) {
         cGroup->SetAlpha(0);
         tween::Fade(*cGroup, 1, fadeTime).InRealTime().Play();

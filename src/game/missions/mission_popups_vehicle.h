@@ -3,6 +3,8 @@
 /// closes. The helicopter's complete popup is a short animated sequence of its own with the series' count.
 #pragma once
 
+#include <string>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +25,9 @@ public:
     int WaitTime = 3;  ///< s of real time that it stays
     Ref<ui::CanvasGroup> cGroup;
     bool IsCompleteScreen = false;
+    /// A complete popup's words, which say whether another mission of the series follows the one just completed.
+    Ref<ui::Text> Description;
+    std::string moreToCome, seriesDone;
 
     /// By the kind of mission last completed; nothing after a story mission.
     static void NextMission();

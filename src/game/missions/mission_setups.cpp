@@ -135,8 +135,22 @@ void CSMission::SpawnParkPoint() {
 void CStuntMission::StartExtra() { BaseGameManager::Instance().totalPointsToCapture = totalPointsToCapture; }
 
 void CStuntMission::SpawnCapturePoints() {
+    points.clear();
     for (const Ref<Object>& point : SpawnMatched(capturePointPrefab, capturePointSpawnPoint)) {
-        if (const Ref<StuntPoint> stunt = point->Get<StuntPoint>()) stunt->Belong(*this);
+        if (const Ref<StuntPoint> stunt = point->Get<StuntPoint>()) {
+            stunt->Belong(*this);
+            points.push_back(stunt);
+        }
+    }
+    MarkNext();
+}
+
+void CStuntMission::MarkNext() {
+    bool marked = false;
+    for (const Ref<StuntPoint>& point : points) {
+        if (!point || point->Taken()) continue;
+        Show(point->mark, !marked);
+        marked = true;
     }
 }
 

@@ -78,19 +78,26 @@ private:
     float LaterDelay() const override { return laterDelay; }
 };
 
+class StuntPoint;
+
 class CStuntMission final : public MissionSetUp {
 public:
     std::vector<Template> capturePointPrefab;
-    /// Each point is made at its place by the template of the same index.
+    /// Each point is made at its place by the template of the same index, in the order they are to be driven
+    /// through.
     std::vector<Ref<Object>> capturePointSpawnPoint;
     int totalPointsToCapture = 3;
 
     void SpawnCapturePoints();
+    /// Marks the first point of the run not yet driven through, and no other.
+    void MarkNext();
 
 private:
     void Spawn() override { SpawnCapturePoints(); }
     float LaterDelay() const override { return delay; }
     void StartExtra() override;
+
+    std::vector<Ref<StuntPoint>> points;
 };
 
 }  // namespace kestrun::game

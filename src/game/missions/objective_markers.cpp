@@ -43,6 +43,7 @@ void StuntPoint::TriggerEntered(const Contact& contact) {
     taken = true;
     Self().Destroy();
     if (!owner || !owner->IsRunning() || owner->RunCount() != ownerRun) return;
+    owner->MarkNext();
     if (ZAudioManager::Instance) ZAudioManager::Instance->PlayObjectCollectedAudio();
     BaseGameManager& state = BaseGameManager::Instance();
     if (++state.stuntCapturePointCount == state.totalPointsToCapture) hub->MissionComplete();

@@ -12,10 +12,15 @@ class CStuntMission;
 /// points with it.
 class StuntPoint final : public Component {
 public:
+    /// What leads the player to it, shown while it is the next of its run to drive through: the marks of points down
+    /// one straight road would stand on one another, their distances over each other.
+    Ref<Object> mark;
+
     /// The set-up run that made it; a point left over from an earlier run completes nothing.
     void Belong(CStuntMission& setUp);
     void OnDisableMe();
     void TriggerEntered(const Contact& contact) override;
+    bool Taken() const { return taken; }
 
 protected:
     void Enabled() override;

@@ -41,6 +41,8 @@ bool ReservedVehiclePlayer::StopReserved() {
 
 void ReservedVehiclePlayer::StopShared() {
     Reserve(false);
+    // Also when the player gets out after a completion, which no countdown follows.
+    ShowOnMap(true);
     const Ref<MissionManager>& manager = MissionManager::instance;
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (hub) hub->DestroyIndicators();

@@ -9,6 +9,7 @@
 #include "game/missions/mission_controller.h"
 #include "game/missions/pausing_popups.h"
 #include "game/police/wanted_level.h"
+#include "game/vehicles/drive_source.h"
 #include "kits/minimap/minimap_item.h"
 
 namespace kestrun::game {
@@ -101,7 +102,9 @@ void VehiclePlayer::LeaveDuringMission() {
 void SeriesOfferMark::Tick() {
     const Ref<MissionManager>& manager = MissionManager::instance;
     if (!series || !manager || !mark) return;
-    const bool offered = !manager->AnyMissionRunning() && series->Current(*manager);
+    const Ref<DriveSource> vehicle = Self().Get<DriveSource>();
+    const bool aboard = vehicle && vehicle->m_Character;
+    const bool offered = !aboard && !manager->AnyMissionRunning() && series->Current(*manager);
     if (mark->IsActive() != offered) mark->SetActive(offered);
 }
 

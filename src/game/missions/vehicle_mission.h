@@ -35,7 +35,9 @@ struct VehicleMissionKind {
     ClickAction MissionManager::*onStart;
     void (MissionManager::*start)();
     Ref<Object> GameplayController::*startScreen;
-    int getBackSeconds;  ///< s that the get-back message stays: one more than the countdown
+    int getBackSeconds;                      ///< s that the get-back message stays: one more than the countdown
+    MissionManager::CompleteType completed;  ///< what a completion of the series records
+    void (MissionManager::*next)();          ///< the index moved on and the next mission's start
 
     int Length(const MissionManager& manager) const {
         return missions ? static_cast<int>((manager.*missions).size()) : count;
@@ -46,6 +48,8 @@ struct VehicleMissionKind {
         if (at < 0 || at >= Length(manager)) return {};
         return missions ? (manager.*missions)[at] : manager.*root;
     }
+    /// The mission at the saved index is the series' last, or the series is done.
+    bool AtLast(const MissionManager& manager) const { return manager.*index + 1 >= Length(manager); }
 };
 
 extern const VehicleMissionKind ambulanceMissions;
@@ -53,6 +57,8 @@ extern const VehicleMissionKind taxiMissions;
 extern const VehicleMissionKind helicopterMissions;
 /// Every series, for the starts that cancel each other.
 extern const VehicleMissionKind* const vehicleMissionKinds[3];
+/// The series whose mission was completed last; none after a story mission.
+const VehicleMissionKind* CompletedSeries();
 
 /// The vehicle's part of the flow, bound to its enter and exit events.
 class VehiclePlayer : public Component {
@@ -109,9 +115,9 @@ private:
     void GivenUp();
 };
 
-/// Shows a mark that leads the player to where a series is offered only while it is on offer: no mission of any kind
-/// runs and the series is not done. Otherwise the mark would draw him away from the mission he plays, or back to
-/// where the one he drives began.
+/// On the vehicle that offers a series on getting in: shows the mark that leads the player to it only while the
+/// series is on offer (no mission of any kind runs and the series is not done) and he is not aboard. Otherwise the
+/// mark would draw him away from the mission he plays, or to the vehicle he sits in.
 class SeriesOfferMark final : public Component {
 public:
     const VehicleMissionKind* series = nullptr;

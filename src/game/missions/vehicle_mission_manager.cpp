@@ -23,6 +23,8 @@ const VehicleMissionKind ambulanceMissions{
     .start = &MissionManager::StartAmbulanceMission,
     .startScreen = &GameplayController::AmbulanceMissionStartScreen,
     .getBackSeconds = 6,
+    .completed = MissionManager::CompleteType::AmbulanceMission,
+    .next = &MissionManager::NextMissionAmbulance,
 };
 
 const VehicleMissionKind taxiMissions{
@@ -41,6 +43,8 @@ const VehicleMissionKind taxiMissions{
     .start = &MissionManager::StartTaxiMission,
     .startScreen = &GameplayController::TaxiMissionStartScreen,
     .getBackSeconds = 9,
+    .completed = MissionManager::CompleteType::TaxiMission,
+    .next = &MissionManager::NextMissionTaxi,
 };
 
 const VehicleMissionKind helicopterMissions{
@@ -59,9 +63,18 @@ const VehicleMissionKind helicopterMissions{
     .start = &MissionManager::StartHelicopterMission,
     .startScreen = &GameplayController::HelicopterMissionStartScreen,
     .getBackSeconds = 9,
+    .completed = MissionManager::CompleteType::HelicopterMission,
+    .next = &MissionManager::NextMissionHelicopter,
 };
 
 const VehicleMissionKind* const vehicleMissionKinds[3] = {&ambulanceMissions, &taxiMissions, &helicopterMissions};
+
+const VehicleMissionKind* CompletedSeries() {
+    for (const VehicleMissionKind* kind : vehicleMissionKinds) {
+        if (kind->completed == *MissionManager::completeType) return kind;
+    }
+    return nullptr;
+}
 
 namespace {
 
