@@ -33,6 +33,7 @@ using namespace kestrun;
 namespace {
 
 constexpr float arrival = 1.5f;        // m beyond an object's bounds, or from a marker, that counts as there
+constexpr float abreast = 4;           // m from a place that a vehicle which has driven past it counts as there
 constexpr float atDoor = 0.8f;         // m from a vehicle's door at which the hero on foot stands by it
 constexpr float cornerPassed = 0.6f;   // m from a path's corner at which the next is steered for
 constexpr double replanEvery = 1;      // s between fresh paths, so that a shove off the path is mended
@@ -45,6 +46,7 @@ constexpr float turnAngle = 25;        // degrees off the way at which it slows 
 constexpr float brakeMargin = 3;       // m/s over the wanted speed before the stick pulls back
 constexpr float lookAhead = 18;        // m ahead of a vehicle that its driver watches for what is in the way
 constexpr float keepBack = 9;          // m from what is ahead at which it stops gaining on it
+constexpr float sameWay = 0.7f;        // of the cosine between two headings that go the same way
 constexpr double queueFor = 10;        // s that it waits behind a car that stands in its way before going round it
 constexpr float personWatch = 35;      // m ahead within which it watches for someone on foot in its path
 constexpr float personGap = 5;         // m short of him at which it stands
@@ -177,18 +179,20 @@ private:
     double nextPlan = 0;
 };
 
-/// Whether the part belongs to a car, bike or tank, driven or not.
-bool IsVehicle(Ref<Object> part) {
+/// The car, bike or tank, driven or not, that the part belongs to; none for what is not a vehicle.
+Ref<Object> VehicleOf(Ref<Object> part) {
     for (; part; part = part->Parent()) {
-        if (part->HasTag(game::tag::trafficCar)) return true;
+        if (part->HasTag(game::tag::trafficCar)) return part;
     }
-    return false;
+    return {};
 }
 
-/// What the driver sees along a ray ahead: m to the nearest thing, and whether that is a vehicle.
+/// What the driver sees along a ray ahead: m to the nearest thing, whether that is a vehicle, and whether a vehicle
+/// that heads its way, which it may queue behind.
 struct Seen {
     float clear;
     bool vehicle = false;
+    bool ahead = false;
 };
 
 /// What lies nearest the driven vehicle along a level direction, out to `reach`, leaving out what it is driven at:
@@ -202,7 +206,8 @@ std::array<Seen, 3> ClearRays(const Object& vehicle, const Object& target, Vec3 
         const Vec3 from = middle + right * (float(ray) - 1) * sideWatch;
         for (const RaycastHit& hit : RaycastAll(from, way, reach)) {
             if (hit.object->IsWithin(vehicle) || hit.object->IsWithin(target)) continue;
-            seen[ray] = {hit.distance, IsVehicle(hit.object)};
+            const Ref<Object> other = VehicleOf(hit.object);
+            seen[ray] = {hit.distance, bool(other), other && Dot(Flat(other->Forward()), way) > sameWay};
             break;
         }
     }
@@ -329,6 +334,9 @@ void Go(Session& session, const std::string& name, double seconds) {
             if (shapes.empty() || Touches(*body, shapes)) break;
         } else if (distance <= (door ? atDoor : reach)) {
             break;
+        } else if (driving && distance <= abreast && Dot(Flat(goal - at), body->Forward()) < 0) {
+            // Driven past it a lane to the side, round what stood on it, as through a wide gate.
+            break;
         }
         if (session.Now() >= end) {
             HoldStick(session, {});
@@ -410,10 +418,10 @@ void Go(Session& session, const std::string& name, double seconds) {
             const bool arriving = distance < offRoad && !solid;
             float wanted = std::abs(off) > turnAngle || bendAhead || arriving || edging ? turnSpeed : cruiseSpeed;
             // Behind slower traffic it hangs back rather than running into it, and waits a while in a queue behind a
-            // car that stands; and it stops short of someone on foot in its way, going past what held it up as well,
-            // though not of one who stands by what it is driven at.
+            // car that stands, though not for one that waits for it; and it stops short of someone on foot in its way,
+            // going past what held it up as well, though not of one who stands by what it is driven at.
             if (clear < lookAhead && !passing) wanted = std::min(wanted, std::max(0.f, clear - keepBack));
-            const bool queued = !passing && rays[1].vehicle && rays[1].clear < lookAhead;
+            const bool queued = !passing && rays[1].ahead && rays[1].clear < lookAhead;
             if (!queued) queuedSince = -1;
             if (queued && queuedSince < 0) queuedSince = session.Now();
             const float person =
