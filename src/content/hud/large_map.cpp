@@ -29,7 +29,7 @@ constexpr float shownWorld = 1100;    // m across the full-screen map's square
 constexpr float mapSquare = 820;      // reference px across it: beside the legend on a 4:3 screen
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
-constexpr float legendRow = 56;
+constexpr float legendRow = 50;
 /// Reference px right of the screen's middle that the square's middle stands: in the middle of the room between the
 /// legend and the column of the close button.
 constexpr float squareShift = (style::margin + legendSize.x - (-layout::pauseCorner.x + layout::iconButton)) / 2;
@@ -65,6 +65,7 @@ constexpr Kind kinds[] = {
     {IconType::FbiIcon, "FBI Mission", Icon::Star, Color::Hex(0xda00ff)},
     {IconType::RescueIcon, "Rescue Mission", Icon::Star, Color::Hex(0x007fff)},
     {IconType::TaxiIcon, "Taxi Missions", Icon::Coin, palette::taxiYellow},
+    {IconType::AmbulanceIcon, "Ambulance Missions", Icon::Health, palette::health},
     {IconType::HeliIcon, "Helicopter Missions", Icon::Fly, palette::sky},
     {IconType::CheckpointIcon, "Stunt Checkpoint", Icon::Check, palette::success},
     {IconType::EnemyIcon, "Police", Icon::Aim, palette::policeBlue},
@@ -105,6 +106,9 @@ void MarkPlaces(Object& root) {
         if (const Ref<Object> start = child->Find("RescueStart")) Mark(*start, IconType::RescueIcon, "Rescue");
     }
     if (const Ref<Object> taxi = root.Find(missions::taxiMark)) Mark(*taxi, IconType::TaxiIcon, "Taxi Missions");
+    if (const Ref<Object> ambulance = root.Find(missions::ambulanceMark)) {
+        Mark(*ambulance, IconType::AmbulanceIcon, "Ambulance Missions");
+    }
     if (const Ref<Object> points = root.Find("Checkpoints")) {
         for (Object* point : points->Children()) Mark(*point, IconType::CheckpointIcon, "Stunt Checkpoint");
     }

@@ -119,6 +119,10 @@ std::vector<Ref<Object>> AddAmbulanceMissions(Object& root) {
     auto& ambulance = vehicle->Add<game::AmbulancePlayer>();
     DressAmbulance(*vehicle, ambulance, static_cast<int>(pickUps.size()));
     BindDoors(*vehicle, ambulance);
+    // The series is offered on getting in, wherever the ambulance was left: the map finds it by this.
+    auto& offer = vehicle->Add<game::SeriesOfferMark>();
+    offer.series = &game::ambulanceMissions;
+    offer.mark = vehicle->AddChild(ambulanceMark);
 
     Object& all = root.AddChild("AmbulanceMissions");
     std::vector<Ref<Object>> list;

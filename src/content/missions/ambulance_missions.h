@@ -10,6 +10,8 @@ namespace kestrun::content::missions {
 
 inline constexpr const char* patientPickUp = "PatientPickUp";
 inline constexpr const char* hospitalDoor = "HospitalDoor";
+/// On the ambulance, shown while its series is on offer and the player is not aboard, for the map to mark it.
+inline constexpr const char* ambulanceMark = "AmbulanceMark";
 
 /// Gives the missions in play order.
 std::vector<Ref<Object>> AddAmbulanceMissions(Object& root);
