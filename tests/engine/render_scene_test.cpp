@@ -81,6 +81,29 @@ TEST_F(RenderSceneTest, CullsByFrustumLayerDistanceAndMask) {
     EXPECT_EQ(renderer->Stats().objects, 1);
 }
 
+TEST_F(RenderSceneTest, CullingFollowsWhatMovedOrReshapedSinceItWasLastDrawn) {
+    AddCamera({0, 0, 0}, {0, 0, 10});
+    Object& holder = NewObject("Holder", {{0, 0, 10}, {}});
+    MeshRenderer& box = AddBox({0, 0, 10}, Vec3(1), Color::Hex(0xd03020));
+    box.Self().SetParent(holder);
+    const auto drawn = [&] {
+        Draw();
+        return renderer->Stats().objects;
+    };
+    EXPECT_EQ(drawn(), 1);
+    holder.SetPosition({0, 0, -10});
+    EXPECT_EQ(drawn(), 0) << "carried behind the camera by its parent";
+
+    box.SetEnabled(false);
+    holder.SetPosition({0, 0, 10});
+    box.SetEnabled(true);
+    EXPECT_EQ(drawn(), 1) << "moved back while switched off";
+
+    for (Vec3& vertex : box.mesh->vertices) vertex.z -= 20;
+    box.mesh->Refresh();
+    EXPECT_EQ(drawn(), 0) << "its mesh now lies behind the camera";
+}
+
 TEST_F(RenderSceneTest, PicksTheLevelOfDetailByDistance) {
     AddCamera({0, 0, 0}, {0, 0, 10});
     MeshRenderer& box = AddBox({0, 0, 10}, Vec3(1), Color::Hex(0xd03020));

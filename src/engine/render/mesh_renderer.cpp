@@ -40,10 +40,21 @@ const Mesh* MeshRenderer::MeshAt(float distance, bool forShadow) const {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return mesh ? Transformed(mesh->LocalBounds(), Self().WorldMatrix()) : Bounds{};
+    if (!mesh) return {};
+    if (boundsMesh != mesh.get() || boundsVersion != mesh->Version()) {
+        worldBounds = Transformed(mesh->LocalBounds(), Self().WorldMatrix());
+        boundsMesh = mesh.get();
+        boundsVersion = mesh->Version();
+    }
+    return worldBounds;
 }
 
-void MeshRenderer::Enabled() { detail::Enrolment<MeshRenderer>::Join(*this); }
+void MeshRenderer::Enabled() {
+    WatchObject();
+    detail::Enrolment<MeshRenderer>::Join(*this);
+}
+
+void MeshRenderer::ObjectChanged(ObjectChange) { boundsMesh = nullptr; }
 
 void MeshRenderer::Disabled() { detail::Enrolment<MeshRenderer>::Leave(*this); }
 

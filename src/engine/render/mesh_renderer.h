@@ -47,6 +47,14 @@ public:
 protected:
     void Enabled() override;
     void Disabled() override;
+    void ObjectChanged(ObjectChange change) override;
+
+private:
+    /// The world bounds as last worked out, for the mesh and its version then; the object's moves clear them, so
+    /// that the many still things are not worked out afresh for each view of every frame.
+    mutable Bounds worldBounds;
+    mutable const Mesh* boundsMesh = nullptr;
+    mutable uint32_t boundsVersion = 0;
 };
 
 /// Draws a mesh whose vertices follow bones. Its bounds are those of the bones, grown by `boundsMargin`. Farther
