@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/core/audio_manager.h"
 #include "game/core/showing.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/widget_slide.h"
@@ -24,6 +25,9 @@ void DiablePopup::NextMission() {
 }
 
 Routine DiablePopup::Load() {
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance; audio && !IsCompleteScreen) {
+        audio->PlayMissionFailedAudio();
+    }
     if (cGroup) {
         cGroup->SetAlpha(0);
         tween::Fade(*cGroup, 1, fadeTime).InRealTime().Play();
