@@ -10,8 +10,10 @@
 #include "game/core/audio_manager.h"
 #include "game/core/coin_chime.h"
 #include "game/core/coins_manager.h"
+#include "game/core/health.h"
 #include "game/core/radio.h"
 #include "game/core/saved_keys.h"
+#include "game/world/npc_damage.h"
 #include "hub_fixture.h"
 
 namespace kestrun::game {
@@ -154,6 +156,37 @@ TEST_F(AudioManagerTest, CoinsComingInChimeWhileSpendingAndTheFirstRunsBalanceDo
     chime.Show();
     Prefs::AddInt(saved::coins, -1);
     EXPECT_FALSE(source.IsPlaying()) << "it takes the balance afresh when it comes back";
+}
+
+TEST_F(AudioManagerTest, AHurtPersonCriesOnceAPoseFromWhereItStandsAndAKillingHitOnlyAtTheEnd) {
+    ZAudioManager& manager = Manager("ZGameplay");
+    manager.menHurtClips = {Tone("Ow")};
+    manager.menDieClips = {Tone("Aargh")};
+    manager.hitAudioSource = NewObject("Cries").Add<AudioSource>();
+    Object& person = NewObject("Person", {{5, 0, 2}, {}});
+    auto& health = person.Add<Health>();
+    auto& cries = person.Add<DisableSound>();
+    cries.SetEnabled(false);
+    health.onDamage.Add(cries, &DisableSound::CryHurt);
+    health.onDeath.Add(cries, &Component::SetEnabled, true);
+    const int& hurtCries = manager.poolIndex;  // each takes the pool's next source
+
+    health.Damage(10);
+    EXPECT_EQ(hurtCries, 1);
+    EXPECT_EQ(manager.policeAudioSourcePool[0]->clip.Name(), "Ow");
+    EXPECT_THAT(manager.policeAudioSourcePool[0]->Self().Position(), IsNear({5, 0, 2}));
+    Advance(0.5f);
+    health.Damage(10);  // a steady hurt, such as a beam's, within the same pose
+    EXPECT_EQ(hurtCries, 1);
+    Advance(0.6f);
+    health.Damage(10);
+    EXPECT_EQ(hurtCries, 2) << "the next pose cries again";
+    Advance(1.5f);
+    health.Damage(1000);
+    EXPECT_EQ(hurtCries, 2) << "a killing hit has no hurt cry";
+    cries.SetEnabled(false);  // the body goes away
+    EXPECT_EQ(manager.hitAudioSource->clip.Name(), "Aargh");
+    EXPECT_TRUE(manager.hitAudioSource->IsPlaying());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/city/sea.h"
 #include "content/hud/flight_hud.h"
 #include "content/templates/people.h"
+#include "content/templates/shown_sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/camera.h"
@@ -80,9 +81,7 @@ void AddWater(game::GameplayController& hub, Object& root) {
     // The splash as the hero goes in, or starts to run across, is thrown up before the walking view.
     Object& splash = hub.playerCamera->AddChild("WaterSplash", splashInView);
     if (const Template build = Templates::Find("WaterSplash")) build(splash);
-    auto& plunge = splash.Add<AudioSource>();
-    plunge.clip = AudioClip::Load("Splash1");
-    plunge.playWhenEnabled = true;
+    templates::AddShownSound(splash, {.clip = "Splash", .spatialBlend = 0, .family = true});
     splash.Hide();
     hub.WaterSplashes = splash;
 

@@ -1,4 +1,4 @@
-// The hero's body: steps, jumps, landings, blows, the wind of flight and the rush of super speed.
+// The hero's body: steps, jumps, landings, the wind of flight and the rush of super speed.
 #include "content/sound/effect_table.h"
 #include "content/sound/parts.h"
 
@@ -35,19 +35,6 @@ Wave LandHard() {
     return thud.Saturate(2).Mix(crack, 2).Mix(grit, 0.6f, 0.08f).Reverb(0.8f, 0.2f).Normalize();
 }
 
-Wave Punch(uint64_t variant) {
-    Wave swish = Whoosh(0.14f, 600, 2500, variant);
-    Wave smack = Thud(140 - 15 * float(variant), 0.15f, variant + 20);
-    Wave slap = Noise(Colour::White, 0.03f, variant + 30).BandPass(2200, 1).Gain(Strike(0.03f, 0.0003f));
-    return swish.Gain(0.5f).Mix(smack, 1, 0.1f).Mix(slap, 1.5f, 0.1f).Saturate(1.5f).Normalize(0.8f);
-}
-
-/// A body taking a blow: no swing, more weight.
-Wave Hit(uint64_t variant) {
-    Wave blow = Thud(200 - 25 * float(variant), 0.2f, variant + 40).Saturate(3);
-    return blow.Mix(Noise(Colour::Pink, 0.08f, variant + 50).BandPass(900, 1).Gain(Strike(0.07f)), 2).Normalize(0.85f);
-}
-
 Wave FlightWind() { return Wind(4, 700, 0.5f, 60).Normalize(0.5f); }
 
 /// Super speed: a high, tearing rush of air over a low roar.
@@ -75,12 +62,6 @@ std::vector<Effect> BodyEffects() {
         {"Jump", Jump},
         {"LandSoft", LandSoft},
         {"LandHard", LandHard},
-        {"Punch1", [] { return Punch(1); }},
-        {"Punch2", [] { return Punch(2); }},
-        {"Punch3", [] { return Punch(3); }},
-        {"Hit1", [] { return Hit(1); }},
-        {"Hit2", [] { return Hit(2); }},
-        {"Hit3", [] { return Hit(3); }},
         {"FlightWind", FlightWind, true},
         {"SprintRush", SprintRush, true},
         {"SprintBurst", SprintBurst},

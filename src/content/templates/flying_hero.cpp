@@ -1,9 +1,12 @@
 #include "content/templates/flying_hero.h"
 
+#include <memory>
 #include <string>
 
+#include "content/sound/sounds.h"
 #include "content/templates/hero_gear.h"
 #include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
 #include "engine/scene/template.h"
 #include "game/core/enable_events.h"
 #include "game/core/tags.h"
@@ -28,6 +31,7 @@ constexpr float chest = 1.1f;         // m above the feet, where the body pitche
 constexpr float gustRadius = 8;       // m around the hero that a take-off, sprint or landing pushes loose props
 constexpr float gustForce = 2500;     // N
 constexpr int propLayers = 0;         ///< where loose props lie
+constexpr uint64_t gustStream = 104;  ///< any number, as long as it is the gusts' alone
 constexpr int flyerLayer = 9;         ///< its own, so that the crash check ahead of it sees the default layer
 constexpr float softLandingFall = 0.5f;  // m of a fall below which coming down makes no sound
 constexpr float landingGustTime = 2;     // s that the gust of a hard landing's start stays where it began
@@ -54,14 +58,19 @@ void WireSounds(Object& root, zvFreeFlyingBasic& flight, flyer::CharacterRagdoll
     wind.loop = true;
     wind.volume = 0.5f;
     auto& gusts = root.AddChild("Gusts").Add<AudioSource>();
-    gusts.clip = AudioClip::Load("WindGust1");
+    // Each rush of air is one of the gusts, drawn apart from the city so that flying moves nothing in it.
+    const auto gust = [&gusts, clips = sound::LoadFamily("WindGust"),
+                       draws = std::make_shared<RandomSequence>(RandomStream(gustStream))] {
+        gusts.clip = draws->Pick(clips);
+        gusts.Play();
+    };
     auto& thud = root.AddChild("Thud").Add<AudioSource>();
     thud.clip = AudioClip::Load("LandHard");
     flight.OnStartActionOnGround.Add(wind, &AudioSource::Play);
     flight.OnStartActionOnAir.Add(wind, &AudioSource::Play);
     flight.OnFinishAction.Add(wind, &AudioSource::Stop);
-    flight.OnStartActionOnGround.Add(gusts, &AudioSource::Play);
-    flight.OnStartSprinting.Add(gusts, &AudioSource::Play);
+    flight.OnStartActionOnGround.Add(gusts, gust);
+    flight.OnStartSprinting.Add(gusts, gust);
     flight.OnFinishLanding.Add(thud, &AudioSource::Play);
     // A crash into a wall, or a hit that throws the hero down, lands with the same thud.
     ragdoll.onActivated.Add(thud, &AudioSource::Play);

@@ -40,7 +40,7 @@ game::Health& Body(Object& root, float walk) {
     damage.destroyAfterdeath = false;
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
-    CryWhenGone(root, health);
+    AddCries(root, health);
     BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = walk;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/cast/cast.h"
+#include "content/sound/sounds.h"
 #include "content/templates/hero_gear.h"
 #include "content/templates/power_bodies.h"
 #include "content/templates/shown_sound.h"
@@ -71,6 +72,7 @@ void AddRunEffects(Object& root, game::SprintParticles& run) {
 walker::FootSteps& AddFootSteps(Object& root) {
     auto& steps = root.Add<walker::FootSteps>();
     for (int n = 1; n <= stepSounds; ++n) steps.clips.push_back(AudioClip::Load("Footstep" + std::to_string(n)));
+    steps.strokes = sound::LoadFamily("SwimStroke");
     auto& source = root.AddChild("Steps").Add<AudioSource>();
     source.volume = stepVolume;
     steps.source = source;
@@ -81,7 +83,12 @@ void MakeWalker(Object& root) {
     root.SetTag(game::tag::player);
     auto& locomotion = root.Add<walker::CharacterLocomotion>();
     locomotion.runSpeed = runSpeed;
-    locomotion.AddAbility<walker::Jump>();
+    auto& jump = locomotion.AddAbility<walker::Jump>();
+    auto& push = root.AddChild("JumpPush").Add<AudioSource>();
+    push.clip = AudioClip::Load("Jump");
+    jump.onActiveChanged.Add(push, [&push](bool started) {
+        if (started) push.Play();
+    });
     locomotion.AddAbility<walker::Fall>();
     auto& swim = locomotion.AddAbility<game::Swim>();
     auto& sprint = locomotion.AddAbility<game::SpeedChange>();

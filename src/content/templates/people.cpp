@@ -71,7 +71,7 @@ game::Health& Person(Object& root) {
     damage.destroyAfterdeath = false;
     damage.SetEnabled(false);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
-    CryWhenGone(root, health);
+    AddCries(root, health);
     auto& activator = root.Add<game::NpcActivator>();
     activator.activateOnStart = false;
     activator.disablingLayer = 0;  // back to the walk, not to a seat
@@ -249,11 +249,12 @@ void RegisterPeople() {
     }
 }
 
-void CryWhenGone(Object& person, game::Health& health) {
+void AddCries(Object& person, game::Health& health) {
     auto& cry = person.Add<game::DisableSound>();
     cry.isFemale = person.HasTag("FemalePedestrain");
     // The living go quietly when the spawner takes them back.
     cry.SetEnabled(false);
+    health.onDamage.Add(cry, &game::DisableSound::CryHurt);
     health.onDeath.Add(cry, &Component::SetEnabled, true);
 }
 

@@ -27,8 +27,9 @@ inline constexpr float shooterEyeHeight = 1.5f, heroChestHeight = 1.2f;
 void RegisterPeople();
 /// The gun model `model` held in the person's right hand, at its own size; its "Muzzle" is where shots leave.
 Object& GunInHand(Object& person, const std::string& model);
-/// The person cries, a man's or a woman's cry by its tag, when its body goes away after it died.
-void CryWhenGone(Object& person, game::Health& health);
+/// The person cries, a man's or a woman's cry by its tag, when a hit hurts it and when its body goes away after it
+/// died.
+void AddCries(Object& person, game::Health& health);
 /// A person that dies for good lies still once it has fallen, burning if the fire breath was up then.
 void BurnWhenFired(Object& person);
 /// The pavements' lanes and the spawner that keeps pedestrians on them near the camera, beside the traffic.

@@ -96,7 +96,7 @@ void Hunter(Object& root, int n, bool seated) {
     damage.SetEnabled(false);
     health.onDamage.Add(damage, &game::DamageComponent::DamageNPC);
     health.onDeath.Add(damage, &game::DamageComponent::Die);
-    CryWhenGone(root, health);
+    AddCries(root, health);
     BurnWhenFired(root);
     auto& activator = root.Add<game::NpcActivator>();
     activator.isPolice = true;
@@ -124,7 +124,7 @@ void PlainOfficer(Object& root, int n) {
     health.deactivateOnDeath = true;
     health.deactivateOnDeathDelay = bodyRemoval;
     health.DestroyOnDead = true;
-    CryWhenGone(root, health);
+    AddCries(root, health);
     BurnWhenFired(root);
     auto& agent = root.Add<NavAgent>();
     agent.speed = 4;

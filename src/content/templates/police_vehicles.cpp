@@ -43,13 +43,13 @@ constexpr int missilePool = 3;
 constexpr float weaponsPitch = 28;  // degrees down: at the hover height, toward the ground some 25 m ahead
 
 /// Lights and siren, shown while it chases.
-Object& SirenAndLights(Object& car) {
+Object& SirenAndLights(Object& car, const char* sirenClip) {
     Object& siren = car.AddChild("Siren");
     const Ref<Object> bar = car.Find("LightBar");
     Object& lights = InstantiateUnder(Templates::Find("PoliceLights"), bar ? *bar : siren);
     lights.Show();
     auto& sound = siren.Add<AudioSource>();
-    sound.clip = AudioClip::Load("PoliceSiren");
+    sound.clip = AudioClip::Load(sirenClip);
     sound.loop = true;
     sound.playWhenEnabled = true;
     sound.spatialBlend = 1;
@@ -77,7 +77,8 @@ void BuildPoliceCar(Object& root, const CarSpec& kind) {
     police.vKCDriveSource = source;
     police.vKC_AICarController = driver;
     police.vKC_CarController = controller;
-    police.policeObjects = SirenAndLights(root);
+    // The interceptor yelps, the plain car wails: which of them comes is heard before it is seen.
+    police.policeObjects = SirenAndLights(root, std::is_same_v<Kind, game::ZPoliceCar> ? "PoliceYelp" : "PoliceSiren");
     police.anim = source->m_Animator;
     // The crew gets out by the driver's door, as the hero does.
     police.doorObject = DriverDoor(root);

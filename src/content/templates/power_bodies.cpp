@@ -5,6 +5,7 @@
 #include "content/art/models.h"
 #include "content/fx/beam.h"
 #include "content/templates/people.h"
+#include "content/templates/shown_sound.h"
 #include "content/templates/vehicles.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
@@ -218,6 +219,8 @@ void AddEnergyBeam(Object& walker) {
     assist.ignoreMask = beamAssistTargets;
     if (const Ref<game::GameplayController>& hub = game::GameplayController::Instance)
         assist.orgionalFireRotation = hub->playerCamera;
+    // The hum goes on while the beam is up, and ends with it.
+    AddShownSound(spawn, {.clip = "LaserHum", .loop = true, .spatialBlend = 0});
     auto& shown = spawn.Add<game::EnableCams>();
     shown.OnEnableEvent.Add(assist, &Component::SetEnabled, true);
     shown.OnDisableEvent.Add(assist, &Component::SetEnabled, false);

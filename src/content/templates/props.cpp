@@ -22,13 +22,14 @@ constexpr float sprayDistance = 25;  // m within which the spray is heard at ful
 constexpr float breakDistance = 12;  // m within which a prop giving way is heard at full strength
 
 /// What a prop sounds like as it gives way: wood and plastic crack, glass shatters, and the rest is metal.
-const char* BreakSound(std::string_view kind) {
+ShownSound BreakSound(std::string_view kind) {
     for (const std::string_view cracks :
          {"Bench", "Sunbed", "Table1", "Table3", "Fence_1", "GrassBox", "Plastic_Barrel", "Trashcan2"}) {
-        if (kind == cracks) return "WoodBreak";
+        if (kind == cracks) return {"WoodBreak", breakDistance};
     }
-    if (kind == "Billboard6") return "GlassBreak1";  // its lit panel smashes
-    return "MetalBreak";
+    // Its lit panel smashes.
+    if (kind == "Billboard6") return {.clip = "GlassBreak", .nearby = breakDistance, .family = true};
+    return {"MetalBreak", breakDistance};
 }
 
 const art::PropKind& Kind(std::string_view name) {
@@ -78,7 +79,7 @@ Object& AddBrokenCopy(std::string_view kindName, Object& pool) {
     broken.Show();
     Object& rest = RestMarker(copy, broken);
     // Heard each time the copy is shown where a prop broke.
-    AddShownSound(copy, {BreakSound(kind.name), breakDistance});
+    AddShownSound(copy, BreakSound(kind.name));
     if (kind.tag == hydrantTag) {
         auto& reset = copy.Add<game::ResetPosition>();
         reset.HydrantObj = broken;

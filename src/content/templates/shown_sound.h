@@ -14,6 +14,9 @@ struct ShownSound {
     float volume = 1;
     /// Heard from the object; 0 sounds the same wherever the camera is, as the hero's own sounds do.
     float spatialBlend = 1;
+    /// `clip` names a family of variants, such as "Splash" for "Splash1", "Splash2" and so on: each showing plays
+    /// one of them, drawn at random.
+    bool family = false;
 };
 
 /// On a child of `at` named for the clip.

@@ -33,6 +33,12 @@ void ZAudioManager::Enabled() { activeScene = Scenes::ActiveName(); }
 
 void ZAudioManager::PlayMenDieAudio() { PlayAnyOn(hitAudioSource, menDieClips, clipDraws); }
 void ZAudioManager::PlayWomenDieAudio() { PlayAnyOn(hitAudioSource, womenDieClips, clipDraws); }
+void ZAudioManager::PlayMenHurtAudio(Vec3 position) {
+    if (!menHurtClips.empty()) PlayAudioClip(clipDraws.Pick(menHurtClips), position);
+}
+void ZAudioManager::PlayWomenHurtAudio(Vec3 position) {
+    if (!womenHurtClips.empty()) PlayAudioClip(clipDraws.Pick(womenHurtClips), position);
+}
 void ZAudioManager::PlayBtnClickAudio() { PlayOn(ClickAudioSource, BtnClickSound); }
 void ZAudioManager::PlayDilougOpenAudio() { PlayOn(ClickAudioSource, DilougOpenSound); }
 void ZAudioManager::PlayDilougCloseAudio() { PlayOn(ClickAudioSource, DilougCloseSound); }
@@ -41,7 +47,9 @@ void ZAudioManager::CloseCarDoorClip() { PlayAnyOn(audioSource, doorCarCloseClip
 void ZAudioManager::PlayCarExplosionClip() { PlayAnyOn(audioSource, explosionClips, clipDraws); }
 void ZAudioManager::PlayExitCarFrictionClip() { PlayOn(extraAudioSource, exitCarFrictionClip); }
 void ZAudioManager::PlayMissionCompleteAudio() { extraAudioSource->PlayOneShot(missionCompleteClip); }
+void ZAudioManager::PlayMissionFailedAudio() { extraAudioSource->PlayOneShot(missionFailedClip); }
 void ZAudioManager::PlayObjectCollectedAudio() { extraAudioSource->PlayOneShot(objectCollectClip); }
+void ZAudioManager::PlayPowerChargeAudio() { ClickAudioSource->PlayOneShot(powerChargeClip); }
 void ZAudioManager::PlayCarSound() { PlayAnyOn(CillisionAudioSouce, CarSounds, clipDraws); }
 void ZAudioManager::PlayBikeSound() { PlayAnyOn(CillisionAudioSouce, BikeSounds, clipDraws); }
 

@@ -23,20 +23,24 @@ public:
 
     std::vector<AudioClip> menDieClips;
     std::vector<AudioClip> womenDieClips;
+    std::vector<AudioClip> menHurtClips;
+    std::vector<AudioClip> womenHurtClips;
     std::vector<AudioClip> explosionClips;
     std::vector<AudioClip> doorCarOpenClips;
     std::vector<AudioClip> doorCarCloseClips;
     std::vector<Ref<AudioSource>> policeAudioSourcePool;  ///< placed where each sound is
     AudioClip missionCompleteClip;
+    AudioClip missionFailedClip;
     AudioClip exitCarFrictionClip;
     AudioClip objectCollectClip;
+    AudioClip powerChargeClip;
     AudioClip BtnClickSound;
     AudioClip DilougOpenSound;
     AudioClip DilougCloseSound;
     Ref<AudioSource> audioSource;       ///< doors and explosions
     Ref<AudioSource> hitAudioSource;    ///< death cries
-    Ref<AudioSource> extraAudioSource;  ///< friction, mission passed, collected
-    Ref<AudioSource> ClickAudioSource;  ///< buttons and dialogues
+    Ref<AudioSource> extraAudioSource;  ///< friction, mission passed or failed, collected
+    Ref<AudioSource> ClickAudioSource;  ///< buttons, dialogues and powers charged
     Ref<AudioSource> radioAudioSource;
     std::string activeScene;  ///< the radio plays only in the city
     std::vector<std::string> songsName;
@@ -49,6 +53,9 @@ public:
 
     void PlayMenDieAudio();
     void PlayWomenDieAudio();
+    /// A hurt cry from where the person stands.
+    void PlayMenHurtAudio(Vec3 position);
+    void PlayWomenHurtAudio(Vec3 position);
     void PlayBtnClickAudio();
     void PlayDilougOpenAudio();
     void PlayDilougCloseAudio();
@@ -57,7 +64,10 @@ public:
     void PlayCarExplosionClip();
     void PlayExitCarFrictionClip();
     void PlayMissionCompleteAudio();
+    void PlayMissionFailedAudio();
     void PlayObjectCollectedAudio();
+    /// A power's charges come back, as an advert ends.
+    void PlayPowerChargeAudio();
     void PlayCarSound();
     void PlayBikeSound();
     /// On the pool's next source, which cuts the oldest sound once all are busy.

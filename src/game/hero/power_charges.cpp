@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
+#include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
 
@@ -49,6 +50,7 @@ void SuperPowersRewardedHandler::WatchVideo() {
 
 void SuperPowersRewardedHandler::SuperPowersReward() {
     SetCharges(SuperPowersIndex, rewardedCharges);
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) audio->PlayPowerChargeAudio();
     ClosePanel();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/time/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/core/audio_manager.h"
 #include "game/core/showing.h"
 #include "game/missions/vehicle_mission.h"
 #include "game/missions/widget_slide.h"
@@ -23,6 +24,9 @@ Routine DiablePopup::Load() {
     const Ref<MissionManager>& manager = MissionManager::instance;
     if (IsCompleteScreen && Description && series && manager) {
         Description->text = series->AtLast(*manager) ? seriesDone : moreToCome;
+    }
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance; audio && !IsCompleteScreen) {
+        audio->PlayMissionFailedAudio();
     }
     if (cGroup) {
         cGroup->SetAlpha(0);

@@ -1,6 +1,7 @@
 /// The timed popups that end a vehicle mission: they fade in, stay a set time and close themselves, even while the
-/// game is paused. A complete popup then asks for the next mission of the series just completed; a fail popup only
-/// closes. The helicopter's complete popup is a short animated sequence of its own with the series' count.
+/// game is paused. A complete popup then asks for the next mission of the series just completed; a fail popup plays
+/// the mission-failed sound and only closes. The helicopter's complete popup is a short animated sequence of its own
+/// with the series' count.
 #pragma once
 
 #include <string>

@@ -11,6 +11,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/reward_dispatch.h"
 #include "game/ads/rewarded_screen.h"
+#include "game/core/audio_manager.h"
 #include "game/core/base_game_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/core/saved_keys.h"
@@ -32,6 +33,11 @@ using Kind = GameplayRewardedHandler::RewardType;
 void AskForAd(Kind kind, Ads_Manager::RewardUserDelegate grant) {
     GameplayRewardedHandler::rewardType = kind;
     if (Ads_Manager::instance) Ads_Manager::instance->ShowRewardedVideo(std::move(grant));
+}
+
+/// Heard as the popup fades in, before its pause quietens the game.
+void PlayFailed() {
+    if (const Ref<ZAudioManager>& audio = ZAudioManager::Instance) audio->PlayMissionFailedAudio();
 }
 
 }  // namespace
@@ -84,6 +90,7 @@ void PausingPopup::GiveUp(float fadeSeconds, const Event<>& end) {
 
 void DeadPopup::Enabled() {
     PausingPopup::Enabled();
+    PlayFailed();
     const Ref<GameplayController>& hub = GameplayController::Instance;
     if (!hub || !hub->isPlayerFlying || !hub->droneCamera) return;
     Object& drone = hub->droneCamera->Self();
@@ -170,6 +177,11 @@ void DeadPopup::Restart() {
     Unpause();
     loading::LoadingScreen::LoadScene(cityScene);
     GameplayController::isPlayerdied = false;
+}
+
+void OutOfTimePopup::Enabled() {
+    PausingPopup::Enabled();
+    PlayFailed();
 }
 
 void OutOfTimePopup::GetMoreTime() { AskForAd(Kind::OutOfTime, {*this, &OutOfTimePopup::OnRewardedAdCompleted}); }

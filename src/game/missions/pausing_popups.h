@@ -83,6 +83,9 @@ public:
     void CloseDialog();
     void Restart();
     void EnableRewardedWeaponScreen(bool on);
+
+protected:
+    void Enabled() override;
 };
 
 class PausePopup final : public PausingPopup {

@@ -5,10 +5,12 @@
 #include "engine/math/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/time/time.h"
 #include "game/core/audio_manager.h"
 #include "game/core/gameplay_controller.h"
 #include "game/world/ai_fire_brain.h"
 #include "game/world/ai_player_motor.h"
+#include "kits/walker/health.h"
 
 namespace kestrun::game {
 
@@ -142,6 +144,19 @@ void DisableAnimator::DisableAnimatorMethod() {
 void DisableAnimator::Disabled() {
     if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->isMonsterFired = false;
     if (FireEffect) FireEffect->Hide();
+}
+
+void DisableSound::CryHurt() {
+    const Ref<walker::Health> health = Self().Get<walker::Health>();
+    const Ref<ZAudioManager>& audio = ZAudioManager::Instance;
+    // A steady hurt, such as the laser's, cries once a pose rather than each frame.
+    if (!audio || (health && health->HealthValue() <= 0) || Time::Now() < lastHurtCry + hurtCryGap) return;
+    lastHurtCry = Time::Now();
+    if (isFemale) {
+        audio->PlayWomenHurtAudio(Self().Position());
+    } else {
+        audio->PlayMenHurtAudio(Self().Position());
+    }
 }
 
 void DisableSound::Disabled() {

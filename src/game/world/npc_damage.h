@@ -102,13 +102,22 @@ protected:
     void Disabled() override;
 };
 
-/// On a body: its cry when it goes away. Switched on by the death; it cries once and switches itself off.
+/// On a person: a cry when a hit hurts without killing, and its last cry when the body goes away. Switched on by
+/// the death; it cries its last once and switches itself off.
 class DisableSound : public Component {
 public:
+    static constexpr float hurtCryGap = NpcDamageBase::hurtTime;  // s of game time: one cry a hurt pose
+
     bool isFemale = false;
+
+    /// Bound to the health's damage event, which comes before the death of a killing hit.
+    void CryHurt();
 
 protected:
     void Disabled() override;
+
+private:
+    float lastHurtCry = -hurtCryGap;  // s of game time
 };
 
 }  // namespace kestrun::game

@@ -4,6 +4,7 @@
 #include "engine/math/scalar.h"
 #include "engine/time/time.h"
 #include "kits/walker/character_locomotion.h"
+#include "kits/walker/swim.h"
 
 namespace kestrun::walker {
 
@@ -13,21 +14,25 @@ void FootSteps::Created() {
 }
 
 void FootSteps::Tick() {
-    if (!locomotion || !source || clips.empty()) return;
+    if (!locomotion || !source) return;
+    const Ref<Swim> swim = locomotion->GetAbility<Swim>();
+    const bool swimming = swim && swim->IsActive();
+    const std::vector<AudioClip>& sounds = swimming ? strokes : clips;
     const Vec3 velocity = locomotion->Velocity();
     const float speed = Length(Vec3{velocity.x, 0, velocity.z});
-    if (!locomotion->IsGrounded() || speed < still) {
-        // The first step comes as soon as it sets off again.
+    if (sounds.empty() || !(swimming || locomotion->IsGrounded()) || speed < still) {
+        // The first step, or stroke, comes as soon as it sets off again.
         untilStep = 0;
         return;
     }
     untilStep -= Time::Delta();
     if (untilStep > 0) return;
-    source->clip = clips[next];
+    next %= sounds.size();
+    source->clip = sounds[next];
     source->Play();
-    next = (next + 1) % clips.size();
+    ++next;
     const float pace = InverseLerp(locomotion->walkSpeed, locomotion->runSpeed, speed);
-    untilStep += 1 / (sprint ? sprintCadence : Lerp(walkCadence, runCadence, pace));
+    untilStep += 1 / (swimming ? strokeCadence : sprint ? sprintCadence : Lerp(walkCadence, runCadence, pace));
 }
 
 }  // namespace kestrun::walker
