@@ -62,6 +62,8 @@ TEST_F(StyleWidgetsTest, AKeysNameSitsClearOfItsButtonsIconOnEveryScreen) {
             &AddActionButton(canvas, "Sprint", Icon::Sprint, "Shift"),
             &AddActionButton(canvas, "Power", Icon::Power1, "Escape", style::smallActionButton),
         };
+        // Apart, as a key shows only on a button that nothing covers.
+        for (int i = 0; i < 3; ++i) buttons[i]->Self().Get<ui::RectTransform>()->position = {300.f * (i - 1), 0};
         Frames(1);
         for (const ui::Button* button : buttons) {
             const Ref<Object> key = button->Self().Find("Key");

@@ -177,6 +177,14 @@ TEST_F(TouchTest, ButtonsShowTheirKeysOnceAKeyboardIsUsed) {
     InputFeed::KeyDown("M");
     Frames();
     EXPECT_TRUE(label->IsActiveInScene());
+
+    // A popup over it takes its key as it takes a finger's tap, so the key's name goes with it.
+    ui::Image& popup = Add<ui::Image>("Popup", {500, 500}, {400, 400});
+    Frames();
+    EXPECT_FALSE(label->IsActiveInScene()) << "a covered button shows a key that does nothing";
+    popup.Self().Hide();
+    Frames();
+    EXPECT_TRUE(label->IsActiveInScene());
 }
 
 TEST_F(TouchTest, ALockedOrHeldButtonTintsItsWholeFaceButNotAButtonWithinIt) {

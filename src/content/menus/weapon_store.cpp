@@ -153,7 +153,10 @@ game::WeaponSelection& AddCityWeaponStore(game::GameplayController& hub, Object&
     store.SelectBtn = next.Self();
     ui::Button& close = AddIconButton(panel, "Close", Icon::Close, "Escape");
     Place(close.Self(), {1, 1}, {-style::padding / 2, -style::padding / 2});
-    close.onClick.Add(store, [city] { city->DisbleWeaponSelectionScreen(); });
+    close.onClick.Add(store, [city, &store] {
+        store.KeepCarriedGun();
+        city->DisbleWeaponSelectionScreen();
+    });
     screen.Hide();
     hub.WeaponSelectionScreen = screen;
     return store;

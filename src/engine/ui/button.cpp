@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -71,7 +70,7 @@ void Button::Update() {
     if (!keyLabel) return;
     keyLabel->text = key;
     Object& chip = *keyLabel->Self().Parent();
-    chip.SetActive(Input::KeyboardUsed() && !key.empty());
+    chip.SetActive(IsKeyLive());
     if (!chip.IsActiveInScene()) return;
     // The chip hugs the name, however short.
     float left = 0, right = 0;

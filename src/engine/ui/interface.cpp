@@ -65,15 +65,18 @@ std::vector<Graphic*> Interface::Graphics() const {
     return graphics;
 }
 
-Interface::Hit Interface::HitAt(Vec2 point) const {
-    const std::vector<Graphic*> graphics = Graphics();
+Interface::Hit Interface::HitAt(Vec2 point) const { return HitAmong(Graphics(), point); }
+
+Interface::Hit Interface::HitAmong(const std::vector<Graphic*>& graphics, Vec2 point) const {
     for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic) {
         if ((*graphic)->TakesTouchAt(point)) return {*graphic, TargetOf(**graphic)};
     }
     return {};
 }
 
-std::string Interface::WhyNotTappable(const Object& widget) const {
+std::string Interface::WhyNotTappable(const Object& widget) const { return WhyNotTappableAmong(widget, Graphics()); }
+
+std::string Interface::WhyNotTappableAmong(const Object& widget, const std::vector<Graphic*>& graphics) const {
     const Ref<PointerTarget> target = widget.Get<PointerTarget>();
     if (!target) return "is nothing that can be tapped";
     if (!widget.IsActiveInScene()) return "is hidden";
@@ -84,7 +87,7 @@ std::string Interface::WhyNotTappable(const Object& widget) const {
     if (!IsOnScreen(center)) return "is off screen";
     if (const Ref<Graphic> own = widget.Get<Graphic>(); own && own->IsClear()) return "is transparent";
     if (!target->IsInteractable()) return "is not interactable";
-    const Hit hit = HitAt(center);
+    const Hit hit = HitAmong(graphics, center);
     if (hit.target == target.Get()) return {};
     if (!hit.graphic) return "has nothing there that a touch finds";
     return "is covered by " + hit.graphic->Self().Name();
@@ -112,7 +115,11 @@ std::vector<Ref<PointerTarget>> Interface::TappableTargets() const {
 void Interface::Run(Phase phase) {
     if (phase == Phase::Interface) {
         for (const InputEvent& event : Input::Events()) Handle(event);
+        // A key presses only what a finger could tap (see PressKey), so only such a target shows its key.
+        const std::vector<Graphic*> graphics = Graphics();
+        const bool keyboard = Input::KeyboardUsed();
         for (PointerTarget* target : Targets()) {
+            target->keyLive = keyboard && !target->key.empty() && WhyNotTappableAmong(target->Self(), graphics).empty();
             Guarded("a widget's update", [&] { target->Update(); });
         }
     } else if (phase == Phase::Particles) {
@@ -173,8 +180,12 @@ void Interface::Handle(const InputEvent& event) {
 void Interface::PressKey(const std::string& key) {
     if (keys.contains(key)) return;
     std::vector<Hold> holds;
+    const std::vector<Graphic*> graphics = Graphics();
     for (PointerTarget* target : Targets()) {
-        if (target->key.empty() || !KeyMatches(target->key, key) || !WhyNotTappable(target->Self()).empty()) continue;
+        if (target->key.empty() || !KeyMatches(target->key, key) ||
+            !WhyNotTappableAmong(target->Self(), graphics).empty()) {
+            continue;
+        }
         const Vec2 center = target->Self().Get<RectTransform>()->ScreenCenter();
         holds.push_back({*target, {-++keyPresses, center}});
     }

@@ -54,6 +54,8 @@ private:
     void Press(PointerTarget& target, const Pointer& pointer);
     void Release(Hold hold, bool over);
     void PressKey(const std::string& key);
+    Hit HitAmong(const std::vector<Graphic*>& graphics, Vec2 point) const;
+    std::string WhyNotTappableAmong(const Object& widget, const std::vector<Graphic*>& graphics) const;
     std::vector<PointerTarget*> Targets() const;
     /// The enabled canvases in painting order.
     std::vector<const Canvas*> Ordered() const;

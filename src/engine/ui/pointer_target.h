@@ -25,6 +25,8 @@ public:
     /// By any finger or key.
     bool IsHeld() const { return holds > 0; }
     int HoldCount() const { return holds; }
+    /// Its key would press it now: a keyboard is in use and a finger could tap it, so nothing covers it.
+    bool IsKeyLive() const { return keyLive; }
 
 protected:
     friend class Interface;
@@ -48,6 +50,7 @@ protected:
 
 private:
     int holds = 0;
+    bool keyLive = false;
 };
 
 }  // namespace kestrun::ui

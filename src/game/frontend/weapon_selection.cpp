@@ -33,6 +33,7 @@ void WeaponSelection::Started() {
 
 void WeaponSelection::ShowCarriedGun() {
     const int carried = BaseGameManager::Instance().GunNumber;
+    carriedGun = carried;
     if (carried < 0 || carried >= static_cast<int>(Guns.size())) return;
     GunNumer = carried;
     ShowGun();
@@ -46,6 +47,8 @@ void WeaponSelection::ShowCarriedGun() {
 }
 
 void WeaponSelection::Choose() { BaseGameManager::Instance().GunNumber = GunNumer; }
+
+void WeaponSelection::KeepCarriedGun() { BaseGameManager::Instance().GunNumber = carriedGun; }
 
 void WeaponSelection::SelectGunIndex(int index) {
     GunNumer = index;

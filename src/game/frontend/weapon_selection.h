@@ -44,6 +44,9 @@ public:
     /// Buys the gun shown; when it is owned already or the coins are too few, the low-cash popup says so.
     void Buy_A_Weapon();
     void EnableRewardedWeaponScreen(bool on);
+    /// The city's copy closed without its gun being taken: an owned gun looked at stays unchosen, so that the hero
+    /// comes back to the city with the gun he holds.
+    void KeepCarriedGun();
 
 protected:
     void Created() override;
@@ -64,6 +67,7 @@ private:
     Routine SettleTween(Ref<TweenPreset> preset);
 
     RoutineHandle lowCash;
+    int carriedGun = firstGun;  ///< the city's copy: the gun the hero held when it opened
 };
 
 /// A gun's price and ads to unlock; its gun button hands them to the store.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/gameplay_controller.h"
@@ -14,6 +15,12 @@ namespace {
 
 void Play(const Ref<AudioSource>& source) {
     if (source) source->Play();
+}
+
+/// What fires from that point: the body it rides on, so that a rocket leaving a vehicle passes through that vehicle.
+Object& Carrier(Object& point, Object& otherwise) {
+    const Ref<Rigidbody> body = point.GetInParents<Rigidbody>();
+    return body ? body->Self() : otherwise;
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ void FireRocket::Fire() {
         direction = aim - firePoint->Position();
         firePoint->SetRotation(LookRotation(direction));
     }
-    tempRocket = LaunchRocket(isMonsterArmed, firePoint->WorldPose(), Self().Root());
+    tempRocket = LaunchRocket(isMonsterArmed, firePoint->WorldPose(), Carrier(*firePoint, Self().Root()));
     Play(shootingAudioSource);
 }
 
@@ -100,7 +107,7 @@ void FireTankRocket::Fire() {
     if (!hub || !hub->firePoint) return;
     firePoint = hub->firePoint;
     const Quat aim = fireRotation ? fireRotation->Rotation() : firePoint->Rotation();
-    LaunchRocket(false, {firePoint->Position(), aim}, Self().Root());
+    LaunchRocket(false, {firePoint->Position(), aim}, Carrier(*firePoint, Self().Root()));
     Play(shootingAudioSource);
 }
 

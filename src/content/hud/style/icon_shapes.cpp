@@ -156,8 +156,9 @@ Shape IconShape(Icon icon) {
         case Icon::Laser:
             return Join({Segment({-0.62f, -0.62f}, {0.5f, 0.5f}, 0.16f), Circle({-0.66f, -0.66f}, 0.2f),
                          Star({0.52f, 0.52f}, 0.36f, 0.12f, 4)});
-        case Icon::Power1: return Flame();
-        case Icon::Power2: return Join({Circle({0, 0}, 0.24f), Ring({0, 0}, 0.5f, 0.11f), Ring({0, 0}, 0.78f, 0.09f)});
+        // The area blast spreads in rings; the fireball is a flame.
+        case Icon::Power1: return Join({Circle({0, 0}, 0.24f), Ring({0, 0}, 0.5f, 0.11f), Ring({0, 0}, 0.78f, 0.09f)});
+        case Icon::Power2: return Flame();
         case Icon::Power3:
             return Join({Cut(Circle({0, 0}, 0.38f), Stretched(Ring({0, 0}, 1, 0.26f), Vec2{0.62f, 0.2f})),
                          Turned(Stretched(Ring({0, 0}, 1, 0.1f), Vec2{0.86f, 0.28f}), -25)});
