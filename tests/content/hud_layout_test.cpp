@@ -52,6 +52,13 @@ protected:
         Frames(1);
     }
 
+    /// Where the object's graphic comes in the order of painting, the first painted first; past the end if unpainted.
+    static std::ptrdiff_t PaintedAt(const Object& object) {
+        const std::vector<ui::Graphic*> painted = ui::Interface::Get().Graphics();
+        return std::ranges::find_if(painted, [&](const ui::Graphic* each) { return &each->Self() == &object; }) -
+               painted.begin();
+    }
+
     /// Shown or hidden.
     Object& Widget(std::string_view name) const {
         const Ref<Object> found = hub->canvasGroup->Find(name);
@@ -361,16 +368,21 @@ TEST_F(HudLayout, AMarkStandingOnItsTargetLiesUnderTheHudsButtons) {
     hub->InitScreenIndicator(target);
     hub->InitScreenIndicator(target);
     Frames(1);
-    const std::vector<ui::Graphic*> painted = ui::Interface::Get().Graphics();
-    const auto at = [&](const Object& object) {
-        return std::ranges::find_if(painted, [&](const ui::Graphic* each) { return &each->Self() == &object; }) -
-               painted.begin();
-    };
     for (const Ref<Object>& mark : hub->indicatorHolder) {
         const Object& pin = *mark->Find("Pin");
         for (const char* button : {"Jump", "Sprint", "Fire", "Fly", "Power1", "Weapons"}) {
-            EXPECT_LT(at(pin), at(Widget(button))) << button;
+            EXPECT_LT(PaintedAt(pin), PaintedAt(Widget(button))) << button;
         }
+    }
+}
+
+TEST_F(HudLayout, TheUnderwaterTintLiesUnderTheHudsGaugesAndButtons) {
+    Widget("UnderwaterView").Show();
+    Frames(1);
+    const std::ptrdiff_t veil = PaintedAt(Widget("UnderwaterView"));
+    ASSERT_LT(veil, std::ssize(ui::Interface::Get().Graphics())) << "it is painted";
+    for (const char* widget : {"Jump", "Fire", "Fly", "Weapons", "Pause", "Map", "GetCoins"}) {
+        EXPECT_LT(veil, PaintedAt(Widget(widget))) << widget << " would fade into the blue";
     }
 }
 

@@ -120,6 +120,8 @@ void AddStaminaBar(game::GameplayController& hub) {
 
 Object& AddUnderwaterView(Object& hud) {
     Object& veil = hud.AddChild("UnderwaterView");
+    // It tints the sea behind the HUD, not the gauges and buttons over it, which would fade into the blue.
+    veil.SetSiblingIndex(0);
     veil.Add<ui::RectTransform>().Stretch();
     auto& image = veil.Add<ui::Image>();
     image.color = veilColor;

@@ -107,7 +107,9 @@ void GameplayController::EnableThirdPersonPlayerMeshes(bool isActive) {
     Show(playerMesh, true);
     if (const Ref<SprintParticles> run = player->Get<SprintParticles>()) Show(run->Weapons, true);
     if (!playerMesh) return;
-    if (const Ref<SkinnedMeshRenderer> skin = playerMesh->Get<SkinnedMeshRenderer>()) skin->SetEnabled(isActive);
+    // The body and what it wears over it, such as a cape, which has a skin of its own.
+    for (const Ref<SkinnedMeshRenderer>& skin : player->GetAllInChildren<SkinnedMeshRenderer>())
+        skin->SetEnabled(isActive);
 }
 
 void GameplayController::CheckCam() {

@@ -19,6 +19,8 @@ void ZSniperRifle::Enabled() {
 
 void ZSniperRifle::Disabled() {
     if (cameraController) cameraController->isSniperActive = false;
+    // Put away while looking through the scope: the hero it hid comes back with the rifle.
+    if (isRenderOff) ShowRifle(true);
 }
 
 void ZSniperRifle::Tick() {
@@ -34,6 +36,8 @@ void ZSniperRifle::ShowRifle(bool shown) {
     for (const Ref<MeshRenderer>& renderer : sniperRenderer) {
         if (renderer) renderer->SetEnabled(shown);
     }
+    // So close to the view and so magnified, the hero's own head and shoulder would fill a third of the scope.
+    if (const Ref<GameplayController>& hub = GameplayController::Instance) hub->EnableThirdPersonPlayerMeshes(shown);
     isRenderOff = !shown;
 }
 

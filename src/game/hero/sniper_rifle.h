@@ -1,5 +1,5 @@
-/// On the sniper rifle: while its scope is zoomed in the rifle's own model is hidden, so the view is clear, and while
-/// it is in hand the camera zooms as a scope does.
+/// On the sniper rifle: while its scope is zoomed in the rifle's own model and the hero holding it are hidden, so the
+/// view is clear, and while it is in hand the camera zooms as a scope does.
 #pragma once
 
 #include <vector>
