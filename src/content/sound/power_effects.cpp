@@ -1,4 +1,4 @@
-// The heroes' powers: the energy beam, the laser, fire and the charge that comes before.
+// The heroes' powers: the energy beam, the area blast, fire and the charge that comes before.
 #include "content/sound/effect_table.h"
 #include "content/sound/parts.h"
 
@@ -10,22 +10,13 @@ namespace {
 constexpr float humLength = 2;   // s
 constexpr float humFold = 0.1f;  // s
 
-/// A thick, shimmering buzz of energy, throbbing four times a second.
+/// The beam from the hero's hand: a thick, shimmering buzz of energy, throbbing four times a second.
 Wave EnergyBeam() {
     const float length = humLength + humFold;
     Wave beam = Supersaw(length, 110, 5, 14).Mix(Supersaw(length, 165, 3, 10), 0.7f);
     beam.LowPass(Curve(1800).Wobble(4, 0.4f), 3);
     beam.Mix(Fm(length, 880, 1.5f, Curve(2).Wobble(2, 0.5f)), 0.15f);
     return beam.Saturate(1.5f).Loop(humFold).Normalize(0.7f);
-}
-
-/// The laser from the hero's eyes: a clean, high, steady hum with a fast flutter.
-Wave LaserHum() {
-    const float length = humLength + humFold;
-    Wave hum = Tone(Shape::Sine, length, 440).Mix(Tone(Shape::Sine, length, 880), 0.5f);
-    hum.Mix(Tone(Shape::Square, length, 220, 0.2f).LowPass(2500), 0.25f).Gain(Curve(1).Wobble(12, 0.15f));
-    hum.Mix(Noise(Colour::White, length, 1).BandPass(5000, 2), 0.08f);
-    return hum.Loop(humFold).Normalize(0.6f);
 }
 
 Wave FireBall() {
@@ -62,8 +53,8 @@ Wave PowerCharge() {
 
 std::vector<Effect> PowerEffects() {
     return {
-        {"EnergyBeam", EnergyBeam, true}, {"LaserHum", LaserHum, true},     {"FireBall", FireBall},
-        {"AreaBlast", AreaBlast},         {"FireBreath", FireBreath, true}, {"PowerCharge", PowerCharge},
+        {"EnergyBeam", EnergyBeam, true}, {"FireBall", FireBall},       {"AreaBlast", AreaBlast},
+        {"FireBreath", FireBreath, true}, {"PowerCharge", PowerCharge},
     };
 }
 

@@ -45,6 +45,8 @@ public:
     Template shot;
     std::vector<float> turns{0};
     float gap = 0;  // s between shots
+    /// When set, sounds its clip as each shot leaves the hand.
+    Ref<AudioSource> release;
 
 protected:
     void Enabled() override { Run(Throw()); }
@@ -55,6 +57,7 @@ private:
         for (const float turn : turns) {
             const Quat aim = Self().Rotation() * YawRotation(turn);
             Instantiate(shot, {Self().Position() + Self().Rotation() * hand, aim});
+            if (release) release->PlayOneShot(release->clip);
             if (gap > 0) co_await Seconds{gap};
         }
     }
@@ -120,11 +123,20 @@ void Spell(Object& root) {
     });
 }
 
-void AddCast(Object& body, Template shot, std::vector<float> turns = {0}, float gap = 0) {
+PowerCast& AddCast(Object& body, Template shot, std::vector<float> turns = {0}, float gap = 0) {
     auto& cast = body.Add<PowerCast>();
     cast.shot = std::move(shot);
     cast.turns = std::move(turns);
     cast.gap = gap;
+    return cast;
+}
+
+/// The fire ball whooshes from the hand as it leaves. The sound stays with the body, so that a ball that meets a
+/// wall at once does not cut it short.
+void AddFireBallCast(Object& body) {
+    auto& whoosh = body.AddChild("FireBallWhoosh").Add<AudioSource>();
+    whoosh.clip = AudioClip::Load("FireBall");
+    AddCast(body, &FireBall).release = whoosh;
 }
 
 void AddAreaBlast(Object& body) {
@@ -134,12 +146,16 @@ void AddAreaBlast(Object& body) {
     sphere.SetTrigger(true);
     blast.Add<game::Superpower1Collision>().sc = sphere;
     AddLook(body, "AreaBlast");
+    // The bang goes off with the burst, as the body shows.
+    AddShownSound(body, {.clip = "AreaBlast", .spatialBlend = 0});
 }
 
 void AddFireBreath(Object& body) {
     Object& mouth = body.AddChild("Mouth", {0, 1.6f, 0.3f});
     Object& flame = mouth.AddChild("FireEffect");
     AddLook(flame, "FireBreath");
+    // The roar lasts while the flame is shown.
+    AddShownSound(flame, {.clip = "FireBreath", .loop = true, .spatialBlend = 0});
     Object& reach = mouth.AddChild("FireCollider", {0, 0, breathLength / 2});
     auto& volume = reach.Add<BoxCollider>();
     volume.SetSize({breathWidth, breathWidth, breathLength});
@@ -185,7 +201,7 @@ void AddPowerAttack(Object& body, int hero, std::string_view suffix) {
     } else if (suffix == "Superpower_2") {
         AddScorch(body);
         if (hero == 0)
-            AddCast(body, &FireBall);
+            AddFireBallCast(body);
         else
             AddCast(body, &Spell, {-spellSpread, 0, spellSpread}, spellGap);
     } else if (suffix == "Superpower_3") {
@@ -219,8 +235,8 @@ void AddEnergyBeam(Object& walker) {
     assist.ignoreMask = beamAssistTargets;
     if (const Ref<game::GameplayController>& hub = game::GameplayController::Instance)
         assist.orgionalFireRotation = hub->playerCamera;
-    // The hum goes on while the beam is up, and ends with it.
-    AddShownSound(spawn, {.clip = "LaserHum", .loop = true, .spatialBlend = 0});
+    // The beam's buzz goes on while it is up, and ends with it.
+    AddShownSound(spawn, {.clip = "EnergyBeam", .loop = true, .spatialBlend = 0});
     auto& shown = spawn.Add<game::EnableCams>();
     shown.OnEnableEvent.Add(assist, &Component::SetEnabled, true);
     shown.OnDisableEvent.Add(assist, &Component::SetEnabled, false);
