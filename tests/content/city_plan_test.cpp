@@ -53,12 +53,19 @@ TEST(CityPlan, TurnsKeepToTheRightAndMeetLanesTangentially) {
         });
         const Vec3 in = Normalized(from.points.back() - from.points[from.points.size() - 2]);
         EXPECT_GT(Dot(Normalized(lane.points[1] - lane.points[0]), in), 0.95f);
-        // Every turn stays within the junction's square.
-        for (Vec3 point : lane.points) {
-            const Vec3 middle = *std::min_element(plan.junctions.begin(), plan.junctions.end(), [&](Vec3 a, Vec3 b) {
-                return FlatDistance(a, point) < FlatDistance(b, point);
-            });
-            EXPECT_LT(std::max(std::abs(point.x - middle.x), std::abs(point.z - middle.z)), 10.f);
+        // Every turn stays within the junction's square, and far enough from the kerb's corners for the whole width
+        // of a 2 m car.
+        for (size_t i = 1; i < lane.points.size(); ++i) {
+            for (float share = 0; share <= 1; share += 0.05f) {
+                const Vec3 point = Lerp(lane.points[i - 1], lane.points[i], share);
+                const Vec3 middle =
+                    *std::min_element(plan.junctions.begin(), plan.junctions.end(),
+                                      [&](Vec3 a, Vec3 b) { return FlatDistance(a, point) < FlatDistance(b, point); });
+                const Vec2 off{std::abs(point.x - middle.x), std::abs(point.z - middle.z)};
+                EXPECT_LT(std::max(off.x, off.y), 10.f);
+                const Vec2 toKerb = glm::max(Vec2{StreetPlan::laneWidth} - off, Vec2{0});
+                EXPECT_GT(Length(toKerb), 1.1f) << "a turn at " << point.x << ", " << point.z;
+            }
         }
     }
 }

@@ -9,6 +9,9 @@ namespace {
 constexpr float stopGap = 1.5f;
 constexpr float StopDistance() { return StreetPlan::CorridorHalfWidth() + stopGap; }
 constexpr int turnPoints = 6;  // along each turn's curve
+/// m; the radius of a right turn's arc: about as tight as a car steers, and wide enough of the kerb's corner, 2 m to
+/// the lane's right each way, to pass it 1.17 m from the lane's middle.
+constexpr float rightTurnRadius = 4;
 
 struct LaneEnds {
     int arriving = -1;  ///< the lane that ends at the junction
@@ -41,21 +44,40 @@ std::multimap<int, LaneEnds> AddStreetLanes(StreetPlan& plan) {
 
 Vec3 Bezier(Vec3 a, Vec3 control, Vec3 b, float t) { return Lerp(Lerp(a, control, t), Lerp(control, b, t), t); }
 
-/// The curve from the end of one lane to the start of another, through the point where their lines meet.
+Vec3 EndDirection(const CarLane& lane) { return Normalized(lane.points.back() - lane.points[lane.points.size() - 2]); }
+Vec3 StartDirection(const CarLane& lane) { return Normalized(lane.points[1] - lane.points.front()); }
+
+/// The curve from the end of one lane to the start of another. A left turn sweeps wide across the junction through
+/// the point where the two lanes' lines meet. A right turn keeps to its lane and rounds the kerb's corner on an arc,
+/// as tight as a car steers, that keeps a car's whole width on the road.
 std::vector<Vec3> TurnCurve(const CarLane& in, const CarLane& out) {
     const Vec3 start = in.points.back(), end = out.points.front();
-    const Vec3 inDirection = Normalized(start - in.points[in.points.size() - 2]);
-    const Vec3 outDirection = Normalized(out.points[1] - end);
+    const Vec3 inDirection = EndDirection(in), outDirection = StartDirection(out);
     const float bend = Dot(inDirection, outDirection);
-    Vec3 control = (start + end) / 2.f;
-    if (std::abs(bend) < 0.9f) {
-        const Vec3 gap = end - start;
-        const float reach = (Dot(gap, inDirection) - bend * Dot(gap, outDirection)) / (1 - bend * bend);
-        control = start + inDirection * reach;
-    }
     std::vector<Vec3> points;
-    for (int i = 0; i <= turnPoints; ++i)
-        points.push_back(Bezier(start, control, end, static_cast<float>(i) / turnPoints));
+    if (std::abs(bend) >= 0.9f) {
+        for (int i = 0; i <= turnPoints; ++i) points.push_back(Lerp(start, end, static_cast<float>(i) / turnPoints));
+        return points;
+    }
+    const Vec3 gap = end - start;
+    const float reach = (Dot(gap, inDirection) - bend * Dot(gap, outDirection)) / (1 - bend * bend);
+    const Vec3 meet = start + inDirection * reach;
+    const Vec3 side = Lift(RightOf(Normalized(Vec2{inDirection.x, inDirection.z})));
+    if (Dot(side, outDirection) <= 0) {
+        for (int i = 0; i <= turnPoints; ++i)
+            points.push_back(Bezier(start, meet, end, static_cast<float>(i) / turnPoints));
+        return points;
+    }
+    // The arc touches each lane's line as far from where they meet as the tangent of half the angle turned says.
+    const float angle = std::acos(bend);
+    const Vec3 from = meet - inDirection * (rightTurnRadius * std::tan(angle / 2));
+    const Vec3 centre = from + side * rightTurnRadius;
+    if (Distance(start, from) > 0.01f) points.push_back(start);
+    for (int i = 0; i <= turnPoints; ++i) {
+        const float turned = angle * static_cast<float>(i) / turnPoints;
+        points.push_back(centre + (inDirection * std::sin(turned) - side * std::cos(turned)) * rightTurnRadius);
+    }
+    if (Distance(points.back(), end) > 0.01f) points.push_back(end);
     return points;
 }
 
@@ -69,8 +91,8 @@ void AddTurns(StreetPlan& plan, const std::multimap<int, LaneEnds>& atJunction) 
                 turn.points = TurnCurve(plan.carLanes[in->second.arriving], plan.carLanes[out->second.leaving]);
                 turn.width = StreetPlan::laneWidth;
                 turn.inJunction = true;
-                const float bend = Dot(Normalized(turn.points[1] - turn.points[0]),
-                                       Normalized(turn.points.back() - turn.points[turn.points.size() - 2]));
+                const float bend = Dot(EndDirection(plan.carLanes[in->second.arriving]),
+                                       StartDirection(plan.carLanes[out->second.leaving]));
                 turn.speedLimit = bend > 0.9f ? StreetPlan::carSpeedLimit : StreetPlan::turnSpeedLimit;
                 turn.next = {out->second.leaving};
                 plan.carLanes[in->second.arriving].next.push_back(static_cast<int>(plan.carLanes.size()));
