@@ -29,6 +29,7 @@ constexpr float shownWorld = 1100;    // m across the full-screen map's square
 constexpr float mapSquare = 820;      // reference px across it: beside the legend on a 4:3 screen
 constexpr float centreHeight = 400;   // m: the map's centre hangs over the city, out of the way
 constexpr Vec2 legendSize{380, 570};  // reference px
+constexpr float legendTitle = 66;     // reference px from the legend's top padding to its first row
 constexpr float legendRow = 50;
 /// Reference px right of the screen's middle that the square's middle stands: in the middle of the room between the
 /// legend and the column of the close button.
@@ -120,13 +121,14 @@ void AddLegend(Object& screen) {
     ui::Text& title = AddLabel(legend, "Title", "Map", style::headingText);
     title.style.bold = true;
     Place(title.Self(), {0.5f, 1}, {0, -style::padding});
-    float y = -style::padding - legendRow - 10;
+    float y = -style::padding - legendTitle;
     for (const Kind& kind : kinds) {
         ui::Image& icon = AddIcon(legend, kind.name, kind.icon, 40, kind.color);
         Place(icon.Self(), {0, 1}, {style::padding, y});
         ui::Text& name = AddLabel(legend, "Name", kind.name, style::smallText, style::text, ui::Align::Start);
         name.Rect().size = {legendSize.x - 2 * style::padding - 56, legendRow};
-        Place(name.Self(), {0, 1}, {style::padding + 56, y + 12});
+        // Level with the icon, whose middle is 20 below its top.
+        Place(name.Self(), {0, 1}, {style::padding + 56, y - 20 + legendRow / 2});
         y -= legendRow;
     }
 }
