@@ -14,7 +14,7 @@ namespace {
 
 constexpr float searchWindow = 12;  ///< points past the last passed one that the nearest is sought among
 constexpr float endReach = 8;       // m from the way's last point that counts as its end
-constexpr float startSpread = 8;    // m further than the nearest lane that another lane may still be started on
+constexpr float startSpread = 8;    // m from the vehicle within which any lane may be started on
 
 struct Spot {
     int lane = -1;
@@ -37,9 +37,10 @@ Spot Nearest(const traffic::TrafficLaneManager& lanes, Vec3 at) {
     return best;
 }
 
-/// Each lane's point nearest `at` among those that run the way of `heading`, for the lanes that come within
-/// `startSpread` of the nearest: in a junction a car angled a little off its way stands nearer a turning lane than
-/// the one straight on, and only the whole way's length tells which to take. The other lanes' points are -1.
+/// Each lane's point nearest `at` among those ahead of it that run the way of `heading`, for the lanes that come within
+/// `startSpread` of it, or else for the nearest: in a junction a car angled a little off its way stands nearer a
+/// turning lane than the one straight on, and only the whole way's length tells which to take. Off the road, the way
+/// across to a lane is no straight line, so only the nearest is taken. The other lanes' points are -1.
 std::vector<int> StartPoints(const traffic::TrafficLaneManager& lanes, Vec3 at, Vec3 heading) {
     std::vector<int> points(lanes.lanes.size(), -1);
     std::vector<float> distances(lanes.lanes.size(), std::numeric_limits<float>::max());
@@ -47,15 +48,19 @@ std::vector<int> StartPoints(const traffic::TrafficLaneManager& lanes, Vec3 at, 
     for (size_t l = 0; l < lanes.lanes.size(); ++l) {
         const traffic::TrafficLane& lane = lanes.lanes[l];
         for (size_t i = 0; i < lane.points.size(); ++i) {
-            const float distance = FlatDistance(lane.points[i].position, at);
-            if (distance >= distances[l] || Dot(lane.DirectionAt(lane.points[i].distance), heading) < 0) continue;
+            const Vec3 offset = Flat(lane.points[i].position - at);
+            const float distance = Length(offset);
+            if (distance >= distances[l] || Dot(offset, heading) < 0 ||
+                Dot(lane.DirectionAt(lane.points[i].distance), heading) < 0) {
+                continue;
+            }
             distances[l] = distance;
             points[l] = static_cast<int>(i);
         }
         nearest = std::min(nearest, distances[l]);
     }
     for (size_t l = 0; l < points.size(); ++l) {
-        if (distances[l] > nearest + startSpread) points[l] = -1;
+        if (distances[l] > std::max(nearest, startSpread)) points[l] = -1;
     }
     return points;
 }
