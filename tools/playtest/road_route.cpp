@@ -14,14 +14,15 @@ namespace {
 
 constexpr float searchWindow = 12;  ///< points past the last passed one that the nearest is sought among
 constexpr float endReach = 8;       // m from the way's last point that counts as its end
+constexpr float startSpread = 8;    // m from the vehicle within which any lane may be started on
 
 struct Spot {
     int lane = -1;
     int point = 0;
 };
 
-/// The lane point nearest `at`; with a heading, only on lanes that run its way.
-Spot Nearest(const traffic::TrafficLaneManager& lanes, Vec3 at, Vec3 heading) {
+/// The lane point nearest `at`.
+Spot Nearest(const traffic::TrafficLaneManager& lanes, Vec3 at) {
     Spot best;
     float nearest = std::numeric_limits<float>::max();
     for (size_t l = 0; l < lanes.lanes.size(); ++l) {
@@ -29,12 +30,39 @@ Spot Nearest(const traffic::TrafficLaneManager& lanes, Vec3 at, Vec3 heading) {
         for (size_t i = 0; i < lane.points.size(); ++i) {
             const float distance = SquaredLength(Flat(lane.points[i].position - at));
             if (distance >= nearest) continue;
-            if (heading != Vec3{} && Dot(lane.DirectionAt(lane.points[i].distance), heading) < 0) continue;
             nearest = distance;
             best = {static_cast<int>(l), static_cast<int>(i)};
         }
     }
     return best;
+}
+
+/// Each lane's point nearest `at` among those ahead of it that run the way of `heading`, for the lanes that come within
+/// `startSpread` of it, or else for the nearest: in a junction a car angled a little off its way stands nearer a
+/// turning lane than the one straight on, and only the whole way's length tells which to take. Off the road, the way
+/// across to a lane is no straight line, so only the nearest is taken. The other lanes' points are -1.
+std::vector<int> StartPoints(const traffic::TrafficLaneManager& lanes, Vec3 at, Vec3 heading) {
+    std::vector<int> points(lanes.lanes.size(), -1);
+    std::vector<float> distances(lanes.lanes.size(), std::numeric_limits<float>::max());
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t l = 0; l < lanes.lanes.size(); ++l) {
+        const traffic::TrafficLane& lane = lanes.lanes[l];
+        for (size_t i = 0; i < lane.points.size(); ++i) {
+            const Vec3 offset = Flat(lane.points[i].position - at);
+            const float distance = Length(offset);
+            if (distance >= distances[l] || Dot(offset, heading) < 0 ||
+                Dot(lane.DirectionAt(lane.points[i].distance), heading) < 0) {
+                continue;
+            }
+            distances[l] = distance;
+            points[l] = static_cast<int>(i);
+        }
+        nearest = std::min(nearest, distances[l]);
+    }
+    for (size_t l = 0; l < points.size(); ++l) {
+        if (distances[l] > std::max(nearest, startSpread)) points[l] = -1;
+    }
+    return points;
 }
 
 }  // namespace
@@ -44,33 +72,44 @@ RoadRoute RoadRoute::Find(Vec3 from, Vec3 heading, Vec3 to) {
     const Ref<traffic::TrafficLaneManager> found = Scenes::FindComponent<traffic::TrafficLaneManager>();
     if (!found) return route;
     const traffic::TrafficLaneManager& lanes = *found;
-    const Spot start = Nearest(lanes, from, Normalized(Flat(heading))), goal = Nearest(lanes, to, {});
-    if (start.lane < 0 || goal.lane < 0) return route;
+    const std::vector<int> starts = StartPoints(lanes, from, Normalized(Flat(heading)));
+    const Spot goal = Nearest(lanes, to);
+    if (goal.lane < 0) return route;
 
-    // Shortest by length over the lanes, each reached at its start. A goal behind on the vehicle's own lane is
-    // reached by coming round onto that lane again, so the goal's lane is entered apart from the others.
+    // Shortest by length over the lanes, each reached at its start, from any of the lanes it may start on, counting
+    // the way across to that lane. A goal behind on a lane started on is reached by coming round onto that lane
+    // again, so the goal's lane is entered apart from the others.
     const size_t count = lanes.lanes.size();
     std::vector<float> cost(count, std::numeric_limits<float>::max());
     std::vector<int> previous(count, -1);
     using Entry = std::pair<float, int>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    const traffic::TrafficLane& first = lanes.lanes[start.lane];
-    cost[start.lane] = 0;
-    open.push({0, start.lane});
-    const bool ahead = start.lane == goal.lane && goal.point >= start.point;
     float goalCost = std::numeric_limits<float>::max();
-    int intoGoal = -1;  // the lane that the goal's lane is entered from
-    while (!open.empty() && !ahead) {
+    int intoGoal = -1;  // the lane that the goal's lane is entered from; -1 while it is driven along from its start
+    bool reached = false;
+    const auto along = [&](int lane) { return lanes.lanes[lane].points[starts[lane]].distance; };
+    for (size_t l = 0; l < count; ++l) {
+        if (starts[l] < 0) continue;
+        const int lane = static_cast<int>(l);
+        cost[l] = FlatDistance(lanes.lanes[l].points[starts[l]].position, from);
+        open.push({cost[l], lane});
+        if (lane == goal.lane && goal.point >= starts[l]) {
+            goalCost = std::min(goalCost, cost[l] + lanes.lanes[l].points[goal.point].distance - along(lane));
+            reached = true;
+        }
+    }
+    while (!open.empty()) {
         const auto [spent, lane] = open.top();
         open.pop();
         if (spent > cost[lane] || spent >= goalCost) continue;
-        const float length =
-            lane == start.lane ? first.Length() - first.points[start.point].distance : lanes.lanes[lane].Length();
+        const bool started = starts[lane] >= 0 && previous[lane] < 0;
+        const float length = lanes.lanes[lane].Length() - (started ? along(lane) : 0);
         for (const int next : lanes.lanes[lane].next) {
             if (next == goal.lane) {
                 if (spent + length < goalCost) {
                     goalCost = spent + length;
                     intoGoal = lane;
+                    reached = true;
                 }
                 continue;
             }
@@ -80,15 +119,12 @@ RoadRoute RoadRoute::Find(Vec3 from, Vec3 heading, Vec3 to) {
             open.push({cost[next], next});
         }
     }
-    if (!ahead && intoGoal < 0) return route;
+    if (!reached) return route;
     std::vector<int> chain{goal.lane};
-    if (!ahead) {
-        chain.push_back(intoGoal);
-        while (chain.back() != start.lane) chain.push_back(previous[chain.back()]);
-    }
+    for (int lane = intoGoal; lane >= 0; lane = previous[lane]) chain.push_back(lane);
     for (size_t i = chain.size(); i-- > 0;) {
         const traffic::TrafficLane& lane = lanes.lanes[chain[i]];
-        const int begin = i + 1 == chain.size() ? start.point : 0;
+        const int begin = i + 1 == chain.size() ? starts[chain[i]] : 0;
         const int end = i == 0 ? goal.point : static_cast<int>(lane.points.size()) - 1;
         for (int p = begin; p <= end; ++p) route.points.push_back(lane.points[p].position);
     }
