@@ -129,6 +129,9 @@ void MissionManager::LevelComplete(float t) {
 }
 
 void MissionManager::loadComplete() {
+    // What the mission last told the player is done with: its banner does not linger under the passed popup.
+    CancelCalls(&MissionManager::DisableMsgScreen);
+    DisableMsgScreen();
     if (const Ref<GameplayController>& hub = GameplayController::Instance) Show(hub->missionCompleteDialog, true);
     CallAfter(closeMissionDelay, &MissionManager::LoadIconsAndCloseMission);
 }
