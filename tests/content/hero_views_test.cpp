@@ -1,12 +1,8 @@
 // The views that follow the hero in the city: what they look past and what holds them short.
-#include "content/game.h"
-#include "content/scenes/gameplay_hub.h"
 #include "engine/physics/colliders.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
-#include "engine/storage/prefs.h"
 #include "game/core/gameplay_controller.h"
-#include "game/frontend/intro_cut_scene.h"
+#include "hub_alone.h"
 #include "kits/walker/camera_controller.h"
 #include "support/engine_test.h"
 
@@ -16,11 +12,8 @@ namespace {
 class HeroViews : public EngineTest {
 protected:
     HeroViews() {
-        RegisterGame();
-        Prefs::SetInt(game::CutSceneManager::seenKey, 1);
-        // Not the city's name, so the hub spawns no hero of its own: the test's stands in.
-        Scenes::Add("Views", [](Object& root) { scenes::AddGameplayHub(root); });
-        Scenes::Load("Views");
+        // The hub spawns no hero of its own: the test's stands in.
+        LoadHubAlone("Views");
         Frames(1);
         view = game::GameplayController::Instance->cameraController;
         view->character = Instantiate([](Object&) {});

@@ -1,25 +1,22 @@
 #include <fmt/format.h>
 
-#include "content/game.h"
 #include "content/hud/ad_panels.h"
 #include "content/missions/stunts.h"
-#include "content/scenes/gameplay_hub.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/touch_stick.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen_batch.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/gameplay_controller.h"
-#include "game/frontend/intro_cut_scene.h"
 #include "game/missions/indicator.h"
 #include "game/missions/stunts.h"
+#include "hub_alone.h"
 #include "kits/minimap/minimap_item.h"
 #include "kits/minimap/minimap_renderer.h"
 #include "kits/walker/camera_controller.h"
@@ -39,12 +36,7 @@ constexpr Vec2 screens[] = {{1024, 768}, {1440, 1080}, {1280, 720}, {1920, 1080}
 class HudLayout : public InterfaceTest {
 protected:
     HudLayout() {
-        RegisterGame();
-        // Seen once already: the opening would cover the HUD.
-        Prefs::SetInt(game::CutSceneManager::seenKey, 1);
-        // Not the city's name, so the hub spawns no hero to fall through the missing ground.
-        Scenes::Add("Interface", [](Object& root) { scenes::AddGameplayHub(root); });
-        Scenes::Load("Interface");
+        LoadHubAlone("Interface");
         Frames(1);
         hub = GameplayController::Instance;
         hub->canvasGroup->Show();
